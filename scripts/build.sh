@@ -1,0 +1,7 @@
+#!/bin/sh
+# Configures and builds the project into build/ (executables in build/bin, libraries in build/lib).
+set -e
+cd "$(dirname "$0")/.."
+./scripts/deps.sh
+[ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake --build build -j "$(nproc)"
