@@ -1,0 +1,28 @@
+#pragma once
+
+#include "rules/RationalNumber.h"
+
+#include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <cstdint>
+
+namespace quarinrules_54_0 {
+
+using TimePoint = boost::posix_time::ptime;
+
+// Calendar unit: 1 years, 2 months, 5 days, 11 hours, 12 minutes, any other value seconds.
+using Zeiteinheit = int;
+
+// Signed microsecond count of a time point; not-a-date-time orders after every real time point.
+int64_t signedTicks(const TimePoint& t);
+
+TimePoint addUnitsToTimePoint(const TimePoint& t, int amount, Zeiteinheit unit);
+TimePoint addDays(const TimePoint& t, int amount);
+// Months keep their day, clamped to the length of the target month.
+TimePoint addMonths(const TimePoint& t, int amount);
+// Years keep the day; the last day of a month stays the last day of the target month.
+TimePoint addYears(const TimePoint& t, int amount);
+
+// Whole units from p to q, positive when q is later.
+RationalNumber dateDifference(const TimePoint& p, const TimePoint& q, Zeiteinheit unit);
+
+} // namespace quarinrules_54_0

@@ -1,0 +1,300 @@
+#include "util/XmlReaderHandler.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+
+#include "util/XmlTranscoding.h"
+
+namespace nubo::util::xml {
+
+namespace {
+
+bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+XmlReaderHandler::XmlReaderHandler(XmlReaderState& state, const char* buffer, std::size_t length,
+                                   const XPathQuery& root, const std::string& stopPath,
+                                   TransformationList* transformations, std::string* output)
+    : state(state), buffer(buffer), length(length), transformations(transformations), output(output) {
+    rootNode.xpath = root.getXPath();
+    rootNode.maxMatches = root.getMaxMatches();
+    rootNode.result = &rootResult;
+    rootResult.xpath = std::make_shared<const std::string>(root.getXPath());
+    for (const XPathQuery& child : root.getChildren()) buildQueryNodes(rootNode, child);
+    setParents(rootNode);
+    stopSteps = parseXPath(stopPath);
+    if (output && transformations) {
+        for (const TransformationList::Entry& e : transformations->getEntries()) {
+            transformationSteps.push_back(parseXPath(e.xpath));
+        }
+    }
+}
+
+void XmlReaderHandler::buildQueryNodes(QueryNode& parent, const XPathQuery& query) {
+    QueryNode node;
+    node.steps = concatXPath(parent.steps, parseXPath(query.getXPath()));
+    node.xpath = query.getXPath();
+    node.maxMatches = query.getMaxMatches();
+    if (!node.steps.empty() && node.maxMatches == -1) earlyStop = false;
+    parent.children.push_back(std::move(node));
+    QueryNode& added = parent.children.back();
+    for (const XPathQuery& child : query.getChildren()) buildQueryNodes(added, child);
+}
+
+void XmlReaderHandler::setParents(QueryNode& node) {
+    for (QueryNode& child : node.children) {
+        child.parent = &node;
+        setParents(child);
+    }
+}
+
+uint64_t XmlReaderHandler::srcOffset() const {
+    const uint64_t offset = state.reader->getSrcOffset();
+    return std::min<uint64_t>(offset, length);
+}
+
+void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
+                                    const xercesc::Attributes& attrs) {
+    const std::string name = toUtf8String(localname, state.utf8Transcoder);
+    if (state.siblingCounters.empty()) state.siblingCounters.emplace_back();
+    const int64_t position = ++state.siblingCounters.back()[name];
+    pushXPathStep(state.currentPath, name, position, XPathStepKind::Element);
+    state.siblingCounters.emplace_back();
+    const uint64_t contentStart = srcOffset();
+    state.openElements.push_back({contentStart, std::min<uint64_t>(tokenStart, length)});
+
+    if (!stopSteps.empty() && matchesXPath(stopSteps, state.currentPath)) {
+        stopped = true;
+        state.namespaceScopes.emplace_back();
+        return;
+    }
+    if (!examineAttributes(attrs, contentStart)) return;
+    state.namespaceScopes.emplace_back();
+    copyStartTag();
+}
+
+// The raw scan stays inside the start tag: the k-th attribute the parser reports is the k-th
+// quoted value there; a value not found inside the tag is not recorded.
+bool XmlReaderHandler::examineAttributes(const xercesc::Attributes& attrs, uint64_t contentStart) {
+    const XMLSize_t count = attrs.getLength();
+    if (count == 0) return true;
+    const uint64_t end = std::min<uint64_t>(contentStart, length);
+    uint64_t pos = std::min<uint64_t>(tokenStart, length);
+    while (pos < end && buffer[pos] != '<') ++pos;
+    bool inTag = pos < end;
+    if (inTag) ++pos;
+    while (pos < end && !isXmlSpace(buffer[pos]) && buffer[pos] != '>') ++pos;
+
+    for (XMLSize_t k = 0; k < count && inTag; ++k) {
+        while (pos < end && isXmlSpace(buffer[pos])) ++pos;
+        while (pos < end && !isXmlSpace(buffer[pos]) && buffer[pos] != '=') ++pos;
+        while (pos < end && buffer[pos] != '"' && buffer[pos] != '\'') ++pos;
+        if (pos >= end) break;
+        const char quote = buffer[pos];
+        const uint64_t valueStart = ++pos;
+        while (pos < end && buffer[pos] != quote) ++pos;
+        if (pos >= end) break;
+        const uint64_t valueLength = pos - valueStart;
+        ++pos;
+
+        pushXPathStep(state.currentPath, toUtf8String(attrs.getLocalName(k), state.utf8Transcoder), -1,
+                      XPathStepKind::Attribute);
+        const bool recorded = recordMatches(rootNode, valueStart, valueLength, 0, 0);
+        if (recorded && earlyStop && allAnswered(rootNode)) {
+            stopped = true;
+            popXPathStep(state.currentPath);
+            state.namespaceScopes.emplace_back();
+            return false;
+        }
+        popXPathStep(state.currentPath);
+    }
+    return true;
+}
+
+void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname) {
+    if (state.openElements.empty()) return;
+    const XmlReaderState::OpenElement top = state.openElements.back();
+    const uint64_t tokenPos = std::min<uint64_t>(tokenStart, length);
+    const uint64_t contentLength = top.contentStart < tokenPos ? tokenPos - top.contentStart : 0;
+    if (!state.namespaceScopes.empty()) state.namespaceScopes.pop_back();
+    if (state.namespaceScopes.empty()) state.namespaceScopes.emplace_back();
+    const uint64_t end = std::max(srcOffset(), top.elementStart);
+    const bool recorded = recordMatches(rootNode, top.contentStart, contentLength, top.elementStart, end);
+    if (recorded && earlyStop && allAnswered(rootNode)) stopped = true;
+    state.openElements.pop_back();
+    replaceElementContent(qname);
+    popXPathStep(state.currentPath);
+    if (!state.siblingCounters.empty()) state.siblingCounters.pop_back();
+}
+
+void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) {
+    if (state.namespaceScopes.empty()) state.namespaceScopes.emplace_back();
+    state.namespaceScopes.back()[toUtf8String(prefix, state.utf8Transcoder)] =
+        toUtf8String(uri, state.utf8Transcoder);
+}
+
+void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix) {
+    if (state.namespaceScopes.empty()) return;
+    state.namespaceScopes.back().erase(toUtf8String(prefix, state.utf8Transcoder));
+}
+
+void XmlReaderHandler::fatalError(const xercesc::SAXParseException& exc) { throw xercesc::SAXParseException(exc); }
+
+void XmlReaderHandler::setDocumentLocator(const xercesc::Locator* const loc) { locator = loc; }
+
+void XmlReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
+    refuse("Eine DOCTYPE-Deklaration ist nicht zulaessig; DTDs und Entitaeten werden nicht verarbeitet");
+}
+
+xercesc::InputSource* XmlReaderHandler::resolveEntity(const XMLCh* const, const XMLCh* const systemId) {
+    refuse("Externe Entitaet \"" + toUtf8String(systemId, state.utf8Transcoder) + "\" wird nicht geladen");
+}
+
+void XmlReaderHandler::refuse(const std::string& message) {
+    const XmlChBuffer text = fromUtf8String(message, state.utf8Transcoder);
+    const XMLFileLoc line = locator ? locator->getLineNumber() : 0;
+    const XMLFileLoc column = locator ? locator->getColumnNumber() : 0;
+    throw xercesc::SAXParseException(text.get(), nullptr, nullptr, line, column);
+}
+
+bool XmlReaderHandler::recordMatches(QueryNode& node, uint64_t contentStart, uint64_t contentLength,
+                                     uint64_t elementStart, uint64_t end) {
+    bool recorded = false;
+    for (QueryNode& c : node.children) {
+        const XPathMatch r = compareXPath(c.steps, state.currentPath);
+        if (r == XPathMatch::Full) {
+            if (!c.result) linkResult(c);
+            if (!c.result) continue;
+            QueryResult& result = *c.result;
+            if (static_cast<uint64_t>(result.contentRanges.size()) < static_cast<uint64_t>(c.maxMatches)) {
+                result.namespaceDeclarations.push_back(state.namespaceScopes.back());
+                result.contentRanges.push_back({buffer + contentStart, static_cast<std::size_t>(contentLength)});
+                result.elementRanges.push_back(
+                    {buffer + elementStart, static_cast<std::size_t>(end - elementStart)});
+                if (!c.children.empty()) {
+                    if (result.subResults.size() < result.contentRanges.size()) {
+                        result.subResults.emplace_back(c.children.size());
+                    }
+                    c.result = nullptr;
+                }
+                resetResults(c);
+                recorded = true;
+            }
+        } else if (r == XPathMatch::Prefix) {
+            const bool below = recordMatches(c, contentStart, contentLength, elementStart, end);
+            recorded = recorded || below;
+        }
+    }
+    return recorded;
+}
+
+void XmlReaderHandler::linkResult(QueryNode& node) {
+    std::vector<QueryNode*> chain;
+    QueryNode* anchor = &node;
+    while (anchor && !anchor->result) {
+        chain.push_back(anchor);
+        anchor = anchor->parent;
+    }
+    if (!anchor) return;
+    QueryNode* parent = anchor;
+    bool topmost = true;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        QueryNode* child = *it;
+        QueryResult& pr = *parent->result;
+        SharedText text;
+        for (const SharedText& t : pr.subQueryXPaths) {
+            if (*t == child->xpath) {
+                text = t;
+                break;
+            }
+        }
+        if (!text) {
+            text = std::make_shared<const std::string>(child->xpath);
+            pr.subQueryXPaths.push_back(text);
+        }
+        if (!topmost || pr.subResults.empty()) pr.subResults.emplace_back(parent->children.size());
+        std::vector<QueryResult>& entry = pr.subResults.back();
+        const std::size_t index = static_cast<std::size_t>(child - parent->children.data());
+        child->result = &entry[index];
+        child->result->xpath = text;
+        topmost = false;
+        parent = child;
+    }
+}
+
+void XmlReaderHandler::resetResults(QueryNode& node) {
+    for (QueryNode& child : node.children) {
+        child.result = nullptr;
+        resetResults(child);
+    }
+}
+
+bool XmlReaderHandler::allAnswered(const QueryNode& node) {
+    for (const QueryNode& c : node.children) {
+        if (!c.steps.empty()) {
+            if (!c.result) return false;
+            if (static_cast<uint64_t>(c.result->contentRanges.size()) < static_cast<uint64_t>(c.maxMatches)) {
+                return false;
+            }
+        }
+        if (!allAnswered(c)) return false;
+    }
+    return true;
+}
+
+void XmlReaderHandler::copyStartTag() {
+    if (!output) return;
+    for (const XPathStepList& steps : transformationSteps) {
+        if (!matchesXPath(steps, state.currentPath)) continue;
+        const uint64_t end = srcOffset();
+        if (end > state.copyPosition) {
+            output->append(buffer + state.copyPosition, end - state.copyPosition);
+            state.copyPosition = end;
+        }
+    }
+}
+
+void XmlReaderHandler::replaceElementContent(const XMLCh* qname) {
+    if (!output) return;
+    const uint64_t tokenPos = std::min<uint64_t>(tokenStart, length);
+    const std::vector<TransformationList::Entry>& entries = transformations->getEntries();
+    for (std::size_t i = 0; i < transformationSteps.size() && i < entries.size(); ++i) {
+        if (!matchesXPath(transformationSteps[i], state.currentPath)) continue;
+        const uint64_t copyPos = state.copyPosition;
+        const std::string oldContent =
+            copyPos < tokenPos ? std::string(buffer + copyPos, tokenPos - copyPos) : std::string();
+        const std::string newContent = entries[i].function->transform(oldContent);
+        TransformationRegion region;
+        if (copyPos <= tokenPos) {
+            region = {output->size(), newContent.size()};
+            output->append(newContent);
+            state.copyPosition = tokenPos;
+        } else if (newContent.empty()) {
+            region = {output->size(), 0};
+        } else {
+            const std::size_t gt = output->rfind('>');
+            const std::size_t slash = gt == std::string::npos || gt == 0 ? std::string::npos : output->rfind('/', gt - 1);
+            if (slash != std::string::npos) output->erase(slash);
+            output->push_back('>');
+            region = {output->size(), newContent.size()};
+            output->append(newContent);
+            output->append("</" + toUtf8String(qname, state.utf8Transcoder) + ">");
+            state.copyPosition = srcOffset();
+        }
+        transformations->addRegion(i, region);
+    }
+}
+
+void XmlReaderHandler::finishTransformation() {
+    if (!output) return;
+    if (state.copyPosition < length) {
+        output->append(buffer + state.copyPosition, length - state.copyPosition);
+        state.copyPosition = length;
+    }
+}
+
+}  // namespace nubo::util::xml

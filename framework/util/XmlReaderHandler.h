@@ -1,0 +1,87 @@
+// SAX2 handler of the XML query reader: matches the query tree against the path of every
+// element and attribute and records where the matches lie; also runs the transformation pass.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <xercesc/sax/Locator.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+
+#include "util/TransformationList.h"
+#include "util/XPath.h"
+#include "util/XPathQuery.h"
+#include "util/XmlReaderState.h"
+#include "util/XmlResultSet.h"
+
+namespace nubo::util::xml {
+
+struct QueryNode {
+    XPathStepList steps;  // absolute
+    std::string xpath;
+    int64_t maxMatches = -1;
+    std::vector<QueryNode> children;
+    QueryResult* result = nullptr;  // collects the matches of the current parent match
+    QueryNode* parent = nullptr;
+};
+
+class XmlReaderHandler : public xercesc::DefaultHandler {
+public:
+    XmlReaderHandler(XmlReaderState& state, const char* buffer, std::size_t length, const XPathQuery& root,
+                     const std::string& stopPath, TransformationList* transformations, std::string* output);
+    XmlReaderHandler(const XmlReaderHandler&) = delete;
+    XmlReaderHandler& operator=(const XmlReaderHandler&) = delete;
+
+    void setTokenStart(uint64_t offset) { tokenStart = offset; }
+    bool isStopped() const { return stopped; }
+    const QueryResult& getRootResult() const { return rootResult; }
+    // Appends the rest of the input to the transformation output.
+    void finishTransformation();
+
+    void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
+                      const xercesc::Attributes& attrs) override;
+    void endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) override;
+    void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override;
+    void endPrefixMapping(const XMLCh* const prefix) override;
+    void fatalError(const xercesc::SAXParseException& exc) override;
+
+    // Untrusted documents: a document type declaration is refused before its internal subset
+    // is read, and no entity is ever resolved from outside.
+    void setDocumentLocator(const xercesc::Locator* const locator) override;
+    void startDTD(const XMLCh* const name, const XMLCh* const publicId, const XMLCh* const systemId) override;
+    xercesc::InputSource* resolveEntity(const XMLCh* const publicId, const XMLCh* const systemId) override;
+
+private:
+    void buildQueryNodes(QueryNode& parent, const XPathQuery& query);
+    static void setParents(QueryNode& node);
+    bool recordMatches(QueryNode& node, uint64_t contentStart, uint64_t contentLength, uint64_t elementStart,
+                       uint64_t end);
+    void linkResult(QueryNode& node);
+    static void resetResults(QueryNode& node);
+    static bool allAnswered(const QueryNode& node);
+    // Returns false when the callback must end (stop flag set).
+    bool examineAttributes(const xercesc::Attributes& attrs, uint64_t contentStart);
+    void copyStartTag();
+    void replaceElementContent(const XMLCh* qname);
+    [[noreturn]] void refuse(const std::string& message);
+    uint64_t srcOffset() const;
+
+    XmlReaderState& state;
+    const char* buffer;
+    std::size_t length;
+    QueryResult rootResult;
+    QueryNode rootNode;
+    XPathStepList stopSteps;
+    bool stopped = false;
+    bool earlyStop = true;
+    uint64_t tokenStart = 0;
+    const xercesc::Locator* locator = nullptr;
+
+    TransformationList* transformations;
+    std::vector<XPathStepList> transformationSteps;
+    std::string* output;
+};
+
+}  // namespace nubo::util::xml
