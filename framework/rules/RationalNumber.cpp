@@ -193,6 +193,10 @@ void RationalNumber::clear() {
 RationalNumber RationalNumber::fromFraction(BigInt numerator, BigInt denominator) {
     RationalNumber r;
     if (denominator != 0) {
+        if (denominator < 0) {
+            numerator = -numerator;
+            denominator = -denominator;
+        }
         r.value_ = BigRational(std::move(numerator), std::move(denominator));
         r.present_ = true;
     }

@@ -46,7 +46,7 @@ std::size_t decodeGroup(const uint8_t x[4], char bytes[3]) {
     return x[2] == kPad ? 1 : 2;
 }
 
-} // namespace
+}  // namespace
 
 std::size_t base64EncodedLength(std::size_t n, std::size_t lineLength) {
     const std::size_t e = 4 * ((n + 2) / 3);
@@ -175,4 +175,4 @@ std::string base64Decode(const std::string& text) {
     return output;
 }
 
-} // namespace nubo::util
+}  // namespace nubo::util

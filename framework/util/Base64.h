@@ -32,4 +32,4 @@ bool base64DecodeAppend(const char* in, std::size_t n, std::string& output);
 // The decoded bytes of the text; invalid characters are not reported.
 std::string base64Decode(const std::string& text);
 
-} // namespace nubo::util
+}  // namespace nubo::util

@@ -1,11 +1,10 @@
 #include "util/Calendar.h"
 
 #include <atomic>
+#include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <cstring>
 #include <limits>
 #include <mutex>
-
-#include <boost/date_time/posix_time/posix_time_types.hpp>
 
 namespace nubo::util {
 

@@ -4,10 +4,9 @@
 // instant with ScopedClockOverride.
 #pragma once
 
+#include <boost/date_time/posix_time/ptime.hpp>
 #include <cstdint>
 #include <ctime>
-
-#include <boost/date_time/posix_time/ptime.hpp>
 
 namespace nubo::util {
 

@@ -265,7 +265,7 @@ constexpr bool isSortedByCode() {
 static_assert(isSortedByCode(), "error-code table must be strictly ascending");
 static_assert(std::size(kCodeNames) == 231, "error-code table size");
 
-} // namespace
+}  // namespace
 
 const char* getErrorCodeName(int code) {
     const auto* end = std::end(kCodeNames);
@@ -279,4 +279,4 @@ const char* getErrorCodeName(int code) {
 
 std::ostream& writeErrorCodeName(std::ostream& out, int code) { return out << getErrorCodeName(code); }
 
-} // namespace nubo::util
+}  // namespace nubo::util

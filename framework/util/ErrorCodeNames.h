@@ -11,4 +11,4 @@ const char* getErrorCodeName(int code);
 // Writes getErrorCodeName(code) to the stream.
 std::ostream& writeErrorCodeName(std::ostream& out, int code);
 
-} // namespace nubo::util
+}  // namespace nubo::util

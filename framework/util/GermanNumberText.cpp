@@ -1,16 +1,15 @@
 #include "util/GermanNumberText.h"
 
-#include "util/StringUtils.h"
-#include "util/Utf8Text.h"
-#include "util/ValueConversion.h"
-
 #include <boost/numeric/conversion/cast.hpp>
-
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <locale>
 #include <sstream>
+
+#include "util/StringUtils.h"
+#include "util/Utf8Text.h"
+#include "util/ValueConversion.h"
 
 namespace nubo::util {
 
@@ -41,7 +40,7 @@ T clampTo(long long value) {
     return static_cast<T>(value);
 }
 
-} // namespace
+}  // namespace
 
 bool isAllDigits(const std::string& text) {
     for (char c : text) {
@@ -207,4 +206,4 @@ std::string decimalPointOfLocale() {
     return std::string(1, std::use_facet<std::numpunct<char>>(std::locale()).decimal_point());
 }
 
-} // namespace nubo::util
+}  // namespace nubo::util

@@ -37,4 +37,4 @@ std::int32_t atolText(const std::string& text);
 std::string formatFixed(double value, int decimals);
 std::string decimalPointOfLocale();
 
-} // namespace nubo::util
+}  // namespace nubo::util

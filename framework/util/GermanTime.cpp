@@ -1,9 +1,8 @@
 #include "util/GermanTime.h"
 
+#include <boost/date_time/local_time/local_time.hpp>
 #include <ctime>
 #include <stdexcept>
-
-#include <boost/date_time/local_time/local_time.hpp>
 
 #include "util/Calendar.h"
 

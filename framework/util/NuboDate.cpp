@@ -1,9 +1,8 @@
 #include "util/NuboDate.h"
 
+#include <boost/numeric/conversion/cast.hpp>
 #include <cstdio>
 #include <ctime>
-
-#include <boost/numeric/conversion/cast.hpp>
 
 #include "util/Calendar.h"
 #include "util/StringUtils.h"
@@ -81,7 +80,8 @@ void NuboDate::subtract(int years, int months, int days, int hours, int minutes,
 
 bool parseNuboDate(const std::string& text, NuboDate& date) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    const int read = std::sscanf(text.c_str(), "%4d%2d%2d%2d%2d%2d", &year, &month, &day, &hour, &minute, &second);
+    const int read =
+        std::sscanf(text.c_str(), "%4d%2d%2d%2d%2d%2d", &year, &month, &day, &hour, &minute, &second);
     if (read == EOF) return false;
     date.setYear(year);
     date.setMonth(month);

@@ -48,7 +48,9 @@ int64_t SimpleDate::toMilliseconds() const {
     return result;
 }
 
-void SimpleDate::setFromMilliseconds(int64_t milliseconds) { setFromDayNumber(millisecondsToDays(milliseconds)); }
+void SimpleDate::setFromMilliseconds(int64_t milliseconds) {
+    setFromDayNumber(millisecondsToDays(milliseconds));
+}
 
 void SimpleDate::setFromDayNumber(int64_t days) {
     // Proleptic Gregorian calendar counted in 400-year eras from 1 March of the year 0.

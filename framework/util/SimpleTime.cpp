@@ -13,7 +13,8 @@ namespace nubo::util {
 namespace {
 
 int64_t timeToMilliseconds64(int hour, int minute, int second, int millisecond) {
-    return static_cast<int64_t>(millisecond) + static_cast<int64_t>(timeToSeconds(hour, minute, second)) * 1000;
+    return static_cast<int64_t>(millisecond) +
+           static_cast<int64_t>(timeToSeconds(hour, minute, second)) * 1000;
 }
 
 std::string padded(int value, std::size_t width) { return zeroPaddedSignedText(toString(value), width); }

@@ -228,6 +228,11 @@ std::string takeTokenBefore(std::string& text, const std::string& delimiter)
     return token;
 }
 
+std::string takeTokenBefore(std::string& text, char delimiter)
+{
+    return takeTokenBefore(text, std::string(1, delimiter));
+}
+
 bool lastOccurrenceEndsText(const std::string& text, const std::string& part)
 {
     if (part.size() >= text.size()) {

@@ -35,6 +35,7 @@ std::string textAfterLast(const std::string& text, const std::string& separator)
 void splitAtFirst(const std::string& text, const std::string& separator, std::string& before,
                   std::string& after);
 std::string takeTokenBefore(std::string& text, const std::string& delimiter);
+std::string takeTokenBefore(std::string& text, char delimiter);
 bool lastOccurrenceEndsText(const std::string& text, const std::string& part);
 
 // Replacing and removing.

@@ -1,13 +1,12 @@
 #include "util/ValueConversion.h"
 
-#include "util/CharacterTable.h"
-#include "util/StringUtils.h"
-
 #include <boost/lexical_cast.hpp>
-
 #include <iomanip>
 #include <locale>
 #include <sstream>
+
+#include "util/CharacterTable.h"
+#include "util/StringUtils.h"
 
 namespace nubo::util {
 
@@ -72,19 +71,52 @@ T readUnsigned(const std::string& text) {
     return boost::lexical_cast<T>(text);
 }
 
-} // namespace
+}  // namespace
 
-template <> std::string toString<short>(const short& value) { return writeClassic(value); }
-template <> std::string toString<unsigned short>(const unsigned short& value) { return writeClassic(value); }
-template <> std::string toString<int>(const int& value) { return writeClassic(value); }
-template <> std::string toString<unsigned int>(const unsigned int& value) { return writeClassic(value); }
-template <> std::string toString<long>(const long& value) { return writeClassic(value); }
-template <> std::string toString<unsigned long>(const unsigned long& value) { return writeClassic(value); }
-template <> std::string toString<long long>(const long long& value) { return writeClassic(value); }
-template <> std::string toString<unsigned long long>(const unsigned long long& value) { return writeClassic(value); }
-template <> std::string toString<float>(const float& value) { return writeFractional(value, 4); }
-template <> std::string toString<double>(const double& value) { return writeFractional(value, 13); }
-template <> std::string toString<bool>(const bool& value) { return value ? "true" : "false"; }
+template <>
+std::string toString<short>(const short& value) {
+    return writeClassic(value);
+}
+template <>
+std::string toString<unsigned short>(const unsigned short& value) {
+    return writeClassic(value);
+}
+template <>
+std::string toString<int>(const int& value) {
+    return writeClassic(value);
+}
+template <>
+std::string toString<unsigned int>(const unsigned int& value) {
+    return writeClassic(value);
+}
+template <>
+std::string toString<long>(const long& value) {
+    return writeClassic(value);
+}
+template <>
+std::string toString<unsigned long>(const unsigned long& value) {
+    return writeClassic(value);
+}
+template <>
+std::string toString<long long>(const long long& value) {
+    return writeClassic(value);
+}
+template <>
+std::string toString<unsigned long long>(const unsigned long long& value) {
+    return writeClassic(value);
+}
+template <>
+std::string toString<float>(const float& value) {
+    return writeFractional(value, 4);
+}
+template <>
+std::string toString<double>(const double& value) {
+    return writeFractional(value, 13);
+}
+template <>
+std::string toString<bool>(const bool& value) {
+    return value ? "true" : "false";
+}
 
 std::string toString(int value) { return toString<int>(value); }
 
@@ -93,15 +125,16 @@ std::string toHexDigits(std::uint64_t value, int digits, bool uppercase) {
     std::ostringstream out;
     out.exceptions(std::ios::badbit);
     out.imbue(std::locale::classic());
-    out << std::hex << (uppercase ? std::uppercase : std::nouppercase) << std::setw(digits) << std::setfill('0')
-        << value;
+    out << std::hex << (uppercase ? std::uppercase : std::nouppercase) << std::setw(digits)
+        << std::setfill('0') << value;
     return out.str();
 }
-} // namespace detail
+}  // namespace detail
 
 std::string toHexString(const void* pointer) { return writeClassic(pointer); }
 
-template <> bool fromString<bool>(const std::string& text) {
+template <>
+bool fromString<bool>(const std::string& text) {
     const std::string lower = toLowerUtf8(text);
     if (lower == "true" || lower == "yes" || lower == "ja" || lower == "ok" || lower == "1") {
         return true;
@@ -112,13 +145,23 @@ template <> bool fromString<bool>(const std::string& text) {
     throwBadCast<bool>();
 }
 
-template <> double fromString<double>(const std::string& text) { return readFractional<double>(text); }
+template <>
+double fromString<double>(const std::string& text) {
+    return readFractional<double>(text);
+}
 
-template <> float fromString<float>(const std::string& text) { return readFractional<float>(text); }
+template <>
+float fromString<float>(const std::string& text) {
+    return readFractional<float>(text);
+}
 
-template <> int fromString<int>(const std::string& text) { return boost::lexical_cast<int>(text); }
+template <>
+int fromString<int>(const std::string& text) {
+    return boost::lexical_cast<int>(text);
+}
 
-template <> long fromString<long>(const std::string& text) {
+template <>
+long fromString<long>(const std::string& text) {
     try {
         return boost::lexical_cast<std::int32_t>(text);
     } catch (const boost::bad_lexical_cast&) {
@@ -126,13 +169,18 @@ template <> long fromString<long>(const std::string& text) {
     }
 }
 
-template <> long long fromString<long long>(const std::string& text) { return boost::lexical_cast<long long>(text); }
+template <>
+long long fromString<long long>(const std::string& text) {
+    return boost::lexical_cast<long long>(text);
+}
 
-template <> unsigned int fromString<unsigned int>(const std::string& text) {
+template <>
+unsigned int fromString<unsigned int>(const std::string& text) {
     return readUnsigned<unsigned int>(text);
 }
 
-template <> unsigned long long fromString<unsigned long long>(const std::string& text) {
+template <>
+unsigned long long fromString<unsigned long long>(const std::string& text) {
     return readUnsigned<unsigned long long>(text);
 }
 
@@ -151,4 +199,4 @@ std::string normalizeForParsing(const std::string& text) {
     return sign + t;
 }
 
-} // namespace nubo::util
+}  // namespace nubo::util

@@ -1,7 +1,6 @@
 #include "util/Version.h"
 
 #include <boost/lexical_cast.hpp>
-
 #include <locale>
 #include <ostream>
 #include <sstream>
@@ -103,4 +102,4 @@ std::unique_ptr<Version> getProductVersion() { return std::make_unique<Version>(
 
 std::string getRequiredVersionText() { return "42.0.0.0"; }
 
-} // namespace nubo::util
+}  // namespace nubo::util

@@ -60,4 +60,4 @@ std::unique_ptr<Version> getProductVersion();
 // The third version text passed to the host at registration: "42.0.0.0".
 std::string getRequiredVersionText();
 
-} // namespace nubo::util
+}  // namespace nubo::util

@@ -146,7 +146,9 @@ void XmlReaderHandler::fatalError(const xercesc::SAXParseException& exc) { throw
 
 void XmlReaderHandler::setDocumentLocator(const xercesc::Locator* const loc) { locator = loc; }
 
-void XmlReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
+void XmlReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) { refuseDoctype(); }
+
+void XmlReaderHandler::refuseDoctype() {
     refuse("Eine DOCTYPE-Deklaration ist nicht zulaessig; DTDs und Entitaeten werden nicht verarbeitet");
 }
 

@@ -39,6 +39,8 @@ public:
     const QueryResult& getRootResult() const { return rootResult; }
     // Appends the rest of the input to the transformation output.
     void finishTransformation();
+    // Throws the parse error that refuses a document type declaration.
+    [[noreturn]] void refuseDoctype();
 
     void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
                       const xercesc::Attributes& attrs) override;

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <string_view>
+#include <algorithm>
 #include <utility>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -84,6 +86,29 @@ private:
     xercesc::SAX2XMLReader& reader;
     XmlEncodingHandler& encoding;
 };
+
+// The parser reports a document type declaration only when it has a subset; a bare one is
+// found in the raw prolog (for encodings that keep ASCII bytes).
+bool prologHasDoctype(const char* xml, std::size_t end) {
+    const std::string_view prolog(xml, end);
+    std::size_t i = 0;
+    while ((i = prolog.find('<', i)) != std::string_view::npos) {
+        if (prolog.compare(i, 2, "<?") == 0) {
+            const std::size_t close = prolog.find("?>", i + 2);
+            if (close == std::string_view::npos) return false;
+            i = close + 2;
+        } else if (prolog.compare(i, 4, "<!--") == 0) {
+            const std::size_t close = prolog.find("-->", i + 4);
+            if (close == std::string_view::npos) return false;
+            i = close + 3;
+        } else if (prolog.compare(i, 2, "<!") == 0) {
+            return true;
+        } else {
+            ++i;
+        }
+    }
+    return false;
+}
 
 std::vector<QueryResult> topLevelResults(const QueryResult& root) {
     return root.subResults.empty() ? std::vector<QueryResult>{} : root.subResults.front();
@@ -205,6 +230,9 @@ XmlResultSet::XmlResultSet(const char* xml, std::size_t length, const XPathQuery
             state->input = std::move(input);
             more = reader.parseFirst(*state->input, state->token);
             state->encoding = encodingHandler.getEncoding();
+            if (more && prologHasDoctype(xml, std::min<std::size_t>(reader.getSrcOffset(), length))) {
+                handler.refuseDoctype();
+            }
         } else {
             more = state->moreToParse && !state->broken;
         }

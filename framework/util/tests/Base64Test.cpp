@@ -1,11 +1,11 @@
-#include "util/Base64.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "util/Base64.h"
 
 using namespace nubo::util;
 
@@ -87,7 +87,8 @@ struct LineCase {
 
 TEST(Base64Test, EncodedLength) {
     const std::vector<LineCase> cases = {
-        {0, 0, 0}, {1, 0, 4}, {3, 0, 4}, {4, 0, 8}, {57, 76, 78}, {3, 2, 8}, {58, 76, 82}, {0, 76, 0}, {6, 4, 12},
+        {0, 0, 0}, {1, 0, 4},    {3, 0, 4},  {4, 0, 8},  {57, 76, 78},
+        {3, 2, 8}, {58, 76, 82}, {0, 76, 0}, {6, 4, 12},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(base64EncodedLength(c.bytes, c.lineLength), c.length) << c.bytes << "/" << c.lineLength;
@@ -175,4 +176,4 @@ TEST(Base64Test, InvalidCharacters) {
     EXPECT_EQ(out, "ManM");
 }
 
-} // namespace
+}  // namespace

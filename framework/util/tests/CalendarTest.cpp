@@ -1,15 +1,14 @@
-#include "util/Calendar.h"
+#include <gtest/gtest.h>
 
+#include <boost/date_time/gregorian/gregorian.hpp>
+#include <boost/date_time/posix_time/posix_time.hpp>
 #include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
 
-#include <boost/date_time/gregorian/gregorian.hpp>
-#include <boost/date_time/posix_time/posix_time.hpp>
-#include <gtest/gtest.h>
-
 #include "ScopedTzEnv.h"
+#include "util/Calendar.h"
 
 namespace nubo::util {
 namespace {
@@ -24,8 +23,8 @@ TEST(Calendar, IsLeapYearCases) {
         bool leap;
     };
     const std::vector<Case> cases = {
-        {2000, true}, {1900, false}, {2024, true}, {2023, false}, {0, false}, {-4, false},
-        {-400, false}, {1, false}, {4, true}, {400, true}, {2100, false}, {2400, true},
+        {2000, true},  {1900, false}, {2024, true}, {2023, false}, {0, false},    {-4, false},
+        {-400, false}, {1, false},    {4, true},    {400, true},   {2100, false}, {2400, true},
     };
     for (const Case& c : cases) EXPECT_EQ(isLeapYear(c.year), c.leap) << c.year;
 }
@@ -41,11 +40,12 @@ TEST(Calendar, DaysBeforeMonthCases) {
         int month, year, days;
     };
     const std::vector<Case> cases = {
-        {3, 2024, 60}, {3, 2023, 59}, {1, 2024, 0}, {1, 2023, 0}, {0, 2023, 0},   {-7, 2023, 0},
-        {2, 2023, 31}, {12, 2023, 334}, {12, 2024, 335}, {13, 2023, 365}, {13, 2024, 366},
-        {14, 2024, 366}, {1000, 2023, 365},
+        {3, 2024, 60},   {3, 2023, 59},   {1, 2024, 0},      {1, 2023, 0},    {0, 2023, 0},
+        {-7, 2023, 0},   {2, 2023, 31},   {12, 2023, 334},   {12, 2024, 335}, {13, 2023, 365},
+        {13, 2024, 366}, {14, 2024, 366}, {1000, 2023, 365},
     };
-    for (const Case& c : cases) EXPECT_EQ(daysBeforeMonth(c.month, c.year), c.days) << c.month << "/" << c.year;
+    for (const Case& c : cases)
+        EXPECT_EQ(daysBeforeMonth(c.month, c.year), c.days) << c.month << "/" << c.year;
 }
 
 TEST(Calendar, DaysBeforeMonthAgreesWithGregorianCalendar) {
@@ -70,7 +70,8 @@ TEST(Calendar, MonthOfDayOfYearCases) {
 
 TEST(Calendar, MonthOfDayOfYearAgreesWithGregorianCalendar) {
     for (int year : {1900, 2000, 2023, 2024}) {
-        for (date d(static_cast<unsigned short>(year), 1, 1); d.year() == year; d += boost::gregorian::days(1)) {
+        for (date d(static_cast<unsigned short>(year), 1, 1); d.year() == year;
+             d += boost::gregorian::days(1)) {
             ASSERT_EQ(monthOfDayOfYear(d.day_of_year() - 1, year), d.month().as_number()) << d;
         }
     }
@@ -161,6 +162,27 @@ TEST(Calendar, CurrentLocalTimeUsesTheLocalZone) {
         EXPECT_EQ(local.tm_mday, 16);
         EXPECT_EQ(local.tm_hour, 0);
         EXPECT_EQ(local.tm_min, 30);
+    }
+}
+
+TEST(Calendar, TimeZoneOfTheRuntime) {
+    struct Case {
+        const char* zone;
+        int32_t minutesWest;
+        int32_t dstFlag;
+    };
+    const std::vector<Case> cases = {
+        {"UTC", 0, 0},
+        {"America/New_York", 300, 1},
+        {"Europe/Berlin", -60, 1},
+        {"Etc/GMT-9", -540, 0},
+    };
+    for (const Case& c : cases) {
+        const test_support::ScopedTzEnv env(c.zone);
+        TimeZoneInfo zone{99, 99};
+        EXPECT_EQ(getTimeOfDay(nullptr, &zone), 0);
+        EXPECT_EQ(zone.minutesWest, c.minutesWest) << c.zone;
+        EXPECT_EQ(zone.dstFlag, c.dstFlag) << c.zone;
     }
 }
 

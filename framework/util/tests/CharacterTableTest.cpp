@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -231,4 +235,27 @@ TEST(CharacterTableTest, FindFirstNotAllowed)
     for (const Case& c : cases) {
         EXPECT_EQ(findFirstNotAllowed(c.text, c.allowControls), c.expected) << c.text;
     }
+}
+
+TEST(CharacterTableTest, GeneratorReproducesTable)
+{
+    const std::string source = NUBO_SOURCE_DIR;
+    const std::string ucd = "/usr/share/unicode/UnicodeData.txt";
+    if (std::system("command -v python3 >/dev/null 2>&1") != 0 || std::system(("test -r " + ucd).c_str()) != 0) {
+        GTEST_SKIP() << "python3 or the Unicode data is not available";
+    }
+    const std::string output = testing::TempDir() + "CharacterTableData.regenerated.cpp";
+    const std::string command = "python3 '" + source + "/framework/util/gen/character_table.py' /usr/share/unicode '"
+        + output + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const auto readAll = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const std::string committed = readAll(source + "/framework/util/CharacterTableData.cpp");
+    EXPECT_FALSE(committed.empty());
+    EXPECT_EQ(readAll(output), committed);
+    std::remove(output.c_str());
 }

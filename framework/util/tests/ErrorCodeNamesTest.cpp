@@ -1,11 +1,11 @@
-#include "util/ErrorCodeNames.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "util/ErrorCodeNames.h"
 
 using nubo::util::getErrorCodeName;
 
@@ -82,4 +82,4 @@ TEST(ErrorCodeNamesTest, WritesOnlyTheName) {
     EXPECT_EQ(out.str(), "rc=610001002 (NUBO_GLOBAL_PRUEF_FEHLER)");
 }
 
-} // namespace
+}  // namespace

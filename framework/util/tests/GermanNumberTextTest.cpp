@@ -1,5 +1,3 @@
-#include "util/GermanNumberText.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,8 @@
 #include <locale>
 #include <string>
 #include <vector>
+
+#include "util/GermanNumberText.h"
 
 using namespace nubo::util;
 
@@ -22,8 +22,9 @@ struct TestCase {
 };
 
 TEST(GermanNumberTextTest, Tests) {
+    // clang-format off
     const std::vector<TestCase> cases = {
-        // text           allDigits integer decimal twoDecimals
+        // text, allDigits, integer, decimal, twoDecimals
         {"12", true, true, true, false},
         {"-12", false, true, true, false},
         {"+ 12", false, true, true, false},
@@ -48,6 +49,7 @@ TEST(GermanNumberTextTest, Tests) {
         {"1e3", false, false, false, false},
         {"007", true, true, true, false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE("'" + c.text + "'");
         EXPECT_EQ(isAllDigits(c.text), c.allDigits);
@@ -66,16 +68,11 @@ struct FormCase {
 
 TEST(GermanNumberTextTest, SignForms) {
     const std::vector<FormCase> cases = {
-        {"+5", "5", "5", "5"},
-        {"-5", "5", "5", "-5"},
-        {" - 12 ", "12", "12", "-12"},
-        {"-", "", "0", "-0"},
-        {"+", "", "0", "0"},
-        {"", "", "0", "0"},
-        {"  ", "", "0", "0"},
-        {"abc", "abc", "abc", "abc"},
-        {"--5", "-5", "-5", "--5"},
-        {"12,5", "12,5", "12,5", "12,5"},
+        {"+5", "5", "5", "5"},         {"-5", "5", "5", "-5"},
+        {" - 12 ", "12", "12", "-12"}, {"-", "", "0", "-0"},
+        {"+", "", "0", "0"},           {"", "", "0", "0"},
+        {"  ", "", "0", "0"},          {"abc", "abc", "abc", "abc"},
+        {"--5", "-5", "-5", "--5"},    {"12,5", "12,5", "12,5", "12,5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("'" + c.text + "'");
@@ -94,13 +91,8 @@ struct PadCase {
 
 TEST(GermanNumberTextTest, ZeroPadding) {
     const std::vector<PadCase> cases = {
-        {"-5", 3, "005", "-005"},
-        {"123", 2, "123", "123"},
-        {" ", 2, "00", "00"},
-        {"7", 0, "7", "7"},
-        {"+7", 2, "07", "07"},
-        {" -12 ", 4, "0012", "-0012"},
-        {"", 1, "0", "0"},
+        {"-5", 3, "005", "-005"}, {"123", 2, "123", "123"},      {" ", 2, "00", "00"}, {"7", 0, "7", "7"},
+        {"+7", 2, "07", "07"},    {" -12 ", 4, "0012", "-0012"}, {"", 1, "0", "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("'" + c.text + "'");
@@ -111,10 +103,10 @@ TEST(GermanNumberTextTest, ZeroPadding) {
 
 TEST(GermanNumberTextTest, NormalizeNumberText) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"007", "7"},   {"-0,50", "-0,50"}, {"000", "0"},   {"", "0"},       {"-0", "-0"},
-        {"0,5", "0,5"}, {",5", ",5"},       {"+12", "12"},  {"- 12", "-12"}, {"abc", "abc"},
-        {"0abc", "abc"}, {" 00,5 ", "0,5"}, {"-00012", "-12"}, {"100", "100"}, {"0", "0"},
-        {"+", "0"},     {"-", "-0"},
+        {"007", "7"},    {"-0,50", "-0,50"}, {"000", "0"},      {"", "0"},       {"-0", "-0"},
+        {"0,5", "0,5"},  {",5", ",5"},       {"+12", "12"},     {"- 12", "-12"}, {"abc", "abc"},
+        {"0abc", "abc"}, {" 00,5 ", "0,5"},  {"-00012", "-12"}, {"100", "100"},  {"0", "0"},
+        {"+", "0"},      {"-", "-0"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(normalizeNumberText(text), expected) << "'" << text << "'";
@@ -144,9 +136,9 @@ TEST(GermanNumberTextTest, GroupThousands) {
 
 TEST(GermanNumberTextTest, ParseGermanNumber) {
     const std::vector<std::pair<std::string, double>> cases = {
-        {"1,5", 1.5}, {"-,5", -0.5}, {" 12 ", 12.0}, {"1.5", 0.0},  {"1e3", 0.0},   {"", 0.0},
-        {"+", 0.0},   {",", 0.0},    {"5,", 5.0},    {"abc", 0.0},  {"+ 2,25", 2.25}, {"1,2,3", 0.0},
-        {"0012,5", 12.5},
+        {"1,5", 1.5},     {"-,5", -0.5},  {" 12 ", 12.0},   {"1.5", 0.0}, {"1e3", 0.0},
+        {"", 0.0},        {"+", 0.0},     {",", 0.0},       {"5,", 5.0},  {"abc", 0.0},
+        {"+ 2,25", 2.25}, {"1,2,3", 0.0}, {"0012,5", 12.5},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(parseGermanNumber(text), expected) << "'" << text << "'";
@@ -227,4 +219,4 @@ TEST(GermanNumberTextTest, FormatFixed) {
     EXPECT_EQ(formatFixed(1.0, 400).size(), 255u);
 }
 
-} // namespace
+}  // namespace

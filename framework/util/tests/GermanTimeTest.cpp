@@ -1,16 +1,16 @@
-#include "util/GermanTime.h"
-
-#include <ctime>
-#include <stdexcept>
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 #include <boost/date_time/posix_time/posix_time.hpp>
-#include <gtest/gtest.h>
+#include <ctime>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "ScopedTzEnv.h"
 #include "util/Calendar.h"
+#include "util/GermanTime.h"
 
 namespace nubo::util {
 namespace {
@@ -51,7 +51,8 @@ TEST(GermanTime, ConversionCases) {
 }
 
 TEST(GermanTime, SpecialValuesStaySpecial) {
-    for (auto special : {boost::date_time::not_a_date_time, boost::date_time::pos_infin, boost::date_time::neg_infin}) {
+    for (auto special :
+         {boost::date_time::not_a_date_time, boost::date_time::pos_infin, boost::date_time::neg_infin}) {
         const ptime in(special);
         EXPECT_EQ(utcToGermanLocalTime(in), in);
         EXPECT_EQ(utcToGermanLocalDate(in), date(special));
@@ -69,11 +70,11 @@ TEST(GermanTime, AgreesWithSystemZoneData) {
                 const std::time_t t = static_cast<std::time_t>((utc - epoch).total_seconds());
                 std::tm local{};
                 ASSERT_NE(localtime_r(&t, &local), nullptr);
-                const ptime expected(date(static_cast<unsigned short>(local.tm_year + 1900),
-                                          static_cast<unsigned short>(local.tm_mon + 1),
-                                          static_cast<unsigned short>(local.tm_mday)),
-                                     hours(local.tm_hour) + boost::posix_time::minutes(local.tm_min) +
-                                         seconds(local.tm_sec));
+                const ptime expected(
+                    date(static_cast<unsigned short>(local.tm_year + 1900),
+                         static_cast<unsigned short>(local.tm_mon + 1),
+                         static_cast<unsigned short>(local.tm_mday)),
+                    hours(local.tm_hour) + boost::posix_time::minutes(local.tm_min) + seconds(local.tm_sec));
                 ASSERT_EQ(utcToGermanLocalTime(utc), expected) << utc;
             }
         }
@@ -118,6 +119,24 @@ TEST(GermanTime, NowReadsTheSystemClockInWholeSeconds) {
     EXPECT_EQ(now.time_of_day().fractional_seconds(), 0);
     EXPECT_GE(now, before);
     EXPECT_LE(now, before + seconds(5));
+}
+
+// The zones are created on first use; concurrent first callers must all see them complete.
+TEST(GermanTime, ConcurrentFirstUse) {
+    const ptime winter = time_from_string("2024-01-15 12:00:00");
+    const ptime summer = time_from_string("2024-07-15 12:00:00");
+    std::vector<int> mismatches(8, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < mismatches.size(); ++i) {
+        threads.emplace_back([&, i] {
+            for (int n = 0; n < 2000; ++n) {
+                if (utcToGermanLocalTime(winter) != winter + hours(1)) ++mismatches[i];
+                if (utcToGermanLocalTime(summer) != summer + hours(2)) ++mismatches[i];
+            }
+        });
+    }
+    for (std::thread& t : threads) t.join();
+    for (int m : mismatches) EXPECT_EQ(m, 0);
 }
 
 }  // namespace

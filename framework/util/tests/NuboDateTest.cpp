@@ -1,15 +1,14 @@
-#include "util/NuboDate.h"
-
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <boost/lexical_cast.hpp>
 #include <boost/numeric/conversion/cast.hpp>
-#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "ScopedTzEnv.h"
 #include "util/Calendar.h"
+#include "util/NuboDate.h"
 
 namespace nubo::util {
 namespace {
@@ -90,12 +89,9 @@ TEST(NuboDate, Format) {
         const char* text;
     };
     const std::vector<Case> cases = {
-        {"%d.%m.%Y", "15.03.2024"},
-        {"%H:%M:%S", "14:30:05"},
-        {"%c", "14:30:05 15.03.2024"},
-        {"%Y-%m-%dT%T.%X", "2024-03-15T14:30:05.007"},
-        {"%r %D", "02:30:05 pm 15.03.24"},
-        {"ohne", "ohne"},
+        {"%d.%m.%Y", "15.03.2024"},        {"%H:%M:%S", "14:30:05"},
+        {"%c", "14:30:05 15.03.2024"},     {"%Y-%m-%dT%T.%X", "2024-03-15T14:30:05.007"},
+        {"%r %D", "02:30:05 pm 15.03.24"}, {"ohne", "ohne"},
     };
     for (const Case& c : cases) EXPECT_EQ(d.format(c.pattern), c.text) << c.pattern;
     EXPECT_EQ(d.dateTimeText(), "14:30:05 15.03.2024");

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -12,6 +13,11 @@
 #include <vector>
 
 #include <unistd.h>
+
+#include <boost/date_time/posix_time/posix_time.hpp>
+
+#include "util/Calendar.h"
+#include "util/NuboDate.h"
 
 using nubo::util::RandomGenerator;
 
@@ -168,14 +174,20 @@ TEST(RandomGeneratorTest, UsedIdentifiersAreAvoided) {
     }
 }
 
-TEST(RandomGeneratorTest, FreshGeneratorsWork) {
-    // Seeded from the clock, the process and the processor clock.
-    RandomGenerator a;
-    RandomGenerator b;
-    const int x = a.nextInt();
-    const int y = b.nextInt();
-    EXPECT_GE(x, 0);
-    EXPECT_GE(y, 0);
+// The current seed comes from the local date and time, the process id and the clock count.
+TEST(RandomGeneratorTest, CurrentSeedFromClockReadings) {
+    using namespace boost::posix_time;
+    const nubo::util::ScopedClockOverride fixed(
+        ptime(boost::gregorian::date(2024, 3, 15), hours(13) + minutes(30) + seconds(5) + milliseconds(123)));
+    const auto instant = static_cast<int64_t>(nubo::util::NuboDate().instant());
+    const std::clock_t before = std::clock();
     const uint32_t seed = RandomGenerator::currentSeed();
-    (void)seed;
+    const std::clock_t after = std::clock();
+    bool found = false;
+    for (std::clock_t c = before; c <= after && !found; ++c) {
+        found = RandomGenerator::seedFrom(instant, static_cast<uint32_t>(::getpid()), static_cast<uint32_t>(c)) == seed;
+    }
+    EXPECT_TRUE(found);
+    RandomGenerator fresh;
+    EXPECT_GE(fresh.nextInt(), 0);
 }

@@ -16,7 +16,10 @@ public:
         tzset();
     }
     ~ScopedTzEnv() {
-        if (saved_) setenv("TZ", saved_->c_str(), 1); else unsetenv("TZ");
+        if (saved_)
+            setenv("TZ", saved_->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
     ScopedTzEnv(const ScopedTzEnv&) = delete;

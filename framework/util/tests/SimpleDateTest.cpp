@@ -1,15 +1,14 @@
-#include "util/SimpleDate.h"
-
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <boost/lexical_cast.hpp>
-#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "ScopedTzEnv.h"
 #include "util/Calendar.h"
+#include "util/SimpleDate.h"
 
 namespace nubo::util {
 namespace {
@@ -30,8 +29,8 @@ TEST(SimpleDate, DayNumbers) {
         int64_t number;
     };
     const std::vector<Case> cases = {
-        {{1, 1, 1}, 1},          {{2000, 1, 1}, 730120},  {{1970, 1, 1}, 719163}, {{1, 12, 31}, 365},
-        {{4, 12, 31}, 1461},     {{2024, 3, 1}, 738946}, {{2024, 2, 28}, 738944},
+        {{1, 1, 1}, 1},      {{2000, 1, 1}, 730120}, {{1970, 1, 1}, 719163},  {{1, 12, 31}, 365},
+        {{4, 12, 31}, 1461}, {{2024, 3, 1}, 738946}, {{2024, 2, 28}, 738944},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(dayNumber(c.date.year, c.date.month, c.date.day), c.number) << c.number;
@@ -78,12 +77,12 @@ TEST(SimpleDate, DayArithmetic) {
         Ymd expected;
     };
     const std::vector<Case> cases = {
-        {{2024, 1, 30}, 1, {2024, 1, 31}},   {{2024, 1, 30}, 2, {2024, 2, 1}},
-        {{2023, 12, 31}, 1, {2024, 1, 1}},   {{2024, 2, 28}, 1, {2024, 2, 29}},
-        {{2023, 2, 28}, 1, {2023, 3, 1}},    {{2024, 3, 1}, -1, {2024, 2, 29}},
-        {{2100, 2, 28}, 1, {2100, 3, 1}},    {{2000, 2, 28}, 1, {2000, 2, 29}},
-        {{2023, 2, 30}, 0, {2023, 3, 2}},    {{2023, 1, 1}, 365, {2024, 1, 1}},
-        {{1, 1, 1}, -1, {0, 12, 31}},        {{2024, 13, 1}, 0, {2025, 1, 1}},
+        {{2024, 1, 30}, 1, {2024, 1, 31}}, {{2024, 1, 30}, 2, {2024, 2, 1}},
+        {{2023, 12, 31}, 1, {2024, 1, 1}}, {{2024, 2, 28}, 1, {2024, 2, 29}},
+        {{2023, 2, 28}, 1, {2023, 3, 1}},  {{2024, 3, 1}, -1, {2024, 2, 29}},
+        {{2100, 2, 28}, 1, {2100, 3, 1}},  {{2000, 2, 28}, 1, {2000, 2, 29}},
+        {{2023, 2, 30}, 0, {2023, 3, 2}},  {{2023, 1, 1}, 365, {2024, 1, 1}},
+        {{1, 1, 1}, -1, {0, 12, 31}},      {{2024, 13, 1}, 0, {2025, 1, 1}},
     };
     for (const Case& c : cases) {
         const std::string context = std::to_string(c.start.year) + "-" + std::to_string(c.start.month) + "-" +
@@ -189,7 +188,8 @@ TEST(SimpleDate, Parse) {
 }
 
 TEST(SimpleDate, ParseFailureKeepsTheFields) {
-    for (const char* text : {"", "05072023", "05.07", "05.07.", "05.07.2023.", "a.07.2023", "05.07.2023 ", "05..2023"}) {
+    for (const char* text :
+         {"", "05072023", "05.07", "05.07.", "05.07.2023.", "a.07.2023", "05.07.2023 ", "05..2023"}) {
         SimpleDate d(1, 2, 3);
         EXPECT_THROW(d.parse(text), boost::bad_lexical_cast) << text;
         expectDate(d, {1, 2, 3}, text);

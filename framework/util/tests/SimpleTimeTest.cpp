@@ -1,14 +1,13 @@
-#include "util/SimpleTime.h"
-
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <boost/lexical_cast.hpp>
-#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "ScopedTzEnv.h"
 #include "util/Calendar.h"
+#include "util/SimpleTime.h"
 
 namespace nubo::util {
 namespace {
@@ -43,7 +42,8 @@ TEST(SimpleTime, MillisecondsOfDay) {
         const SimpleTime t(c.time.hour, c.time.minute, c.time.second, c.time.millisecond);
         EXPECT_EQ(t.toMilliseconds(), c.milliseconds) << c.milliseconds;
         EXPECT_EQ(t.secondsOfDay(), c.seconds) << c.milliseconds;
-        EXPECT_EQ(timeToMilliseconds(c.time.hour, c.time.minute, c.time.second, c.time.millisecond), c.milliseconds);
+        EXPECT_EQ(timeToMilliseconds(c.time.hour, c.time.minute, c.time.second, c.time.millisecond),
+                  c.milliseconds);
         EXPECT_EQ(timeToSeconds(c.time.hour, c.time.minute, c.time.second), c.seconds);
     }
 }
@@ -54,8 +54,9 @@ TEST(SimpleTime, SetFromMilliseconds) {
         Hms expected;
     };
     const std::vector<Case> cases = {
-        {86400000, {0, 0, 0, 0}},    {-1, {0, 0, 0, 0}},       {86399999, {23, 59, 59, 999}},
-        {0, {0, 0, 0, 0}},           {3723004, {1, 2, 3, 4}},  {2147483647, {0, 0, 0, 0}},
+        {86400000, {0, 0, 0, 0}},        {-1, {0, 0, 0, 0}},
+        {86399999, {23, 59, 59, 999}},   {0, {0, 0, 0, 0}},
+        {3723004, {1, 2, 3, 4}},         {2147483647, {0, 0, 0, 0}},
         {-2147483647 - 1, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -71,7 +72,7 @@ TEST(SimpleTime, SetFromSeconds) {
         Hms expected;
     };
     const std::vector<Case> cases = {
-        {3723, {1, 2, 3, 0}}, {86399, {23, 59, 59, 0}}, {86400, {0, 0, 0, 0}},
+        {3723, {1, 2, 3, 0}}, {86399, {23, 59, 59, 0}},   {86400, {0, 0, 0, 0}},
         {-1, {0, 0, 0, 0}},   {2147483647, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -101,9 +102,9 @@ TEST(SimpleTime, AddAndSubtract) {
     };
     for (const Case& c : cases) {
         SimpleTime t(c.start.hour, c.start.minute, c.start.second, c.start.millisecond);
-        const int days = c.add ? t.add(c.operand.hour, c.operand.minute, c.operand.second, c.operand.millisecond)
-                               : t.subtract(c.operand.hour, c.operand.minute, c.operand.second,
-                                            c.operand.millisecond);
+        const int days =
+            c.add ? t.add(c.operand.hour, c.operand.minute, c.operand.second, c.operand.millisecond)
+                  : t.subtract(c.operand.hour, c.operand.minute, c.operand.second, c.operand.millisecond);
         const std::string context = t.format("%T.%X");
         EXPECT_EQ(days, c.days) << context;
         expectTime(t, c.expected, context);
@@ -161,12 +162,9 @@ TEST(SimpleTime, Parse) {
         Hms expected;
     };
     const std::vector<Case> cases = {
-        {"10:30:00", {10, 30, 0, 0}},
-        {"2023-07-05 10:30:00", {10, 30, 0, 0}},
-        {"5:7:9", {5, 7, 9, 0}},
-        {"99:99:99", {99, 99, 99, 0}},
-        {"123:04:05", {23, 4, 5, 0}},
-        {"00:00:00", {0, 0, 0, 0}},
+        {"10:30:00", {10, 30, 0, 0}}, {"2023-07-05 10:30:00", {10, 30, 0, 0}},
+        {"5:7:9", {5, 7, 9, 0}},      {"99:99:99", {99, 99, 99, 0}},
+        {"123:04:05", {23, 4, 5, 0}}, {"00:00:00", {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SimpleTime t(1, 2, 3, 4);

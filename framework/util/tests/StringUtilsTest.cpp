@@ -119,6 +119,9 @@ TEST(StringUtilsTest, TakeTokenBefore)
     EXPECT_EQ(takeTokenBefore(t, "|"), "b");
     EXPECT_EQ(takeTokenBefore(t, "|"), "c");
     EXPECT_EQ(t, "");
+    t = "05.07.2023";
+    EXPECT_EQ(takeTokenBefore(t, '.'), "05");
+    EXPECT_EQ(t, "07.2023");
     t = "x" + AE + "y";
     EXPECT_EQ(takeTokenBefore(t, AE), "x");
     EXPECT_EQ(t, "y");

@@ -1,8 +1,6 @@
-#include "util/ValueConversion.h"
-
-#include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>
 
+#include <boost/lexical_cast.hpp>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -10,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "util/ValueConversion.h"
 
 using namespace nubo::util;
 
@@ -46,7 +46,7 @@ void expectBadCast(const std::string& text) {
 
 struct DoubleCase {
     std::string text;
-    std::optional<double> value; // nullopt: refused
+    std::optional<double> value;  // nullopt: refused
 };
 
 const std::vector<DoubleCase> kDoubleCases = {
@@ -225,17 +225,21 @@ TEST(ValueConversionTest, FromStringUnsigned) {
     }
     expectBadCast<unsigned int>("4294967296");
     EXPECT_EQ(fromString<unsigned long long>("4294967296"), 4294967296ULL);
-    EXPECT_EQ(fromString<unsigned long long>("18446744073709551615"), std::numeric_limits<unsigned long long>::max());
+    EXPECT_EQ(fromString<unsigned long long>("18446744073709551615"),
+              std::numeric_limits<unsigned long long>::max());
     expectBadCast<unsigned long long>("18446744073709551616");
 }
 
 TEST(ValueConversionTest, FromStringBool) {
     const std::vector<IntCase<bool>> cases = {
-        {"true", true},   {"TRUE", true},   {"yes", true},       {"Yes", true},    {"ja", true},
-        {"JA", true},     {"ok", true},     {"OK", true},        {"1", true},      {"false", false},
-        {"False", false}, {"no", false},    {"NO", false},       {"nein", false},  {"Nein", false},
-        {"0", false},     {" yes", std::nullopt}, {"yes ", std::nullopt}, {"2", std::nullopt},
-        {"", std::nullopt}, {"y", std::nullopt}, {"wahr", std::nullopt}, {"01", std::nullopt},
+        {"true", true},         {"TRUE", true},         {"yes", true},
+        {"Yes", true},          {"ja", true},           {"JA", true},
+        {"ok", true},           {"OK", true},           {"1", true},
+        {"false", false},       {"False", false},       {"no", false},
+        {"NO", false},          {"nein", false},        {"Nein", false},
+        {"0", false},           {" yes", std::nullopt}, {"yes ", std::nullopt},
+        {"2", std::nullopt},    {"", std::nullopt},     {"y", std::nullopt},
+        {"wahr", std::nullopt}, {"01", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("'" + c.text + "'");
@@ -252,8 +256,8 @@ TEST(ValueConversionTest, FromStringBool) {
 
 TEST(ValueConversionTest, NormalizeForParsing) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {" -,5 ", "-0,5"}, {"+12", "12"}, {"-", "-0"},    {"abc", "0abc"}, {"", ""},
-        {" \t\r\n", ""},   {"- 12", "-12"}, {"+", "0"},   {"12", "12"},    {"-+1", "-0+1"},
+        {" -,5 ", "-0,5"}, {"+12", "12"},   {"-", "-0"}, {"abc", "0abc"}, {"", ""},
+        {" \t\r\n", ""},   {"- 12", "-12"}, {"+", "0"},  {"12", "12"},    {"-+1", "-0+1"},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(normalizeForParsing(text), expected) << "'" << text << "'";
@@ -319,4 +323,4 @@ TEST(ValueConversionTest, RoundTripsDoubles) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -1,9 +1,9 @@
-#include "util/Version.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <vector>
+
+#include "util/Version.h"
 
 using nubo::util::Version;
 
@@ -135,4 +135,4 @@ TEST(VersionTest, PluginVersions) {
     EXPECT_EQ(nubo::util::getRequiredVersionText(), "42.0.0.0");
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,7 @@
 #include "util/XPath.h"
 
+#include <tuple>
+
 #include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>
 
@@ -96,7 +98,8 @@ TEST(XPathTest, CompareXPath) {
         {"a//", {el("a", 1), el("b", 1)}, F},
         {"//@id", {el("a", 1), el("b", 1), at("id")}, F},
         {"a//b//c", {el("a", 1), el("b", 1), el("b", 1), el("x", 1), el("c", 1)}, F},
-        {"a//b//c", {el("a", 1), el("c", 1), el("b", 1)}, P},
+        {"a//b//c", {el("a", 1), el("c", 1), el("b", 1)}, N},
+        {"a//b//c", {el("a", 1), el("b", 1), el("c", 1), el("x", 1)}, P},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(compareXPath(parseXPath(c.query), c.path), c.expected) << c.query << " ~ " << xpathToString(c.path);

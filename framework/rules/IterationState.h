@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quarinrules_54_0 {
+
+// One combination of occurrences handed out by an iteration cursor: the lfd at position 0, then one index per
+// level (-6 at the semantic level), the key of the semantic level and, for reference spaces, the outer state.
+class IterationState {
+public:
+    IterationState() = default;
+    IterationState(std::vector<int> indices, std::string semanticKey)
+        : indices_(std::move(indices)), semanticKey_(std::move(semanticKey)) {}
+    IterationState(std::vector<int> indices, std::string semanticKey, const IterationState* parent)
+        : indices_(std::move(indices)), semanticKey_(std::move(semanticKey)), parent_(parent) {}
+    IterationState(const IterationState&) = default;
+    IterationState& operator=(const IterationState&) = default;
+    virtual ~IterationState() = default;
+
+    // No range check.
+    int get(std::size_t position) const { return indices_[position]; }
+    const std::vector<int>& indices() const { return indices_; }
+    const std::string& semanticKey() const { return semanticKey_; }
+    const IterationState* parent() const { return parent_; }
+    // The state of a call made outside any iteration.
+    bool isEmpty() const { return indices_.empty() && semanticKey_.empty(); }
+
+    void swap(IterationState& other) {
+        indices_.swap(other.indices_);
+        semanticKey_.swap(other.semanticKey_);
+        std::swap(parent_, other.parent_);
+    }
+
+private:
+    std::vector<int> indices_;
+    std::string semanticKey_;
+    const IterationState* parent_ = nullptr;
+};
+
+} // namespace quarinrules_54_0

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "rules/DateArithmetic.h"
+#include "rules/RationalNumber.h"
+
+#include <boost/date_time/gregorian/gregorian_types.hpp>
+#include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <string>
+
+namespace valuetest {
+
+inline quarinrules_54_0::TimePoint at(int y, int m, int d, int hh = 0, int mm = 0, int ss = 0) {
+    return quarinrules_54_0::TimePoint(
+        boost::gregorian::date(static_cast<unsigned short>(y), static_cast<unsigned short>(m),
+                               static_cast<unsigned short>(d)),
+        boost::posix_time::hours(hh) + boost::posix_time::minutes(mm) + boost::posix_time::seconds(ss));
+}
+
+inline quarinrules_54_0::TimePoint nadt() { return quarinrules_54_0::TimePoint(boost::posix_time::not_a_date_time); }
+
+// The exact value as "n/d", "NaN" for no value.
+inline std::string fraction(const quarinrules_54_0::RationalNumber& r) {
+    if (r.isNaN()) {
+        return "NaN";
+    }
+    return boost::multiprecision::numerator(r.getRational()).str() + "/" +
+           boost::multiprecision::denominator(r.getRational()).str();
+}
+
+} // namespace valuetest
