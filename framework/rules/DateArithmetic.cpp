@@ -29,8 +29,8 @@ TimePoint addMicroseconds(const TimePoint& t, int64_t count, int64_t unitMicros)
     }
     int64_t delta = 0;
     int64_t sum = 0;
-    if (__builtin_mul_overflow(count, unitMicros, &delta) || __builtin_add_overflow(signedTicks(t), delta, &sum) ||
-        sum > kMaxTicks || sum < kMinTicks) {
+    if (__builtin_mul_overflow(count, unitMicros, &delta) ||
+        __builtin_add_overflow(signedTicks(t), delta, &sum) || sum > kMaxTicks || sum < kMinTicks) {
         throw std::runtime_error("Zeitpunkt ausserhalb des gueltigen Bereichs");
     }
     return epoch() + bpt::microseconds(sum);
@@ -46,7 +46,7 @@ TimePoint addMonthsEndOfMonth(const TimePoint& t, int64_t months) {
     if (t.is_special()) {
         return t;
     }
-    bg::date d = t.date();
+    bg::date d = calendarDateOf(t);
     int64_t y = d.year();
     int m = d.month();
     int day = d.day();
@@ -63,7 +63,15 @@ TimePoint addMonthsEndOfMonth(const TimePoint& t, int64_t months) {
                      t.time_of_day());
 }
 
-} // namespace
+}  // namespace
+
+bg::date calendarDateOf(const TimePoint& t) {
+    try {
+        return t.date();
+    } catch (const std::out_of_range&) {
+        yearOutOfRange();
+    }
+}
 
 int64_t signedTicks(const TimePoint& t) {
     if (t.is_not_a_date_time()) {
@@ -87,7 +95,7 @@ TimePoint addMonths(const TimePoint& t, int amount) {
     if (t.is_special()) {
         return r;
     }
-    while (r.date().day() > t.date().day()) {
+    while (r.date().day() > calendarDateOf(t).day()) {
         r -= bg::days(1);
     }
     return r;
@@ -95,12 +103,18 @@ TimePoint addMonths(const TimePoint& t, int amount) {
 
 TimePoint addUnitsToTimePoint(const TimePoint& t, int amount, Zeiteinheit unit) {
     switch (unit) {
-    case 1: return addYears(t, amount);
-    case 2: return addMonths(t, amount);
-    case 5: return addDays(t, amount);
-    case 11: return addMicroseconds(t, amount, 3600000000LL);
-    case 12: return addMicroseconds(t, amount, 60000000LL);
-    default: return addMicroseconds(t, amount, 1000000LL);
+        case 1:
+            return addYears(t, amount);
+        case 2:
+            return addMonths(t, amount);
+        case 5:
+            return addDays(t, amount);
+        case 11:
+            return addMicroseconds(t, amount, 3600000000LL);
+        case 12:
+            return addMicroseconds(t, amount, 60000000LL);
+        default:
+            return addMicroseconds(t, amount, 1000000LL);
     }
 }
 
@@ -110,7 +124,7 @@ int64_t wholeYears(const TimePoint& p, const TimePoint& q) {
     if (q < p) {
         return -wholeYears(q, p);
     }
-    int64_t y = int64_t(q.date().year()) - p.date().year();
+    int64_t y = int64_t(calendarDateOf(q).year()) - calendarDateOf(p).year();
     return addYears(p, static_cast<int>(y)) > q ? y - 1 : y;
 }
 
@@ -125,21 +139,28 @@ int64_t wholeMonths(const TimePoint& p, const TimePoint& q) {
     return m;
 }
 
-} // namespace
+}  // namespace
 
 RationalNumber dateDifference(const TimePoint& p, const TimePoint& q, Zeiteinheit unit) {
     int64_t result = 0;
     switch (unit) {
-    case 1: result = wholeYears(p, q); break;
-    case 2: result = wholeMonths(p, q); break;
-    default: {
-        int64_t divisor = unit == 5 ? 86400000000LL : unit == 11 ? 3600000000LL : unit == 12 ? 60000000LL : 1000000LL;
-        __int128 diff = static_cast<__int128>(signedTicks(q)) - signedTicks(p);
-        result = static_cast<int64_t>(diff / divisor);
-        break;
-    }
+        case 1:
+            result = wholeYears(p, q);
+            break;
+        case 2:
+            result = wholeMonths(p, q);
+            break;
+        default: {
+            int64_t divisor = unit == 5    ? 86400000000LL
+                              : unit == 11 ? 3600000000LL
+                              : unit == 12 ? 60000000LL
+                                           : 1000000LL;
+            __int128 diff = static_cast<__int128>(signedTicks(q)) - signedTicks(p);
+            result = static_cast<int64_t>(diff / divisor);
+            break;
+        }
     }
     return RationalNumber::fromFraction(BigInt(result), BigInt(1));
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "rules/RationalNumber.h"
-
+#include <boost/date_time/gregorian/greg_date.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <cstdint>
+
+#include "rules/RationalNumber.h"
 
 namespace quarinrules_54_0 {
 
@@ -11,6 +12,10 @@ using TimePoint = boost::posix_time::ptime;
 
 // Calendar unit: 1 years, 2 months, 5 days, 11 hours, 12 minutes, any other value seconds.
 using Zeiteinheit = int;
+
+// The calendar date of a real time point; a date outside the years 1400 to 9999 raises
+// std::runtime_error "Year is out of valid range: 1400..9999".
+boost::gregorian::date calendarDateOf(const TimePoint& t);
 
 // Signed microsecond count of a time point; not-a-date-time orders after every real time point.
 int64_t signedTicks(const TimePoint& t);
@@ -25,4 +30,4 @@ TimePoint addYears(const TimePoint& t, int amount);
 // Whole units from p to q, positive when q is later.
 RationalNumber dateDifference(const TimePoint& p, const TimePoint& q, Zeiteinheit unit);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,11 +1,12 @@
 #include "rules/DatePattern.h"
 
-#include "rules/RuleText.h"
-
 #include <algorithm>
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <stdexcept>
+
+#include "rules/DateArithmetic.h"
+#include "rules/RuleText.h"
 
 namespace quarinrules_54_0 {
 
@@ -25,7 +26,7 @@ bool isAllDigits(const std::string& s) {
 
 std::string twoDigits(long v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
-} // namespace
+}  // namespace
 
 std::vector<char> separatorsOf(const std::string& pattern) {
     std::string s = replaceAll(pattern, "'T'", "T");
@@ -53,7 +54,8 @@ std::vector<char> patternLetterOrder(const std::string& pattern) {
     add('H', "HH", "");
     add('m', "mm", "");
     add('s', "ss", "");
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<char> letters;
     for (const auto& f : found) {
         letters.push_back(f.second);
@@ -155,7 +157,8 @@ bool dayFitsMonth(int day, int month, int year) {
     int limit = 31;
     if (month >= 1 && month <= 12) {
         limit = lengths[month - 1];
-        if (month == 2 && year > 0 && bg::gregorian_calendar::is_leap_year(static_cast<unsigned short>(year))) {
+        if (month == 2 && year > 0 &&
+            bg::gregorian_calendar::is_leap_year(static_cast<unsigned short>(year))) {
             limit = 29;
         }
     }
@@ -192,9 +195,12 @@ TimePoint datumPartsToTimePoint(const DatumPartsList& parts) {
 }
 
 std::string formatTimePoint(const TimePoint& t, const std::string& pattern) {
+    if (t.is_special()) {
+        return {};
+    }
     std::vector<char> letters = patternLetterOrder(pattern);
     std::vector<char> separators = separatorsOf(pattern);
-    bg::date d = t.date();
+    bg::date d = calendarDateOf(t);
     bpt::time_duration tod = t.time_of_day();
     std::string out;
     if (letters.empty()) {
@@ -204,12 +210,24 @@ std::string formatTimePoint(const TimePoint& t, const std::string& pattern) {
     std::size_t nextSep = 0;
     for (std::size_t i = 0; i < letters.size(); ++i) {
         switch (letters[i]) {
-        case 'd': out += twoDigits(d.day()); break;
-        case 'M': out += twoDigits(d.month()); break;
-        case 'y': out += std::to_string(d.year()); break;
-        case 'H': out += twoDigits(tod.hours()); break;
-        case 'm': out += twoDigits(tod.minutes()); break;
-        default: out += twoDigits(tod.seconds()); break;
+            case 'd':
+                out += twoDigits(d.day());
+                break;
+            case 'M':
+                out += twoDigits(d.month());
+                break;
+            case 'y':
+                out += std::to_string(d.year());
+                break;
+            case 'H':
+                out += twoDigits(tod.hours());
+                break;
+            case 'm':
+                out += twoDigits(tod.minutes());
+                break;
+            default:
+                out += twoDigits(tod.seconds());
+                break;
         }
         if (i + 1 < letters.size() && nextSep < separators.size()) {
             out += separators[nextSep++];
@@ -255,8 +273,9 @@ bool endBeforeStart(const std::string& startText, const std::string& endText, co
     }
 }
 
-void datumBereichYearBases(const std::string& pattern, const std::string& startText, const std::string& endText,
-                           int yearChangeMode, int baseYear, bool alignSeparator, std::vector<int>& out) {
+void datumBereichYearBases(const std::string& pattern, const std::string& startText,
+                           const std::string& endText, int yearChangeMode, int baseYear, bool alignSeparator,
+                           std::vector<int>& out) {
     int startBase = baseYear;
     int endBase = baseYear;
     if (endBeforeStart(startText, endText, pattern, alignSeparator, yearChangeMode)) {
@@ -269,8 +288,9 @@ void datumBereichYearBases(const std::string& pattern, const std::string& startT
     out.assign({startBase, endBase});
 }
 
-void splitDatumBereich(const std::string& rangeText, const std::string& rangeSeparator, const std::string& pattern,
-                       bool alignSeparator, int baseYear, int yearChangeMode, std::vector<DatumText>& out) {
+void splitDatumBereich(const std::string& rangeText, const std::string& rangeSeparator,
+                       const std::string& pattern, bool alignSeparator, int baseYear, int yearChangeMode,
+                       std::vector<DatumText>& out) {
     std::vector<std::string> parts;
     splitAtSeparator(rangeText, rangeSeparator, parts);
     std::vector<int> bases;
@@ -286,7 +306,7 @@ TimePoint combineDateAndTime(const TimePoint& date, const TimePoint& time) {
     if (date.is_not_a_date_time() || time.is_not_a_date_time()) {
         return TimePoint(bpt::not_a_date_time);
     }
-    return TimePoint(date.date(), time.time_of_day());
+    return TimePoint(calendarDateOf(date), time.time_of_day());
 }
 
 TimePoint makeDate(unsigned day, unsigned month, unsigned year) {
@@ -334,4 +354,4 @@ TimePoint parseDateText(DatumText text, const PeriodBoundary& boundary, int year
     }
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

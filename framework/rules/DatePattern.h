@@ -1,14 +1,14 @@
 #pragma once
 
-#include "rules/DatumTeil.h"
-#include "rules/DatumText.h"
-#include "rules/ValueRegex.h"
-
 #include <boost/date_time/posix_time/ptime.hpp>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "rules/DatumTeil.h"
+#include "rules/DatumText.h"
+#include "rules/ValueRegex.h"
 
 namespace quarinrules_54_0 {
 
@@ -38,10 +38,12 @@ uint16_t findOrDefault(const DatumPartsList& parts, char letter, uint16_t defaul
 std::string formatTimePoint(const TimePoint& t, const std::string& pattern);
 
 void splitAtSeparator(const std::string& text, const std::string& separator, std::vector<std::string>& out);
-void splitDatumBereich(const std::string& rangeText, const std::string& rangeSeparator, const std::string& pattern,
-                       bool alignSeparator, int baseYear, int yearChangeMode, std::vector<DatumText>& out);
-void datumBereichYearBases(const std::string& pattern, const std::string& startText, const std::string& endText,
-                           int yearChangeMode, int baseYear, bool alignSeparator, std::vector<int>& out);
+void splitDatumBereich(const std::string& rangeText, const std::string& rangeSeparator,
+                       const std::string& pattern, bool alignSeparator, int baseYear, int yearChangeMode,
+                       std::vector<DatumText>& out);
+void datumBereichYearBases(const std::string& pattern, const std::string& startText,
+                           const std::string& endText, int yearChangeMode, int baseYear, bool alignSeparator,
+                           std::vector<int>& out);
 bool endBeforeStart(const std::string& startText, const std::string& endText, const std::string& pattern,
                     bool alignSeparator, int yearChangeMode);
 
@@ -52,4 +54,4 @@ TimePoint makeTimeOfDay(int hour, int minute, int second);
 TimePoint parseDateOrNotADate(DatumText text, int year);
 TimePoint parseDateText(DatumText text, const PeriodBoundary& boundary, int year);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

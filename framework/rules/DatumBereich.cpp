@@ -1,8 +1,8 @@
 #include "rules/DatumBereich.h"
 
-#include "rules/ValueComparison.h"
-
 #include <stdexcept>
+
+#include "rules/ValueComparison.h"
 
 namespace quarinrules_54_0 {
 
@@ -10,7 +10,8 @@ DatumBereich::DatumBereich(const boost::posix_time::ptime& start, const boost::p
                            const ValidationLogger& logger)
     : start_(start), end_(end), logger_(logger.getInner()) {
     if (start.is_not_a_date_time() || end.is_not_a_date_time()) {
-        throw std::runtime_error("Der Konstruktor DatumBereich darf nicht mit einem invaliden Datum aufgerufen werden.");
+        throw std::runtime_error(
+            "Der Konstruktor DatumBereich darf nicht mit einem invaliden Datum aufgerufen werden.");
     }
 }
 
@@ -30,4 +31,4 @@ bool DatumBereich::overlapsAny(const std::vector<DatumBereich>& others) const {
     return false;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

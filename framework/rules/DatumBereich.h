@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rules/ValidationLogger.h"
-
 #include <boost/date_time/posix_time/ptime.hpp>
 #include <vector>
+
+#include "rules/ValidationLogger.h"
 
 namespace quarinrules_54_0 {
 
@@ -27,4 +27,4 @@ private:
     ValidationLogger logger_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,10 +1,10 @@
 #include "rules/DatumParts.h"
 
-#include "util/GermanTime.h"
-
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/lexical_cast.hpp>
 #include <exception>
+
+#include "util/GermanTime.h"
 
 namespace quarinrules_54_0 {
 
@@ -28,7 +28,9 @@ int DatumParts::expandTwoDigitYear(int twoDigits) {
 }
 
 int DatumParts::leapDayCount(int year) {
-    return year > 0 && boost::gregorian::gregorian_calendar::is_leap_year(static_cast<unsigned short>(year)) ? 1 : 0;
+    return year > 0 && boost::gregorian::gregorian_calendar::is_leap_year(static_cast<unsigned short>(year))
+               ? 1
+               : 0;
 }
 
 bool DatumParts::isValidDate(const std::string& text, const std::string& pattern) {
@@ -75,4 +77,4 @@ bool DatumParts::isValidDate(const std::string& text, const std::string& pattern
     }
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

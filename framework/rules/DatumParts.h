@@ -19,4 +19,4 @@ public:
     static int leapDayCount(int year);
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

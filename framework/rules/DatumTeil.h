@@ -8,7 +8,8 @@ namespace quarinrules_54_0 {
 // One part of a date pattern: its letter and the text that marks it unknown in a partly known date.
 class DatumTeil {
 public:
-    DatumTeil(char letter, std::string unknownMarker) : letter_(letter), unknownMarker_(std::move(unknownMarker)) {}
+    DatumTeil(char letter, std::string unknownMarker)
+        : letter_(letter), unknownMarker_(std::move(unknownMarker)) {}
 
     bool equals(const DatumTeil& other) const { return letter_ == other.letter_; }
     char getLetter() const { return letter_; }
@@ -24,10 +25,10 @@ private:
     std::string unknownMarker_;
 };
 
-extern const DatumTeil DATUMTEIL_TAG;    // ('d', "00")
-extern const DatumTeil DATUMTEIL_MONAT;  // ('M', "00")
-extern const DatumTeil DATUMTEIL_JAHR;   // ('y', "0000")
-extern const DatumTeil DATUMTEIL_STUNDE; // ('H', "00")
+extern const DatumTeil DATUMTEIL_TAG;     // ('d', "00")
+extern const DatumTeil DATUMTEIL_MONAT;   // ('M', "00")
+extern const DatumTeil DATUMTEIL_JAHR;    // ('y', "0000")
+extern const DatumTeil DATUMTEIL_STUNDE;  // ('H', "00")
 
 // Start (Anfang) or end (Ende) of a period.
 class PeriodBoundary {
@@ -48,4 +49,4 @@ const PeriodBoundary& getPeriodBoundary(bool anfang);
 // "01" for the start of a period, "12" for its end.
 std::string getBoundaryMonthText(const PeriodBoundary& boundary);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,10 +1,10 @@
 #include "rules/DatumText.h"
 
+#include <stdexcept>
+
 #include "rules/DatePattern.h"
 #include "rules/RuleText.h"
 #include "rules/TeilbekanntesDatum.h"
-
-#include <stdexcept>
 
 namespace quarinrules_54_0 {
 
@@ -17,7 +17,8 @@ TimePoint DatumText::toTimePointStrict() const {
     }
     if (!partsAreValid(parts)) {
         throw std::runtime_error(
-            "ParserFehler - Die einzelnen Werte fuer Tag, Monat, Jahr, Stunde, Minute und Sekunde sind ungueltig.");
+            "ParserFehler - Die einzelnen Werte fuer Tag, Monat, Jahr, Stunde, Minute und Sekunde sind "
+            "ungueltig.");
     }
     return datumPartsToTimePoint(parts);
 }
@@ -77,4 +78,4 @@ void DatumText::alignTrailingSeparator() {
     }
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

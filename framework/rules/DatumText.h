@@ -1,10 +1,10 @@
 #pragma once
 
-#include "rules/DatumTeil.h"
-
 #include <boost/date_time/posix_time/ptime.hpp>
 #include <string>
 #include <vector>
+
+#include "rules/DatumTeil.h"
 
 namespace quarinrules_54_0 {
 
@@ -39,4 +39,4 @@ struct DatumText {
     void restoreParts(const std::vector<DatumTeil>& replaced);
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "rules/IFormatDefinition.h"
-
 #include <cstdint>
 #include <string>
 #include <utility>
+
+#include "rules/IFormatDefinition.h"
 
 namespace quarinrules_54_0 {
 
@@ -22,7 +22,9 @@ public:
         : FormatDefinitionDatum(record.datumsmuster ? record.datumsmuster : "", record.zusatzPruefung,
                                 record.teilbekanntheit) {}
     FormatDefinitionDatum(std::string datumsmuster, bool zusatzPruefung, int teilbekanntheit)
-        : datumsmuster_(std::move(datumsmuster)), zusatzPruefung_(zusatzPruefung), teilbekanntheit_(teilbekanntheit) {}
+        : datumsmuster_(std::move(datumsmuster)),
+          zusatzPruefung_(zusatzPruefung),
+          teilbekanntheit_(teilbekanntheit) {}
 
     FormatTyp getFormatTyp() const override { return 2; }
     // The internal date pattern, such as dd.MM.yyyy.
@@ -38,4 +40,4 @@ protected:
     int teilbekanntheit_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rules/FormatDefinitionDatum.h"
-
 #include <cstdint>
 #include <string>
+
+#include "rules/FormatDefinitionDatum.h"
 
 namespace quarinrules_54_0 {
 
@@ -11,7 +11,7 @@ namespace quarinrules_54_0 {
 struct FormatDatenDatumBereich {
     const char* datumsmuster;
     bool zusatzPruefung;
-    int32_t teilbekanntheit; // not used: both dates must be complete
+    int32_t teilbekanntheit;  // not used: both dates must be complete
     const char* bereichTrenner;
     int32_t jahreswechselModus;
 };
@@ -36,4 +36,4 @@ protected:
     int jahreswechselModus_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

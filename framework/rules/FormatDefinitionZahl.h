@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rules/IFormatDefinition.h"
-
 #include <cstdint>
+
+#include "rules/IFormatDefinition.h"
 
 namespace quarinrules_54_0 {
 
@@ -37,4 +37,4 @@ protected:
     FormatDatenZahl record_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

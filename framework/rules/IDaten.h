@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rules/IIdentifier.h"
-
 #include <string>
+
+#include "rules/IIdentifier.h"
 
 namespace quarinrules_54_0 {
 
@@ -28,4 +28,4 @@ public:
     virtual void addWert(const IIdentifier& identifier, std::string value) = 0;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

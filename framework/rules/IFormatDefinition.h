@@ -18,11 +18,15 @@ class IFormatDefinition {
 public:
     virtual ~IFormatDefinition() = default;
     virtual int check(FormalCheckContext& context, const IMetaDataValidierung* meta) const = 0;
-    virtual const boost::any& getParameter(const std::string& name) const { (void)name; return emptyParameter_; }
-    virtual std::string getZeroText(const IMetaDataValidierung* meta, const DarstellungsInformation& display) const = 0;
+    virtual const boost::any& getParameter(const std::string& name) const {
+        (void)name;
+        return emptyParameter_;
+    }
+    virtual std::string getZeroText(const IMetaDataValidierung* meta,
+                                    const DarstellungsInformation& display) const = 0;
     virtual FormatTyp getFormatTyp() const = 0;
-    virtual std::string convert(const std::string& value, const DarstellungsEinstellungen& settings, bool toDarstellung,
-                                IDefdatenSteuernummer* defdaten) const {
+    virtual std::string convert(const std::string& value, const DarstellungsEinstellungen& settings,
+                                bool toDarstellung, IDefdatenSteuernummer* defdaten) const {
         (void)settings;
         (void)toDarstellung;
         (void)defdaten;
@@ -34,4 +38,4 @@ protected:
     boost::any emptyParameter_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

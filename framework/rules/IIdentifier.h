@@ -19,4 +19,4 @@ public:
     virtual IIdentifier* clone() const = 0;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -22,4 +22,4 @@ public:
     virtual bool isFatalEnabled() const = 0;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

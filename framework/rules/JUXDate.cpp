@@ -21,7 +21,7 @@ JUXDate choose(const JUXDate& a, const JUXDate& b, bool later) {
     return JUXDate(t, indeterminate, false);
 }
 
-} // namespace
+}  // namespace
 
 bool JUXDate::equals(const JUXDate& o) const {
     return signedTicks(timePoint_) == signedTicks(o.timePoint_) && indeterminate_ == o.indeterminate_ &&
@@ -75,15 +75,27 @@ JUXRationalNumber JUXDate::component(const JUXDate& date, Zeiteinheit unit) {
     if (date.hasValue() && !date.getTimePoint().is_special()) {
         const TimePoint& t = date.getTimePoint();
         switch (unit) {
-        case 1: value = t.date().year(); break;
-        case 2: value = t.date().month(); break;
-        case 5: value = t.date().day(); break;
-        case 11: value = static_cast<int>(t.time_of_day().hours()); break;
-        case 12: value = static_cast<int>(t.time_of_day().minutes()); break;
-        default: value = static_cast<int>(t.time_of_day().seconds()); break;
+            case 1:
+                value = calendarDateOf(t).year();
+                break;
+            case 2:
+                value = calendarDateOf(t).month();
+                break;
+            case 5:
+                value = calendarDateOf(t).day();
+                break;
+            case 11:
+                value = static_cast<int>(t.time_of_day().hours());
+                break;
+            case 12:
+                value = static_cast<int>(t.time_of_day().minutes());
+                break;
+            default:
+                value = static_cast<int>(t.time_of_day().seconds());
+                break;
         }
     }
     return JUXRationalNumber(value, false, date.isIndeterminate(), date.isIndeterminate(), false);
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

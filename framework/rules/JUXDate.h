@@ -39,4 +39,4 @@ extern const JUXDate INVALID_DATE;
 extern const JUXDate INDETERMINATE_DATE;
 extern const JUXDate NO_DATE;
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -19,20 +19,26 @@ bool compareDateRanges(const Vergleichsoperator& op, const JUXDateRange& a, cons
     bool s = compareTimePoints(op, a.getStart(), b.getStart());
     bool e = compareTimePoints(op, a.getEnd(), b.getEnd());
     switch (op) {
-    case 1: return s || e;
-    case 3: return s && e;
-    case 0:
-    case 2:
-    case 4:
-    case 5:
-        throw std::runtime_error(
-            "Fehlerhafte Codeerzeugung: Bei Date-Ranges sind nur die Vergleichsoperatoren '==' und '!=' erlaubt.");
-    case 8:
-    case 9:
-    case 10:
-    case 11: throw std::runtime_error("Fehlerhafte Codeerzeugung: Aufruf eines ToleranzVergleichs mit Date-Ranges");
-    default: throw std::runtime_error(unknownOperatorMessage(op, true));
+        case 1:
+            return s || e;
+        case 3:
+            return s && e;
+        case 0:
+        case 2:
+        case 4:
+        case 5:
+            throw std::runtime_error(
+                "Fehlerhafte Codeerzeugung: Bei Date-Ranges sind nur die Vergleichsoperatoren '==' und '!=' "
+                "erlaubt.");
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+            throw std::runtime_error(
+                "Fehlerhafte Codeerzeugung: Aufruf eines ToleranzVergleichs mit Date-Ranges");
+        default:
+            throw std::runtime_error(unknownOperatorMessage(op, true));
     }
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

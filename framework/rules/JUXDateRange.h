@@ -36,4 +36,4 @@ extern const JUXDateRange INVALID_DATE_RANGE;
 extern const JUXDateRange INDETERMINATE_DATE_RANGE;
 extern const JUXDateRange NO_DATE_RANGE;
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

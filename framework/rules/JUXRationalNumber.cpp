@@ -22,7 +22,7 @@ bool eitherNaN(const JUXRationalNumber& a, const JUXRationalNumber& b) {
     return a.getValue().isNaN() || b.getValue().isNaN();
 }
 
-} // namespace
+}  // namespace
 
 JUXRationalNumber::JUXRationalNumber(const std::string& decimalText) : value_(decimalText) {}
 
@@ -42,8 +42,13 @@ JUXRationalNumber::JUXRationalNumber(const JUXString& s, const IFormatDefinition
     empty_ = !s.hasValue();
 }
 
-JUXRationalNumber::JUXRationalNumber(RationalNumber value, bool invalid, bool mayBeGreater, bool mayBeLess, bool empty)
-    : value_(std::move(value)), invalid_(invalid), mayBeGreater_(mayBeGreater), mayBeLess_(mayBeLess), empty_(empty) {}
+JUXRationalNumber::JUXRationalNumber(RationalNumber value, bool invalid, bool mayBeGreater, bool mayBeLess,
+                                     bool empty)
+    : value_(std::move(value)),
+      invalid_(invalid),
+      mayBeGreater_(mayBeGreater),
+      mayBeLess_(mayBeLess),
+      empty_(empty) {}
 
 JUXRationalNumber::JUXRationalNumber(int value, bool invalid, bool mayBeGreater, bool mayBeLess, bool empty)
     : value_(value), invalid_(invalid), mayBeGreater_(mayBeGreater), mayBeLess_(mayBeLess), empty_(empty) {}
@@ -74,7 +79,8 @@ JUXRationalNumber JUXRationalNumber::operator+(const JUXRationalNumber& b) const
         return NAN_NUMBER;
     }
     return JUXRationalNumber(RationalNumber::add(value_, b.value_), invalid_ || b.invalid_,
-                             mayBeGreater_ || b.mayBeGreater_, mayBeLess_ || b.mayBeLess_, empty_ && b.empty_);
+                             mayBeGreater_ || b.mayBeGreater_, mayBeLess_ || b.mayBeLess_,
+                             empty_ && b.empty_);
 }
 
 JUXRationalNumber JUXRationalNumber::operator-(const JUXRationalNumber& b) const {
@@ -82,7 +88,8 @@ JUXRationalNumber JUXRationalNumber::operator-(const JUXRationalNumber& b) const
         return NAN_NUMBER;
     }
     return JUXRationalNumber(RationalNumber::subtract(value_, b.value_), invalid_ || b.invalid_,
-                             mayBeGreater_ || b.mayBeLess_, mayBeLess_ || b.mayBeGreater_, empty_ && b.empty_);
+                             mayBeGreater_ || b.mayBeLess_, mayBeLess_ || b.mayBeGreater_,
+                             empty_ && b.empty_);
 }
 
 JUXRationalNumber JUXRationalNumber::operator*(const JUXRationalNumber& b) const {
@@ -98,8 +105,8 @@ JUXRationalNumber JUXRationalNumber::operator/(const JUXRationalNumber& b) const
         return NAN_NUMBER;
     }
     JUXRationalNumber r = b.reciprocal();
-    return JUXRationalNumber(RationalNumber::divide(value_, b.value_), invalid_ || b.invalid_, productGreater(*this, r),
-                             productLess(*this, r), empty_ && b.empty_);
+    return JUXRationalNumber(RationalNumber::divide(value_, b.value_), invalid_ || b.invalid_,
+                             productGreater(*this, r), productLess(*this, r), empty_ && b.empty_);
 }
 
 JUXRationalNumber JUXRationalNumber::abs() const {
@@ -111,7 +118,8 @@ JUXRationalNumber JUXRationalNumber::abs() const {
 }
 
 JUXRationalNumber JUXRationalNumber::reciprocal() const {
-    return JUXRationalNumber(RationalNumber::reciprocal(value_), invalid_, mayBeLess_ || (isNegative() && mayBeGreater_),
+    return JUXRationalNumber(RationalNumber::reciprocal(value_), invalid_,
+                             mayBeLess_ || (isNegative() && mayBeGreater_),
                              mayBeGreater_ || (isPositive() && mayBeLess_), empty_);
 }
 
@@ -187,7 +195,7 @@ JUXRationalNumber JUXRationalNumber::power(const JUXRationalNumber& y) const {
         l = y.mayBeLess_;
     } else if (x.value_.equalsInt(1)) {
         g = l = false;
-    } else if (x.isPositive()) { // 0 < x < 1
+    } else if (x.isPositive()) {  // 0 < x < 1
         g = y.mayBeLess_;
         l = y.mayBeGreater_;
     } else if (x.value_.equalsInt(0)) {
@@ -227,4 +235,4 @@ JUXRationalNumber JUXRationalNumber::round(int decimals, Rundungsart mode) const
     return JUXRationalNumber(value_.round(decimals, mode, 10), invalid_, mayBeGreater_, mayBeLess_, false);
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

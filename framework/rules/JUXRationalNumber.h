@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "rules/JUXString.h"
 #include "rules/JUXValue.h"
 #include "rules/RationalNumber.h"
-
-#include <string>
 
 namespace quarinrules_54_0 {
 
@@ -72,4 +72,4 @@ extern const JUXRationalNumber INVALID_NUMBER;
 // NaN without flags: what arithmetic on NaN yields.
 extern const JUXRationalNumber NAN_NUMBER;
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -10,4 +10,4 @@ JUXString JUXString::concatText(const std::string& s) const {
     return JUXString(text_ + s, indeterminate_ && s.empty(), invalid_);
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rules/JUXValue.h"
-
 #include <string>
+
+#include "rules/JUXValue.h"
 
 namespace quarinrules_54_0 {
 
@@ -34,4 +34,4 @@ extern const JUXString EMPTY_FIELD_STRING;
 // Value of an instance that is not applicable.
 extern const JUXString INVALID_STRING;
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -18,4 +18,4 @@ protected:
     JUXValue& operator=(const JUXValue&) = default;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,10 +1,10 @@
 #include "rules/RationalNumber.h"
 
-#include "rules/RuleText.h"
-
 #include <climits>
 #include <cstdio>
 #include <limits>
+
+#include "rules/RuleText.h"
 
 namespace quarinrules_54_0 {
 
@@ -28,7 +28,8 @@ BigInt powerOf(const BigInt& base, std::size_t exponent) {
 [[noreturn]] void failAt(const char* text, std::size_t length, std::size_t pos) {
     char c = text[pos];
     char code[16];
-    std::snprintf(code, sizeof code, "%04X", static_cast<unsigned>(static_cast<int>(static_cast<signed char>(c))));
+    std::snprintf(code, sizeof code, "%04X",
+                  static_cast<unsigned>(static_cast<int>(static_cast<signed char>(c))));
     std::string message = "RationalNumber(\"";
     message += escapeControlCharacters(std::string(text, length), '"');
     message += "\"):";
@@ -48,22 +49,26 @@ int sign(const BigInt& n) { return n.sign(); }
 
 BigInt roundToInteger(const BigInt& n, const BigInt& d, const BigInt& f, Rundungsart mode) {
     switch (mode) {
-    case 0: {
-        BigInt a = boost::multiprecision::abs(n);
-        return sign(n) * ((a * f + d / 2) / d);
-    }
-    case 1: {
-        BigInt a = boost::multiprecision::abs(n);
-        return sign(n) * ((a * f + d - 1) / d);
-    }
-    case 2: return (n * f) / d;
-    case 3: return n < 0 ? BigInt((n * f) / d) : BigInt((n * f + d - 1) / d);
-    case 4: return n >= 0 ? BigInt((n * f) / d) : BigInt((n * f - d + 1) / d);
-    default: throw std::runtime_error("Fehlerhafter Aufruf: Ungueltige Angabe fuer rounding.");
+        case 0: {
+            BigInt a = boost::multiprecision::abs(n);
+            return sign(n) * ((a * f + d / 2) / d);
+        }
+        case 1: {
+            BigInt a = boost::multiprecision::abs(n);
+            return sign(n) * ((a * f + d - 1) / d);
+        }
+        case 2:
+            return (n * f) / d;
+        case 3:
+            return n < 0 ? BigInt((n * f) / d) : BigInt((n * f + d - 1) / d);
+        case 4:
+            return n >= 0 ? BigInt((n * f) / d) : BigInt((n * f - d + 1) / d);
+        default:
+            throw std::runtime_error("Fehlerhafter Aufruf: Ungueltige Angabe fuer rounding.");
     }
 }
 
-} // namespace
+}  // namespace
 
 // Function-local, so that numbers parsed by other load-time constants find it built.
 const BigInt& RATIONAL_TEN = tenValue();
@@ -131,7 +136,7 @@ void RationalNumber::parse(const char* text, std::size_t length) {
             if (pos < length) {
                 failAt(text, length, pos);
             }
-            std::size_t last = pos; // one past the last kept decimal
+            std::size_t last = pos;  // one past the last kept decimal
             while (last > first && text[last - 1] == '0') {
                 --last;
             }
@@ -301,7 +306,8 @@ void RationalNumber::power(int n) {
             num = -num;
         }
     }
-    value_ = BigRational(boost::multiprecision::pow(num, exponent), boost::multiprecision::pow(den, exponent));
+    value_ =
+        BigRational(boost::multiprecision::pow(num, exponent), boost::multiprecision::pow(den, exponent));
 }
 
 RationalNumber RationalNumber::round(int decimals, Rundungsart mode, int base) const {
@@ -309,8 +315,8 @@ RationalNumber RationalNumber::round(int decimals, Rundungsart mode, int base) c
         return {};
     }
     BigInt f = powerOf(BigInt(base), static_cast<std::size_t>(decimals < 0 ? 0 : decimals));
-    BigInt q = roundToInteger(boost::multiprecision::numerator(value_), boost::multiprecision::denominator(value_), f,
-                              mode);
+    BigInt q = roundToInteger(boost::multiprecision::numerator(value_),
+                              boost::multiprecision::denominator(value_), f, mode);
     return fromFraction(std::move(q), std::move(f));
 }
 
@@ -320,8 +326,8 @@ std::string RationalNumber::toString(int decimals, Rundungsart mode, char separa
     }
     std::size_t places = static_cast<std::size_t>(decimals < 0 ? 0 : decimals);
     BigInt f = powerOf(tenValue(), places);
-    BigInt q = roundToInteger(boost::multiprecision::numerator(value_), boost::multiprecision::denominator(value_), f,
-                              mode);
+    BigInt q = roundToInteger(boost::multiprecision::numerator(value_),
+                              boost::multiprecision::denominator(value_), f, mode);
     std::string s = q.str();
     if (places == 0) {
         return s;
@@ -336,4 +342,4 @@ std::string RationalNumber::toString(int decimals, Rundungsart mode, char separa
     return s;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -22,7 +22,7 @@ public:
 // Exact fraction of two arbitrary-precision integers, or NaN (no value).
 class RationalNumber {
 public:
-    RationalNumber() = default; // NaN
+    RationalNumber() = default;  // NaN
     explicit RationalNumber(const std::string& text);
     explicit RationalNumber(const char* text);
     RationalNumber(int value);
@@ -64,4 +64,4 @@ extern const BigInt& RATIONAL_TEN;
 extern const RationalNumber RATIONAL_ZERO;
 extern const RationalNumber RATIONAL_NAN;
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

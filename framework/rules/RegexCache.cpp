@@ -16,7 +16,7 @@ struct RegexCache {
 
 RegexCache cache;
 
-} // namespace
+}  // namespace
 
 const ValueRegex& getCachedRegex(const std::string& pattern) {
     boost::lock_guard<boost::mutex> lock(cache.mutex);
@@ -33,4 +33,4 @@ std::size_t cachedRegexCount() {
     return cache.entries.size();
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rules/ValueRegex.h"
-
 #include <string>
+
+#include "rules/ValueRegex.h"
 
 namespace quarinrules_54_0 {
 
@@ -12,4 +12,4 @@ const ValueRegex& getCachedRegex(const std::string& pattern);
 // Number of patterns compiled into the cache so far.
 std::size_t cachedRegexCount();
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

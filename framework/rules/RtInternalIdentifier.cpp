@@ -83,7 +83,6 @@ SemanticIndexSpec& SemanticIndexSpec::operator=(SemanticIndexSpec&& other) noexc
         swap(other);
         delete other.identifier_;
         other.identifier_ = nullptr;
-        other.kind_ = 0;
         other.key_.clear();
     }
     return *this;

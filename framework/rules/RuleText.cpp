@@ -59,7 +59,9 @@ std::string trimRight(const std::string& text, const std::string& set) {
     return pos == std::string::npos ? text : text.substr(0, pos + 1);
 }
 
-std::string trim(const std::string& text, const std::string& set) { return trimLeft(trimRight(text, set), set); }
+std::string trim(const std::string& text, const std::string& set) {
+    return trimLeft(trimRight(text, set), set);
+}
 
 std::string trim(const std::string& text) { return trim(text, " \t\n\v\f\r"); }
 
@@ -75,7 +77,8 @@ std::string replaceChar(const std::string& text, char a, char b) {
     return result;
 }
 
-std::string replaceChars(const std::string& text, const std::vector<char>& set, const std::string& replacement) {
+std::string replaceChars(const std::string& text, const std::vector<char>& set,
+                         const std::string& replacement) {
     std::string result;
     result.reserve(text.size());
     for (char c : text) {
@@ -93,12 +96,17 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 }
 
 bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-bool startsWithBlank(const std::string& text) { return !text.empty() && (text.front() == ' ' || text.front() == '\t'); }
+bool startsWithBlank(const std::string& text) {
+    return !text.empty() && (text.front() == ' ' || text.front() == '\t');
+}
 
-bool endsWithBlank(const std::string& text) { return !text.empty() && (text.back() == ' ' || text.back() == '\t'); }
+bool endsWithBlank(const std::string& text) {
+    return !text.empty() && (text.back() == ' ' || text.back() == '\t');
+}
 
 bool isNullOrEmpty(const std::string& text) { return text.empty() || text == "null"; }
 
@@ -129,7 +137,7 @@ int parseInt(const std::string& text) {
 
 namespace {
 char lowerByte(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-} // namespace
+}  // namespace
 
 std::string toLowerText(const std::string& text) {
     std::string result = text;
@@ -152,16 +160,35 @@ std::string escapeControlCharacters(const std::string& text, char quote) {
     for (char ch : text) {
         auto b = static_cast<unsigned char>(ch);
         switch (b) {
-        case 0x07: out += "\\a"; continue;
-        case 0x08: out += "\\b"; continue;
-        case 0x09: out += "\\t"; continue;
-        case 0x0A: out += "\\n"; continue;
-        case 0x0B: out += "\\v"; continue;
-        case 0x0C: out += "\\f"; continue;
-        case 0x0D: out += "\\r"; continue;
-        case '\\': out += "\\\\"; continue;
-        case 0x7F: out += "\\u007F"; continue;
-        default: break;
+            case 0x07:
+                out += "\\a";
+                continue;
+            case 0x08:
+                out += "\\b";
+                continue;
+            case 0x09:
+                out += "\\t";
+                continue;
+            case 0x0A:
+                out += "\\n";
+                continue;
+            case 0x0B:
+                out += "\\v";
+                continue;
+            case 0x0C:
+                out += "\\f";
+                continue;
+            case 0x0D:
+                out += "\\r";
+                continue;
+            case '\\':
+                out += "\\\\";
+                continue;
+            case 0x7F:
+                out += "\\u007F";
+                continue;
+            default:
+                break;
         }
         if (b < 0x20) {
             out += "\\u00";
@@ -177,4 +204,4 @@ std::string escapeControlCharacters(const std::string& text, char quote) {
     return out;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

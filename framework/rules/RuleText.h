@@ -18,7 +18,8 @@ std::string trim(const std::string& text);
 
 std::string replaceAll(const std::string& text, const std::string& from, const std::string& to);
 std::string replaceChar(const std::string& text, char a, char b);
-std::string replaceChars(const std::string& text, const std::vector<char>& set, const std::string& replacement);
+std::string replaceChars(const std::string& text, const std::vector<char>& set,
+                         const std::string& replacement);
 
 bool startsWith(const std::string& text, const std::string& prefix);
 bool endsWith(const std::string& text, const std::string& suffix);
@@ -35,4 +36,4 @@ std::string lowerFirst(const std::string& text);
 // Copy of text made printable for messages; quote is the delimiter the message puts around it.
 std::string escapeControlCharacters(const std::string& text, char quote);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

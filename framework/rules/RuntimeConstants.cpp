@@ -1,5 +1,7 @@
 #include "rules/RuntimeConstants.h"
 
+#include <boost/date_time/posix_time/posix_time_types.hpp>
+
 #include "rules/DatumTeil.h"
 #include "rules/JUXDate.h"
 #include "rules/JUXDateRange.h"
@@ -7,8 +9,6 @@
 #include "rules/JUXString.h"
 #include "rules/RationalNumber.h"
 #include "rules/ValueComparison.h"
-
-#include <boost/date_time/posix_time/posix_time_types.hpp>
 
 namespace quarinrules_54_0 {
 
@@ -26,9 +26,12 @@ const JUXRationalNumber NAN_NUMBER(RATIONAL_NAN, false, false, false, false);
 const JUXDate INVALID_DATE(TimePoint(boost::posix_time::not_a_date_time), false, true);
 const JUXDate INDETERMINATE_DATE(TimePoint(boost::posix_time::not_a_date_time), true, false);
 const JUXDate NO_DATE(TimePoint(boost::posix_time::not_a_date_time), false, false);
-const JUXDateRange INVALID_DATE_RANGE(TimePoint(boost::posix_time::not_a_date_time), TimePoint(boost::posix_time::not_a_date_time), false, true);
-const JUXDateRange INDETERMINATE_DATE_RANGE(TimePoint(boost::posix_time::not_a_date_time), TimePoint(boost::posix_time::not_a_date_time), true, false);
-const JUXDateRange NO_DATE_RANGE(TimePoint(boost::posix_time::not_a_date_time), TimePoint(boost::posix_time::not_a_date_time), false, false);
+const JUXDateRange INVALID_DATE_RANGE(TimePoint(boost::posix_time::not_a_date_time),
+                                      TimePoint(boost::posix_time::not_a_date_time), false, true);
+const JUXDateRange INDETERMINATE_DATE_RANGE(TimePoint(boost::posix_time::not_a_date_time),
+                                            TimePoint(boost::posix_time::not_a_date_time), true, false);
+const JUXDateRange NO_DATE_RANGE(TimePoint(boost::posix_time::not_a_date_time),
+                                 TimePoint(boost::posix_time::not_a_date_time), false, false);
 
 const ValidationResultType RESULT_TRUE = True;
 const ValidationResultType RESULT_UNKNOWN = Unknown;
@@ -164,8 +167,10 @@ const std::string ERRORKEY_ungueltigeIBANinternational("ungueltigeIBANinternatio
 const std::string ERRORKEY_ungueltigeIDNummer("ungueltigeIDNummer");
 const std::string ERRORKEY_ungueltigeSteuernummer("ungueltigeSteuernummer");
 const std::string ERRORKEY_ungueltigeUStIDNr("ungueltigeUStIDNr");
-const std::string ERRORKEY_ungueltigeWirtschaftsIdentifikationsnummer("ungueltigeWirtschaftsIdentifikationsnummer");
-const std::string ERRORKEY_ungueltigeWirtschaftsIdentifikationsnummerU("ungueltigeWirtschaftsIdentifikationsnummerU");
+const std::string ERRORKEY_ungueltigeWirtschaftsIdentifikationsnummer(
+    "ungueltigeWirtschaftsIdentifikationsnummer");
+const std::string ERRORKEY_ungueltigeWirtschaftsIdentifikationsnummerU(
+    "ungueltigeWirtschaftsIdentifikationsnummerU");
 const std::string ERRORKEY_ZeichenNichtImZeichensatz("ZeichenNichtImZeichensatz");
 
 // Names of the predefined field types.
@@ -206,7 +211,8 @@ const std::string READER_ERGEBNIS_END("</Ergebnis>");
 const std::string READER_FELD_NAME("<Feld name=\"");
 const std::string READER_FELD_WERT("\" wert=\"");
 const std::string READER_FELD_END("\"/>");
-const std::string READER_TESTFALL_BEGIN("<Testfall aktiv=\"ja\" nr=\"0\" beschreibung=\"Datenartversion laut jXML-Reader: ");
+const std::string READER_TESTFALL_BEGIN(
+    "<Testfall aktiv=\"ja\" nr=\"0\" beschreibung=\"Datenartversion laut jXML-Reader: ");
 const std::string READER_TESTFALL_METHOD("methodName=\"checkAll\">");
 const std::string READER_TESTFALL_END("</Testfall>");
 const std::string READER_ERGEBNIS_TITLE("Ergebnis des jXML-Readers (");
@@ -221,7 +227,8 @@ const std::string PAYLOAD_MIVO_DV("MIVO_DV");
 const std::string VERSION_KEY_ANHAENGE_NOT_SET("AnhaengeVersionNotSet");
 const std::string VERSION_MESSAGE_ANHAENGE_NOT_SET("The version for the root group 'Anhaenge' is not set.");
 const std::string VERSION_KEY_INVALID_ATTRIBUTES("InvalidAttributesPresent");
-const std::string VERSION_MESSAGE_INVALID_ATTRIBUTES("There are XML elements with additional invalid attributes.");
+const std::string VERSION_MESSAGE_INVALID_ATTRIBUTES(
+    "There are XML elements with additional invalid attributes.");
 const std::string VERSION_KEY_NOT_SET("VersionNotSet");
 const std::string VERSION_MESSAGE_NOT_SET("The version information for the model is not set.");
 const std::string NUMBER_PATTERN_PLUS_COMMA("[+][0-9]+(,[0-9]+)?");
@@ -230,14 +237,16 @@ const std::string NUMBER_PATTERN_COMMA("[-]?[0-9]+(,[0-9]+)?");
 const std::string NUMBER_PATTERN_POINT("[-]?[0-9]+(\\.[0-9]+)?");
 const std::string YEAR_TOKEN("yyyy");
 const std::string MONTHS_OF_30_DAYS("04,06,09,11");
-const std::string STEUERNUMMER_MESSAGE("Feld '$<fieldName>$': Sie haben eine ungültige Steuernummer angegeben.");
+const std::string STEUERNUMMER_MESSAGE(
+    "Feld '$<fieldName>$': Sie haben eine ungültige Steuernummer angegeben.");
 const std::string STEUERNUMMER_PATTERN("([0-9]{2})([0-9]{2})0[0-9]{8}");
 const std::string DISPLAY_PREFIX_SEPARATOR("@");
 const std::string AKTENZEICHEN_MESSAGE("Sie haben ein ungültiges Aktenzeichen angegeben.");
 const std::string AKTENZEICHEN_PATTERN("([0-9]{2})([0-9]{2})([045])[0-9]{8,14}");
 
-const std::array<std::string, 3> LFD_LABELS{"", "steuerpflichtige Person/Ehemann/Person A", "Ehefrau/Person B"};
+const std::array<std::string, 3> LFD_LABELS{"", "steuerpflichtige Person/Ehemann/Person A",
+                                            "Ehefrau/Person B"};
 
 const std::array<char, 4> AKTENZEICHEN_SEPARATORS{' ', '/', '.', '-'};
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -210,4 +210,4 @@ extern const std::array<std::string, 3> LFD_LABELS;
 // Separator characters of file numbers.
 extern const std::array<char, 4> AKTENZEICHEN_SEPARATORS;
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

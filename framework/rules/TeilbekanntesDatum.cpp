@@ -1,11 +1,11 @@
 #include "rules/TeilbekanntesDatum.h"
 
-#include "rules/DatePattern.h"
-#include "rules/RuleText.h"
-
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <stdexcept>
+
+#include "rules/DatePattern.h"
+#include "rules/RuleText.h"
 
 namespace quarinrules_54_0 {
 
@@ -116,26 +116,29 @@ int checkTeilbekanntheit(const DatumText& text, const int& mode) {
     const std::string y = text.getPart(DATUMTEIL_JAHR);
     const bool monthUnknownish = m == "00" || m == "0";
     switch (mode) {
-    case 0: return 0;
-    case 1:
-        if (d == "0") return 64;
-        if (m == "0") return 58;
-        if (m == "00") return 57;
-        if (y == "0000") return 59;
-        return 0;
-    case 2:
-        if (d == "0") return m == "00" ? 65 : 64;
-        if (m == "0") return d == "00" ? 63 : 61;
-        if (m == "00" && d != "00") return 60;
-        if (y == "0000") return 59;
-        return 0;
-    case 3:
-        if (y == "0000" && !(monthUnknownish && d == "00")) return (monthUnknownish && d == "0") ? 65 : 62;
-        if (d == "0") return monthUnknownish ? 65 : 64;
-        if (m == "0") return d == "00" ? (y == "0000" ? 66 : 63) : 61;
-        if (m == "00" && d != "00") return 60;
-        return 0;
-    default: throw std::runtime_error("Unbekannte Art der Teilbekanntheit: '" + std::to_string(mode));
+        case 0:
+            return 0;
+        case 1:
+            if (d == "0") return 64;
+            if (m == "0") return 58;
+            if (m == "00") return 57;
+            if (y == "0000") return 59;
+            return 0;
+        case 2:
+            if (d == "0") return m == "00" ? 65 : 64;
+            if (m == "0") return d == "00" ? 63 : 61;
+            if (m == "00" && d != "00") return 60;
+            if (y == "0000") return 59;
+            return 0;
+        case 3:
+            if (y == "0000" && !(monthUnknownish && d == "00"))
+                return (monthUnknownish && d == "0") ? 65 : 62;
+            if (d == "0") return monthUnknownish ? 65 : 64;
+            if (m == "0") return d == "00" ? (y == "0000" ? 66 : 63) : 61;
+            if (m == "00" && d != "00") return 60;
+            return 0;
+        default:
+            throw std::runtime_error("Unbekannte Art der Teilbekanntheit: '" + std::to_string(mode));
     }
 }
 
@@ -171,4 +174,4 @@ bpt::ptime parseTeilbekanntesDatum(const DatumText& text) {
     return bpt::ptime(date, bpt::hours(24) - bpt::milliseconds(known));
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

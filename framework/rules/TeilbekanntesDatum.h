@@ -1,11 +1,11 @@
 #pragma once
 
-#include "rules/DatumTeil.h"
-#include "rules/DatumText.h"
-
 #include <boost/date_time/posix_time/ptime.hpp>
 #include <cstddef>
 #include <string>
+
+#include "rules/DatumTeil.h"
+#include "rules/DatumText.h"
 
 namespace quarinrules_54_0 {
 
@@ -19,9 +19,11 @@ inline std::string formatTodayForPart(const DatumText& text) { return lastDayOfM
 // 0, or the number of the formal error of a partly known date under the mode
 // (0 known, 1 day optional, 2 month optional, 3 year optional).
 int checkTeilbekanntheit(const DatumText& text, const int& mode);
-inline int teilbekanntheitsArt(const DatumText& text, const int& mode) { return checkTeilbekanntheit(text, mode); }
+inline int teilbekanntheitsArt(const DatumText& text, const int& mode) {
+    return checkTeilbekanntheit(text, mode);
+}
 
 // The latest moment of the period a partly known date may lie in.
 boost::posix_time::ptime parseTeilbekanntesDatum(const DatumText& text);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

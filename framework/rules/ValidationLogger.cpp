@@ -7,7 +7,8 @@ namespace quarinrules_54_0 {
 namespace {
 
 ValidationLogger::Token now() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -15,7 +16,7 @@ std::string elapsedMicros(const ValidationLogger::Token& start) {
     return std::to_string(static_cast<int32_t>((now() - start) / 1000));
 }
 
-} // namespace
+}  // namespace
 
 void ValidationLogger::ruleNotEvaluated(const std::string& ruleName, const std::string& reason) {
     if (inner_->isTraceEnabled()) {
@@ -53,4 +54,4 @@ void ValidationLogger::logElapsed(const std::string& name, int occurrence, const
     }
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

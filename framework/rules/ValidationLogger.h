@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "rules/IDaten.h"
 #include "rules/IIdentifier.h"
 #include "rules/ILogger.h"
-
-#include <cstdint>
-#include <string>
 
 namespace quarinrules_54_0 {
 
@@ -43,4 +43,4 @@ private:
     ILogger* inner_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -8,10 +8,11 @@ namespace {
 
 ValidationResultType unknownIf(bool condition) { return condition ? Unknown : True; }
 
-} // namespace
+}  // namespace
 
 std::string unknownOperatorMessage(int code, bool withLineBreak) {
-    std::string message = "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <" + std::to_string(code) + ">";
+    std::string message =
+        "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <" + std::to_string(code) + ">";
     if (withLineBreak) {
         message += "\n";
     }
@@ -31,23 +32,30 @@ ValidationResultType compareNumbers(const Vergleichsoperator& op, const JUXRatio
         return False;
     }
     switch (op) {
-    case 0: return a.greaterThan(b) ? unknownIf(a.mayBeLess() || b.mayBeGreater()) : False;
-    case 4: return a.greaterOrEqual(b) ? unknownIf(a.mayBeLess() || b.mayBeGreater()) : False;
-    case 2: return a.lessThan(b) ? unknownIf(a.mayBeGreater() || b.mayBeLess()) : False;
-    case 5: return a.lessOrEqual(b) ? unknownIf(a.mayBeGreater() || b.mayBeLess()) : False;
-    case 3:
-        return a.equals(b) ? unknownIf(a.mayBeLess() || b.mayBeLess() || a.mayBeGreater() || b.mayBeGreater())
-                           : False;
-    case 1: return a.notEquals(b) ? notEqualResult(a, b) : False;
-    case 8:
-    case 9:
-    case 10:
-    case 11: {
-        static const int tolerances[] = {10, 5, 2, 1};
-        JUXRationalNumber t(tolerances[op - 8], false, false, false, false);
-        return (a - b).abs().greaterThan(t) ? notEqualResult(a, b) : False;
-    }
-    default: throw std::runtime_error(unknownOperatorMessage(op, false));
+        case 0:
+            return a.greaterThan(b) ? unknownIf(a.mayBeLess() || b.mayBeGreater()) : False;
+        case 4:
+            return a.greaterOrEqual(b) ? unknownIf(a.mayBeLess() || b.mayBeGreater()) : False;
+        case 2:
+            return a.lessThan(b) ? unknownIf(a.mayBeGreater() || b.mayBeLess()) : False;
+        case 5:
+            return a.lessOrEqual(b) ? unknownIf(a.mayBeGreater() || b.mayBeLess()) : False;
+        case 3:
+            return a.equals(b)
+                       ? unknownIf(a.mayBeLess() || b.mayBeLess() || a.mayBeGreater() || b.mayBeGreater())
+                       : False;
+        case 1:
+            return a.notEquals(b) ? notEqualResult(a, b) : False;
+        case 8:
+        case 9:
+        case 10:
+        case 11: {
+            static const int tolerances[] = {10, 5, 2, 1};
+            JUXRationalNumber t(tolerances[op - 8], false, false, false, false);
+            return (a - b).abs().greaterThan(t) ? notEqualResult(a, b) : False;
+        }
+        default:
+            throw std::runtime_error(unknownOperatorMessage(op, false));
     }
 }
 
@@ -56,13 +64,20 @@ bool compareTimePoints(const Vergleichsoperator& op, TimePoint a, TimePoint b) {
         return false;
     }
     switch (op) {
-    case 0: return a > b;
-    case 1: return a != b;
-    case 2: return a < b;
-    case 3: return a == b;
-    case 4: return a >= b;
-    case 5: return a <= b;
-    default: throw std::runtime_error(unknownOperatorMessage(op, true));
+        case 0:
+            return a > b;
+        case 1:
+            return a != b;
+        case 2:
+            return a < b;
+        case 3:
+            return a == b;
+        case 4:
+            return a >= b;
+        case 5:
+            return a <= b;
+        default:
+            throw std::runtime_error(unknownOperatorMessage(op, true));
     }
 }
 
@@ -71,39 +86,54 @@ bool compareStrings(const Vergleichsoperator& op, const std::string& a, const st
         return false;
     }
     switch (op) {
-    case 1: return a != b;
-    case 3: return a == b;
-    case 0:
-    case 2:
-    case 4:
-    case 5:
-        throw std::runtime_error(
-            "Fehlerhafte Codeerzeugung: Bei Strings sind nur die Vergleichsoperatoren '==' und '!=' erlaubt.");
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-        throw std::runtime_error("Fehlerhafte Codeerzeugung: Aufruf eines ToleranzVergleichs mit Stringparametern");
-    default: throw std::runtime_error(unknownOperatorMessage(op, true));
+        case 1:
+            return a != b;
+        case 3:
+            return a == b;
+        case 0:
+        case 2:
+        case 4:
+        case 5:
+            throw std::runtime_error(
+                "Fehlerhafte Codeerzeugung: Bei Strings sind nur die Vergleichsoperatoren '==' und '!=' "
+                "erlaubt.");
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+            throw std::runtime_error(
+                "Fehlerhafte Codeerzeugung: Aufruf eines ToleranzVergleichs mit Stringparametern");
+        default:
+            throw std::runtime_error(unknownOperatorMessage(op, true));
     }
 }
 
-const ValidationResultType& andValidationResults(const ValidationResultType& a, const ValidationResultType& b) {
+const ValidationResultType& andValidationResults(const ValidationResultType& a,
+                                                 const ValidationResultType& b) {
     switch (b) {
-    case True: return a;
-    case Unknown: return a == False ? RESULT_FALSE : RESULT_UNKNOWN;
-    case False: return RESULT_FALSE;
-    default: throw std::invalid_argument("Invalid validation result type.");
+        case True:
+            return a;
+        case Unknown:
+            return a == False ? RESULT_FALSE : RESULT_UNKNOWN;
+        case False:
+            return RESULT_FALSE;
+        default:
+            throw std::invalid_argument("Invalid validation result type.");
     }
 }
 
-const ValidationResultType& orValidationResults(const ValidationResultType& a, const ValidationResultType& b) {
+const ValidationResultType& orValidationResults(const ValidationResultType& a,
+                                                const ValidationResultType& b) {
     switch (b) {
-    case True: return RESULT_TRUE;
-    case Unknown: return a == True ? RESULT_TRUE : RESULT_UNKNOWN;
-    case False: return a;
-    default: throw std::invalid_argument("Invalid validation result type.");
+        case True:
+            return RESULT_TRUE;
+        case Unknown:
+            return a == True ? RESULT_TRUE : RESULT_UNKNOWN;
+        case False:
+            return a;
+        default:
+            throw std::invalid_argument("Invalid validation result type.");
     }
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

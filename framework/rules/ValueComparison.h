@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rules/JUXRationalNumber.h"
-
 #include <boost/date_time/posix_time/ptime.hpp>
 #include <string>
+
+#include "rules/JUXRationalNumber.h"
 
 namespace quarinrules_54_0 {
 
@@ -27,10 +27,11 @@ ValidationResultType notEqualResult(const JUXRationalNumber& a, const JUXRationa
 bool compareTimePoints(const Vergleichsoperator& op, TimePoint a, TimePoint b);
 bool compareStrings(const Vergleichsoperator& op, const std::string& a, const std::string& b);
 
-const ValidationResultType& andValidationResults(const ValidationResultType& a, const ValidationResultType& b);
+const ValidationResultType& andValidationResults(const ValidationResultType& a,
+                                                 const ValidationResultType& b);
 const ValidationResultType& orValidationResults(const ValidationResultType& a, const ValidationResultType& b);
 
 // Message of an operator code that a comparison does not know; withLineBreak as the comparisons write it.
 std::string unknownOperatorMessage(int code, bool withLineBreak);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -18,7 +18,8 @@ ValueRegex::ValueRegex(const std::string& pattern, uint32_t extraOptions) {
     }
 }
 
-ValueRegex::ValueRegex(const ValueRegex& other) : code_(other.code_ ? pcre2_code_copy(other.code_) : nullptr) {}
+ValueRegex::ValueRegex(const ValueRegex& other)
+    : code_(other.code_ ? pcre2_code_copy(other.code_) : nullptr) {}
 
 ValueRegex::ValueRegex(ValueRegex&& other) noexcept : code_(std::exchange(other.code_, nullptr)) {}
 
@@ -82,4 +83,4 @@ unsigned ValueRegexMatcher::groupCount() const {
     return matchData_ ? static_cast<unsigned>(pcre2_get_ovector_count(matchData_)) : 0;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -47,4 +47,4 @@ private:
     bool matched_ = false;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -53,7 +53,7 @@ void XmlReaderHandler::setParents(QueryNode& node) {
 }
 
 uint64_t XmlReaderHandler::srcOffset() const {
-    const uint64_t offset = state.reader->getSrcOffset();
+    const uint64_t offset = state.srcOffset();
     return std::min<uint64_t>(offset, length);
 }
 

@@ -27,6 +27,8 @@ struct XmlReaderState {
 
     XmlReaderState();
     XmlReaderState(const XmlReaderState&) = delete;
+    // Byte offset of the next unread input byte in the caller's buffer.
+    uint64_t srcOffset() const { return reader->getSrcOffset() + offsetBase; }
     XmlReaderState& operator=(const XmlReaderState&) = delete;
     ~XmlReaderState();
 
@@ -44,6 +46,8 @@ struct XmlReaderState {
     // Set when a parse step failed: the scanner is then reset and cannot go on.
     bool broken = false;
     uint64_t copyPosition = 0;
+    // The parser's source offsets leave out a byte-order mark; this adds it back.
+    uint64_t offsetBase = 0;
     std::vector<NamespaceMap> namespaceScopes;
 };
 

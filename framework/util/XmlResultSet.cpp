@@ -110,6 +110,15 @@ bool prologHasDoctype(const char* xml, std::size_t end) {
     return false;
 }
 
+// Length of the byte-order mark the parser skips without counting it in its offsets.
+uint64_t byteOrderMarkLength(const char* xml, std::size_t length) {
+    const std::string_view start(xml, std::min<std::size_t>(length, 4));
+    if (start.substr(0, 3) == "\xEF\xBB\xBF") return 3;
+    if (start == std::string_view("\0\0\xFE\xFF", 4) || start == std::string_view("\xFF\xFE\0\0", 4)) return 4;
+    if (start.substr(0, 2) == "\xFE\xFF" || start.substr(0, 2) == "\xFF\xFE") return 2;
+    return 0;
+}
+
 std::vector<QueryResult> topLevelResults(const QueryResult& root) {
     return root.subResults.empty() ? std::vector<QueryResult>{} : root.subResults.front();
 }
@@ -228,16 +237,17 @@ XmlResultSet::XmlResultSet(const char* xml, std::size_t length, const XPathQuery
         if (!state->started) {
             state->started = true;
             state->input = std::move(input);
+            state->offsetBase = byteOrderMarkLength(xml, length);
             more = reader.parseFirst(*state->input, state->token);
             state->encoding = encodingHandler.getEncoding();
-            if (more && prologHasDoctype(xml, std::min<std::size_t>(reader.getSrcOffset(), length))) {
+            if (more && prologHasDoctype(xml, std::min<std::size_t>(state->srcOffset(), length))) {
                 handler.refuseDoctype();
             }
         } else {
             more = state->moreToParse && !state->broken;
         }
         while (more) {
-            state->tokenStart = reader.getSrcOffset();
+            state->tokenStart = state->srcOffset();
             handler.setTokenStart(state->tokenStart);
             more = reader.parseNext(state->token);
             if (handler.isStopped()) break;
@@ -276,6 +286,9 @@ XmlResultSet::XmlResultSet(const char* xml, std::size_t length, const XPathQuery
         }
         encodingDeclared = encodingHandler.isEncodingDeclared();
         return;
+    } catch (...) {
+        state->broken = true;  // e.g. a throwing transformation function; the scanner is reset
+        throw;
     }
 
     results = topLevelResults(handler.getRootResult());

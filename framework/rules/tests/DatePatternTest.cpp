@@ -1,15 +1,14 @@
+#include <gtest/gtest.h>
+
+#include <boost/date_time/posix_time/time_formatters.hpp>
+#include <functional>
+
+#include "ValueTestSupport.h"
 #include "rules/DatePattern.h"
 #include "rules/DatumBereich.h"
 #include "rules/DatumParts.h"
 #include "rules/DatumText.h"
-
-#include "ValueTestSupport.h"
-
 #include "util/GermanTime.h"
-
-#include <boost/date_time/posix_time/time_formatters.hpp>
-#include <functional>
-#include <gtest/gtest.h>
 
 using namespace quarinrules_54_0;
 using valuetest::at;
@@ -44,7 +43,7 @@ public:
     bool isFatalEnabled() const override { return false; }
 };
 
-} // namespace
+}  // namespace
 
 TEST(DatePattern, Analysis) {
     EXPECT_EQ(separatorsOf("dd.MM.yyyy"), (std::vector<char>{'.', '.'}));
@@ -88,7 +87,8 @@ TEST(DatePattern, Parsing) {
     };
     const std::string noList = "ParserFehler - es konnte keine \"datumPartsList\" aufgebaut werden.";
     const std::string badParts =
-        "ParserFehler - Die einzelnen Werte fuer Tag, Monat, Jahr, Stunde, Minute und Sekunde sind ungueltig.";
+        "ParserFehler - Die einzelnen Werte fuer Tag, Monat, Jahr, Stunde, Minute und Sekunde sind "
+        "ungueltig.";
     const std::vector<Case> cases = {
         {"31.12.2023", "dd.MM.yyyy", "2023-Dec-31 00:00:00", "2023-Dec-31 00:00:00", true},
         {"1.2.2023", "dd.MM.yyyy", "1970-Jan-01 00:00:00", noList, false},
@@ -98,7 +98,8 @@ TEST(DatePattern, Parsing) {
         {"29.02.2024", "dd.MM.yyyy", "2024-Feb-29 00:00:00", "2024-Feb-29 00:00:00", true},
         {"29.02.2023", "dd.MM.yyyy", "Day of month is not valid for year", badParts, true},
         {"2023", "yyyy", "2023-Jan-01 00:00:00", "2023-Jan-01 00:00:00", true},
-        {"2023-07-05T10:30:00", "yyyy-MM-dd'T'HH:mm:ss", "2023-Jul-05 10:30:00", "2023-Jul-05 10:30:00", true},
+        {"2023-07-05T10:30:00", "yyyy-MM-dd'T'HH:mm:ss", "2023-Jul-05 10:30:00", "2023-Jul-05 10:30:00",
+         true},
         {"01.13.2023", "dd.MM.yyyy", "Month number is out of range 1..12", badParts, true},
         {"32.01.2023", "dd.MM.yyyy", "Day of month value is out of range 1..31", badParts, true},
         {"01.01.1399", "dd.MM.yyyy", "Year is out of valid range: 1400..9999", badParts, true},
@@ -145,6 +146,7 @@ TEST(DatePattern, Formatting) {
     for (const auto& c : cases) {
         EXPECT_EQ(formatTimePoint(c.t, c.pattern), c.expected) << c.pattern;
     }
+    EXPECT_EQ(formatTimePoint(nadt(), "dd.MM.yyyy"), "");
 }
 
 TEST(DatePattern, CompletionAndRanges) {
@@ -226,7 +228,7 @@ TEST(DatePattern, ParseDateTextsWithoutFallingBackTo1970) {
         EXPECT_EQ(text(parseDateOrNotADate(t, 2024)), c.orNotADate) << c.value;
         EXPECT_EQ(text(parseDateText(t, PERIOD_ANFANG, 2024)), c.start) << c.value;
         EXPECT_EQ(text(parseDateText(t, PERIOD_ENDE, 2024)), c.end) << c.value;
-        EXPECT_EQ(t.value, c.value); // taken by value
+        EXPECT_EQ(t.value, c.value);  // taken by value
     }
 }
 
@@ -258,12 +260,23 @@ TEST(DatumParts, FixedPositionDates) {
         bool expected;
     };
     const std::vector<Case> cases = {
-        {"290224", "ddMMyy", true},   {"290223", "ddMMyy", false}, {"310423", "ddMMyy", false},
-        {"0423", "MMyy", true},       {"1323", "MMyy", false},     {"29022024", "ddMMyyyy", true},
-        {"29021900", "ddMMyyyy", false}, {"2902", "ddMM", false},  {"3112", "ddMM", true},
-        {"290224", "ddMMy", false},   {"ab0224", "ddMMyy", false}, {"240229", "yyMMdd", true},
-        {"12", "HH", false},          {"2902", "dd", false},       {"00", "dd", false},
-        {"010124", "ddMMyy", true},   {"000124", "ddMMyy", false},
+        {"290224", "ddMMyy", true},
+        {"290223", "ddMMyy", false},
+        {"310423", "ddMMyy", false},
+        {"0423", "MMyy", true},
+        {"1323", "MMyy", false},
+        {"29022024", "ddMMyyyy", true},
+        {"29021900", "ddMMyyyy", false},
+        {"2902", "ddMM", false},
+        {"3112", "ddMM", true},
+        {"290224", "ddMMy", false},
+        {"ab0224", "ddMMyy", false},
+        {"240229", "yyMMdd", true},
+        {"12", "HH", false},
+        {"2902", "dd", false},
+        {"00", "dd", false},
+        {"010124", "ddMMyy", true},
+        {"000124", "ddMMyy", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DatumParts::isValidDate(c.text, c.pattern), c.expected) << c.text << " " << c.pattern;

@@ -1,11 +1,11 @@
-#include "rules/JUXDate.h"
-#include "rules/JUXDateRange.h"
-
-#include "ValueTestSupport.h"
+#include <gtest/gtest.h>
 
 #include <boost/date_time/posix_time/time_formatters.hpp>
 #include <functional>
-#include <gtest/gtest.h>
+
+#include "ValueTestSupport.h"
+#include "rules/JUXDate.h"
+#include "rules/JUXDateRange.h"
 
 using namespace quarinrules_54_0;
 using valuetest::at;
@@ -31,7 +31,7 @@ std::string messageOf(const std::function<void()>& f) {
     return "no exception";
 }
 
-} // namespace
+}  // namespace
 
 TEST(DateArithmetic, MonthsAndYears) {
     struct Case {
@@ -41,12 +41,18 @@ TEST(DateArithmetic, MonthsAndYears) {
         TimePoint expected;
     };
     const std::vector<Case> cases = {
-        {at(2024, 1, 31), 1, 2, at(2024, 2, 29)},     {at(2023, 3, 31), -1, 2, at(2023, 2, 28)},
-        {at(2023, 2, 28), -1, 2, at(2023, 1, 28)},    {at(2023, 1, 31), 1, 2, at(2023, 2, 28)},
-        {at(2023, 2, 28), 1, 2, at(2023, 3, 28)},     {at(2023, 4, 30), 1, 2, at(2023, 5, 30)},
-        {at(2023, 2, 28), 12, 2, at(2024, 2, 28)},    {at(2023, 11, 15, 8, 30), 3, 2, at(2024, 2, 15, 8, 30)},
-        {at(2023, 1, 15), -13, 2, at(2021, 12, 15)},  {at(2023, 2, 28), 1, 1, at(2024, 2, 29)},
-        {at(2024, 2, 29), 1, 1, at(2025, 2, 28)},     {at(2024, 2, 29), -1, 1, at(2023, 2, 28)},
+        {at(2024, 1, 31), 1, 2, at(2024, 2, 29)},
+        {at(2023, 3, 31), -1, 2, at(2023, 2, 28)},
+        {at(2023, 2, 28), -1, 2, at(2023, 1, 28)},
+        {at(2023, 1, 31), 1, 2, at(2023, 2, 28)},
+        {at(2023, 2, 28), 1, 2, at(2023, 3, 28)},
+        {at(2023, 4, 30), 1, 2, at(2023, 5, 30)},
+        {at(2023, 2, 28), 12, 2, at(2024, 2, 28)},
+        {at(2023, 11, 15, 8, 30), 3, 2, at(2024, 2, 15, 8, 30)},
+        {at(2023, 1, 15), -13, 2, at(2021, 12, 15)},
+        {at(2023, 2, 28), 1, 1, at(2024, 2, 29)},
+        {at(2024, 2, 29), 1, 1, at(2025, 2, 28)},
+        {at(2024, 2, 29), -1, 1, at(2023, 2, 28)},
         {at(2023, 6, 30, 23, 59, 59), 2, 1, at(2025, 6, 30, 23, 59, 59)},
         {at(2023, 3, 15, 10, 30), 1, 5, at(2023, 3, 16, 10, 30)},
         {at(2023, 3, 15, 10, 30), -2, 11, at(2023, 3, 15, 8, 30)},
@@ -66,9 +72,10 @@ TEST(DateArithmetic, MonthsAndYears) {
 }
 
 TEST(DateArithmetic, RangeErrors) {
-    for (auto f : std::vector<std::function<void()>>{
-             [] { addYears(at(9999, 3, 1), 1); }, [] { addMonths(at(1400, 1, 1), -1); },
-             [] { addYears(at(2023, 1, 1), 2147483647); }, [] { addMonths(at(2023, 1, 1), -2147483647 - 1); }}) {
+    for (auto f : std::vector<std::function<void()>>{[] { addYears(at(9999, 3, 1), 1); },
+                                                     [] { addMonths(at(1400, 1, 1), -1); },
+                                                     [] { addYears(at(2023, 1, 1), 2147483647); },
+                                                     [] { addMonths(at(2023, 1, 1), -2147483647 - 1); }}) {
         try {
             f();
             ADD_FAILURE();
@@ -81,6 +88,20 @@ TEST(DateArithmetic, RangeErrors) {
     EXPECT_THROW(addDays(at(2023, 1, 1), -2147483647), std::runtime_error);
     EXPECT_NO_THROW(addUnitsToTimePoint(at(2023, 1, 1), -2147483647, 11));
     EXPECT_NO_THROW(addDays(at(2023, 1, 1), 2000000));
+    // A time point beyond the calendar's years gives the year-range error as a std::runtime_error.
+    const TimePoint beyond = addDays(at(9999, 12, 31), 2);
+    for (auto f :
+         std::vector<std::function<void()>>{[&] { addYears(beyond, -1); }, [&] { addMonths(beyond, -1); },
+                                            [&] { dateDifference(at(2023, 1, 1), beyond, 1); },
+                                            [&] { JUXDate::component(JUXDate(beyond, false, false), 1); }}) {
+        try {
+            f();
+            ADD_FAILURE();
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Year is out of valid range: 1400..9999");
+        }
+    }
+    EXPECT_EQ(fraction(dateDifference(at(9999, 12, 31), beyond, 5)), "2/1");
 }
 
 TEST(DateArithmetic, Differences) {
@@ -91,14 +112,22 @@ TEST(DateArithmetic, Differences) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {at(2023, 2, 28), at(2024, 2, 28), 1, "0/1"},  {at(2023, 2, 28), at(2024, 2, 28), 2, "12/1"},
-        {at(2024, 2, 29), at(2025, 2, 28), 1, "1/1"},  {at(2023, 1, 31), at(2023, 2, 28), 2, "1/1"},
-        {at(2023, 3, 1), at(2023, 1, 1), 2, "-2/1"},   {at(2023, 1, 1, 10), at(2023, 1, 2, 9), 5, "0/1"},
-        {at(2023, 1, 2, 9), at(2023, 1, 1, 10), 5, "0/1"}, {at(2023, 1, 2, 11), at(2023, 1, 1, 10), 5, "-1/1"},
-        {at(2020, 5, 5), at(2023, 5, 4), 1, "2/1"},    {at(2020, 5, 5), at(2023, 5, 5), 1, "3/1"},
-        {at(2023, 5, 5), at(2020, 5, 5), 1, "-3/1"},   {at(2023, 1, 1), at(2023, 1, 1, 1, 30), 11, "1/1"},
-        {at(2023, 1, 1), at(2023, 1, 1, 1, 30), 12, "90/1"}, {at(2023, 1, 1), at(2023, 1, 1, 0, 0, 59), 13, "59/1"},
-        {at(2023, 1, 1, 12), at(2023, 1, 1), 1, "0/1"}, {at(2022, 1, 1, 12), at(2023, 1, 1), 1, "0/1"},
+        {at(2023, 2, 28), at(2024, 2, 28), 1, "0/1"},
+        {at(2023, 2, 28), at(2024, 2, 28), 2, "12/1"},
+        {at(2024, 2, 29), at(2025, 2, 28), 1, "1/1"},
+        {at(2023, 1, 31), at(2023, 2, 28), 2, "1/1"},
+        {at(2023, 3, 1), at(2023, 1, 1), 2, "-2/1"},
+        {at(2023, 1, 1, 10), at(2023, 1, 2, 9), 5, "0/1"},
+        {at(2023, 1, 2, 9), at(2023, 1, 1, 10), 5, "0/1"},
+        {at(2023, 1, 2, 11), at(2023, 1, 1, 10), 5, "-1/1"},
+        {at(2020, 5, 5), at(2023, 5, 4), 1, "2/1"},
+        {at(2020, 5, 5), at(2023, 5, 5), 1, "3/1"},
+        {at(2023, 5, 5), at(2020, 5, 5), 1, "-3/1"},
+        {at(2023, 1, 1), at(2023, 1, 1, 1, 30), 11, "1/1"},
+        {at(2023, 1, 1), at(2023, 1, 1, 1, 30), 12, "90/1"},
+        {at(2023, 1, 1), at(2023, 1, 1, 0, 0, 59), 13, "59/1"},
+        {at(2023, 1, 1, 12), at(2023, 1, 1), 1, "0/1"},
+        {at(2022, 1, 1, 12), at(2023, 1, 1), 1, "0/1"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(fraction(dateDifference(c.from, c.to, c.unit)), c.expected)
@@ -142,8 +171,8 @@ TEST(JUXDate, DifferenceAndComponents) {
         Zeiteinheit unit;
         std::string expected;
     };
-    for (const auto& c : std::vector<Case>{{1, "2023/1"}, {2, "7/1"}, {5, "5/1"}, {11, "23/1"}, {12, "59/1"},
-                                           {13, "59/1"}, {42, "59/1"}}) {
+    for (const auto& c : std::vector<Case>{
+             {1, "2023/1"}, {2, "7/1"}, {5, "5/1"}, {11, "23/1"}, {12, "59/1"}, {13, "59/1"}, {42, "59/1"}}) {
         EXPECT_EQ(fraction(JUXDate::component(t, c.unit).getValue()), c.expected) << c.unit;
     }
     JUXRationalNumber emptyYear = JUXDate::component(INDETERMINATE_DATE, 1);
@@ -184,7 +213,8 @@ TEST(JUXDateRange, Comparison) {
     EXPECT_FALSE(compareDateRanges(3, openStart, a));
     EXPECT_FALSE(openStart.hasValue());
     EXPECT_EQ(messageOf([&] { compareDateRanges(0, a, b); }),
-              "Fehlerhafte Codeerzeugung: Bei Date-Ranges sind nur die Vergleichsoperatoren '==' und '!=' erlaubt.");
+              "Fehlerhafte Codeerzeugung: Bei Date-Ranges sind nur die Vergleichsoperatoren '==' und '!=' "
+              "erlaubt.");
     // Tolerance codes fail in the time-point comparison when both ends are real,
     // and with the range's own text when a pair has no real side.
     EXPECT_EQ(messageOf([&] { compareDateRanges(8, a, b); }),

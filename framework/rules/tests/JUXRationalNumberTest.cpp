@@ -1,10 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "ValueTestSupport.h"
 #include "rules/FormatDefinitionZahl.h"
 #include "rules/JUXRationalNumber.h"
 #include "rules/JUXString.h"
-
-#include "ValueTestSupport.h"
-
-#include <gtest/gtest.h>
 
 using namespace quarinrules_54_0;
 using valuetest::fraction;
@@ -32,21 +31,26 @@ JUXRationalNumber num(const std::string& text, bool g = false, bool l = false, b
 class TestZahlFormat : public FormatDefinitionZahl {
 public:
     explicit TestZahlFormat(bool mitVorzeichen)
-        : FormatDefinitionZahl(FormatDatenZahl{mitVorzeichen, true, false, -1, 0, 0, -1, 1, -1, 15, false, "", ""}) {}
+        : FormatDefinitionZahl(
+              FormatDatenZahl{mitVorzeichen, true, false, -1, 0, 0, -1, 1, -1, 15, false, "", ""}) {}
     int check(FormalCheckContext&, const IMetaDataValidierung*) const override { return 0; }
-    std::string getZeroText(const IMetaDataValidierung*, const DarstellungsInformation&) const override { return "0"; }
+    std::string getZeroText(const IMetaDataValidierung*, const DarstellungsInformation&) const override {
+        return "0";
+    }
     int compareValues(const std::string&, const std::string&) const override { return 0; }
 };
 
 class OtherFormat : public IFormatDefinition {
 public:
     int check(FormalCheckContext&, const IMetaDataValidierung*) const override { return 0; }
-    std::string getZeroText(const IMetaDataValidierung*, const DarstellungsInformation&) const override { return ""; }
+    std::string getZeroText(const IMetaDataValidierung*, const DarstellungsInformation&) const override {
+        return "";
+    }
     FormatTyp getFormatTyp() const override { return 1; }
     int compareValues(const std::string&, const std::string&) const override { return 0; }
 };
 
-} // namespace
+}  // namespace
 
 TEST(JUXString, FlagsAndConcatenation) {
     EXPECT_TRUE(EMPTY_FIELD_STRING.isIndeterminate());
@@ -243,7 +247,8 @@ TEST(JUXRationalNumber, Power) {
     for (const auto& c : cases) {
         JUXRationalNumber r = c.x.power(c.y);
         if (c.expected.empty()) {
-            EXPECT_EQ(fraction(r.getValue()), BigInt(boost::multiprecision::pow(BigInt(2), 1000)).str() + "/1");
+            EXPECT_EQ(fraction(r.getValue()),
+                      BigInt(boost::multiprecision::pow(BigInt(2), 1000)).str() + "/1");
             continue;
         }
         EXPECT_EQ(show(r), c.expected) << c.name;

@@ -1,9 +1,8 @@
-#include "rules/RationalNumber.h"
+#include <gtest/gtest.h>
 
 #include "RoundingCases.h"
 #include "ValueTestSupport.h"
-
-#include <gtest/gtest.h>
+#include "rules/RationalNumber.h"
 
 using namespace quarinrules_54_0;
 using valuetest::fraction;
@@ -14,10 +13,24 @@ TEST(RationalNumber, ParsesDecimalTexts) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"", "0/1"},         {"-", "0/1"},        {"0", "0/1"},          {"-0", "0/1"},       {"000", "0/1"},
-        {",", "0/1"},        {".", "0/1"},        {"-,000", "0/1"},      {",5", "1/2"},       {"5,", "5/1"},
-        {"0005.2500", "21/4"}, {"1.000", "1/1"},  {"1,50", "3/2"},       {"1.5", "3/2"},      {"-12,25", "-49/4"},
-        {",05", "1/20"},     {"-0,001", "-1/1000"}, {"1234567890123456789", "1234567890123456789/1"},
+        {"", "0/1"},
+        {"-", "0/1"},
+        {"0", "0/1"},
+        {"-0", "0/1"},
+        {"000", "0/1"},
+        {",", "0/1"},
+        {".", "0/1"},
+        {"-,000", "0/1"},
+        {",5", "1/2"},
+        {"5,", "5/1"},
+        {"0005.2500", "21/4"},
+        {"1.000", "1/1"},
+        {"1,50", "3/2"},
+        {"1.5", "3/2"},
+        {"-12,25", "-49/4"},
+        {",05", "1/20"},
+        {"-0,001", "-1/1000"},
+        {"1234567890123456789", "1234567890123456789/1"},
         {"0,0000000001", "1/10000000000"},
     };
     for (const auto& c : cases) {
@@ -117,9 +130,9 @@ TEST(RationalNumber, Arithmetic) {
     EXPECT_EQ(fraction(RationalNumber::reciprocal(b)), "-4/1");
     EXPECT_TRUE(RationalNumber::divide(a, zero).isNaN());
     EXPECT_TRUE(RationalNumber::reciprocal(zero).isNaN());
-    for (const auto& r : {RationalNumber::add(a, nan), RationalNumber::subtract(nan, a),
-                          RationalNumber::multiply(a, nan), RationalNumber::divide(nan, a), RationalNumber::abs(nan),
-                          RationalNumber::reciprocal(nan)}) {
+    for (const auto& r :
+         {RationalNumber::add(a, nan), RationalNumber::subtract(nan, a), RationalNumber::multiply(a, nan),
+          RationalNumber::divide(nan, a), RationalNumber::abs(nan), RationalNumber::reciprocal(nan)}) {
         EXPECT_TRUE(r.isNaN());
     }
     // Sums of money amounts stay exact.
@@ -137,7 +150,7 @@ TEST(RationalNumber, Power) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"2", 10, "1024/1"}, {"-2/3", 3, "-8/27"}, {"0", 0, "1/1"}, {"0", -1, "NaN"},  {"0", 3, "0/1"},
+        {"2", 10, "1024/1"}, {"-2/3", 3, "-8/27"}, {"0", 0, "1/1"},    {"0", -1, "NaN"},    {"0", 3, "0/1"},
         {"2", -2, "1/4"},    {"-2", -3, "-1/8"},   {"1.5", -1, "2/3"}, {"-0.5", -2, "4/1"}, {"7", 0, "1/1"},
     };
     for (const auto& c : cases) {
@@ -157,7 +170,8 @@ TEST(RationalNumber, RoundingModesFollowDecimalSemantics) {
             << c.value << " decimals " << c.decimals << " mode " << c.mode;
         // round() gives the same number that toString() prints.
         RationalNumber rounded = value.round(c.decimals, c.mode, 10);
-        EXPECT_EQ(rounded.compare(RationalNumber(std::string(c.expected))), 0) << c.value << " mode " << c.mode;
+        EXPECT_EQ(rounded.compare(RationalNumber(std::string(c.expected))), 0)
+            << c.value << " mode " << c.mode;
     }
 }
 
@@ -169,9 +183,10 @@ TEST(RationalNumber, RoundingWorkedValues) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"1.005", 2, 0, "1,01"},  {"-1.005", 2, 0, "-1,01"}, {"0.125", 2, 0, "0,13"}, {"-0.125", 2, 0, "-0,13"},
-        {"2.0", 0, 1, "2"},       {"-0.4", 0, 0, "0"},       {"1.23", 2, 2, "1,23"},  {"0.12", 2, 2, "0,12"},
-        {"0.05", 2, 2, "0,05"},   {"-0.05", 2, 2, "-0,05"},  {"0", 2, 2, "0,00"},
+        {"1.005", 2, 0, "1,01"},   {"-1.005", 2, 0, "-1,01"}, {"0.125", 2, 0, "0,13"},
+        {"-0.125", 2, 0, "-0,13"}, {"2.0", 0, 1, "2"},        {"-0.4", 0, 0, "0"},
+        {"1.23", 2, 2, "1,23"},    {"0.12", 2, 2, "0,12"},    {"0.05", 2, 2, "0,05"},
+        {"-0.05", 2, 2, "-0,05"},  {"0", 2, 2, "0,00"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RationalNumber(c.value).toString(c.decimals, c.mode, ','), c.expected) << c.value;

@@ -1,6 +1,6 @@
-#include "rules/RuleText.h"
-
 #include <gtest/gtest.h>
+
+#include "rules/RuleText.h"
 
 using namespace quarinrules_54_0;
 
@@ -10,8 +10,8 @@ TEST(RuleText, Split) {
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {"a;b;", {"a", "b", ""}}, {";a", {"", "a"}}, {"", {""}}, {";;", {"", "", ""}},
-        {"a", {"a"}},             {"a;;b", {"a", "", "b"}},
+        {"a;b;", {"a", "b", ""}}, {";a", {"", "a"}}, {"", {""}},
+        {";;", {"", "", ""}},     {"a", {"a"}},      {"a;;b", {"a", "", "b"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> out{"keep"};
@@ -77,8 +77,14 @@ TEST(RuleText, ParseIntAndCase) {
         std::string text;
         int expected;
     };
-    const std::vector<Case> cases = {{"12ab", 12}, {"x", 0}, {" 7", 7}, {"-42", -42}, {"+3", 3},
-                                     {"", 0},      {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1}};
+    const std::vector<Case> cases = {{"12ab", 12},
+                                     {"x", 0},
+                                     {" 7", 7},
+                                     {"-42", -42},
+                                     {"+3", 3},
+                                     {"", 0},
+                                     {"99999999999", 2147483647},
+                                     {"-99999999999", -2147483647 - 1}};
     for (const auto& c : cases) {
         EXPECT_EQ(parseInt(c.text), c.expected) << c.text;
     }
@@ -90,7 +96,11 @@ TEST(RuleText, ParseIntAndCase) {
 TEST(RuleText, EscapeControlCharacters) {
     EXPECT_EQ(escapeControlCharacters(std::string("\t\\\x01\"", 4), '"'), "\\t\\\\\\u0001\\\"");
     EXPECT_EQ(escapeControlCharacters("\a\b\n\v\f\r\x1B\x7F", '"'), "\\a\\b\\n\\v\\f\\r\\u001B\\u007F");
-    EXPECT_EQ(escapeControlCharacters("Stra\xC3\x9F" "e", '"'), "Stra\xC3\x9F" "e");
+    EXPECT_EQ(escapeControlCharacters("Stra\xC3\x9F"
+                                      "e",
+                                      '"'),
+              "Stra\xC3\x9F"
+              "e");
     EXPECT_EQ(escapeControlCharacters("it's \"x\"", '\''), "it\\'s \"x\"");
     EXPECT_EQ(escapeControlCharacters(std::string(1, '\0'), '"'), "\\u0000");
 }

@@ -1,10 +1,10 @@
-#include "rules/RegexCache.h"
-#include "rules/ValueComparison.h"
-
-#include "ValueTestSupport.h"
+#include <gtest/gtest.h>
 
 #include <functional>
-#include <gtest/gtest.h>
+
+#include "ValueTestSupport.h"
+#include "rules/RegexCache.h"
+#include "rules/ValueComparison.h"
 
 using namespace quarinrules_54_0;
 using valuetest::at;
@@ -25,7 +25,7 @@ std::string messageOf(const std::function<void()>& f) {
     return "no exception";
 }
 
-} // namespace
+}  // namespace
 
 TEST(ValueComparison, Numbers) {
     struct Case {
@@ -88,9 +88,20 @@ TEST(ValueComparison, TimePoints) {
         bool expected;
     };
     const std::vector<Case> cases = {
-        {0, b, a, true},  {0, a, b, false}, {1, a, b, true},     {1, a, a, false}, {2, a, b, true},
-        {3, a, a, true},  {4, a, a, true},  {4, a, b, false},    {5, a, a, true},  {5, b, a, false},
-        {3, nadt(), nadt(), false}, {1, a, nadt(), false}, {99, nadt(), a, false}, {8, a, nadt(), false},
+        {0, b, a, true},
+        {0, a, b, false},
+        {1, a, b, true},
+        {1, a, a, false},
+        {2, a, b, true},
+        {3, a, a, true},
+        {4, a, a, true},
+        {4, a, b, false},
+        {5, a, a, true},
+        {5, b, a, false},
+        {3, nadt(), nadt(), false},
+        {1, a, nadt(), false},
+        {99, nadt(), a, false},
+        {8, a, nadt(), false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(compareTimePoints(c.op, c.x, c.y), c.expected) << "op " << c.op;
@@ -110,7 +121,8 @@ TEST(ValueComparison, Strings) {
     EXPECT_FALSE(compareStrings(99, "a", ""));
     for (int op : {0, 2, 4, 5}) {
         EXPECT_EQ(messageOf([&] { compareStrings(op, "a", "b"); }),
-                  "Fehlerhafte Codeerzeugung: Bei Strings sind nur die Vergleichsoperatoren '==' und '!=' erlaubt.");
+                  "Fehlerhafte Codeerzeugung: Bei Strings sind nur die Vergleichsoperatoren '==' und '!=' "
+                  "erlaubt.");
     }
     for (int op : {8, 9, 10, 11}) {
         EXPECT_EQ(messageOf([&] { compareStrings(op, "a", "b"); }),
@@ -125,7 +137,8 @@ TEST(ValueComparison, ThreeValuedLogicTruthTables) {
     // Rows: a; columns: b.
     const ValidationResultType andTable[3][3] = {
         {True, Unknown, False}, {Unknown, Unknown, False}, {False, False, False}};
-    const ValidationResultType orTable[3][3] = {{True, True, True}, {True, Unknown, Unknown}, {True, Unknown, False}};
+    const ValidationResultType orTable[3][3] = {
+        {True, True, True}, {True, Unknown, Unknown}, {True, Unknown, False}};
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
             EXPECT_EQ(andValidationResults(values[i], values[j]), andTable[i][j]) << i << " AND " << j;

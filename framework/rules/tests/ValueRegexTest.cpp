@@ -1,6 +1,6 @@
-#include "rules/ValueRegex.h"
-
 #include <gtest/gtest.h>
+
+#include "rules/ValueRegex.h"
 
 using namespace quarinrules_54_0;
 
@@ -10,7 +10,7 @@ bool fullMatch(const std::string& pattern, const std::string& value) {
     ValueRegexMatcher matcher(regex, value);
     return matcher.matches();
 }
-} // namespace
+}  // namespace
 
 TEST(ValueRegex, MatchesWholeValuesOnly) {
     struct Case {
@@ -19,12 +19,24 @@ TEST(ValueRegex, MatchesWholeValuesOnly) {
         bool expected;
     };
     const std::vector<Case> cases = {
-        {"[0-9]{4}", "1234", true},        {"[0-9]{4}", "12345", false},
-        {"[0-9]{4}", " 1234", false},      {"[0-9]{4}", "", false},
-        {"^[0-1][0-9]\\.[0-9]{2}$", "12.34", true}, {"^[0-1][0-9]\\.[0-9]{2}$", "12.345", false},
-        {"a|ab", "ab", true},              {"[a-z]+", "stra\xC3\x9F" "e", false},
-        {".+", "stra\xC3\x9F" "e", true},  {".", "\xC3\x9F", true},
-        {".*", "\xC3\x28", false},         {"[0-9]*", "", true},
+        {"[0-9]{4}", "1234", true},
+        {"[0-9]{4}", "12345", false},
+        {"[0-9]{4}", " 1234", false},
+        {"[0-9]{4}", "", false},
+        {"^[0-1][0-9]\\.[0-9]{2}$", "12.34", true},
+        {"^[0-1][0-9]\\.[0-9]{2}$", "12.345", false},
+        {"a|ab", "ab", true},
+        {"[a-z]+",
+         "stra\xC3\x9F"
+         "e",
+         false},
+        {".+",
+         "stra\xC3\x9F"
+         "e",
+         true},
+        {".", "\xC3\x9F", true},
+        {".*", "\xC3\x28", false},
+        {"[0-9]*", "", true},
         {"x", std::string("x\0", 2), false},
     };
     for (const auto& c : cases) {

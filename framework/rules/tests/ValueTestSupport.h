@@ -1,11 +1,11 @@
 #pragma once
 
-#include "rules/DateArithmetic.h"
-#include "rules/RationalNumber.h"
-
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <string>
+
+#include "rules/DateArithmetic.h"
+#include "rules/RationalNumber.h"
 
 namespace valuetest {
 
@@ -16,7 +16,9 @@ inline quarinrules_54_0::TimePoint at(int y, int m, int d, int hh = 0, int mm = 
         boost::posix_time::hours(hh) + boost::posix_time::minutes(mm) + boost::posix_time::seconds(ss));
 }
 
-inline quarinrules_54_0::TimePoint nadt() { return quarinrules_54_0::TimePoint(boost::posix_time::not_a_date_time); }
+inline quarinrules_54_0::TimePoint nadt() {
+    return quarinrules_54_0::TimePoint(boost::posix_time::not_a_date_time);
+}
 
 // The exact value as "n/d", "NaN" for no value.
 inline std::string fraction(const quarinrules_54_0::RationalNumber& r) {
@@ -27,4 +29,4 @@ inline std::string fraction(const quarinrules_54_0::RationalNumber& r) {
            boost::multiprecision::denominator(r.getRational()).str();
 }
 
-} // namespace valuetest
+}  // namespace valuetest

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -254,4 +255,40 @@ TEST(Utf8TextTest, Filters)
               "\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC");
     EXPECT_EQ(keepDigits("DE 12/3\xE4" "4"), "1234");
     EXPECT_EQ(keepAsciiLettersAndDigits("Ab-9_" + AE), "Ab9");
+}
+
+TEST(Utf8TextTest, ArbitraryBytesKeepInvariants)
+{
+    std::mt19937 random(20260101);
+    const std::string alphabet = std::string("a ;\x80\xBF\xC3\xA4\xE2\x82\xAC\xEF\xF0\xFF", 14);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        const std::size_t length = random() % 12;
+        for (std::size_t k = 0; k < length; ++k) {
+            text.push_back(alphabet[random() % alphabet.size()]);
+        }
+        const std::string whole = utf8Left(text, NPOS);
+        for (std::size_t n = 0; n <= length + 1; ++n) {
+            EXPECT_EQ(utf8Left(text, n) + utf8SubstringFrom(text, n), whole);
+            EXPECT_EQ(utf8DropRight(text, n) + utf8Right(whole, n), whole);
+        }
+        std::size_t well = 0;
+        if (isWellFormedUtf8(text, well)) {
+            EXPECT_EQ(whole, text);
+        }
+        for (std::size_t i = 0; i <= length; ++i) {
+            const std::size_t prev = prevCharStart(i, text);
+            EXPECT_TRUE(prev == NPOS || prev < i);
+            const std::size_t next = nextCharPos(i, text);
+            EXPECT_TRUE(next == NPOS || (next > i && next <= i + 3));
+        }
+        for (const std::string set : {" ", ";\xE2\x82\xAC", "a\xC3\xA4"}) {
+            const std::size_t first = findFirstOf(text, set);
+            const std::size_t last = findLastOf(text, set);
+            EXPECT_TRUE(first == NPOS || first < length);
+            EXPECT_TRUE(last == NPOS || (last < length && last >= first));
+            EXPECT_TRUE(findLastNotOf(text, set) == NPOS || findLastNotOf(text, set) < length);
+            EXPECT_LE(removeAllOf(text, set).size(), length);
+        }
+    }
 }

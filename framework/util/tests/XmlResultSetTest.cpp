@@ -210,6 +210,30 @@ TEST(XmlResultSetTest, ContentAndElementRanges) {
     EXPECT_FALSE(rs.getFirstMatchSource(2, data, length));
 }
 
+// Ranges count the bytes of a byte-order mark, which the parser's own offsets leave out.
+TEST(XmlResultSetTest, RangesAfterAByteOrderMark) {
+    XPathQuery root = XPathQuery::makeRoot("r/a");
+    root.addChild(XPathQuery("r/a/@x", -1));
+    for (const std::string& expected : {std::string(""), std::string("UTF-8")}) {
+        const std::string xml = "\xEF\xBB\xBF<r><a x=\"1\">v</a></r>";
+        const XmlResultSet rs = readAll(xml, root, expected);
+        ASSERT_FALSE(rs.hasError()) << rs.getErrorMessage();
+        EXPECT_EQ(rs.getValue(0), "v");
+        EXPECT_EQ(rs.getValue(1), "1");
+        const char* data = nullptr;
+        std::size_t length = 0;
+        ASSERT_TRUE(rs.getMatchElementSource(0, 0, data, length));
+        EXPECT_EQ(std::string(data, length), "<a x=\"1\">v</a>");
+    }
+    // UTF-16 with its mark: ranges are byte ranges of the UTF-16 text.
+    const std::string u16("\xFF\xFE<\0r\0>\0<\0a\0>\0v\0<\0/\0a\0>\0<\0/\0r\0>\0", 32);
+    const XmlResultSet rs = readAll(u16, XPathQuery::makeRoot("r/a"));
+    ASSERT_FALSE(rs.hasError()) << rs.getErrorMessage();
+    ASSERT_EQ(rs.getMatchCount(0), 1u);
+    EXPECT_EQ(offsetOf(u16, rs.getMatchSources(0)[0].data), 14u);
+    EXPECT_EQ(rs.getMatchSources(0)[0].length, 2u);
+}
+
 // The raw attribute scan accepts every XML white-space character and stays inside the tag.
 TEST(XmlResultSetTest, AttributesWithAnyWhiteSpace) {
     struct Case {
@@ -327,6 +351,8 @@ TEST(XmlResultSetTest, DocumentErrors) {
         {"<r>&e;</r>", "", 3, "Fehler beim Einlesen der XML-Daten in Zeile .*", {}, false},
         {"<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><r><a>1</a></r>", "UTF-8", 1,
          "Falsches Encoding der XML-Daten: \"ISO-8859-15\"\\. Erwartetes Encoding ist \"UTF-8\"", {}, true},
+        {"<r><a>1</a></r>", "NO-SUCH-ENCODING", 2,
+         "Fehler beim Einlesen der XML-Daten\\. Code: [0-9]+ Nachricht: \".+\"", {}, false},
         {"<?xml version=\"1.0\" encoding=\"UTF8\"?><r><a>1</a></r>", "UTF-8", 1,
          "Falsches Encoding der XML-Daten: \"UTF8\"\\. Erwartetes Encoding ist \"UTF-8\"", {}, true},
     };

@@ -1,0 +1,348 @@
+#include "rules/RtDataStore.h"
+
+#include "rules/FieldPath.h"
+#include "rules/IFormatDefinition.h"
+#include "rules/IMetaDataValidierung.h"
+#include "rules/IMetaFeld.h"
+#include "rules/IndexVector.h"
+#include "rules/IterationState.h"
+#include "rules/MetaLookups.h"
+#include "rules/RuntimeConstants.h"
+
+#include <algorithm>
+
+namespace quarinrules_54_0 {
+
+namespace {
+int semanticPosition(const RtInternalIdentifier& identifier) {
+    const std::vector<int>& indices = identifier.getIndices();
+    auto it = std::find(indices.begin(), indices.end(), INDEX_SEMANTIC);
+    return it == indices.end() ? -1 : static_cast<int>(it - indices.begin());
+}
+} // namespace
+
+RtDataStore::RtDataStore(const IMetaDataValidierung* meta, const DarstellungsEinstellungen* settings,
+                         IDefdatenSteuernummer* defdaten)
+    : meta_(meta), settings_(settings), defdaten_(defdaten), usbTable_(meta), keyTable_(meta) {}
+
+void RtDataStore::setConditions(const ConditionMap& conditions) {
+    if (&conditions != &conditions_) {
+        conditions_ = conditions;
+    }
+}
+
+IApplikationsBed* RtDataStore::findApplikationsbedingung(const std::string& name) const {
+    auto found = conditions_.find(name);
+    return found == conditions_.end() ? nullptr : found->second;
+}
+
+void RtDataStore::setValue(const RtInternalIdentifier& identifier, const std::string& enteredText,
+                           const std::string& internalValue) {
+    keyTable_.onValue(identifier, internalValue);
+    recordIndices(identifier);
+    values_.emplace(identifier, std::make_pair(enteredText, internalValue));
+}
+
+void RtDataStore::recordIndices(const RtInternalIdentifier& identifier) {
+    const std::vector<int>& indices = identifier.getIndices();
+    std::size_t considered = indices.size();
+    if (meta_->hasMetaFeldEindeutig(identifier.getName()) && !indices.empty()) {
+        std::vector<int> prefix;
+        identifier.appendRepetitionPrefix(prefix);
+        int last = indices.back();
+        auto& table = repetitionTables_[identifier.getName()];
+        auto entry = table.find(prefix);
+        if (entry == table.end()) {
+            table.emplace(std::move(prefix), last);
+        } else {
+            entry->second = std::max(entry->second, last);
+        }
+        maxRepetition_ = std::max(maxRepetition_, last);
+        considered = indices.size() - 1;
+    }
+    for (std::size_t i = 0; i < considered; ++i) {
+        if (maxOccurrence_.size() <= i) {
+            maxOccurrence_.push_back(1);
+        }
+        maxOccurrence_[i] = std::max(maxOccurrence_[i], indices[i]);
+    }
+    maxLfd_ = std::max(maxLfd_, identifier.getLfd());
+    if (getMaxUsb(identifier.getName(), *meta_) != INDEX_NO_LFD) {
+        usbSeen_ = true;
+    }
+    if (!indices.empty()) {
+        std::string top = firstPathSegment(meta_->getPfadName(identifier.getName()));
+        containerOccurrences_[top][identifier.getLfd()].insert(indices[0]);
+    }
+    instanceIndex_.addIdentifier(identifier);
+}
+
+void RtDataStore::addExternalIdentifier(const IIdentifier* identifier) {
+    faultyDataIdentifiers_.insert(RtExternalIdentifier(*identifier));
+}
+
+void RtDataStore::addUnmodelledEntry(const IIdentifier* identifier) {
+    unmodelledEntries_.emplace(identifier->getPfadName(), RtExternalIdentifier(*identifier));
+}
+
+void RtDataStore::buildIdentifierTables() {
+    for (const RtExternalIdentifier& external : faultyDataIdentifiers_) {
+        RtInternalIdentifier identifier = makeInternalIdentifier(external, *meta_);
+        identifier.setLfd(usbTable_.mapLfd(identifier));
+        markInvalid(identifier);
+        if (meta_->isIndexField(identifier.getName())) {
+            keyTable_.recordFaultyIndexField(identifier);
+        }
+    }
+}
+
+void RtDataStore::markInvalid(const RtInternalIdentifier& identifier) {
+    invalidInstances_.insert(identifier);
+    RtInternalIdentifier current = identifier;
+    while (true) {
+        std::optional<RtInternalIdentifier> parent =
+            makeParentIdentifier(current, meta_->getPfadName(current.getName()));
+        if (!parent || !invalidContainers_.insert(*parent).second) {
+            break;
+        }
+        current = std::move(*parent);
+    }
+}
+
+void RtDataStore::markInvalidAndRecord(const RtInternalIdentifier& identifier) {
+    markInvalid(identifier);
+    faultyDataIdentifiers_.insert(toExternal(identifier));
+    if (meta_->isIndexField(identifier.getName())) {
+        keyTable_.recordFaultyIndexField(identifier);
+    }
+}
+
+void RtDataStore::copyFaultyIdentifiers(std::set<RtExternalIdentifier>& out) const {
+    out.insert(faultyDataIdentifiers_.begin(), faultyDataIdentifiers_.end());
+}
+
+void RtDataStore::addDefaultKeyValues() {
+    for (const RtInternalIdentifier& instance : keyTable_.missingKeyInstances()) {
+        std::string sValue = sValueOf(instance.getName());
+        std::string display = sValue;
+        const IFormatDefinition* format = meta_->getFormatDefinition(instance.getName());
+        if (format != nullptr && settings_ != nullptr) {
+            display = format->convert(sValue, *settings_, true, defdaten_);
+        }
+        setValue(instance, display, sValue);
+    }
+}
+
+RtInternalIdentifier RtDataStore::resolveSemantic(const RtInternalIdentifier& identifier,
+                                                  const std::string& key) const {
+    int p = semanticPosition(identifier);
+    if (p < 0) {
+        return RtInternalIdentifier(identifier.getName(), identifier.getIndices(), identifier.getLfd(),
+                                    identifier.semanticText(), SemanticIndexSpec());
+    }
+    std::string containerPath = getPathPrefix(meta_->getPfadName(identifier.getName()), p);
+    const std::vector<int>& indices = identifier.getIndices();
+    std::vector<int> outer(indices.begin(), indices.begin() + p);
+    int occurrence = keyTable_.lookup(containerPath, outer, key);
+    return RtInternalIdentifier::withIndexAt(identifier, static_cast<std::size_t>(p), occurrence);
+}
+
+RtInternalIdentifier RtDataStore::resolve(const RtInternalIdentifier& identifier) const {
+    if (identifier.getSemanticIndex().isNone()) {
+        return identifier;
+    }
+    return resolveSemantic(identifier, keyTextOf(identifier.getSemanticIndex()));
+}
+
+std::string RtDataStore::keyTextOf(const SemanticIndexSpec& semanticIndex) const {
+    if (semanticIndex.isByIdentifier()) {
+        return semanticIndex.getIdentifier() != nullptr ? getValue(*semanticIndex.getIdentifier()) : std::string();
+    }
+    return semanticIndex.getKey();
+}
+
+const std::pair<std::string, std::string>* RtDataStore::findEntry(const RtInternalIdentifier& identifier) const {
+    auto found = identifier.getSemanticIndex().isNone() ? values_.find(identifier) : values_.find(resolve(identifier));
+    return found == values_.end() ? nullptr : &found->second;
+}
+
+bool RtDataStore::hasValue(const RtInternalIdentifier& identifier) const {
+    return findEntry(identifier) != nullptr;
+}
+
+std::string RtDataStore::getValueText(const RtInternalIdentifier& identifier) const {
+    const auto* entry = findEntry(identifier);
+    return entry == nullptr ? std::string() : entry->first;
+}
+
+std::string RtDataStore::getValue(const RtInternalIdentifier& identifier) const {
+    const auto* entry = findEntry(identifier);
+    if (entry == nullptr) {
+        return std::string();
+    }
+    return applySemanticText(identifier, entry->second);
+}
+
+std::string RtDataStore::applySemanticText(const RtInternalIdentifier& identifier, const std::string& value) const {
+    if (identifier.semanticText().empty()) {
+        return value;
+    }
+    return lookupEnumerationColumn(*meta_, identifier.getName(), value, identifier.semanticText());
+}
+
+RtExternalIdentifier RtDataStore::toExternal(const RtInternalIdentifier& identifier) const {
+    RtInternalIdentifier resolved = resolve(identifier);
+    return RtExternalIdentifier(meta_->getPfadName(identifier.getName()), resolved.getIndices(),
+                                usbTable_.externalLfd(resolved));
+}
+
+bool RtDataStore::isMarkedInvalid(const RtInternalIdentifier& identifier, bool includeContainers) const {
+    return invalidInstances_.count(identifier) != 0 ||
+           (includeContainers && invalidContainers_.count(identifier) != 0);
+}
+
+bool RtDataStore::isValidInstance(const RtInternalIdentifier& identifier, bool includeContainers) const {
+    const SemanticIndexSpec& semanticIndex = identifier.getSemanticIndex();
+    if (semanticIndex.isNone()) {
+        return !isMarkedInvalid(identifier, includeContainers);
+    }
+    if (semanticIndex.isByIdentifier() && semanticIndex.getIdentifier() != nullptr &&
+        isMarkedInvalid(*semanticIndex.getIdentifier(), includeContainers)) {
+        return false;
+    }
+    RtInternalIdentifier keyField = resolve(keyFieldIdentifierFor(identifier));
+    if (isMarkedInvalid(keyField, includeContainers)) {
+        return false;
+    }
+    RtInternalIdentifier resolved = resolve(identifier);
+    const std::vector<int>& indices = resolved.getIndices();
+    if (std::find(indices.begin(), indices.end(), INDEX_UNRESOLVED) != indices.end() &&
+        keyTable_.hasFaultyIndexField(keyField)) {
+        return false;
+    }
+    return !isMarkedInvalid(resolved, includeContainers);
+}
+
+int RtDataStore::getMaxOccurrence(std::size_t position) const {
+    return position < maxOccurrence_.size() ? maxOccurrence_[position] : 1;
+}
+
+int RtDataStore::maxOccurrenceAt(std::size_t level) const {
+    return level == 0 ? maxLfd_ : getMaxOccurrence(level - 1);
+}
+
+bool RtDataStore::hasContainerOccurrences(const std::string& topContainer) const {
+    auto found = containerOccurrences_.find(topContainer);
+    return found != containerOccurrences_.end() && !found->second.empty();
+}
+
+const RtDataStore::OccurrenceTable* RtDataStore::findContainerOccurrences(const std::string& topContainer) const {
+    auto found = containerOccurrences_.find(topContainer);
+    return found == containerOccurrences_.end() ? nullptr : &found->second;
+}
+
+int RtDataStore::countContainerOccurrences(const std::string& topContainer, int lfd) const {
+    const OccurrenceTable* table = findContainerOccurrences(topContainer);
+    if (table == nullptr) {
+        return 0;
+    }
+    auto found = table->find(lfd);
+    return found == table->end() ? 0 : static_cast<int>(found->second.size());
+}
+
+int RtDataStore::maxContainerLfd(const std::vector<std::string>& topContainers) const {
+    int result = 0;
+    for (const std::string& name : topContainers) {
+        const OccurrenceTable* table = findContainerOccurrences(name);
+        if (table != nullptr && !table->empty()) {
+            result = std::max(result, table->rbegin()->first);
+        }
+    }
+    return result;
+}
+
+int RtDataStore::dataSetCount() const {
+    if (!usbSeen_) {
+        return 0;
+    }
+    if (hasUsbIndexFelder(*meta_)) {
+        return static_cast<int>(usbTable_.getInternalByUsb().size());
+    }
+    return maxLfd_;
+}
+
+RtInternalIdentifier RtDataStore::keyFieldIdentifierFor(const RtInternalIdentifier& identifier) const {
+    int p = semanticPosition(identifier);
+    std::size_t position = p < 0 ? 0 : static_cast<std::size_t>(p);
+    std::string containerPath = getPathPrefix(meta_->getPfadName(identifier.getName()), static_cast<int>(position));
+    std::string name;
+    const std::vector<const IMetaFeld*>* fields = meta_->getIndexFields(containerPath);
+    if (fields != nullptr && !fields->empty()) {
+        name = boost::any_cast<std::string>((*fields)[0]->getWert(KEY_UniqueName));
+    }
+    std::vector<int> indices;
+    const std::vector<int>& source = identifier.getIndices();
+    sliceIndices(source, 0, std::max(position + 2, std::size_t{0}), indices);
+    indices.back() = 1;
+    return RtInternalIdentifier(std::move(name), std::move(indices), INDEX_NO_LFD, std::string(),
+                                identifier.getSemanticIndex());
+}
+
+std::vector<int> RtDataStore::outerPrefixFor(const std::string& containerPath, const std::vector<int>& current) const {
+    const MaxIndexVector& maxIndices = meta_->getContainerMaxIndices(containerPath);
+    std::vector<int> prefix;
+    for (std::size_t i = 0; i + 1 < maxIndices.size(); ++i) {
+        if (maxIndices[i] == 1) {
+            prefix.push_back(1);
+        } else {
+            prefix.push_back(i + 1 < current.size() ? current[i + 1] : 0);
+        }
+    }
+    return prefix;
+}
+
+std::vector<std::string> RtDataStore::semanticKeysAt(const std::vector<std::string>& keyContainerPaths,
+                                                     const std::vector<int>& current) const {
+    std::set<std::string> keys;
+    for (const std::string& path : keyContainerPaths) {
+        if (const SemanticKeyTable::KeyMap* map = keyTable_.keysAt(path, outerPrefixFor(path, current))) {
+            for (const auto& entry : *map) {
+                keys.insert(entry.first);
+            }
+        }
+    }
+    return std::vector<std::string>(keys.begin(), keys.end());
+}
+
+int RtDataStore::lookupTopKeyOccurrence(const std::string& name, const std::string& key) const {
+    return keyTable_.lookup("/" + name, std::vector<int>(), key);
+}
+
+IterationState RtDataStore::stateWithKeyOccurrence(const IterationState& state, const std::string& containerPath,
+                                                   std::size_t position, const std::string& key) const {
+    std::vector<int> indices = state.indices();
+    std::vector<int> outer;
+    for (std::size_t i = 1; i < position && i < indices.size(); ++i) {
+        outer.push_back(indices[i]);
+    }
+    if (position < indices.size()) {
+        indices[position] = keyTable_.lookup(containerPath, outer, key);
+    }
+    return IterationState(std::move(indices), key);
+}
+
+std::string RtDataStore::sValueOf(const std::string& fieldName) const {
+    const IFormatDefinition* format = meta_->getFormatDefinition(fieldName);
+    if (format == nullptr) {
+        return std::string();
+    }
+    const std::string* text = boost::any_cast<std::string>(&format->getParameter(KEY_SValue));
+    return text == nullptr ? std::string() : *text;
+}
+
+const std::map<std::vector<int>, int>* RtDataStore::findRepetitionTable(const std::string& name) const {
+    auto found = repetitionTables_.find(name);
+    return found == repetitionTables_.end() ? nullptr : &found->second;
+}
+
+} // namespace quarinrules_54_0

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "rules/IndexPrefixSet.h"
+#include "rules/RtExternalIdentifier.h"
+#include "rules/RtInternalIdentifier.h"
+#include "rules/SemanticKeyTable.h"
+#include "rules/UsbTable.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace quarinrules_54_0 {
+
+class DarstellungsEinstellungen;
+class IApplikationsBed;
+class IDaten;
+class IDefdatenSteuernummer;
+class IIdentifier;
+class IMetaDataValidierung;
+class IterationState;
+
+// What a validation run knows of the checked data block after the formal check: values, refused instances,
+// occurrence tables, present index prefixes, semantic keys and the running-number table. The formal check
+// fills it; the rules read it.
+class RtDataStore {
+public:
+    using ConditionMap = std::map<std::string, IApplikationsBed*>;
+    using ValueMap = std::unordered_map<RtInternalIdentifier, std::pair<std::string, std::string>,
+                                        RtInternalIdentifierHash>;
+    using OccurrenceTable = std::map<int, std::set<int>>;
+
+    RtDataStore(const IMetaDataValidierung* meta, const DarstellungsEinstellungen* settings,
+                IDefdatenSteuernummer* defdaten);
+    RtDataStore(const RtDataStore&) = delete;
+    RtDataStore& operator=(const RtDataStore&) = delete;
+
+    // Filling
+    void setDaten(IDaten* daten) { daten_ = daten; }
+    IDaten* getDaten() const { return daten_; }
+    void setConditions(const ConditionMap& conditions);
+    IApplikationsBed* findApplikationsbedingung(const std::string& name) const;
+    void setValue(const RtInternalIdentifier& identifier, const std::string& enteredText,
+                  const std::string& internalValue);
+    void addExternalIdentifier(const IIdentifier* identifier);
+    void addUnmodelledEntry(const IIdentifier* identifier);
+    const std::map<std::string, RtExternalIdentifier>& getUnmodelledEntries() const { return unmodelledEntries_; }
+    void buildIdentifierTables();
+    void markInvalid(const RtInternalIdentifier& identifier);
+    void markInvalidAndRecord(const RtInternalIdentifier& identifier);
+    void copyFaultyIdentifiers(std::set<RtExternalIdentifier>& out) const;
+    void addDefaultKeyValues();
+
+    // Reading
+    RtInternalIdentifier resolve(const RtInternalIdentifier& identifier) const;
+    std::string keyTextOf(const SemanticIndexSpec& semanticIndex) const;
+    bool hasValue(const RtInternalIdentifier& identifier) const;
+    std::string getValueText(const RtInternalIdentifier& identifier) const;
+    std::string getValue(const RtInternalIdentifier& identifier) const;
+    std::string applySemanticText(const RtInternalIdentifier& identifier, const std::string& value) const;
+    RtExternalIdentifier toExternal(const RtInternalIdentifier& identifier) const;
+    bool isMarkedInvalid(const RtInternalIdentifier& identifier, bool includeContainers) const;
+    bool isValidInstance(const RtInternalIdentifier& identifier, bool includeContainers) const;
+    int getMaxOccurrence(std::size_t position) const;
+    int maxOccurrenceAt(std::size_t level) const;
+    int getMaxRepetition() const { return maxRepetition_; }
+    int getMaxLfd() const { return maxLfd_; }
+    IndexPrefixSet* getInstanceIndex() { return &instanceIndex_; }
+    bool hasContainerOccurrences(const std::string& topContainer) const;
+    const OccurrenceTable* findContainerOccurrences(const std::string& topContainer) const;
+    int countContainerOccurrences(const std::string& topContainer, int lfd) const;
+    int maxContainerLfd(const std::vector<std::string>& topContainers) const;
+    int dataSetCount() const;
+    RtInternalIdentifier keyFieldIdentifierFor(const RtInternalIdentifier& identifier) const;
+    // The semantic keys at a cursor position: the key source of iteration spaces.
+    std::vector<std::string> semanticKeysAt(const std::vector<std::string>& keyContainerPaths,
+                                            const std::vector<int>& current) const;
+    std::vector<int> outerPrefixFor(const std::string& containerPath, const std::vector<int>& current) const;
+    int lookupTopKeyOccurrence(const std::string& name, const std::string& key) const;
+    IterationState stateWithKeyOccurrence(const IterationState& state, const std::string& containerPath,
+                                          std::size_t position, const std::string& key) const;
+    std::string sValueOf(const std::string& fieldName) const;
+    // The -4 position resolved through the key table (-5 when no occurrence has the key).
+    RtInternalIdentifier resolveSemantic(const RtInternalIdentifier& identifier, const std::string& key) const;
+
+    UsbTable& getUsbTable() { return usbTable_; }
+    const UsbTable& getUsbTable() const { return usbTable_; }
+    SemanticKeyTable& getKeyTable() { return keyTable_; }
+    const SemanticKeyTable& getKeyTable() const { return keyTable_; }
+    const IMetaDataValidierung* getMeta() const { return meta_; }
+    const std::map<std::vector<int>, int>* findRepetitionTable(const std::string& name) const;
+
+private:
+    void recordIndices(const RtInternalIdentifier& identifier);
+    const std::pair<std::string, std::string>* findEntry(const RtInternalIdentifier& identifier) const;
+
+    std::map<std::string, std::map<std::vector<int>, int>> repetitionTables_;
+    ValueMap values_;
+    std::set<RtInternalIdentifier> invalidInstances_;
+    std::set<RtExternalIdentifier> faultyDataIdentifiers_;
+    std::map<std::string, RtExternalIdentifier> unmodelledEntries_;
+    int maxRepetition_ = 0;
+    std::map<std::string, OccurrenceTable> containerOccurrences_;
+    IDaten* daten_ = nullptr;
+    ConditionMap conditions_;
+    const IMetaDataValidierung* meta_;
+    const DarstellungsEinstellungen* settings_;
+    IDefdatenSteuernummer* defdaten_;
+    UsbTable usbTable_;
+    int maxLfd_ = 0;
+    bool usbSeen_ = false;
+    SemanticKeyTable keyTable_;
+    std::set<RtInternalIdentifier> invalidContainers_;
+    std::vector<int> maxOccurrence_{1};
+    IndexPrefixSet instanceIndex_;
+};
+
+} // namespace quarinrules_54_0

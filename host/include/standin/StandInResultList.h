@@ -1,0 +1,82 @@
+#pragma once
+
+#include "nuboapi/ResultList.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace nubo::standin {
+
+// A result entry with plain fields; remembers which setters were called.
+class NUBOAPI_EXPORT StandInResultEntry : public nubo::plugin2::iface::ResultEntry {
+public:
+    using TextList = nubo::plugin2::iface::TextList;
+
+    std::string ticket, feld, letzterIndex, ersterIndex, vordruckZeilennummer, usb, privateKennnummer, regelName,
+        regelId, nachricht;
+    TextList textList;
+    bool usbSet = false, privateKennnummerSet = false, vordruckZeilennummerSet = false;
+    // The setter slots in the order of their calls (12 to 22).
+    std::vector<int> setterOrder;
+
+    const std::string& getTicket() const override { return ticket; }
+    const std::string& getFeld() const override { return feld; }
+    const std::string& getLetzterIndex() const override { return letzterIndex; }
+    const std::string& getErsterIndex() const override { return ersterIndex; }
+    const std::string& getVordruckZeilennummer() const override { return vordruckZeilennummer; }
+    const TextList& getTextList() const override { return textList; }
+    const std::string& getUsb() const override { return usb; }
+    const std::string& getPrivateKennnummer() const override { return privateKennnummer; }
+    const std::string& getRegelName() const override { return regelName; }
+    const std::string& getRegelId() const override { return regelId; }
+    const std::string& getNachricht() const override { return nachricht; }
+    void setTicket(const std::string& value) override;
+    void setFeld(const std::string& value) override;
+    void setLetzterIndex(const std::string& value) override;
+    void setErsterIndex(const std::string& value) override;
+    void setVordruckZeilennummer(const std::string& value) override;
+    void setTextList(const TextList& value) override;
+    void setUsb(const std::string& value) override;
+    void setPrivateKennnummer(const std::string& value) override;
+    void setRegelName(const std::string& value) override;
+    void setRegelId(const std::string& value) override;
+    void setNachricht(const std::string& value) override;
+};
+
+// Collects the errors, hints, host messages and TeleNummern of one call.
+class NUBOAPI_EXPORT StandInResultList : public nubo::plugin2::iface::ResultList {
+public:
+    using ResultEntry = nubo::plugin2::iface::ResultEntry;
+
+    std::vector<StandInResultEntry> errors;
+    std::vector<StandInResultEntry> hints;
+    std::vector<std::pair<std::string, int32_t>> meldungen;          // (ticket, message number)
+    std::vector<std::pair<std::string, std::string>> teleNummern;    // (TeleNummer, ticket)
+
+    ResultEntry* createEntry() const override;
+    std::size_t getErrorCount() const override { return errors.size(); }
+    std::size_t getHintCount() const override { return hints.size(); }
+    int addMeldung(const std::string& ticket, int32_t meldungsNummer) override;
+    std::size_t getMeldungCount() const override { return meldungen.size(); }
+    int addErrorEntry(const std::string& ticket, const std::string& feld, const std::string& letzterIndex,
+                      const std::string& ersterIndex, const std::string& vordruckZeilennummer,
+                      const TextList& textList, const std::string& usb, const std::string& privateKennnummer,
+                      const std::string& regelName, const std::string& regelId,
+                      const std::string& nachricht) override;
+    int addError(const ResultEntry& entry) override;
+    const ResultEntry* getError(std::size_t index) const override;
+    const ResultEntry* getHint(std::size_t index) const override;
+    int addHint(const ResultEntry& entry) override;
+    int addTeleNummer(const std::string& teleNummer, const std::string& ticket) override;
+
+    // One line per finding and message, for protocols.
+    std::string describe() const;
+
+private:
+    using TextList = nubo::plugin2::iface::TextList;
+    static StandInResultEntry copyOf(const ResultEntry& entry);
+};
+
+} // namespace nubo::standin

@@ -1,0 +1,60 @@
+#!/bin/sh
+# Builds the libFuzzer targets into build/fuzz/ (clang-14, ASan+UBSan) and runs each of them.
+#
+#   scripts/fuzz.sh --brief   every target for 10 seconds (called by scripts/test.sh)
+#   scripts/fuzz.sh           every target for 10 minutes (FUZZ_SECONDS overrides the time)
+#   scripts/fuzz.sh [--brief] fuzz_name ...   only the named targets
+#
+# A target is every executable fuzz_* in build/fuzz/bin; its fixed seed corpus is the directory
+# corpus/<target>/ and its optional dictionary <target>.dict in the fuzz/ folder beside its source
+# (found anywhere under framework/). Runs start from seed 1. New inputs go to
+# build/fuzz/corpus/<target>/, findings to build/fuzz/artifacts/; any finding ends the script
+# with a non-zero exit code.
+set -e
+cd "$(dirname "$0")/.."
+
+seconds=${FUZZ_SECONDS:-600}
+if [ "$1" = "--brief" ]; then
+    seconds=10
+    shift
+fi
+
+./scripts/deps.sh
+out=build/fuzz
+if [ ! -f "$out/build.ninja" ]; then
+    CC=clang-14 CXX=clang++-14 cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DNUBO_FUZZ=ON -DNUBO_TESTS=OFF -DNUBO_BENCH=OFF >/dev/null
+fi
+
+targets="$*"
+if [ -z "$targets" ]; then
+    targets=$(cmake --build "$out" --target help | sed -n 's/^\(fuzz_[A-Za-z0-9_]*\):.*/\1/p' | sort -u)
+fi
+if [ -z "$targets" ]; then
+    echo "fuzz.sh: no fuzz targets" >&2
+    exit 0
+fi
+# shellcheck disable=SC2086
+cmake --build "$out" --target $targets
+
+mkdir -p "$out/artifacts"
+status=0
+for t in $targets; do
+    bin="$out/bin/$t"
+    [ -x "$bin" ] || { echo "fuzz.sh: $bin missing" >&2; status=1; continue; }
+    seeds=$(find framework -type d -path "*/fuzz/corpus/$t" | head -n 1)
+    dict=""
+    [ -n "$seeds" ] && [ -f "$seeds/../../$t.dict" ] && dict="-dict=$seeds/../../$t.dict"
+    work="$out/corpus/$t"
+    mkdir -p "$work"
+    echo "fuzz.sh: $t for ${seconds}s" >&2
+    # shellcheck disable=SC2086
+    if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        "$bin" -seed=1 -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$out/artifacts/$t-" $dict "$work" $seeds >"$out/$t.log" 2>&1; then
+        echo "fuzz.sh: $t found a fault; see $out/$t.log and $out/artifacts/" >&2
+        tail -n 40 "$out/$t.log" >&2
+        status=1
+    fi
+done
+exit $status
