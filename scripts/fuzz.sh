@@ -5,17 +5,19 @@
 #   scripts/fuzz.sh           every target for 10 minutes (FUZZ_SECONDS overrides the time)
 #   scripts/fuzz.sh [--brief] fuzz_name ...   only the named targets
 #
-# A target is every executable fuzz_* in build/fuzz/bin; its fixed seed corpus is the directory
+# A target is every CMake target fuzz_* (built into build/fuzz/bin); its fixed seed corpus is the directory
 # corpus/<target>/ and its optional dictionary <target>.dict in the fuzz/ folder beside its source
-# (found anywhere under framework/). Runs start from seed 1. New inputs go to
-# build/fuzz/corpus/<target>/, findings to build/fuzz/artifacts/; any finding ends the script
-# with a non-zero exit code.
+# (found under framework/, forms/, host/ or installer/). Runs start from seed 1. A brief run starts
+# from the seed corpus alone; a long run keeps the inputs it finds in build/fuzz/corpus/<target>/.
+# Findings go to build/fuzz/artifacts/; any finding ends the script with a non-zero exit code.
 set -e
 cd "$(dirname "$0")/.."
 
 seconds=${FUZZ_SECONDS:-600}
+brief=""
 if [ "$1" = "--brief" ]; then
     seconds=10
+    brief=1
     shift
 fi
 
@@ -42,10 +44,11 @@ status=0
 for t in $targets; do
     bin="$out/bin/$t"
     [ -x "$bin" ] || { echo "fuzz.sh: $bin missing" >&2; status=1; continue; }
-    seeds=$(find framework -type d -path "*/fuzz/corpus/$t" | head -n 1)
+    seeds=$(find framework forms host installer -type d -path "*/fuzz/corpus/$t" 2>/dev/null | head -n 1)
     dict=""
     [ -n "$seeds" ] && [ -f "$seeds/../../$t.dict" ] && dict="-dict=$seeds/../../$t.dict"
     work="$out/corpus/$t"
+    [ -n "$brief" ] && work="$out/corpus/brief-$t" && rm -rf "$work"
     mkdir -p "$work"
     echo "fuzz.sh: $t for ${seconds}s" >&2
     # shellcheck disable=SC2086

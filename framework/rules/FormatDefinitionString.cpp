@@ -1,6 +1,7 @@
 #include "rules/FormatDefinitionString.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace quarinrules_54_0 {
@@ -68,6 +69,16 @@ std::string FormatDefinitionString::getZeroText(const IMetaDataValidierung*, con
 }
 
 int FormatDefinitionString::compareValues(const std::string& a, const std::string& b) const {
+    if (werte_.empty()) {
+        // Byte by byte after upper-casing in the default locale, bytes compared as signed values.
+        auto less = [](const std::string& x, const std::string& y) {
+            return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), [](char p, char q) {
+                return static_cast<signed char>(std::toupper(static_cast<unsigned char>(p))) <
+                       static_cast<signed char>(std::toupper(static_cast<unsigned char>(q)));
+            });
+        };
+        return less(a, b) ? -1 : (less(b, a) ? 1 : 0);
+    }
     auto position = [this](const std::string& v) {
         return std::find(werte_.begin(), werte_.end(), v) - werte_.begin();
     };

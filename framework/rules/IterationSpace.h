@@ -81,7 +81,8 @@ private:
 // Walks a space in lexicographic order, the last level fastest. The space must outlive the cursor.
 class IterationCursor {
 public:
-    explicit IterationCursor(const IterationSpace* space) : space_(space) {}
+    explicit IterationCursor(const IterationSpace* space)
+        : space_(space), current_(space != nullptr ? space->getLower() : std::vector<int>()) {}
 
     bool hasNext() const { return hasNext_; }
     // Throws std::runtime_error "NoSuchElement" when exhausted.

@@ -282,7 +282,7 @@ RtInternalIdentifier RtDataStore::keyFieldIdentifierFor(const RtInternalIdentifi
     }
     std::vector<int> indices;
     const std::vector<int>& source = identifier.getIndices();
-    sliceIndices(source, 0, std::max(position + 2, std::size_t{0}), indices);
+    sliceIndices(source, 0, position + 2, indices);
     indices.back() = 1;
     return RtInternalIdentifier(std::move(name), std::move(indices), INDEX_NO_LFD, std::string(),
                                 identifier.getSemanticIndex());

@@ -20,7 +20,8 @@ std::size_t TransformationList::addTransformation(const std::string& xpath, cons
     return addTransformation(xpath, f);
 }
 
-std::size_t TransformationList::addTransformation(const std::string& xpath, ITransformationFunction* function) {
+std::size_t TransformationList::addTransformation(const std::string& xpath,
+                                                  ITransformationFunction* function) {
     entries.push_back({xpath, function});
     regions.emplace_back();
     return entries.size() - 1;

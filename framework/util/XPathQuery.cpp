@@ -4,7 +4,8 @@
 
 namespace nubo::util::xml {
 
-XPathQuery::XPathQuery(std::string xpath, int64_t maxMatches) : xpath(std::move(xpath)), maxMatches(maxMatches) {}
+XPathQuery::XPathQuery(std::string xpath, int64_t maxMatches)
+    : xpath(std::move(xpath)), maxMatches(maxMatches) {}
 
 XPathQuery XPathQuery::makeRoot() { return XPathQuery("/", -1); }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 
@@ -142,11 +141,15 @@ void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix) {
     state.namespaceScopes.back().erase(toUtf8String(prefix, state.utf8Transcoder));
 }
 
-void XmlReaderHandler::fatalError(const xercesc::SAXParseException& exc) { throw xercesc::SAXParseException(exc); }
+void XmlReaderHandler::fatalError(const xercesc::SAXParseException& exc) {
+    throw xercesc::SAXParseException(exc);
+}
 
 void XmlReaderHandler::setDocumentLocator(const xercesc::Locator* const loc) { locator = loc; }
 
-void XmlReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) { refuseDoctype(); }
+void XmlReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
+    refuseDoctype();
+}
 
 void XmlReaderHandler::refuseDoctype() {
     refuse("Eine DOCTYPE-Deklaration ist nicht zulaessig; DTDs und Entitaeten werden nicht verarbeitet");
@@ -174,7 +177,8 @@ bool XmlReaderHandler::recordMatches(QueryNode& node, uint64_t contentStart, uin
             QueryResult& result = *c.result;
             if (static_cast<uint64_t>(result.contentRanges.size()) < static_cast<uint64_t>(c.maxMatches)) {
                 result.namespaceDeclarations.push_back(state.namespaceScopes.back());
-                result.contentRanges.push_back({buffer + contentStart, static_cast<std::size_t>(contentLength)});
+                result.contentRanges.push_back(
+                    {buffer + contentStart, static_cast<std::size_t>(contentLength)});
                 result.elementRanges.push_back(
                     {buffer + elementStart, static_cast<std::size_t>(end - elementStart)});
                 if (!c.children.empty()) {
@@ -261,11 +265,11 @@ void XmlReaderHandler::copyStartTag() {
 }
 
 void XmlReaderHandler::replaceElementContent(const XMLCh* qname) {
-    if (!output) return;
+    if (!output || !transformations) return;
     const uint64_t tokenPos = std::min<uint64_t>(tokenStart, length);
     const std::vector<TransformationList::Entry>& entries = transformations->getEntries();
     for (std::size_t i = 0; i < transformationSteps.size() && i < entries.size(); ++i) {
-        if (!matchesXPath(transformationSteps[i], state.currentPath)) continue;
+        if (!entries[i].function || !matchesXPath(transformationSteps[i], state.currentPath)) continue;
         const uint64_t copyPos = state.copyPosition;
         const std::string oldContent =
             copyPos < tokenPos ? std::string(buffer + copyPos, tokenPos - copyPos) : std::string();
@@ -279,7 +283,8 @@ void XmlReaderHandler::replaceElementContent(const XMLCh* qname) {
             region = {output->size(), 0};
         } else {
             const std::size_t gt = output->rfind('>');
-            const std::size_t slash = gt == std::string::npos || gt == 0 ? std::string::npos : output->rfind('/', gt - 1);
+            const std::size_t slash =
+                gt == std::string::npos || gt == 0 ? std::string::npos : output->rfind('/', gt - 1);
             if (slash != std::string::npos) output->erase(slash);
             output->push_back('>');
             region = {output->size(), newContent.size()};

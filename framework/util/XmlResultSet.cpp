@@ -1,12 +1,11 @@
 #include "util/XmlResultSet.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
 #include <string_view>
-#include <algorithm>
 #include <utility>
-
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
@@ -48,7 +47,8 @@ SharedTranscoder makeResultTranscoder(const std::string& encoding, xercesc::XMLT
 
 void createReader(XmlReaderState& state) {
     using xercesc::XMLUni;
-    state.reader.reset(xercesc::XMLReaderFactory::createXMLReader(xercesc::XMLPlatformUtils::fgMemoryManager));
+    state.reader.reset(
+        xercesc::XMLReaderFactory::createXMLReader(xercesc::XMLPlatformUtils::fgMemoryManager));
     xercesc::SAX2XMLReader& r = *state.reader;
     r.setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
     r.setFeature(XMLUni::fgXercesSchema, false);
@@ -64,7 +64,8 @@ void createReader(XmlReaderState& state) {
 // Installs the handlers for one reading call and takes them off the reader again.
 class HandlerInstallation {
 public:
-    HandlerInstallation(xercesc::SAX2XMLReader& reader, XmlReaderHandler& handler, XmlEncodingHandler& encoding)
+    HandlerInstallation(xercesc::SAX2XMLReader& reader, XmlReaderHandler& handler,
+                        XmlEncodingHandler& encoding)
         : reader(reader), encoding(encoding) {
         reader.setContentHandler(&handler);
         reader.setErrorHandler(&handler);
@@ -114,7 +115,8 @@ bool prologHasDoctype(const char* xml, std::size_t end) {
 uint64_t byteOrderMarkLength(const char* xml, std::size_t length) {
     const std::string_view start(xml, std::min<std::size_t>(length, 4));
     if (start.substr(0, 3) == "\xEF\xBB\xBF") return 3;
-    if (start == std::string_view("\0\0\xFE\xFF", 4) || start == std::string_view("\xFF\xFE\0\0", 4)) return 4;
+    if (start == std::string_view("\0\0\xFE\xFF", 4) || start == std::string_view("\xFF\xFE\0\0", 4))
+        return 4;
     if (start.substr(0, 2) == "\xFE\xFF" || start.substr(0, 2) == "\xFF\xFE") return 2;
     return 0;
 }
@@ -195,7 +197,8 @@ bool resolveEntityReference(const char* bytes, std::size_t length, std::size_t p
 
 }  // namespace
 
-XmlReaderState::XmlReaderState() : utf8Transcoder(makeUtf8Transcoder()), siblingCounters(1), namespaceScopes(1) {}
+XmlReaderState::XmlReaderState()
+    : utf8Transcoder(makeUtf8Transcoder()), siblingCounters(1), namespaceScopes(1) {}
 
 XmlReaderState::~XmlReaderState() {
     if (reader && started && moreToParse && !broken) {
@@ -208,9 +211,10 @@ XmlReaderState::~XmlReaderState() {
 
 XmlReaderStateHolder createReaderState() { return std::make_unique<XmlReaderState>(); }
 
-XmlResultSet::XmlResultSet(const char* xml, std::size_t length, const XPathQuery& root, const std::string& stopPath,
-                           XmlReaderStateHolder* holder, const std::string& expectedEncoding,
-                           TransformationList* transformations, std::string* output) {
+XmlResultSet::XmlResultSet(const char* xml, std::size_t length, const XPathQuery& root,
+                           const std::string& stopPath, XmlReaderStateHolder* holder,
+                           const std::string& expectedEncoding, TransformationList* transformations,
+                           std::string* output) {
     XmlReaderStateHolder ownState;
     XmlReaderState* state = holder ? holder->get() : nullptr;
     if (!state) {
@@ -266,14 +270,16 @@ XmlResultSet::XmlResultSet(const char* xml, std::size_t length, const XPathQuery
     } catch (const xercesc::XMLException& e) {
         state->broken = true;
         errorCode = 2;
-        errorText = "Fehler beim Einlesen der XML-Daten. Code: " + std::to_string(static_cast<int>(e.getCode())) +
-                    " Nachricht: \"" + toUtf8String(e.getMessage(), state->utf8Transcoder) + "\"";
+        errorText =
+            "Fehler beim Einlesen der XML-Daten. Code: " + std::to_string(static_cast<int>(e.getCode())) +
+            " Nachricht: \"" + toUtf8String(e.getMessage(), state->utf8Transcoder) + "\"";
         encodingDeclared = encodingHandler.isEncodingDeclared();
         return;
     } catch (const xercesc::SAXParseException& e) {
         state->broken = true;
-        std::string text = "Fehler beim Einlesen der XML-Daten in Zeile " + std::to_string(e.getLineNumber()) +
-                           " Spalte " + std::to_string(e.getColumnNumber()) + ". Nachricht: \"" +
+        std::string text = "Fehler beim Einlesen der XML-Daten in Zeile " +
+                           std::to_string(e.getLineNumber()) + " Spalte " +
+                           std::to_string(e.getColumnNumber()) + ". Nachricht: \"" +
                            toUtf8String(e.getMessage(), state->utf8Transcoder) + "\"";
         const QueryResult& rootResult = handler.getRootResult();
         if (rootResult.subResults.empty()) {
@@ -338,7 +344,9 @@ std::size_t XmlResultSet::getMatchCount(int index) const {
     return r ? r->contentRanges.size() : 0;
 }
 
-std::size_t XmlResultSet::getMatchCount(const std::string& xpath) const { return getMatchCount(findQuery(xpath)); }
+std::size_t XmlResultSet::getMatchCount(const std::string& xpath) const {
+    return getMatchCount(findQuery(xpath));
+}
 
 bool XmlResultSet::hasMatch(int index) const { return getMatchCount(index) > 0; }
 
@@ -347,7 +355,8 @@ bool XmlResultSet::hasMatch(const std::string& xpath) const { return hasMatch(fi
 namespace {
 
 std::string decodeRange(const SourceRange& range, bool decode, bool strip) {
-    std::string value = decode ? resolveReferences(range.data, range.length) : std::string(range.data, range.length);
+    std::string value =
+        decode ? resolveReferences(range.data, range.length) : std::string(range.data, range.length);
     return strip ? stripComments(value) : value;
 }
 
@@ -384,7 +393,8 @@ std::vector<std::string> XmlResultSet::getValues(int index) const {
     const QueryResult* r = at(index);
     if (!r) return values;
     values.reserve(r->contentRanges.size());
-    for (const SourceRange& range : r->contentRanges) values.push_back(resolveReferences(range.data, range.length));
+    for (const SourceRange& range : r->contentRanges)
+        values.push_back(resolveReferences(range.data, range.length));
     return values;
 }
 
@@ -400,7 +410,8 @@ bool XmlResultSet::getFirstMatchSource(int index, const char*& data, std::size_t
     return true;
 }
 
-bool XmlResultSet::getFirstMatchSource(const std::string& xpath, const char*& data, std::size_t& length) const {
+bool XmlResultSet::getFirstMatchSource(const std::string& xpath, const char*& data,
+                                       std::size_t& length) const {
     return getFirstMatchSource(findQuery(xpath), data, length);
 }
 
@@ -413,7 +424,8 @@ std::vector<SourceRange> XmlResultSet::getMatchSources(const std::string& xpath)
     return getMatchSources(findQuery(xpath));
 }
 
-bool XmlResultSet::getMatchElementSource(int index, std::size_t n, const char*& data, std::size_t& length) const {
+bool XmlResultSet::getMatchElementSource(int index, std::size_t n, const char*& data,
+                                         std::size_t& length) const {
     const QueryResult* r = at(index);
     if (!r || n >= r->elementRanges.size()) return false;
     data = r->elementRanges[n].data;
@@ -438,12 +450,14 @@ std::vector<NamespaceMap> XmlResultSet::getNamespaceDeclarations(const std::stri
 XmlResultSet XmlResultSet::getSubResults(int index) const {
     const QueryResult* r = at(index);
     XmlResultSet set = (!r || r->subResults.empty()) ? XmlResultSet(5, "No results")
-                                                      : XmlResultSet(r->subResults.front(), transcoder);
+                                                     : XmlResultSet(r->subResults.front(), transcoder);
     set.encodingDeclared = encodingDeclared;
     return set;
 }
 
-XmlResultSet XmlResultSet::getSubResults(const std::string& xpath) const { return getSubResults(findQuery(xpath)); }
+XmlResultSet XmlResultSet::getSubResults(const std::string& xpath) const {
+    return getSubResults(findQuery(xpath));
+}
 
 std::vector<XmlResultSet> XmlResultSet::getSubResultSets(int index) const {
     std::vector<XmlResultSet> sets;
@@ -519,7 +533,8 @@ XmlResultSet readFirstMatch(const char* xml, std::size_t length, const std::stri
     root.addChild(XPathQuery(xpath, 1));
     XmlResultSet set(xml, length, root, "", nullptr, "");
     if (set.hasError() && !set.hasMatch(0)) {
-        throw std::runtime_error("Fehler beim Lesen der XML-Daten (XPath: " + xpath + "): " + set.getErrorMessage());
+        throw std::runtime_error("Fehler beim Lesen der XML-Daten (XPath: " + xpath +
+                                 "): " + set.getErrorMessage());
     }
     return set;
 }

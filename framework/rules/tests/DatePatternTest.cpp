@@ -1,49 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <boost/date_time/posix_time/time_formatters.hpp>
-#include <functional>
-
 #include "ValueTestSupport.h"
 #include "rules/DatePattern.h"
 #include "rules/DatumBereich.h"
 #include "rules/DatumParts.h"
 #include "rules/DatumText.h"
+#include "rules/LoggerImpl.h"
 #include "util/GermanTime.h"
 
 using namespace quarinrules_54_0;
 using valuetest::at;
+using valuetest::messageOf;
 using valuetest::nadt;
+using valuetest::text;
 
-namespace {
-
-std::string text(const TimePoint& t) { return boost::posix_time::to_simple_string(t); }
-
-std::string messageOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no exception";
-}
-
-class SilentLogger : public ILogger {
-public:
-    void debug(const std::string&) override {}
-    void info(const std::string&) override {}
-    void trace(const std::string&) override {}
-    void warn(const std::string&) override {}
-    void error(const std::string&) override {}
-    void fatal(const std::string&) override {}
-    bool isDebugEnabled() const override { return false; }
-    bool isInfoEnabled() const override { return false; }
-    bool isTraceEnabled() const override { return false; }
-    bool isWarnEnabled() const override { return false; }
-    bool isErrorEnabled() const override { return false; }
-    bool isFatalEnabled() const override { return false; }
-};
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(DatePattern, Analysis) {
     EXPECT_EQ(separatorsOf("dd.MM.yyyy"), (std::vector<char>{'.', '.'}));
@@ -233,7 +204,7 @@ TEST(DatePattern, ParseDateTextsWithoutFallingBackTo1970) {
 }
 
 TEST(DatumBereich, Overlaps) {
-    SilentLogger sink;
+    LoggerImpl sink;
     ValidationLogger logger(&sink);
     DatumBereich march(at(2023, 3, 1), at(2023, 3, 31), logger);
     DatumBereich lateMarchApril(at(2023, 3, 31), at(2023, 4, 30), logger);

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <boost/date_time/posix_time/time_formatters.hpp>
-#include <functional>
-
 #include "ValueTestSupport.h"
 #include "rules/JUXDate.h"
 #include "rules/JUXDateRange.h"
@@ -10,26 +7,17 @@
 using namespace quarinrules_54_0;
 using valuetest::at;
 using valuetest::fraction;
+using valuetest::messageOf;
 using valuetest::nadt;
+using valuetest::text;
 
 namespace {
-
-std::string text(const TimePoint& t) { return boost::posix_time::to_simple_string(t); }
 
 JUXRationalNumber amount(const std::string& v, bool g = false, bool l = false, bool invalid = false) {
     return JUXRationalNumber(RationalNumber(v), invalid, g, l, false);
 }
 
 JUXDate date(const TimePoint& t) { return JUXDate(t, false, false); }
-
-std::string messageOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no exception";
-}
 
 }  // namespace
 

@@ -1,28 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <boost/date_time/posix_time/time_formatters.hpp>
-#include <functional>
-
+#include "ValueTestSupport.h"
 #include "rules/DatumTeil.h"
 #include "rules/DatumText.h"
 #include "rules/TeilbekanntesDatum.h"
 
 using namespace quarinrules_54_0;
+using valuetest::messageOf;
+using valuetest::text;
 
-namespace {
-
-std::string text(const boost::posix_time::ptime& t) { return boost::posix_time::to_simple_string(t); }
-
-std::string messageOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no exception";
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(DatumTeil, PartsAndBoundaries) {
     EXPECT_EQ(DATUMTEIL_TAG.getLetter(), 'd');

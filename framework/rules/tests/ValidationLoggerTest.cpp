@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "rules/ValidationLogger.h"
+#include "rules/ValueRegex.h"
 
 using namespace quarinrules_54_0;
 
@@ -51,6 +50,12 @@ public:
     void addWert(const IIdentifier&, std::string) override {}
 };
 
+bool matches(const std::string& line, const std::string& pattern) {
+    ValueRegex regex(pattern);
+    ValueRegexMatcher m(regex, line);
+    return m.matches();
+}
+
 }  // namespace
 
 TEST(ValidationLogger, RuleLinesWithTracing) {
@@ -95,10 +100,9 @@ TEST(ValidationLogger, Timings) {
     logger.logElapsed("mvk_GW1_007", 2, start);
     logger.logElapsed("Die formale Pruefung benoetigt ", start);
     ASSERT_EQ(sink.lines.size(), 3u);
-    EXPECT_TRUE(std::regex_match(sink.lines[0], std::regex("trace mvk_GW1_007: [0-9]+ microsec")));
-    EXPECT_TRUE(std::regex_match(sink.lines[1], std::regex("trace mvk_GW1_007\\(2\\): [0-9]+ microsec")));
-    EXPECT_TRUE(std::regex_match(sink.lines[2],
-                                 std::regex("trace Die formale Pruefung benoetigt : [0-9]+ microsec")));
+    EXPECT_TRUE(matches(sink.lines[0], "trace mvk_GW1_007: [0-9]+ microsec"));
+    EXPECT_TRUE(matches(sink.lines[1], "trace mvk_GW1_007\\(2\\): [0-9]+ microsec"));
+    EXPECT_TRUE(matches(sink.lines[2], "trace Die formale Pruefung benoetigt : [0-9]+ microsec"));
 }
 
 TEST(ValidationLogger, NothingWithoutTracing) {

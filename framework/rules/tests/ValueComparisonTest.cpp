@@ -1,28 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "ValueTestSupport.h"
 #include "rules/RegexCache.h"
 #include "rules/ValueComparison.h"
 
 using namespace quarinrules_54_0;
 using valuetest::at;
+using valuetest::messageOf;
 using valuetest::nadt;
 
 namespace {
 
 JUXRationalNumber num(const std::string& text, bool g = false, bool l = false, bool invalid = false) {
     return JUXRationalNumber(RationalNumber(text), invalid, g, l, false);
-}
-
-std::string messageOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no exception";
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <boost/date_time/posix_time/time_formatters.hpp>
+#include <exception>
+#include <functional>
 #include <string>
 
 #include "rules/DateArithmetic.h"
@@ -27,6 +30,21 @@ inline std::string fraction(const quarinrules_54_0::RationalNumber& r) {
     }
     return boost::multiprecision::numerator(r.getRational()).str() + "/" +
            boost::multiprecision::denominator(r.getRational()).str();
+}
+
+// The time point as the date library writes it, e.g. "2023-Dec-31 00:00:00".
+inline std::string text(const quarinrules_54_0::TimePoint& t) {
+    return boost::posix_time::to_simple_string(t);
+}
+
+// The message of the exception that f throws; "no exception" when it returns.
+inline std::string messageOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "no exception";
 }
 
 }  // namespace valuetest

@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "util/TransformationList.h"
@@ -37,7 +36,8 @@ void checkMatch(const SourceRange& content, const SourceRange& element) {
         return;
     }
     if (element.data[0] != '<' || element.data[element.length - 1] != '>') std::abort();
-    if (content.data < element.data || content.data + content.length > element.data + element.length) std::abort();
+    if (content.data < element.data || content.data + content.length > element.data + element.length)
+        std::abort();
 }
 
 void touch(const XmlResultSet& rs, int depth, bool strict = false) {
@@ -67,8 +67,8 @@ void touch(const XmlResultSet& rs, int depth, bool strict = false) {
 XPathQuery transferQuery() {
     XPathQuery header("NutzdatenHeader", -1);
     for (const char* x : {"@version", "NutzdatenTicket[1]", "Empfaenger[1]", "Empfaenger[1]/@id",
-                          "Hersteller[1]/ProduktName[1]", "Hersteller[1]/ProduktVersion[1]", "DatenLieferant[1]",
-                          "Zusatz/Info"}) {
+                          "Hersteller[1]/ProduktName[1]", "Hersteller[1]/ProduktVersion[1]",
+                          "DatenLieferant[1]", "Zusatz/Info"}) {
         header.addChild(XPathQuery(x, -1));
     }
     XPathQuery block("/Quarin[1]/DatenTeil[1]/Nutzdatenblock", -1);

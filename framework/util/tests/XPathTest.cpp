@@ -1,11 +1,10 @@
-#include "util/XPath.h"
-
-#include <tuple>
-
-#include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>
 
+#include <boost/lexical_cast.hpp>
+#include <tuple>
+
 #include "util/TransformationList.h"
+#include "util/XPath.h"
 
 using namespace nubo::util::xml;
 
@@ -28,7 +27,8 @@ TEST(XPathTest, ParseXPath) {
         {"a/", {el("a")}},
         {"Zusatz/Info", {el("Zusatz"), el("Info")}},
         {"Empfaenger[1]/@id", {el("Empfaenger", 1), at("id")}},
-        {"/Quarin[1]/DatenTeil[1]/Nutzdatenblock", {el("Quarin", 1), el("DatenTeil", 1), el("Nutzdatenblock")}},
+        {"/Quarin[1]/DatenTeil[1]/Nutzdatenblock",
+         {el("Quarin", 1), el("DatenTeil", 1), el("Nutzdatenblock")}},
         {"//a", {desc(), el("a")}},
         {"/a//b", {el("a"), desc(), el("b")}},
         {"a//b", {el("a"), desc(), el("b")}},
@@ -102,7 +102,8 @@ TEST(XPathTest, CompareXPath) {
         {"a//b//c", {el("a", 1), el("b", 1), el("c", 1), el("x", 1)}, P},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(compareXPath(parseXPath(c.query), c.path), c.expected) << c.query << " ~ " << xpathToString(c.path);
+        EXPECT_EQ(compareXPath(parseXPath(c.query), c.path), c.expected)
+            << c.query << " ~ " << xpathToString(c.path);
         EXPECT_EQ(matchesXPath(parseXPath(c.query), c.path), c.expected == F) << c.query;
     }
 }

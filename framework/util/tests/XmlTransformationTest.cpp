@@ -1,14 +1,13 @@
-#include "util/XmlTransformation.h"
-
-#include <string>
-#include <vector>
-
-#include <boost/lexical_cast.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <boost/lexical_cast.hpp>
+#include <string>
+#include <vector>
+
 #include "util/TransformationList.h"
 #include "util/XmlResultSet.h"
+#include "util/XmlTransformation.h"
 
 using namespace nubo::util::xml;
 
@@ -56,7 +55,8 @@ TEST(XmlTransformationTest, RegionsPointAtTheNewContent) {
         TransformationList list;
         list.addTransformation("r/a", c.replacement);
         std::string output;
-        const XmlResultSet rs(c.xml.data(), c.xml.size(), XPathQuery::makeRoot(), "", nullptr, "", &list, &output);
+        const XmlResultSet rs(c.xml.data(), c.xml.size(), XPathQuery::makeRoot(), "", nullptr, "", &list,
+                              &output);
         ASSERT_FALSE(rs.hasError());
         EXPECT_EQ(list.getRegions("r/a"), c.regions) << c.xml;
         for (const TransformationRegion& r : list.getRegions(0)) {
@@ -95,12 +95,50 @@ TEST(XmlTransformationTest, DocumentErrorsThrow) {
         transformXml(std::string("<r><a>1</a>\n<b></r>"), "r/a", "z");
         ADD_FAILURE();
     } catch (const std::runtime_error& e) {
-        EXPECT_THAT(e.what(), ::testing::MatchesRegex("Fehler beim Transformieren der XML-Daten \\(XPath: r/a\\): "
-                                                      "Fehler beim Einlesen der XML-Daten in Zeile 2 Spalte [0-9]+"
-                                                      "\\. Nachricht: \".*\""));
+        EXPECT_THAT(e.what(),
+                    ::testing::MatchesRegex("Fehler beim Transformieren der XML-Daten \\(XPath: r/a\\): "
+                                            "Fehler beim Einlesen der XML-Daten in Zeile 2 Spalte [0-9]+"
+                                            "\\. Nachricht: \".*\""));
     }
     EXPECT_THROW(transformXml(std::string("<!DOCTYPE r><r/>"), "r", "z"), std::runtime_error);
     EXPECT_THROW(transformXml(std::string("<r/>"), "r[x]", "z"), boost::bad_lexical_cast);
+}
+
+}  // namespace
+
+namespace {
+
+class Refusing : public ITransformationFunction {
+public:
+    std::string transform(const std::string&) override { throw std::logic_error("nein"); }
+};
+
+// The exception of a function reaches the caller; the reader state it leaves reads nothing more.
+TEST(XmlTransformationTest, AThrowingFunctionPassesItsException) {
+    const std::string xml = "<r><a>1</a><a>2</a></r>";
+    Refusing refusing;
+    TransformationList list;
+    list.addTransformation("r/a", &refusing);
+    XmlReaderStateHolder state = createReaderState();
+    std::string output;
+    EXPECT_THROW(
+        XmlResultSet(xml.data(), xml.size(), XPathQuery::makeRoot("r/a"), "", &state, "", &list, &output),
+        std::logic_error);
+    const XmlResultSet again(xml.data(), xml.size(), XPathQuery::makeRoot("r/a"), "", &state, "");
+    EXPECT_EQ(again.getMatchCount(0), 0u);
+}
+
+// Without functions the output is the input.
+TEST(XmlTransformationTest, OutputWithoutFunctionsCopiesTheInput) {
+    const std::string xml = "<r><a>1</a><b/></r>\n";
+    std::string output;
+    const XmlResultSet rs(xml.data(), xml.size(), XPathQuery::makeRoot(), "", nullptr, "", nullptr, &output);
+    EXPECT_EQ(output, xml);
+    TransformationList list;
+    list.addTransformation("r/a", static_cast<ITransformationFunction*>(nullptr));
+    std::string output2;
+    const XmlResultSet rs2(xml.data(), xml.size(), XPathQuery::makeRoot(), "", nullptr, "", &list, &output2);
+    EXPECT_EQ(output2, xml);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ public:
 class NUBOAPI_EXPORT StandInResultList : public nubo::plugin2::iface::ResultList {
 public:
     using ResultEntry = nubo::plugin2::iface::ResultEntry;
+    using TextList = nubo::plugin2::iface::TextList;
 
     std::vector<StandInResultEntry> errors;
     std::vector<StandInResultEntry> hints;
@@ -75,7 +76,6 @@ public:
     std::string describe() const;
 
 private:
-    using TextList = nubo::plugin2::iface::TextList;
     static StandInResultEntry copyOf(const ResultEntry& entry);
 };
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace nubo::assets {
+
+// A text table embedded zlib-compressed (RFC 1950) at build time.
+struct EmbeddedTable {
+    const char* name;
+    uint32_t uncompressedSize;
+    uint32_t compressedSize;
+    const unsigned char* data;
+};
+
+// The municipality table "gemarkungen": UTF-8, lines ended by CR LF (none after the last), values separated
+// by ";", a header line naming the columns Bundesland, Gemeindeschluessel, Gemeinde, Gemarkung, Gemarkungsnummer.
+const EmbeddedTable& gemarkungenTable();
+
+}  // namespace nubo::assets

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "nuboapi/INutzdaten.h"
+#include "nuboapi/IPrintIdentifier.h"
+#include "plugin/JUXIdentifier.h"
+#include "plugin/JUXMivoDaten.h"
+#include "rules/IDaten.h"
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace quarinrules_54_0 {
+class IMetaContainer;
+class IMetaFeld;
+} // namespace quarinrules_54_0
+
+namespace nubo::jux2 {
+
+// One data block of a transfer: header texts, control information, payload values by identifier,
+// receipt-reference data, Zusatz/Info texts and the payload reader's additional data.
+class JUXDaten : public quarinrules_54_0::IDaten, public nubo::plugin2::iface::INutzdatenblock {
+public:
+    using Werte = std::map<JUXIdentifier, std::string>;
+
+    explicit JUXDaten(std::string nutzdatenXPath);
+    JUXDaten(const JUXDaten& other);
+    JUXDaten& operator=(const JUXDaten&) = delete;
+    ~JUXDaten() override;
+
+    std::string getWert(const quarinrules_54_0::IIdentifier& identifier) const override;
+    std::string getIndexPfad(const quarinrules_54_0::IIdentifier& identifier) const override;
+    quarinrules_54_0::IDatenIterator* iterator() const override;
+    void addWert(const quarinrules_54_0::IIdentifier& identifier, std::string value) override;
+    virtual nubo::plugin2::iface::IPrintDatenIterator* createPrintIterator() const;
+    virtual void logContents() const;
+    virtual const std::vector<std::string>& getZusatzInfos() const;
+    virtual void addZusatzInfo(const std::string& info);
+
+    const std::string& getNutzdatenTicket() const override { return nutzdatenTicket_; }
+
+    // Null identifiers give the empty text.
+    std::string getWert(const quarinrules_54_0::IIdentifier* identifier) const;
+    std::string getIndexPfad(const quarinrules_54_0::IIdentifier* identifier) const;
+
+    const std::string& getNutzdatenXPath() const { return nutzdatenXPath_; }
+    void setNutzdatenTicket(const std::string& v) { nutzdatenTicket_ = v; }
+    const std::string& getNutzdatenHeaderVersion() const { return nutzdatenHeaderVersion_; }
+    void setNutzdatenHeaderVersion(const std::string& v) { nutzdatenHeaderVersion_ = v; }
+    const std::string& getVersion() const { return version_; }
+    void setVersion(const std::string& v) { version_ = v; }
+    const std::string& getArt() const { return art_; }
+    void setArt(const std::string& v) { art_ = v; }
+    const std::string& getEmpfaengerId() const { return empfaengerId_; }
+    void setEmpfaengerId(const std::string& v) { empfaengerId_ = v; }
+    const std::string& getEmpfaenger() const { return empfaenger_; }
+    void setEmpfaenger(const std::string& v) { empfaenger_ = v; }
+    const std::string& getProduktName() const { return produktName_; }
+    void setProduktName(const std::string& v) { produktName_ = v; }
+    const std::string& getProduktVersion() const { return produktVersion_; }
+    void setProduktVersion(const std::string& v) { produktVersion_ = v; }
+    const std::string& getDatenLieferant() const { return datenLieferant_; }
+    void setDatenLieferant(const std::string& v) { datenLieferant_ = v; }
+    const std::string& getAnhaengeVersion() const { return anhaengeVersion_; }
+    void setAnhaengeVersion(const std::string& v) { anhaengeVersion_ = v; }
+    const std::map<std::string, std::string>& getZusatzDaten() const { return zusatzDaten_; }
+    // Takes over the map's contents and leaves it empty.
+    void setZusatzDaten(std::map<std::string, std::string>& zusatzDaten);
+    JUXMivoDaten& getMivoDaten() { return mivoDaten_; }
+    const JUXMivoDaten& getMivoDaten() const { return mivoDaten_; }
+    void setMivoDaten(const JUXMivoDaten& mivoDaten) { mivoDaten_ = mivoDaten; }
+
+    // Stores the value only when the identifier has none; true when stored.
+    bool insertWert(const quarinrules_54_0::IIdentifier& identifier, const std::string& value);
+    bool hasWert(const quarinrules_54_0::IIdentifier& identifier) const;
+    // Whether some value lies under the top-level group of that name.
+    bool hasContainer(const std::string& name) const;
+    const Werte& getWerte() const { return werte_; }
+
+    bool operator==(const JUXDaten& other) const;
+
+private:
+    std::string nutzdatenXPath_;
+    std::string nutzdatenTicket_;
+    std::string nutzdatenHeaderVersion_;
+    std::string version_;
+    std::string art_;
+    std::string empfaengerId_;
+    std::string empfaenger_;
+    std::string produktName_;
+    std::string produktVersion_;
+    std::string datenLieferant_;
+    std::vector<std::string> zusatzInfos_;
+    std::string anhaengeVersion_;
+    std::map<std::string, std::string> zusatzDaten_;
+    Werte werte_;
+    JUXMivoDaten mivoDaten_;
+};
+
+namespace detail {
+// The two interfaces name their identifier getter alike with different results; each side forwards.
+class RuleIteratorSide : public quarinrules_54_0::IDatenIterator {
+public:
+    const quarinrules_54_0::IIdentifier& getIdentifier() const final { return ruleIdentifier(); }
+
+protected:
+    virtual const quarinrules_54_0::IIdentifier& ruleIdentifier() const = 0;
+};
+class PrintIteratorSide : public nubo::plugin2::iface::IPrintDatenIterator {
+public:
+    const nubo::plugin2::iface::IPrintIdentifier& getIdentifier() const final { return printIdentifier(); }
+
+protected:
+    virtual const nubo::plugin2::iface::IPrintIdentifier& printIdentifier() const = 0;
+};
+} // namespace detail
+
+// Walks the values of a block in identifier order; the block must outlive it.
+class JUXDatenIterator : public detail::RuleIteratorSide, public detail::PrintIteratorSide {
+public:
+    explicit JUXDatenIterator(const JUXDaten::Werte& werte);
+    bool isValid() const override { return current_ != end_; }
+    void next() override { ++current_; }
+    std::string getWert() const override { return current_->second; }
+    const JUXIdentifier& getJUXIdentifier() const { return current_->first; }
+
+protected:
+    const quarinrules_54_0::IIdentifier& ruleIdentifier() const override { return current_->first; }
+    const nubo::plugin2::iface::IPrintIdentifier& printIdentifier() const override { return current_->first; }
+
+private:
+    JUXDaten::Werte::const_iterator current_;
+    JUXDaten::Werte::const_iterator end_;
+};
+
+// The namespace in which the transfer writer writes "Nutzdatenblock" and "NutzdatenHeader".
+const std::string& getTransferNamespace();
+
+// Appends the fields of the container and of all its sub-containers, depth first, in order.
+void collectFelder(const quarinrules_54_0::IMetaContainer& container,
+                   std::vector<const quarinrules_54_0::IMetaFeld*>& felder);
+
+// Decoded size of base64 content: alphabet characters times 3, divided by 4.
+std::size_t base64DecodedSize(const char* bytes, std::size_t length);
+
+} // namespace nubo::jux2

@@ -1,0 +1,186 @@
+#include "plugin/TransferReader.h"
+
+#include "nuboapi/FactoryFunctions.h"
+#include "nuboapi/HostData.h"
+#include "nuboapi/ProgressReporter.h"
+#include "plugin/HostLoggerAccess.h"
+#include "plugin/JUXErklDaten.h"
+#include "plugin/JUXNutzdatenListe.h"
+#include "plugin/JuxAdapters.h"
+#include "rules/JXMLReader.h"
+#include "rules/XMLException.h"
+#include "util/XPathQuery.h"
+#include "util/XmlResultSet.h"
+
+#include <memory>
+#include <string>
+
+namespace nubo::jux2 {
+
+namespace iface = nubo::plugin2::iface;
+using nubo::util::xml::XmlResultSet;
+using nubo::util::xml::XPathQuery;
+
+namespace {
+
+constexpr uint32_t IO_FEHLER = 610301001;
+constexpr uint32_t IO_PARSE_FEHLER = 610301006;
+constexpr uint32_t IO_MEHRFACHE_NUTZDATEN = 610301109;
+constexpr uint32_t IO_DATENTEIL_NOT_FOUND = 610301252;
+constexpr uint32_t GLOBAL_UNKNOWN = 610001001;
+
+// Indices of the queries in their parents.
+enum RootQuery { QUERY_BLOCK = 0, QUERY_DATENTEIL = 1 };
+enum BlockQuery { QUERY_HEADER = 0, QUERY_NUTZDATEN = 1 };
+enum HeaderQuery { H_VERSION, H_TICKET, H_EMPFAENGER, H_EMPFAENGER_ID, H_PRODUKT_NAME, H_PRODUKT_VERSION,
+                   H_DATEN_LIEFERANT, H_ZUSATZ_INFO };
+
+XPathQuery buildQueries() {
+    XPathQuery header("NutzdatenHeader", -1);
+    for (const char* xpath : {"@version", "NutzdatenTicket[1]", "Empfaenger[1]", "Empfaenger[1]/@id",
+                              "Hersteller[1]/ProduktName[1]", "Hersteller[1]/ProduktVersion[1]", "DatenLieferant[1]",
+                              "Zusatz/Info"})
+        header.addChild(XPathQuery(xpath, -1));
+    XPathQuery block("/Quarin[1]/DatenTeil[1]/Nutzdatenblock", -1);
+    block.addChild(header);
+    block.addChild(XPathQuery("Nutzdaten", -1));
+    XPathQuery root = XPathQuery::makeRoot();
+    root.addChild(block);
+    root.addChild(XPathQuery("/Quarin[1]/DatenTeil[1]", -1));
+    return root;
+}
+
+const XPathQuery& queries() {
+    static const XPathQuery root = buildQueries();
+    return root;
+}
+
+void readHeader(const XmlResultSet& header, JUXErklDaten& block) {
+    block.setNutzdatenTicket(header.getValue(H_TICKET));
+    block.setNutzdatenHeaderVersion(header.getValue(H_VERSION));
+    block.setEmpfaenger(header.getValue(H_EMPFAENGER));
+    block.setEmpfaengerId(header.getValue(H_EMPFAENGER_ID));
+    block.setProduktName(header.getValue(H_PRODUKT_NAME));
+    block.setProduktVersion(header.getValue(H_PRODUKT_VERSION));
+    block.setDatenLieferant(header.getValue(H_DATEN_LIEFERANT));
+    for (const std::string& info : header.getValues(H_ZUSATZ_INFO))
+        block.addZusatzInfo(info);
+}
+
+} // namespace
+
+uint32_t readNutzdaten(iface::HostContext* hostContext, iface::HostData* data,
+                       const quarinrules_54_0::IXMLReader* reader) {
+    LogScope scope(2, "nubo::jux2::readNutzdaten");
+    logLine(2, "Lese DatenTeil...");
+    const std::string& input = data->getInputXml();
+    const XmlResultSet result(input.data(), input.size(), queries(), std::string(), nullptr, "UTF-8");
+    if (result.hasError()) {
+        logLine(4, "Fehler beim Lesen der XML-Daten: " + result.getErrorMessage());
+        return IO_PARSE_FEHLER;
+    }
+    const char* datenTeil = nullptr;
+    std::size_t datenTeilLength = 0;
+    if (result.getMatchCount(QUERY_DATENTEIL) == 0 ||
+        !result.getFirstMatchSource(QUERY_DATENTEIL, datenTeil, datenTeilLength)) {
+        logLine(4, "Keinen DatenTeil in den XML-Daten gefunden");
+        return IO_DATENTEIL_NOT_FOUND;
+    }
+    data->setDatenTeilRange(datenTeil, datenTeilLength);
+
+    const std::vector<XmlResultSet> blocks = result.getSubResultSets(QUERY_BLOCK);
+    if (blocks.empty()) {
+        logLine(4, "Kein Nutzdatenblock in den XML-Daten gefunden");
+        return IO_PARSE_FEHLER;
+    }
+
+    const auto progressFactory = iface::getFactoryById<iface::ProgressReporterFactory>(iface::FACTORY_PROGRESS_REPORTER);
+    const std::unique_ptr<iface::ProgressReporter> progress(progressFactory ? progressFactory(hostContext) : nullptr);
+    auto liste = std::make_unique<JUXNutzdatenListe>();
+    const auto n = static_cast<uint32_t>(blocks.size());
+
+    for (uint32_t k = 1; k <= n; ++k) {
+        const XmlResultSet& blockResult = blocks[k - 1];
+        if (blockResult.getMatchCount(QUERY_NUTZDATEN) > 1) {
+            logLine(4, "Mehrere Nutzdaten-Elemente innerhalb des " + std::to_string(k) + ". Nutzdatenblocks gefunden");
+            return IO_MEHRFACHE_NUTZDATEN;
+        }
+        auto block = std::make_unique<JUXEErklDaten>();
+        try {
+            readHeader(blockResult.getSubResults(QUERY_HEADER), *block);
+        } catch (const XmlResultSet::ParseException& e) {
+            logLine(4, std::string("Fehler beim Einlesen des XML-Daten: ") + e.what() + e.xpath);
+            return IO_PARSE_FEHLER;
+        }
+        const char* payload = nullptr;
+        std::size_t payloadLength = 0;
+        if (blockResult.getMatchCount(QUERY_NUTZDATEN) == 0 ||
+            !blockResult.getFirstMatchSource(QUERY_NUTZDATEN, payload, payloadLength)) {
+            logLine(4, "Kein Nutzdaten-Element innerhalb des " + std::to_string(k) + ". Nutzdatenblock gefunden");
+            return IO_PARSE_FEHLER;
+        }
+        if (progress)
+            progress->reportProgress(iface::PROGRESS_READ, k - 1, n);
+        if (!reader) {
+            logLine(4, "Kein JUX-Reader vorhanden");
+            return IO_FEHLER;
+        }
+        logLine(2, "Lese mit JUX-XML Reader");
+        const uint32_t code = readXml(hostContext, payload, payloadLength, k, reader, *block);
+        if (code != 0)
+            return code;
+        liste->add(block.release());
+    }
+
+    data->setNutzdaten(liste.release());
+    if (progress)
+        progress->reportProgress(iface::PROGRESS_READ, n, n);
+    return 0;
+}
+
+uint32_t readXml(iface::HostContext* hostContext, const char* payload, std::size_t length, std::size_t blockNumber,
+                 const quarinrules_54_0::IXMLReader* reader, JUXErklDaten& block) {
+    LogScope scope(1, "nubo::jux2::readXml");
+    logLine(1, "nutzdatenIdx=" + std::to_string(blockNumber));
+    const std::string text = payload && length ? std::string(payload, length) : std::string();
+    JuxSteuerungsInformation steuerung;
+    JUXDaten kennnummern{std::string()};
+    JUXMivoDaten mivo;
+    std::vector<quarinrules_54_0::Einlesefehler> errors;
+    JuxLoggerAdapter logger(hostContext);
+    logLine(1, "Beginne einlesen XML...");
+    try {
+        quarinrules_54_0::XMLReaderTarget target;
+        target.steuerungsInformation = &steuerung;
+        target.daten = &block;
+        target.aliasDaten = &kennnummern;
+        target.mivoDaten = &mivo;
+        reader->read(text, target, &logger, &errors);
+        block.setZusatzDaten(target.attribute);
+        block.setMivoDaten(mivo);
+        for (const auto& [identifier, kennnummer] : kennnummern.getWerte())
+            block.addPrivateKennnummer(identifier, kennnummer);
+        block.setAnhaengeVersion(steuerung.getAnhaengeVersion());
+        logLine(1, "Ende einlesen XML.");
+        block.setVersion(steuerung.getVersion());
+        block.setArt(steuerung.getArt());
+        if (errors.empty())
+            return 0;
+        logLine(4, "Das Einlesen durch den JUX-Reader hat " + std::to_string(errors.size()) + " Fehler geliefert: ");
+        for (const auto& [code, message] : errors)
+            logLine(4, "Einlesefehler: Code " + code + "; Text \"" + message + "\"");
+        return IO_PARSE_FEHLER;
+    } catch (const quarinrules_54_0::XMLException& e) {
+        logLine(4, std::string("XMLException aufgetreten, Nachricht: ") + e.what());
+        return IO_PARSE_FEHLER;
+    } catch (const std::runtime_error& e) {
+        logLine(4, std::string("Laufzeitfehler aufgetreten, Nachricht: ") + e.what());
+        return GLOBAL_UNKNOWN;
+    } catch (const std::logic_error& e) {
+        // A faulty identifier from the reader must not reach the host.
+        logLine(4, std::string("Laufzeitfehler aufgetreten, Nachricht: ") + e.what());
+        return GLOBAL_UNKNOWN;
+    }
+}
+
+} // namespace nubo::jux2

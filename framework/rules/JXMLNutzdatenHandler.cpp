@@ -1,0 +1,236 @@
+#include "rules/JXMLNutzdatenHandler.h"
+
+#include "rules/IDaten.h"
+#include "rules/ILogger.h"
+#include "rules/IMivoDaten.h"
+#include "rules/ISteuerungsInformation.h"
+#include "rules/RuntimeConstants.h"
+
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/util/XMLString.hpp>
+#include <xercesc/util/XMLUni.hpp>
+#include <xercesc/validators/schema/SchemaSymbols.hpp>
+
+namespace quarinrules_54_0 {
+
+namespace {
+const XMLCh NUTZDATEN[] = {'N', 'u', 't', 'z', 'd', 'a', 't', 'e', 'n', 0};
+const XMLCh VERSION[] = {'v', 'e', 'r', 's', 'i', 'o', 'n', 0};
+const XMLCh ART[] = {'a', 'r', 't', 0};
+const XMLCh MIVO_ID[] = {'m', 'i', 'v', 'o', 'I', 'd', 0};
+const XMLCh VERIFIKATIONS_ID[] = {'v', 'e', 'r', 'i', 'f', 'i', 'k', 'a', 't', 'i', 'o', 'n', 's', 'I', 'd', 0};
+const XMLCh ALIAS[] = {'a', 'l', 'i', 'a', 's', 0};
+const XMLCh REFERENZ_ID[] = {'r', 'e', 'f', 'e', 'r', 'e', 'n', 'z', 'I', 'd', 0};
+const std::string ANHAENGE("Anhaenge");
+
+bool isNutzdaten(const XMLCh* localname) { return xercesc::XMLString::equals(localname, NUTZDATEN); }
+
+// An attribute without namespace, by its local name.
+int findAttribute(const xercesc::Attributes& attrs, const XMLCh* name) {
+    return attrs.getIndex(xercesc::XMLUni::fgZeroLenString, name);
+}
+} // namespace
+
+JXMLNutzdatenHandler::JXMLNutzdatenHandler(XMLReaderTarget& target, ILogger* logger,
+                                           std::vector<Einlesefehler>* errors,
+                                           const JXMLReader::Configuration& config)
+    : steuerungsInformation_(target.steuerungsInformation), daten_(target.daten), aliasDaten_(target.aliasDaten),
+      mivoDaten_(target.mivoDaten), logger_(logger), errors_(errors), config_(config) {}
+
+void JXMLNutzdatenHandler::addError(const std::string& code, const std::string& message) {
+    errors_->emplace_back(code, message);
+}
+
+void JXMLNutzdatenHandler::startRoot(const xercesc::Attributes& attrs, std::string& name) {
+    const int version = findAttribute(attrs, VERSION);
+    const int art = findAttribute(attrs, ART);
+    std::string versionText;
+    if (version >= 0) {
+        versionText = transcoder_.toUtf8(attrs.getValue(version));
+        steuerungsInformation_->setVersion(versionText);
+    }
+    std::string artText;
+    if (art >= 0) {
+        artText = transcoder_.toUtf8(attrs.getValue(art));
+    } else if ((config_.rootGroupLevelAsRoot || !config_.rootElementName.empty()) && !config_.datenart.empty()) {
+        artText = config_.datenart;
+    } else {
+        artText = name;
+    }
+    if (versionText.empty()) {
+        addError(VERSION_KEY_NOT_SET, VERSION_MESSAGE_NOT_SET);
+    }
+    steuerungsInformation_->setArt(artText);
+
+    const int mivoId = findAttribute(attrs, MIVO_ID);
+    const int verifikationsId = findAttribute(attrs, VERIFIKATIONS_ID);
+    XMLSize_t known = (version >= 0 ? 1 : 0) + (art >= 0 ? 1 : 0) + (mivoId >= 0 ? 1 : 0) +
+                      (verifikationsId >= 0 ? 1 : 0);
+    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+        if (xercesc::XMLString::equals(attrs.getURI(i), xercesc::SchemaSymbols::fgURI_XSI)) {
+            ++known;
+        }
+    }
+    if (config_.readMivoDaten && mivoDaten_ != nullptr) {
+        if (mivoId >= 0) {
+            std::string text = transcoder_.toUtf8(attrs.getValue(mivoId));
+            if (!text.empty()) {
+                mivoDaten_->setMivoId(text);
+            }
+        }
+        if (verifikationsId >= 0) {
+            std::string text = transcoder_.toUtf8(attrs.getValue(verifikationsId));
+            if (!text.empty()) {
+                mivoDaten_->setVerifikationsId(text);
+            }
+        }
+    }
+    firstElement_ = false;
+    if (attrs.getLength() > known) {
+        addError(VERSION_KEY_INVALID_ATTRIBUTES, VERSION_MESSAGE_INVALID_ATTRIBUTES);
+    }
+    if (config_.rootGroupLevelAsRoot && name != ANHAENGE && !config_.rootGroupName.empty()) {
+        name = config_.rootGroupName;
+    }
+}
+
+void JXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
+                                        const xercesc::Attributes& attrs) {
+    text_.clear();
+    if (isNutzdaten(localname)) {
+        return;
+    }
+    leaf_ = true;
+    std::string name = transcoder_.toUtf8(localname);
+    if (firstElement_) {
+        startRoot(attrs, name);
+        if (!config_.rootGroupLevelAsRoot) {
+            return;
+        }
+    } else if (name != ANHAENGE) {
+        alias_.reset();
+        referenzId_.reset();
+        const int alias = findAttribute(attrs, ALIAS);
+        const int referenzId = findAttribute(attrs, REFERENZ_ID);
+        if (alias >= 0) {
+            alias_ = transcoder_.toUtf8(attrs.getValue(alias));
+        }
+        if (referenzId >= 0) {
+            referenzId_ = transcoder_.toUtf8(attrs.getValue(referenzId));
+        }
+        const XMLSize_t known = (alias >= 0 ? 1 : 0) + (referenzId >= 0 ? 1 : 0);
+        if (attrs.getLength() > known) {
+            addError(VERSION_KEY_INVALID_ATTRIBUTES, VERSION_MESSAGE_INVALID_ATTRIBUTES);
+        }
+    }
+    if (name == ANHAENGE) {
+        const int version = findAttribute(attrs, VERSION);
+        std::string versionText = version >= 0 ? transcoder_.toUtf8(attrs.getValue(version)) : std::string();
+        if (versionText.empty()) {
+            addError(VERSION_KEY_ANHAENGE_NOT_SET, VERSION_MESSAGE_ANHAENGE_NOT_SET);
+        } else if (attrs.getLength() > 1) {
+            addError(VERSION_KEY_INVALID_ATTRIBUTES, VERSION_MESSAGE_INVALID_ATTRIBUTES);
+        } else {
+            steuerungsInformation_->setAnhaengeVersion(versionText);
+        }
+    }
+    pathLengths_.push_back(path_.size());
+    path_ += '/';
+    path_ += name;
+    stack_.push_back(std::move(name));
+    children_[path_];
+    int& count = counts_[path_];
+    ++count;
+    stackCounts_.push_back(count);
+}
+
+void JXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
+    transcoder_.appendUtf8(text_, chars, length);
+}
+
+void JXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const) {
+    if (isNutzdaten(localname)) {
+        return;
+    }
+    if (leaf_ && !stack_.empty()) {
+        std::string path = path_;
+        std::vector<int> indices = stackCounts_;
+        const std::string anhaengeVersion = steuerungsInformation_->getAnhaengeVersion();
+        if (!anhaengeVersion.empty() && anhaengeVersion != PAYLOAD_ONE && stack_.front() == ANHAENGE) {
+            path.insert(0, "/" + ANHAENGE);
+            indices.insert(indices.begin() + 1, 1);
+        }
+        if (logger_->isDebugEnabled()) {
+            std::string line = "Fuege Element '" + path + "' mit Indices ";
+            for (std::size_t i = 0; i < indices.size(); ++i) {
+                line += (i == 0 ? "[" : ",") + std::to_string(indices[i]);
+            }
+            line += "] und Wert hinzu.";
+            logger_->debug(line);
+        }
+        JXMLIdentifierImpl identifier(std::move(path), std::move(indices));
+        daten_->addWert(identifier, text_);
+        if (aliasDaten_ != nullptr && alias_ && !alias_->empty()) {
+            aliasDaten_->addWert(identifier, *alias_);
+        }
+        if (config_.readMivoDaten && mivoDaten_ != nullptr && referenzId_ && !referenzId_->empty()) {
+            mivoDaten_->setReferenzId(identifier, *referenzId_);
+        }
+    }
+    leaf_ = false;
+    text_.clear();
+    alias_.reset();
+    referenzId_.reset();
+    if (!stack_.empty()) {
+        const std::string ended = path_;
+        std::string name = std::move(stack_.back());
+        stack_.pop_back();
+        stackCounts_.pop_back();
+        path_.resize(pathLengths_.back());
+        pathLengths_.pop_back();
+        if (!stack_.empty()) {
+            children_[path_].insert(name);
+        }
+        auto found = children_.find(ended);
+        if (found != children_.end()) {
+            for (const std::string& child : found->second) {
+                counts_.erase(ended + "/" + child);
+            }
+        }
+    }
+}
+
+void JXMLNutzdatenHandler::warning(const xercesc::SAXParseException& exc) {
+    if (logger_->isWarnEnabled()) {
+        logger_->warn(transcoder_.toUtf8(exc.getMessage()));
+    }
+}
+
+void JXMLNutzdatenHandler::error(const xercesc::SAXParseException& exc) {
+    if (logger_->isErrorEnabled()) {
+        logger_->error(transcoder_.toUtf8(exc.getMessage()));
+    }
+}
+
+void JXMLNutzdatenHandler::fatalError(const xercesc::SAXParseException& exc) {
+    error(exc);
+    throw xercesc::SAXParseException(exc);
+}
+
+void JXMLNutzdatenHandler::refuse(const std::string& message) const {
+    std::u16string text(message.begin(), message.end());
+    std::vector<XMLCh> chars(text.begin(), text.end());
+    chars.push_back(0);
+    throw xercesc::SAXParseException(chars.data(), nullptr, nullptr, 0, 0);
+}
+
+void JXMLNutzdatenHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
+    refuse("Eine DOCTYPE-Deklaration ist nicht zulaessig");
+}
+
+xercesc::InputSource* JXMLNutzdatenHandler::resolveEntity(const XMLCh* const, const XMLCh* const) {
+    refuse("Externe Entitaeten werden nicht geladen");
+}
+
+} // namespace quarinrules_54_0

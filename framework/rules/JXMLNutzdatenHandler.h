@@ -1,0 +1,59 @@
+#pragma once
+
+#include "rules/JXMLReader.h"
+#include "rules/UniversalStringTranscoder.h"
+
+#include <xercesc/sax2/DefaultHandler.hpp>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace quarinrules_54_0 {
+
+// SAX handler of the payload reader: turns element nesting into paths and occurrence indices.
+class JXMLNutzdatenHandler : public xercesc::DefaultHandler {
+public:
+    JXMLNutzdatenHandler(XMLReaderTarget& target, ILogger* logger, std::vector<Einlesefehler>* errors,
+                         const JXMLReader::Configuration& config);
+
+    void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
+                      const xercesc::Attributes& attrs) override;
+    void characters(const XMLCh* const chars, const XMLSize_t length) override;
+    void endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) override;
+    void warning(const xercesc::SAXParseException& exc) override;
+    void error(const xercesc::SAXParseException& exc) override;
+    void fatalError(const xercesc::SAXParseException& exc) override;
+    // Documents never bring a DTD or external entities.
+    void startDTD(const XMLCh* const name, const XMLCh* const publicId, const XMLCh* const systemId) override;
+    xercesc::InputSource* resolveEntity(const XMLCh* const publicId, const XMLCh* const systemId) override;
+
+private:
+    void startRoot(const xercesc::Attributes& attrs, std::string& name);
+    void addError(const std::string& code, const std::string& message);
+    [[noreturn]] void refuse(const std::string& message) const;
+
+    bool firstElement_ = true;
+    bool leaf_ = false;
+    std::vector<std::string> stack_;
+    std::vector<std::size_t> pathLengths_;
+    std::vector<int> stackCounts_;
+    std::string path_;
+    std::unordered_map<std::string, std::set<std::string>> children_;
+    std::unordered_map<std::string, int> counts_;
+    std::optional<std::string> alias_;
+    std::optional<std::string> referenzId_;
+    ISteuerungsInformation* steuerungsInformation_;
+    IDaten* daten_;
+    IDaten* aliasDaten_;
+    IMivoDaten* mivoDaten_;
+    std::string text_;
+    ILogger* logger_;
+    std::vector<Einlesefehler>* errors_;
+    JXMLReader::Configuration config_;
+    UniversalStringTranscoder transcoder_;
+};
+
+} // namespace quarinrules_54_0

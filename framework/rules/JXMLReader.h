@@ -1,0 +1,78 @@
+#pragma once
+
+#include "rules/IIdentifier.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quarinrules_54_0 {
+
+class IDaten;
+class ILogger;
+class IMivoDaten;
+class ISteuerungsInformation;
+
+// A reading error: code and message.
+using Einlesefehler = std::pair<std::string, std::string>;
+
+// Where a read delivers its results; every pointer is the caller's.
+struct XMLReaderTarget {
+    ISteuerungsInformation* steuerungsInformation = nullptr;
+    IDaten* daten = nullptr;
+    std::map<std::string, std::string> attribute;
+    IDaten* aliasDaten = nullptr;
+    IMivoDaten* mivoDaten = nullptr;
+};
+
+// Identifier of a value read from a payload: path and indices, no running number.
+class JXMLIdentifierImpl : public IIdentifier {
+public:
+    JXMLIdentifierImpl(std::string path, std::vector<int> indices)
+        : path_(std::move(path)), indices_(std::move(indices)) {}
+    const std::string& getPfadName() const override { return path_; }
+    const std::vector<int>& getIndizes() const override { return indices_; }
+    int getLfdNr() const override { return -2; }
+    IIdentifier* clone() const override { return new JXMLIdentifierImpl(*this); }
+
+private:
+    std::string path_;
+    std::vector<int> indices_;
+};
+
+class IXMLReader {
+public:
+    virtual ~IXMLReader() = default;
+    virtual void read(const std::string& payload, XMLReaderTarget& target, ILogger* logger,
+                      std::vector<Einlesefehler>* errors) const = 0;
+};
+
+// Reads a payload document (one SAX pass) into the target. Format violations are appended to the error
+// vector; a document that is not well-formed throws XMLException.
+class JXMLReader : public IXMLReader {
+public:
+    JXMLReader(std::string datenart, std::string rootElementName, bool rootGroupLevelAsRoot,
+               std::string rootGroupName, bool wrapInNutzdaten, bool readMivoDaten);
+
+    void read(const std::string& payload, XMLReaderTarget& target, ILogger* logger,
+              std::vector<Einlesefehler>* errors) const override;
+
+    struct Configuration {
+        std::string datenart;
+        std::string rootElementName;
+        bool rootGroupLevelAsRoot;
+        std::string rootGroupName;
+        bool readMivoDaten;
+    };
+
+private:
+    Configuration config_;
+    bool wrapInNutzdaten_;
+    std::string systemId_;
+};
+
+// Identifier text of the reader's debug dump, as "/[]/GW1[1]/Lage[1]/E7401121[1]".
+std::string readerDumpIdentifier(const IIdentifier& identifier);
+
+} // namespace quarinrules_54_0
