@@ -1,11 +1,11 @@
 // Walks over iteration spaces of the largest generated ranges: sparse data with the presence test,
 // fully populated data with the presence test, and a dense space without it.
 
+#include <benchmark/benchmark.h>
+
 #include "rules/IndexPrefixSet.h"
 #include "rules/IterationSpace.h"
 #include "rules/RtInternalIdentifier.h"
-
-#include <benchmark/benchmark.h>
 
 using namespace quarinrules_54_0;
 
@@ -57,6 +57,6 @@ void BM_DenseNoIndex(benchmark::State& st) {
 }
 BENCHMARK(BM_DenseNoIndex)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

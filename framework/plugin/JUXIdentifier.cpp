@@ -34,7 +34,7 @@ JUXIdentifier::JUXIdentifier(std::string pfadName, std::vector<int> indizes)
 JUXIdentifier::JUXIdentifier(std::string pfadName, std::vector<int> indizes, int usb)
     : pfadName_(std::move(pfadName)), indizes_(std::move(checked(indizes))), usb_(usb) {}
 
-JUXIdentifier::JUXIdentifier(std::string pfadName, bool perLevel)
+JUXIdentifier::JUXIdentifier(std::string pfadName, bool perLevel, PerLevelTag)
     : pfadName_(std::move(pfadName)), indizes_(perLevel ? onePerLevel(pfadName_) : std::vector<int>{1, 1}),
       usb_(-2) {}
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace quarinrules_54_0 {
@@ -20,7 +22,9 @@ public:
     JUXIdentifier(std::string pfadName, std::vector<int> indizes);
     JUXIdentifier(std::string pfadName, std::vector<int> indizes, int usb);
     // perLevel: one index 1 for every "/" of the path (unchecked); otherwise the indices (1, 1).
-    JUXIdentifier(std::string pfadName, bool perLevel);
+    // (A template, so that a braced index list such as {2} never binds to the flag.)
+    template <class Flag, std::enable_if_t<std::is_same_v<Flag, bool>, int> = 0>
+    JUXIdentifier(std::string pfadName, Flag perLevel) : JUXIdentifier(std::move(pfadName), perLevel, PerLevelTag{}) {}
     explicit JUXIdentifier(const quarinrules_54_0::IIdentifier& other);
     // Null gives the empty path, indices (1, 1) and Usb -2.
     explicit JUXIdentifier(const quarinrules_54_0::IIdentifier* other);
@@ -43,6 +47,9 @@ public:
     const std::string& getIndexLieferung() const override;
 
 private:
+    struct PerLevelTag {};
+    JUXIdentifier(std::string pfadName, bool perLevel, PerLevelTag);
+
     std::string pfadName_;
     std::vector<int> indizes_;
     int32_t usb_;

@@ -21,9 +21,6 @@ public:
     virtual const ProcessingInfoList& getEntries() const { return entries_; }
     virtual const ProcessingInfoList& getEntryList() const { return entries_; }
 
-protected:
-    ~DataProcessingInfo() = default;
-
 private:
     ProcessingInfoList entries_;
 };

@@ -1,8 +1,8 @@
 #include "rules/BoundReference.h"
 
-#include "rules/RtDataStore.h"
-
 #include <stdexcept>
+
+#include "rules/RtDataStore.h"
 
 namespace quarinrules_54_0 {
 
@@ -18,7 +18,8 @@ BoundReference::BoundReference(const FieldReference& reference, const IterationS
       semanticText_(reference.getSemanticText()),
       useOuterState_(reference.useOuterState()) {}
 
-BoundReference::BoundReference(const FieldReference& reference) : BoundReference(reference, IterationState()) {}
+BoundReference::BoundReference(const FieldReference& reference)
+    : BoundReference(reference, IterationState()) {}
 
 BoundReference::BoundReference(const RtInternalIdentifier& identifier, const IterationState& state)
     : name_(identifier.getName()),
@@ -144,7 +145,8 @@ void BoundReferenceCursor::repoint(const BoundReference* reference) {
 
 // MultiReferenceWalker
 
-MultiReferenceWalker::MultiReferenceWalker(const FieldReference& outer, const std::vector<FieldReference>& references,
+MultiReferenceWalker::MultiReferenceWalker(const FieldReference& outer,
+                                           const std::vector<FieldReference>& references,
                                            const IterationState& state)
     : outerSpace_(std::make_unique<IterationSpace>(spaceForReference(outer, state))),
       outerCursor_(outerSpace_->begin()) {
@@ -236,4 +238,4 @@ RtInternalIdentifier MultiReferenceWalker::nextInstance() {
     return RtInternalIdentifier(std::string(), std::vector<int>(), INDEX_NO_LFD);
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

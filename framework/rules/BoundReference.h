@@ -1,14 +1,14 @@
 #pragma once
 
-#include "rules/FieldReference.h"
-#include "rules/IterationSpace.h"
-#include "rules/IterationState.h"
-#include "rules/RtInternalIdentifier.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "rules/FieldReference.h"
+#include "rules/IterationSpace.h"
+#include "rules/IterationState.h"
+#include "rules/RtInternalIdentifier.h"
 
 namespace quarinrules_54_0 {
 
@@ -99,4 +99,4 @@ private:
     bool active_ = false;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -8,9 +8,7 @@ int countSlashes(const std::string& path) {
     return static_cast<int>(std::count(path.begin(), path.end(), '/'));
 }
 
-int getPathDepth(const std::string& path) {
-    return countSlashes(path) - 1;
-}
+int getPathDepth(const std::string& path) { return countSlashes(path) - 1; }
 
 std::string getPathPrefix(const std::string& path, int n) {
     if (path.empty()) {
@@ -26,4 +24,4 @@ std::string getPathPrefix(const std::string& path, int n) {
     return path.substr(0, pos);
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

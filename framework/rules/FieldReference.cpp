@@ -1,10 +1,10 @@
 #include "rules/FieldReference.h"
 
-#include "rules/IterationState.h"
-#include "rules/RuntimeConstants.h"
-
 #include <boost/lexical_cast.hpp>
 #include <stdexcept>
+
+#include "rules/IterationState.h"
+#include "rules/RuntimeConstants.h"
 
 namespace quarinrules_54_0 {
 
@@ -38,7 +38,7 @@ int compareBy(const T& a, const T& b) {
     }
     return 0;
 }
-} // namespace
+}  // namespace
 
 // FieldReference
 
@@ -48,16 +48,15 @@ FieldReference::FieldReference(const FieldReference& other)
     : name_(other.name_),
       lfdSpec_(other.lfdSpec_),
       layerSpecs_(other.layerSpecs_),
-      semanticIndex_(other.semanticIndex_ != nullptr ? new SemanticIndexTemplate(*other.semanticIndex_) : nullptr),
+      semanticIndex_(other.semanticIndex_ != nullptr ? new SemanticIndexTemplate(*other.semanticIndex_)
+                                                     : nullptr),
       semanticText_(other.semanticText_),
       iterated_(other.iterated_),
       filter_(other.filter_),
       kind_(other.kind_),
       useOuterState_(other.useOuterState_) {}
 
-FieldReference::FieldReference(FieldReference&& other) noexcept : FieldReference() {
-    swap(other);
-}
+FieldReference::FieldReference(FieldReference&& other) noexcept : FieldReference() { swap(other); }
 
 FieldReference& FieldReference::operator=(const FieldReference& other) {
     if (this != &other) {
@@ -76,9 +75,7 @@ FieldReference& FieldReference::operator=(FieldReference&& other) noexcept {
     return *this;
 }
 
-FieldReference::~FieldReference() {
-    delete semanticIndex_;
-}
+FieldReference::~FieldReference() { delete semanticIndex_; }
 
 void FieldReference::swap(FieldReference& other) noexcept {
     name_.swap(other.name_);
@@ -306,7 +303,8 @@ RtInternalIdentifier makeReferenceIdentifier(const FieldReference& reference, co
     bool semanticPosition = false;
     for (std::size_t i = 0; i < specs.size(); ++i) {
         if (specs[i].getStart() != specs[i].getEnd()) {
-            throw std::invalid_argument("Internal error: the method must not be called for repeatable templates!");
+            throw std::invalid_argument(
+                "Internal error: the method must not be called for repeatable templates!");
         }
         int index = resolveStart(specs[i].getStart(), *at, i + 1);
         semanticPosition = semanticPosition || index == INDEX_SEMANTIC;
@@ -360,7 +358,8 @@ SemanticIndexTemplate parseSemanticIndexTemplate(const std::string& text) {
         return SemanticIndexTemplate::fromKeyText(std::string());
     }
     if (text[0] == '"') {
-        return SemanticIndexTemplate::fromKeyText(text.size() >= 2 ? text.substr(1, text.size() - 2) : std::string());
+        return SemanticIndexTemplate::fromKeyText(text.size() >= 2 ? text.substr(1, text.size() - 2)
+                                                                   : std::string());
     }
     return SemanticIndexTemplate(parseFieldReference(text));
 }
@@ -405,4 +404,4 @@ FieldReference parseFieldReference(const std::string& text) {
     return builder.build();
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "rules/IndexVector.h"
-#include "rules/RtInternalIdentifier.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "rules/IndexVector.h"
+#include "rules/RtInternalIdentifier.h"
 
 namespace quarinrules_54_0 {
 
@@ -134,4 +134,4 @@ FieldReference parseFieldReference(const std::string& text);
 std::pair<int, int> parseIndexInterval(const std::string& text);
 SemanticIndexTemplate parseSemanticIndexTemplate(const std::string& text);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -17,4 +17,4 @@ public:
     virtual ~IApplikationsBed() = default;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rules/IIdentifier.h"
-
 #include <string>
+
+#include "rules/IIdentifier.h"
 
 namespace quarinrules_54_0 {
 
@@ -10,13 +10,13 @@ namespace quarinrules_54_0 {
 class IErgebnis {
 public:
     virtual ~IErgebnis() = default;
-    virtual void addInfo(const std::string& ruleName, const std::string& ruleId, const IIdentifier& identifier,
-                         const std::string& text) = 0;
-    virtual void addHinweis(const std::string& ruleName, const std::string& ruleId, const IIdentifier& identifier,
-                            const std::string& text) = 0;
-    virtual void addFehler(const std::string& ruleName, const std::string& ruleId, const IIdentifier& identifier,
-                           const std::string& text) = 0;
+    virtual void addInfo(const std::string& ruleName, const std::string& ruleId,
+                         const IIdentifier& identifier, const std::string& text) = 0;
+    virtual void addHinweis(const std::string& ruleName, const std::string& ruleId,
+                            const IIdentifier& identifier, const std::string& text) = 0;
+    virtual void addFehler(const std::string& ruleName, const std::string& ruleId,
+                           const IIdentifier& identifier, const std::string& text) = 0;
     virtual int getAnzahl() = 0;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

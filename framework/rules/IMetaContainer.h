@@ -10,4 +10,4 @@ public:
     virtual boost::any getWertParams(const std::string& key, const std::vector<boost::any>& params) const = 0;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

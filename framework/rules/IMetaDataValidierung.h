@@ -64,4 +64,4 @@ public:
     virtual bool isLegalCharCheckDeactivated() const = 0;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

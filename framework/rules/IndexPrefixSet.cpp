@@ -66,7 +66,8 @@ bool IndexPrefixSet::containsWithWildcard(const std::vector<int>& prefix, int le
     return contains(wildcardCopy(prefix, level));
 }
 
-std::optional<int> IndexPrefixSet::nextWithWildcard(const std::vector<int>& prefix, int level, int from, int to) {
+std::optional<int> IndexPrefixSet::nextWithWildcard(const std::vector<int>& prefix, int level, int from,
+                                                    int to) {
     if (prefix.empty() || from > to) {
         return std::nullopt;
     }
@@ -87,4 +88,4 @@ std::optional<int> IndexPrefixSet::nextWithWildcard(const std::vector<int>& pref
     return *it;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

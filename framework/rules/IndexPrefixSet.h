@@ -1,20 +1,20 @@
 #pragma once
 
-#include "rules/RtInternalIdentifier.h"
-
 #include <optional>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "rules/RtInternalIdentifier.h"
+
 namespace quarinrules_54_0 {
 
-// Every prefix [lfd, index 1, ..., index k] of the recorded instances, so that iteration can skip combinations
-// that lead to no stored instance. The index value -4 at a wildcard position stands for any index there.
-// Beside each hash set of prefixes an ordered index (parent prefix -> sorted last elements) answers the next
-// present value of a level in one lookup; it mirrors the hash sets exactly.
-// Queries add wildcard entries lazily: one thread at a time.
+// Every prefix [lfd, index 1, ..., index k] of the recorded instances, so that iteration can skip
+// combinations that lead to no stored instance. The index value -4 at a wildcard position stands for any
+// index there. Beside each hash set of prefixes an ordered index (parent prefix -> sorted last elements)
+// answers the next present value of a level in one lookup; it mirrors the hash sets exactly. Queries add
+// wildcard entries lazily: one thread at a time.
 class IndexPrefixSet {
 public:
     void addIdentifier(const RtInternalIdentifier& identifier);
@@ -38,4 +38,4 @@ private:
     std::vector<SuccessorMap> successors_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

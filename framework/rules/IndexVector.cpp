@@ -6,7 +6,8 @@
 
 namespace quarinrules_54_0 {
 
-void sliceIndices(const std::vector<int32_t>& source, std::size_t from, std::size_t to, std::vector<int32_t>& out) {
+void sliceIndices(const std::vector<int32_t>& source, std::size_t from, std::size_t to,
+                  std::vector<int32_t>& out) {
     const std::size_t n = source.size();
     if (from > n || to < from) {
         throw std::invalid_argument("Value for params i_from (" + std::to_string(from) + "), i_to (" +
@@ -30,8 +31,9 @@ int32_t indexOf(const std::vector<int32_t>& values, int32_t value) {
 std::vector<LayerSpec> startEndIndicesToLayerSpecs(const std::vector<int32_t>& starts,
                                                    const std::vector<int32_t>& ends) {
     if (starts.size() != ends.size()) {
-        throw std::invalid_argument("Internal error: the method startEndIndicesToLayerSpecs() must not be called "
-                                    "with indices with different sizes!");
+        throw std::invalid_argument(
+            "Internal error: the method startEndIndicesToLayerSpecs() must not be called "
+            "with indices with different sizes!");
     }
     std::vector<LayerSpec> result;
     result.reserve(starts.size());
@@ -52,4 +54,4 @@ StartEndIndices layerSpecsToStartEndIndices(const std::vector<LayerSpec>& specs)
     return result;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

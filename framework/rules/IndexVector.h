@@ -31,7 +31,8 @@ struct StartEndIndices {
 
 // out = source[from, min(to, size)), then padded with 0 to to - from entries. Throws std::invalid_argument
 // when from exceeds the size or to is below from.
-void sliceIndices(const std::vector<int32_t>& source, std::size_t from, std::size_t to, std::vector<int32_t>& out);
+void sliceIndices(const std::vector<int32_t>& source, std::size_t from, std::size_t to,
+                  std::vector<int32_t>& out);
 
 // Position of the first element equal to value; -1 when absent.
 int32_t indexOf(const std::vector<int32_t>& values, int32_t value);
@@ -42,4 +43,4 @@ std::vector<LayerSpec> startEndIndicesToLayerSpecs(const std::vector<int32_t>& s
 
 StartEndIndices layerSpecsToStartEndIndices(const std::vector<LayerSpec>& specs);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,13 +1,13 @@
 #include "rules/IterationSpace.h"
 
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
 #include "rules/FieldReference.h"
 #include "rules/IndexPrefixSet.h"
 #include "rules/RtDataStore.h"
 #include "rules/RtInternalIdentifier.h"
-
-#include <algorithm>
-#include <limits>
-#include <stdexcept>
 
 namespace quarinrules_54_0 {
 
@@ -30,7 +30,10 @@ IterationSpace::IterationSpace(std::vector<int> lower, std::vector<int> upper, c
 
 IterationSpace::IterationSpace(std::vector<int> lower, std::vector<int> upper,
                                std::vector<std::string> keyContainerPaths, RtDataStore* keySource)
-    : lower_(lower), upper_(std::move(upper)), keyContainerPaths_(std::move(keyContainerPaths)), keySource_(keySource) {
+    : lower_(lower),
+      upper_(std::move(upper)),
+      keyContainerPaths_(std::move(keyContainerPaths)),
+      keySource_(keySource) {
     computeSemanticLevel();
 }
 
@@ -194,14 +197,15 @@ bool IterationCursor::isPresent(std::size_t level) {
 
 bool IterationCursor::numberStep(std::size_t level, bool fresh) {
     const int upper = space_->upper_[level];
-    int64_t candidate = fresh ? static_cast<int64_t>(space_->lower_[level]) : static_cast<int64_t>(current_[level]) + 1;
+    int64_t candidate =
+        fresh ? static_cast<int64_t>(space_->lower_[level]) : static_cast<int64_t>(current_[level]) + 1;
     if (!fresh && space_->instanceIndex_ != nullptr) {
         // Only present values pass the test: jump from one to the next in the ordered index.
         int presenceLevel = -1;
         std::vector<int> prefix = presencePrefix(level, presenceLevel);
         while (candidate <= upper) {
-            std::optional<int> present =
-                space_->instanceIndex_->nextWithWildcard(prefix, presenceLevel, static_cast<int>(candidate), upper);
+            std::optional<int> present = space_->instanceIndex_->nextWithWildcard(
+                prefix, presenceLevel, static_cast<int>(candidate), upper);
             if (!present) {
                 return false;
             }
@@ -254,7 +258,8 @@ bool IterationCursor::keyStep(std::size_t level, bool fresh) {
 
 // Reference spaces
 
-std::vector<LayerSpec> resolveLayerSpecs(const std::vector<LayerSpec>& specs, const std::vector<int>& stateIndices) {
+std::vector<LayerSpec> resolveLayerSpecs(const std::vector<LayerSpec>& specs,
+                                         const std::vector<int>& stateIndices) {
     std::vector<LayerSpec> result;
     result.reserve(specs.size());
     for (std::size_t i = 0; i < specs.size(); ++i) {
@@ -284,7 +289,7 @@ IterationSpace spaceFromSpecs(const std::vector<LayerSpec>& specs, const Iterati
     space.setFixedKey(state.semanticKey());
     return space;
 }
-} // namespace
+}  // namespace
 
 IterationSpace spaceForReference(const FieldReference& reference, const IterationState& state) {
     const IterationState* base = &state;
@@ -302,4 +307,4 @@ IterationSpace spaceForIdentifier(const RtInternalIdentifier& identifier, const 
     return spaceFromSpecs(specs, state, nullptr);
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "rules/IndexVector.h"
-#include "rules/IterationState.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "rules/IndexVector.h"
+#include "rules/IterationState.h"
 
 namespace quarinrules_54_0 {
 
@@ -29,7 +29,8 @@ class IterationCursor;
 class IterationSpace {
 public:
     IterationSpace(std::vector<int> lower, std::vector<int> upper);
-    IterationSpace(std::vector<int> lower, std::vector<int> upper, IndexPrefixSet* instanceIndex, int presenceLevel);
+    IterationSpace(std::vector<int> lower, std::vector<int> upper, IndexPrefixSet* instanceIndex,
+                   int presenceLevel);
     IterationSpace(std::vector<int> lower, std::vector<int> upper, const FilterPredicate* filter,
                    const IterationState* parentState);
     IterationSpace(std::vector<int> lower, std::vector<int> upper, std::vector<std::string> keyContainerPaths,
@@ -106,9 +107,10 @@ private:
 };
 
 // Resolves -1 starts against the state's indices; std::invalid_argument when the state is too short.
-std::vector<LayerSpec> resolveLayerSpecs(const std::vector<LayerSpec>& specs, const std::vector<int>& stateIndices);
+std::vector<LayerSpec> resolveLayerSpecs(const std::vector<LayerSpec>& specs,
+                                         const std::vector<int>& stateIndices);
 // The space over the instances a reference denotes at a state (its outer state when the reference asks).
 IterationSpace spaceForReference(const FieldReference& reference, const IterationState& state);
 IterationSpace spaceForIdentifier(const RtInternalIdentifier& identifier, const IterationState& state);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

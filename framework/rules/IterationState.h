@@ -39,4 +39,4 @@ private:
     const IterationState* parent_ = nullptr;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

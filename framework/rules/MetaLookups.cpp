@@ -1,11 +1,11 @@
 #include "rules/MetaLookups.h"
 
+#include <stdexcept>
+#include <typeinfo>
+
 #include "rules/FormatDefinitionString.h"
 #include "rules/FormatDefinitionZahl.h"
 #include "rules/RuntimeConstants.h"
-
-#include <stdexcept>
-#include <typeinfo>
 
 namespace quarinrules_54_0 {
 
@@ -29,9 +29,7 @@ unsigned getMaxIndex(const std::string& uniqueName, int level, const IMetaDataVa
     return static_cast<unsigned>(maxIndices[static_cast<std::size_t>(level)]);
 }
 
-bool hasUsbIndexFelder(const IMetaDataValidierung& meta) {
-    return !meta.getUsbIndexFeldNamen().empty();
-}
+bool hasUsbIndexFelder(const IMetaDataValidierung& meta) { return !meta.getUsbIndexFeldNamen().empty(); }
 
 bool isZahlFeld(const std::string& uniqueName, const IMetaDataValidierung& meta) {
     const IFormatDefinition* format = meta.getFormatDefinition(uniqueName);
@@ -48,12 +46,14 @@ namespace {
 std::string textValue(const IMetaEntity& entity, const std::string& key) {
     return boost::any_cast<std::string>(entity.getWert(key));
 }
-} // namespace
+}  // namespace
 
 std::string getAnhaengeNamespace(const IMetaEntity& form) { return textValue(form, KEY_AnhaengeNamespace); }
 std::string getAnhaengeVersion(const IMetaEntity& form) { return textValue(form, KEY_AnhaengeVersion); }
 std::string getDVLNamespace(const IMetaEntity& form) { return textValue(form, KEY_DVLNamespace); }
-std::string getJXMLRootElementName(const IMetaEntity& form) { return textValue(form, KEY_jXMLRootElementName); }
+std::string getJXMLRootElementName(const IMetaEntity& form) {
+    return textValue(form, KEY_jXMLRootElementName);
+}
 std::string getJXMLSchemaSpecificationVersion(const IMetaEntity& form) {
     return textValue(form, KEY_jXMLSchemaSpecificationVersion);
 }
@@ -72,4 +72,4 @@ std::string firstPathSegment(const std::string& path) {
     return end == std::string::npos ? path.substr(1) : path.substr(1, end - 1);
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

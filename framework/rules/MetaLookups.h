@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "rules/IMetaDataValidierung.h"
 #include "rules/IMetaEntity.h"
-
-#include <string>
 
 namespace quarinrules_54_0 {
 
@@ -36,4 +36,4 @@ bool isTransientField(const IMetaEntity& field);
 // std::out_of_range "invalid string position".
 std::string firstPathSegment(const std::string& path);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -10,4 +10,4 @@ std::string parentPath(const std::string& path) {
     return path.substr(0, pos);
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -8,4 +8,4 @@ namespace quarinrules_54_0 {
 // or container path. "/GW1/Eigentuemer/Beteiligter" gives "/GW1/Eigentuemer", "/GW1" the empty text.
 std::string parentPath(const std::string& path);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

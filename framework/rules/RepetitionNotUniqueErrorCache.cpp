@@ -11,19 +11,17 @@ void RepetitionNotUniqueErrorCache::markPair(const std::vector<int>& a, const st
     underB.insert(b);
 }
 
-void RepetitionNotUniqueErrorCache::mark(const std::vector<int>& indices) {
-    collisions_[indices];
-}
+void RepetitionNotUniqueErrorCache::mark(const std::vector<int>& indices) { collisions_[indices]; }
 
 void RepetitionNotUniqueErrorCache::clear() {
     collisions_.clear();
     filled_ = false;
 }
 
-const RepetitionNotUniqueErrorCache::IndexSet*
-RepetitionNotUniqueErrorCache::partnersOf(const std::vector<int>& indices) const {
+const RepetitionNotUniqueErrorCache::IndexSet* RepetitionNotUniqueErrorCache::partnersOf(
+    const std::vector<int>& indices) const {
     auto found = collisions_.find(indices);
     return found == collisions_.end() ? nullptr : &found->second;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "rules/RtInternalIdentifier.h"
-
 #include <map>
 #include <unordered_set>
 #include <vector>
+
+#include "rules/RtInternalIdentifier.h"
 
 namespace quarinrules_54_0 {
 
@@ -32,4 +32,4 @@ private:
     bool filled_ = false;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

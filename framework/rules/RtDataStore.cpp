@@ -1,5 +1,7 @@
 #include "rules/RtDataStore.h"
 
+#include <algorithm>
+
 #include "rules/FieldPath.h"
 #include "rules/IFormatDefinition.h"
 #include "rules/IMetaDataValidierung.h"
@@ -9,8 +11,6 @@
 #include "rules/MetaLookups.h"
 #include "rules/RuntimeConstants.h"
 
-#include <algorithm>
-
 namespace quarinrules_54_0 {
 
 namespace {
@@ -19,7 +19,7 @@ int semanticPosition(const RtInternalIdentifier& identifier) {
     auto it = std::find(indices.begin(), indices.end(), INDEX_SEMANTIC);
     return it == indices.end() ? -1 : static_cast<int>(it - indices.begin());
 }
-} // namespace
+}  // namespace
 
 RtDataStore::RtDataStore(const IMetaDataValidierung* meta, const DarstellungsEinstellungen* settings,
                          IDefdatenSteuernummer* defdaten)
@@ -156,13 +156,16 @@ RtInternalIdentifier RtDataStore::resolve(const RtInternalIdentifier& identifier
 
 std::string RtDataStore::keyTextOf(const SemanticIndexSpec& semanticIndex) const {
     if (semanticIndex.isByIdentifier()) {
-        return semanticIndex.getIdentifier() != nullptr ? getValue(*semanticIndex.getIdentifier()) : std::string();
+        return semanticIndex.getIdentifier() != nullptr ? getValue(*semanticIndex.getIdentifier())
+                                                        : std::string();
     }
     return semanticIndex.getKey();
 }
 
-const std::pair<std::string, std::string>* RtDataStore::findEntry(const RtInternalIdentifier& identifier) const {
-    auto found = identifier.getSemanticIndex().isNone() ? values_.find(identifier) : values_.find(resolve(identifier));
+const std::pair<std::string, std::string>* RtDataStore::findEntry(
+    const RtInternalIdentifier& identifier) const {
+    auto found =
+        identifier.getSemanticIndex().isNone() ? values_.find(identifier) : values_.find(resolve(identifier));
     return found == values_.end() ? nullptr : &found->second;
 }
 
@@ -183,7 +186,8 @@ std::string RtDataStore::getValue(const RtInternalIdentifier& identifier) const 
     return applySemanticText(identifier, entry->second);
 }
 
-std::string RtDataStore::applySemanticText(const RtInternalIdentifier& identifier, const std::string& value) const {
+std::string RtDataStore::applySemanticText(const RtInternalIdentifier& identifier,
+                                           const std::string& value) const {
     if (identifier.semanticText().empty()) {
         return value;
     }
@@ -236,7 +240,8 @@ bool RtDataStore::hasContainerOccurrences(const std::string& topContainer) const
     return found != containerOccurrences_.end() && !found->second.empty();
 }
 
-const RtDataStore::OccurrenceTable* RtDataStore::findContainerOccurrences(const std::string& topContainer) const {
+const RtDataStore::OccurrenceTable* RtDataStore::findContainerOccurrences(
+    const std::string& topContainer) const {
     auto found = containerOccurrences_.find(topContainer);
     return found == containerOccurrences_.end() ? nullptr : &found->second;
 }
@@ -274,7 +279,8 @@ int RtDataStore::dataSetCount() const {
 RtInternalIdentifier RtDataStore::keyFieldIdentifierFor(const RtInternalIdentifier& identifier) const {
     int p = semanticPosition(identifier);
     std::size_t position = p < 0 ? 0 : static_cast<std::size_t>(p);
-    std::string containerPath = getPathPrefix(meta_->getPfadName(identifier.getName()), static_cast<int>(position));
+    std::string containerPath =
+        getPathPrefix(meta_->getPfadName(identifier.getName()), static_cast<int>(position));
     std::string name;
     const std::vector<const IMetaFeld*>* fields = meta_->getIndexFields(containerPath);
     if (fields != nullptr && !fields->empty()) {
@@ -288,7 +294,8 @@ RtInternalIdentifier RtDataStore::keyFieldIdentifierFor(const RtInternalIdentifi
                                 identifier.getSemanticIndex());
 }
 
-std::vector<int> RtDataStore::outerPrefixFor(const std::string& containerPath, const std::vector<int>& current) const {
+std::vector<int> RtDataStore::outerPrefixFor(const std::string& containerPath,
+                                             const std::vector<int>& current) const {
     const MaxIndexVector& maxIndices = meta_->getContainerMaxIndices(containerPath);
     std::vector<int> prefix;
     for (std::size_t i = 0; i + 1 < maxIndices.size(); ++i) {
@@ -318,8 +325,9 @@ int RtDataStore::lookupTopKeyOccurrence(const std::string& name, const std::stri
     return keyTable_.lookup("/" + name, std::vector<int>(), key);
 }
 
-IterationState RtDataStore::stateWithKeyOccurrence(const IterationState& state, const std::string& containerPath,
-                                                   std::size_t position, const std::string& key) const {
+IterationState RtDataStore::stateWithKeyOccurrence(const IterationState& state,
+                                                   const std::string& containerPath, std::size_t position,
+                                                   const std::string& key) const {
     std::vector<int> indices = state.indices();
     std::vector<int> outer;
     for (std::size_t i = 1; i < position && i < indices.size(); ++i) {
@@ -345,4 +353,4 @@ const std::map<std::vector<int>, int>* RtDataStore::findRepetitionTable(const st
     return found == repetitionTables_.end() ? nullptr : &found->second;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "rules/IndexPrefixSet.h"
-#include "rules/RtExternalIdentifier.h"
-#include "rules/RtInternalIdentifier.h"
-#include "rules/SemanticKeyTable.h"
-#include "rules/UsbTable.h"
-
 #include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "rules/IndexPrefixSet.h"
+#include "rules/RtExternalIdentifier.h"
+#include "rules/RtInternalIdentifier.h"
+#include "rules/SemanticKeyTable.h"
+#include "rules/UsbTable.h"
 
 namespace quarinrules_54_0 {
 
@@ -47,7 +47,9 @@ public:
                   const std::string& internalValue);
     void addExternalIdentifier(const IIdentifier* identifier);
     void addUnmodelledEntry(const IIdentifier* identifier);
-    const std::map<std::string, RtExternalIdentifier>& getUnmodelledEntries() const { return unmodelledEntries_; }
+    const std::map<std::string, RtExternalIdentifier>& getUnmodelledEntries() const {
+        return unmodelledEntries_;
+    }
     void buildIdentifierTables();
     void markInvalid(const RtInternalIdentifier& identifier);
     void markInvalidAndRecord(const RtInternalIdentifier& identifier);
@@ -84,7 +86,8 @@ public:
                                           std::size_t position, const std::string& key) const;
     std::string sValueOf(const std::string& fieldName) const;
     // The -4 position resolved through the key table (-5 when no occurrence has the key).
-    RtInternalIdentifier resolveSemantic(const RtInternalIdentifier& identifier, const std::string& key) const;
+    RtInternalIdentifier resolveSemantic(const RtInternalIdentifier& identifier,
+                                         const std::string& key) const;
 
     UsbTable& getUsbTable() { return usbTable_; }
     const UsbTable& getUsbTable() const { return usbTable_; }
@@ -118,4 +121,4 @@ private:
     IndexPrefixSet instanceIndex_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -30,4 +30,4 @@ bool RtExternalIdentifier::operator<(const RtExternalIdentifier& other) const {
                                         other.indices_.end());
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

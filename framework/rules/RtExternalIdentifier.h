@@ -1,10 +1,10 @@
 #pragma once
 
-#include "rules/IIdentifier.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "rules/IIdentifier.h"
 
 namespace quarinrules_54_0 {
 
@@ -36,4 +36,4 @@ private:
     std::string path_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,14 +1,14 @@
 #include "rules/RtInternalIdentifier.h"
 
+#include <boost/algorithm/string/split.hpp>
+#include <boost/lexical_cast.hpp>
+
 #include "rules/IIdentifier.h"
 #include "rules/IMetaDataValidierung.h"
 #include "rules/IndexVector.h"
 #include "rules/IterationState.h"
 #include "rules/MetaLookups.h"
 #include "rules/MetaPath.h"
-
-#include <boost/algorithm/string/split.hpp>
-#include <boost/lexical_cast.hpp>
 
 namespace quarinrules_54_0 {
 
@@ -22,9 +22,7 @@ uint64_t fnv1a64(const void* data, std::size_t size) {
     return h;
 }
 
-uint64_t fnv1a64(const std::string& text) {
-    return fnv1a64(text.data(), text.size());
-}
+uint64_t fnv1a64(const std::string& text) { return fnv1a64(text.data(), text.size()); }
 
 uint64_t fnv1a64Int32(int32_t value) {
     auto u = static_cast<uint32_t>(value);
@@ -88,9 +86,7 @@ SemanticIndexSpec& SemanticIndexSpec::operator=(SemanticIndexSpec&& other) noexc
     return *this;
 }
 
-SemanticIndexSpec::~SemanticIndexSpec() {
-    delete identifier_;
-}
+SemanticIndexSpec::~SemanticIndexSpec() { delete identifier_; }
 
 void SemanticIndexSpec::swap(SemanticIndexSpec& other) noexcept {
     std::swap(kind_, other.kind_);
@@ -133,12 +129,12 @@ bool SemanticIndexSpec::operator<(const SemanticIndexSpec& other) const {
 
 uint64_t SemanticIndexSpec::hashValue() const {
     switch (kind_) {
-    case 2:
-        return fnv1a64(key_) + 0x9e3779b9ULL;
-    case 1:
-        return identifier_ != nullptr ? fnv1a64Uint64(identifier_->hashValue()) + 0x9e3779b9ULL : 0;
-    default:
-        return 0;
+        case 2:
+            return fnv1a64(key_) + 0x9e3779b9ULL;
+        case 1:
+            return identifier_ != nullptr ? fnv1a64Uint64(identifier_->hashValue()) + 0x9e3779b9ULL : 0;
+        default:
+            return 0;
     }
 }
 
@@ -158,8 +154,8 @@ RtInternalIdentifier::RtInternalIdentifier(std::string name, std::vector<int> in
 RtInternalIdentifier::RtInternalIdentifier(std::string name, const std::vector<int>& lfdAndIndices,
                                            std::string semanticText, const SemanticIndexSpec& semanticIndex)
     : lfd_(lfdAndIndices.empty() ? INDEX_NO_LFD : lfdAndIndices[0]),
-      indices_(lfdAndIndices.empty() ? std::vector<int>() : std::vector<int>(lfdAndIndices.begin() + 1,
-                                                                              lfdAndIndices.end())),
+      indices_(lfdAndIndices.empty() ? std::vector<int>()
+                                     : std::vector<int>(lfdAndIndices.begin() + 1, lfdAndIndices.end())),
       name_(std::move(name)),
       semanticIndex_(semanticIndex),
       semanticText_(std::move(semanticText)) {}
@@ -184,9 +180,10 @@ void RtInternalIdentifier::appendRepetitionPrefix(std::vector<int>& out) const {
     }
 }
 
-RtInternalIdentifier RtInternalIdentifier::withIndexAt(const RtInternalIdentifier& source, std::size_t position,
-                                                       int value) {
-    RtInternalIdentifier result(source.name_, source.indices_, source.lfd_, source.semanticText_, SemanticIndexSpec());
+RtInternalIdentifier RtInternalIdentifier::withIndexAt(const RtInternalIdentifier& source,
+                                                       std::size_t position, int value) {
+    RtInternalIdentifier result(source.name_, source.indices_, source.lfd_, source.semanticText_,
+                                SemanticIndexSpec());
     result.indices_.at(position) = value;
     return result;
 }
@@ -307,7 +304,8 @@ RtInternalIdentifier makeInternalIdentifier(const IIdentifier& identifier, const
 }
 
 RtInternalIdentifier makeStateIdentifier(const std::string& name, const IterationState& state,
-                                         const std::string& semanticText, const SemanticIndexSpec& semanticIndex) {
+                                         const std::string& semanticText,
+                                         const SemanticIndexSpec& semanticIndex) {
     std::vector<int> indices;
     sliceIndices(state.indices(), 1, state.indices().size(), indices);
     SemanticIndexSpec computed;
@@ -361,4 +359,4 @@ std::vector<int> parseIndexList(const std::string& text) {
     return result;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -13,12 +13,12 @@ class IMetaDataValidierung;
 class IterationState;
 
 // Special occurrence index values.
-constexpr int INDEX_ANY = 0;         // any occurrence, in patterns and restrictions
-constexpr int INDEX_ITERATED = -1;   // the occurrence iterated at that level ("e")
-constexpr int INDEX_NO_LFD = -2;     // no running number
-constexpr int INDEX_SEMANTIC = -4;   // the occurrence named by the semantic index
-constexpr int INDEX_UNRESOLVED = -5; // a semantic key that no occurrence has
-constexpr int INDEX_KEYS = -6;       // a level iterated over the keys of a keyed group
+constexpr int INDEX_ANY = 0;          // any occurrence, in patterns and restrictions
+constexpr int INDEX_ITERATED = -1;    // the occurrence iterated at that level ("e")
+constexpr int INDEX_NO_LFD = -2;      // no running number
+constexpr int INDEX_SEMANTIC = -4;    // the occurrence named by the semantic index
+constexpr int INDEX_UNRESOLVED = -5;  // a semantic key that no occurrence has
+constexpr int INDEX_KEYS = -6;        // a level iterated over the keys of a keyed group
 
 // FNV-1a 64 over bytes, and the combining step of the identifier hashes.
 uint64_t fnv1a64(const void* data, std::size_t size);
@@ -101,7 +101,8 @@ public:
     void setIndices(std::vector<int> indices) { indices_ = std::move(indices); }
 
     // A copy whose index at the position is the value and whose semantic index is none.
-    static RtInternalIdentifier withIndexAt(const RtInternalIdentifier& source, std::size_t position, int value);
+    static RtInternalIdentifier withIndexAt(const RtInternalIdentifier& source, std::size_t position,
+                                            int value);
 
     bool operator==(const RtInternalIdentifier& other) const;
     bool operator!=(const RtInternalIdentifier& other) const { return !(*this == other); }
@@ -131,7 +132,8 @@ struct RtInternalIdentifierHash {
 RtInternalIdentifier makeInternalIdentifier(const IIdentifier& identifier, const IMetaDataValidierung& meta);
 // The identifier of a field at an iteration state; a -6 level becomes -4 with the state's key.
 RtInternalIdentifier makeStateIdentifier(const std::string& name, const IterationState& state,
-                                         const std::string& semanticText, const SemanticIndexSpec& semanticIndex);
+                                         const std::string& semanticText,
+                                         const SemanticIndexSpec& semanticIndex);
 RtInternalIdentifier makeAnchorIdentifier(const std::string& name, const IterationState& state);
 // The enclosing container instance; fullPath is the identifier's payload path.
 std::optional<RtInternalIdentifier> makeParentIdentifier(const RtInternalIdentifier& identifier,
@@ -141,4 +143,4 @@ bool equalsFrom(const std::vector<int>& a, const std::vector<int>& b, std::size_
 // "1,-2,3" to its numbers; a part that does not convert throws boost::bad_lexical_cast.
 std::vector<int> parseIndexList(const std::string& text);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -19,7 +19,7 @@ std::vector<int> head(const std::vector<int>& indices, std::size_t count) {
 std::string entityText(const IMetaFeld* field, const std::string& key) {
     return boost::any_cast<std::string>(field->getWert(key));
 }
-} // namespace
+}  // namespace
 
 SemanticKeyTable::SemanticKeyTable(const IMetaDataValidierung* meta) : meta_(meta) {}
 
@@ -35,7 +35,8 @@ void SemanticKeyTable::onValue(const RtInternalIdentifier& identifier, const std
     recordOccurrence(identifier);
 }
 
-void SemanticKeyTable::recordKeyOfIndexField(const RtInternalIdentifier& identifier, const std::string& value) {
+void SemanticKeyTable::recordKeyOfIndexField(const RtInternalIdentifier& identifier,
+                                             const std::string& value) {
     const std::vector<int>& indices = identifier.getIndices();
     if (indices.size() < 2) {
         return;
@@ -64,7 +65,8 @@ void SemanticKeyTable::recordOccurrence(const RtInternalIdentifier& identifier) 
 
 void SemanticKeyTable::recordFaultyIndexField(const RtInternalIdentifier& identifier) {
     const std::vector<int>& indices = identifier.getIndices();
-    faultyIndexPrefixes_[identifier.getName()].insert(head(indices, indices.size() < 2 ? 0 : indices.size() - 2));
+    faultyIndexPrefixes_[identifier.getName()].insert(
+        head(indices, indices.size() < 2 ? 0 : indices.size() - 2));
 }
 
 bool SemanticKeyTable::hasFaultyIndexField(const RtInternalIdentifier& identifier) const {
@@ -112,7 +114,8 @@ const SemanticKeyTable::KeyMap* SemanticKeyTable::keysAt(const std::string& cont
     return byPrefix == byPath->second.end() ? nullptr : &byPrefix->second;
 }
 
-bool SemanticKeyTable::hasNoKeys(const std::string& containerPath, const std::vector<int>& outerPrefix) const {
+bool SemanticKeyTable::hasNoKeys(const std::string& containerPath,
+                                 const std::vector<int>& outerPrefix) const {
     const KeyMap* keys = keysAt(containerPath, outerPrefix);
     return keys == nullptr || keys->empty();
 }
@@ -195,4 +198,4 @@ void SemanticKeyTable::clearCaches() {
     indexFieldPathCache_.clear();
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

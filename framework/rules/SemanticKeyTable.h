@@ -1,11 +1,11 @@
 #pragma once
 
-#include "rules/RtInternalIdentifier.h"
-
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "rules/RtInternalIdentifier.h"
 
 namespace quarinrules_54_0 {
 
@@ -19,8 +19,8 @@ public:
 
     explicit SemanticKeyTable(const IMetaDataValidierung* meta);
 
-    void recordKey(const std::string& containerPath, const std::vector<int>& outerPrefix, const std::string& key,
-                   int occurrence);
+    void recordKey(const std::string& containerPath, const std::vector<int>& outerPrefix,
+                   const std::string& key, int occurrence);
     void onValue(const RtInternalIdentifier& identifier, const std::string& internalValue);
     void recordKeyOfIndexField(const RtInternalIdentifier& identifier, const std::string& value);
     void recordOccurrence(const RtInternalIdentifier& identifier);
@@ -32,7 +32,8 @@ public:
     const KeyMap* keysAt(const std::string& containerPath, const std::vector<int>& outerPrefix) const;
     bool hasNoKeys(const std::string& containerPath, const std::vector<int>& outerPrefix) const;
     // The occurrence with the key; -5 when there is none.
-    int lookup(const std::string& containerPath, const std::vector<int>& outerPrefix, const std::string& key) const;
+    int lookup(const std::string& containerPath, const std::vector<int>& outerPrefix,
+               const std::string& key) const;
     bool hasSValue(const std::string& fieldName) const;
     // Key field instances of keyed groups that occur once under a prefix without any key; empties the caches.
     std::set<RtInternalIdentifier> missingKeyInstances();
@@ -52,4 +53,4 @@ private:
     std::map<std::string, std::set<std::vector<int>>> faultyIndexPrefixes_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

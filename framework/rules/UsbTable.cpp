@@ -1,14 +1,15 @@
 #include "rules/UsbTable.h"
 
-#include "rules/IMetaDataValidierung.h"
-#include "rules/MetaLookups.h"
-
 #include <algorithm>
 #include <boost/lexical_cast.hpp>
 
+#include "rules/IMetaDataValidierung.h"
+#include "rules/MetaLookups.h"
+
 namespace quarinrules_54_0 {
 
-UsbTable::UsbTable(const IMetaDataValidierung* meta) : perOccurrence_(hasUsbIndexFelder(*meta)), meta_(meta) {}
+UsbTable::UsbTable(const IMetaDataValidierung* meta)
+    : perOccurrence_(hasUsbIndexFelder(*meta)), meta_(meta) {}
 
 std::string UsbTable::keyOf(const RtInternalIdentifier& identifier, bool zeroAsOne) const {
     std::string key = firstPathSegment(meta_->getPfadName(identifier.getName()));
@@ -132,7 +133,8 @@ std::string UsbTable::usbText(int internalNumber) const {
     return entry == usbByInternal_.end() ? std::string("0") : std::to_string(entry->second);
 }
 
-void UsbTable::remapIdentifiers(const std::set<RtInternalIdentifier>& in, std::set<RtInternalIdentifier>& out) {
+void UsbTable::remapIdentifiers(const std::set<RtInternalIdentifier>& in,
+                                std::set<RtInternalIdentifier>& out) {
     for (const RtInternalIdentifier& identifier : in) {
         RtInternalIdentifier copy = identifier;
         copy.setLfd(mapLfd(identifier));
@@ -140,4 +142,4 @@ void UsbTable::remapIdentifiers(const std::set<RtInternalIdentifier>& in, std::s
     }
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

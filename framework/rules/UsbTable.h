@@ -1,10 +1,10 @@
 #pragma once
 
-#include "rules/RtInternalIdentifier.h"
-
 #include <map>
 #include <set>
 #include <string>
+
+#include "rules/RtInternalIdentifier.h"
 
 namespace quarinrules_54_0 {
 
@@ -16,7 +16,8 @@ class UsbTable {
 public:
     explicit UsbTable(const IMetaDataValidierung* meta);
 
-    // Called for every recorded value; a Usb index value that does not convert throws boost::bad_lexical_cast.
+    // Called for every recorded value; a Usb index value that does not convert throws
+    // boost::bad_lexical_cast.
     void registerEntry(const RtInternalIdentifier& identifier, const std::string& value);
     void bind(const std::string& key, int lfd, int usbNumber);
     bool isKnownNumber(const std::string& key, int usbNumber) const;
@@ -47,4 +48,4 @@ private:
     const IMetaDataValidierung* meta_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

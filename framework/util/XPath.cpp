@@ -8,24 +8,28 @@ namespace nubo::util::xml {
 
 namespace {
 
-bool hasDescendantStep(const XPathStepList& steps) {
-    return std::any_of(steps.begin(), steps.end(),
-                       [](const XPathStep& s) { return s.kind == XPathStepKind::Descendant; });
-}
-
 bool stepsMatch(const XPathStep& q, const XPathStep& p) {
     if (q.position != -1 && p.position != -1 && q.position != p.position) return false;
     return q.name == p.name && q.kind == p.kind;
 }
 
-// Both lists without descendant steps: one step after the other.
-XPathMatch compareLinear(const XPathStepList& q, const XPathStepList& p) {
+// One step after the other; false when a descendant step comes before the shorter list ends
+// (later ones cannot change the result).
+bool compareLinear(const XPathStepList& q, const XPathStepList& p, XPathMatch& result) {
     const std::size_t n = std::min(q.size(), p.size());
     for (std::size_t k = 0; k < n; ++k) {
-        if (!stepsMatch(q[k], p[k])) return XPathMatch::None;
+        if (q[k].kind == XPathStepKind::Descendant || p[k].kind == XPathStepKind::Descendant) return false;
+        if (!stepsMatch(q[k], p[k])) {
+            result = XPathMatch::None;
+            return true;
+        }
     }
-    if (q.size() == p.size()) return XPathMatch::Full;
-    return q.size() < p.size() ? XPathMatch::Prefix : XPathMatch::None;
+    if (q.size() == p.size()) {
+        result = XPathMatch::Full;
+    } else {
+        result = q.size() < p.size() ? XPathMatch::Prefix : XPathMatch::None;
+    }
+    return true;
 }
 
 }  // namespace
@@ -81,7 +85,8 @@ XPathStepList parseXPath(const std::string& xpath) {
 // Walks the path once, keeping the set of query positions that can stand at each path
 // position; a descendant step may absorb any number of path steps, none included.
 XPathMatch compareXPath(const XPathStepList& q, const XPathStepList& p) {
-    if (!hasDescendantStep(q) && !hasDescendantStep(p)) return compareLinear(q, p);
+    XPathMatch linear = XPathMatch::None;
+    if (compareLinear(q, p, linear)) return linear;
 
     const std::size_t qn = q.size();
     const std::size_t pn = p.size();

@@ -1,9 +1,10 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "RuntimeTestForm.h"
 #include "rules/BoundReference.h"
 #include "rules/RtDataStore.h"
-#include "RuntimeTestForm.h"
-
-#include <gtest/gtest.h>
-#include <stdexcept>
 
 namespace quarinrules_54_0 {
 namespace {
@@ -48,6 +49,41 @@ TEST(BoundReferenceTest, FirstInstanceAndRanges) {
     }
 }
 
+// A filter limits the repetitions a range visits; it sees the state the reference was bound at as parent.
+class EvenRows : public FilterPredicate {
+public:
+    bool operator()(const IterationState& state) const override {
+        parentKey = state.parent() != nullptr ? state.parent()->semanticKey() : "-";
+        return state.get(2) % 2 == 0;
+    }
+    mutable std::string parentKey;
+};
+
+TEST(BoundReferenceTest, FilteredReference) {
+    EvenRows even;
+    FieldReference ref = FieldReferenceBuilder()
+                             .name("E3")
+                             .kind(1)
+                             .firstIndex(-2)
+                             .index(-1)
+                             .indexRange(1, 6)
+                             .filter(&even)
+                             .build();
+    EXPECT_EQ(ref.getFilter(), &even);
+    BoundReference bound(ref, IterationState({-2, 3}, "Bound"));
+    BoundReference copy = bound;
+    std::vector<RtInternalIdentifier> seen;
+    BoundReferenceCursor cursor(&copy);
+    while (cursor.hasNext()) {
+        seen.push_back(cursor.nextInstance());
+    }
+    EXPECT_EQ(seen, (std::vector<RtInternalIdentifier>{RtInternalIdentifier("E3", {3, 2}, -2),
+                                                       RtInternalIdentifier("E3", {3, 4}, -2),
+                                                       RtInternalIdentifier("E3", {3, 6}, -2)}));
+    EXPECT_EQ(even.parentKey, "Bound");
+    EXPECT_EQ(bound.firstInstance(), RtInternalIdentifier("E3", {3, 2}, -2));
+}
+
 TEST(BoundReferenceTest, ClampToData) {
     testform::TestForm form;
     form.addContainer("/GW3", {1});
@@ -56,14 +92,28 @@ TEST(BoundReferenceTest, ClampToData) {
     RtDataStore store(&form, nullptr, nullptr);
     store.setValue(RtInternalIdentifier("E3", {1, 3, 2}, -2), "x", "x");
     store.setValue(RtInternalIdentifier("E3", {1, 7, 1}, -2), "x", "x");
-    FieldReference ref = FieldReferenceBuilder().name("E3").kind(1).firstIndex(-2).index(1).indexRange(1, 9999).indexRange(1, 9).build();
+    FieldReference ref = FieldReferenceBuilder()
+                             .name("E3")
+                             .kind(1)
+                             .firstIndex(-2)
+                             .index(1)
+                             .indexRange(1, 9999)
+                             .indexRange(1, 9)
+                             .build();
     BoundReference bound(ref, IterationState());
     EXPECT_TRUE(bound.clampToData(store, 1));
     EXPECT_EQ(bound.getSpace().getUpper(), (std::vector<int>{-2, 1, 7, 2}));
     EXPECT_FALSE(bound.clampToData(store, 1));
     EXPECT_TRUE(bound.enablePresenceIfLarge(store) == false);
 
-    BoundReference wide(FieldReferenceBuilder().name("E3").kind(1).firstIndex(-2).index(1).indexRange(1, 9999).indexRange(1, 9).build(),
+    BoundReference wide(FieldReferenceBuilder()
+                            .name("E3")
+                            .kind(1)
+                            .firstIndex(-2)
+                            .index(1)
+                            .indexRange(1, 9999)
+                            .indexRange(1, 9)
+                            .build(),
                         IterationState());
     EXPECT_TRUE(wide.enablePresenceIfLarge(store));
     BoundReferenceCursor cursor(&wide);
@@ -75,7 +125,8 @@ TEST(BoundReferenceTest, ClampToData) {
     }
     // The first combination is always visited, and an inner level entered anew starts at its lower bound;
     // advanced levels only reach values where data exists.
-    EXPECT_EQ(seen, (std::vector<std::vector<int>>{{-2, 1, 1, 1}, {-2, 1, 3, 1}, {-2, 1, 3, 2}, {-2, 1, 7, 1}}));
+    EXPECT_EQ(seen,
+              (std::vector<std::vector<int>>{{-2, 1, 1, 1}, {-2, 1, 3, 1}, {-2, 1, 3, 2}, {-2, 1, 7, 1}}));
 }
 
 TEST(BoundReferenceTest, WalkerGoesOuterByOuterAndReferenceByReference) {
@@ -103,5 +154,5 @@ TEST(BoundReferenceTest, WalkerGoesOuterByOuterAndReferenceByReference) {
     EXPECT_THROW(MultiReferenceWalker(none, refs, IterationState()), std::runtime_error);
 }
 
-} // namespace
-} // namespace quarinrules_54_0
+}  // namespace
+}  // namespace quarinrules_54_0

@@ -1,10 +1,11 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
 #include "rules/FieldPath.h"
 #include "rules/IndexVector.h"
 #include "rules/MetaLookups.h"
 #include "rules/MetaPath.h"
-
-#include <gtest/gtest.h>
-#include <stdexcept>
 
 namespace quarinrules_54_0 {
 namespace {
@@ -16,14 +17,10 @@ TEST(IndexVectorTest, SliceIndicesPadsWithZeros) {
         std::vector<int32_t> expected;
     };
     const std::vector<Case> cases = {
-        {{1, 2, 3}, 0, 3, {1, 2, 3}},
-        {{1, 2, 3}, 0, 5, {1, 2, 3, 0, 0}},
-        {{1, 2, 3}, 3, 3, {}},
-        {{1, 2, 3}, 1, 1, {}},
-        {{1, 2, 3}, 1, 2, {2}},
-        {{4, 5}, 1, 4, {5, 0, 0}},
-        {{4, 5}, 2, 4, {}},
-        {{}, 0, 0, {}},
+        {{1, 2, 3}, 0, 3, {1, 2, 3}}, {{1, 2, 3}, 0, 5, {1, 2, 3, 0, 0}},
+        {{1, 2, 3}, 3, 3, {}},        {{1, 2, 3}, 1, 1, {}},
+        {{1, 2, 3}, 1, 2, {2}},       {{4, 5}, 1, 4, {5, 0, 0}},
+        {{4, 5}, 2, 4, {}},           {{}, 0, 0, {}},
     };
     for (const Case& c : cases) {
         std::vector<int32_t> out{99};
@@ -38,8 +35,9 @@ TEST(IndexVectorTest, SliceIndicesRefusesBadPositions) {
         sliceIndices({1, 2, 3}, 4, 5, out);
         FAIL();
     } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "Value for params i_from (4), i_to (5) and the size of input vector i_source (3) "
-                               "are incompatible.");
+        EXPECT_STREQ(e.what(),
+                     "Value for params i_from (4), i_to (5) and the size of input vector i_source (3) "
+                     "are incompatible.");
     }
     EXPECT_THROW(sliceIndices({1, 2, 3}, 2, 1, out), std::invalid_argument);
     EXPECT_EQ(out, std::vector<int32_t>{7});
@@ -107,5 +105,5 @@ TEST(IndexVectorTest, ParentPathAndFirstSegment) {
     }
 }
 
-} // namespace
-} // namespace quarinrules_54_0
+}  // namespace
+}  // namespace quarinrules_54_0

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
+#include "RuntimeTestForm.h"
 #include "rules/FormatDefinitionString.h"
 #include "rules/MetaLookups.h"
-#include "RuntimeTestForm.h"
-
-#include <gtest/gtest.h>
 
 namespace quarinrules_54_0 {
 namespace {
@@ -32,8 +32,8 @@ TEST(MetaLookupsTest, NumberFieldsAndEnumerationColumns) {
     static const char* const texts[] = {"a", "eins", "b", "zwei", nullptr};
     testform::TestForm form;
     form.addContainer("/GW1", {1});
-    form.addField("E1", "/GW1/E1", {1, 1}).format =
-        std::make_unique<FormatDefinitionString>(FormatDatenEnumeration{"", codes, nullptr, columns, texts, ""});
+    form.addField("E1", "/GW1/E1", {1, 1}).format = std::make_unique<FormatDefinitionString>(
+        FormatDatenEnumeration{"", codes, nullptr, columns, texts, ""});
     form.addField("E2", "/GW1/E2", {1, 1});
     EXPECT_FALSE(isZahlFeld("E1", form));
     EXPECT_FALSE(isZahlFeld("E2", form));
@@ -44,5 +44,5 @@ TEST(MetaLookupsTest, NumberFieldsAndEnumerationColumns) {
     EXPECT_EQ(lookupEnumerationColumn(form, "E1", "1", "Mittel"), "");
 }
 
-} // namespace
-} // namespace quarinrules_54_0
+}  // namespace
+}  // namespace quarinrules_54_0

@@ -1,6 +1,6 @@
-#include "rules/RepetitionNotUniqueErrorCache.h"
-
 #include <gtest/gtest.h>
+
+#include "rules/RepetitionNotUniqueErrorCache.h"
 
 namespace quarinrules_54_0 {
 namespace {
@@ -33,5 +33,5 @@ TEST(RepetitionNotUniqueErrorCacheTest, SelfPairAndClear) {
     EXPECT_TRUE(empty.partnersOf({-2, 7})->empty());
 }
 
-} // namespace
-} // namespace quarinrules_54_0
+}  // namespace
+}  // namespace quarinrules_54_0

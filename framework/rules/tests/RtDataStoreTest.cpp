@@ -2,6 +2,7 @@
 
 #include "RuntimeTestForm.h"
 #include "rules/FormatDefinitionString.h"
+#include "rules/IApplikationsBed.h"
 #include "rules/IterationSpace.h"
 #include "rules/RtDataStore.h"
 
@@ -229,6 +230,29 @@ TEST(RtDataStoreTest, DefaultKeysForSingleGroupsWithoutKey) {
         store.addDefaultKeyValues();
         EXPECT_EQ(store.getValue(RtInternalIdentifier("Beteiligter", {1, 1, 1}, -2)), "3");
     }
+}
+
+class Holds : public IApplikationsBed {
+public:
+    bool evaluate(IDaten*, const IIdentifier&, std::set<const IIdentifier*>&,
+                  const std::set<const IIdentifier*>&, ILogger*) override {
+        return true;
+    }
+};
+
+TEST(RtDataStoreTest, ConditionsAndUnmodelledEntries) {
+    Form form;
+    RtDataStore store(&form, nullptr, nullptr);
+    Holds holds;
+    store.setConditions({{"CheckSumme", &holds}});
+    EXPECT_EQ(store.findApplikationsbedingung("CheckSumme"), &holds);
+    EXPECT_EQ(store.findApplikationsbedingung("Andere"), nullptr);
+    RtExternalIdentifier first("/GW9/X", {1}, -2);
+    RtExternalIdentifier second("/GW9/X", {2}, -2);
+    store.addUnmodelledEntry(&first);
+    store.addUnmodelledEntry(&second);
+    ASSERT_EQ(store.getUnmodelledEntries().size(), 1u);
+    EXPECT_EQ(store.getUnmodelledEntries().at("/GW9/X"), first);
 }
 
 TEST(RtDataStoreTest, KeyTable) {

@@ -1,12 +1,13 @@
+#include <gtest/gtest.h>
+
+#include <boost/lexical_cast.hpp>
+#include <set>
+#include <unordered_set>
+
+#include "RuntimeTestForm.h"
 #include "rules/IterationState.h"
 #include "rules/RtExternalIdentifier.h"
 #include "rules/RtInternalIdentifier.h"
-#include "RuntimeTestForm.h"
-
-#include <boost/lexical_cast.hpp>
-#include <gtest/gtest.h>
-#include <set>
-#include <unordered_set>
 
 namespace quarinrules_54_0 {
 namespace {
@@ -39,7 +40,8 @@ TEST(RtInternalIdentifierTest, SemanticIndexHashAndEquality) {
     SemanticIndexSpec byId(RtInternalIdentifier("K", {1}, -2));
     EXPECT_EQ(none.hashValue(), 0u);
     EXPECT_EQ(key.hashValue(), fnv1a64(std::string("A")) + 0x9e3779b9ULL);
-    EXPECT_EQ(byId.hashValue(), fnv1a64Uint64(RtInternalIdentifier("K", {1}, -2).hashValue()) + 0x9e3779b9ULL);
+    EXPECT_EQ(byId.hashValue(),
+              fnv1a64Uint64(RtInternalIdentifier("K", {1}, -2).hashValue()) + 0x9e3779b9ULL);
 
     // Move assignment leaves the source with the target's former kind and nothing else: a kind-1 index
     // without identifier, which hashes to 0 like kind 0 but is not equal to it.
@@ -67,7 +69,8 @@ TEST(RtInternalIdentifierTest, OrderComparesLengthsBeforeTexts) {
         {RtInternalIdentifier("Z9", {9}, -2), RtInternalIdentifier("A1", {1}, 1)},
         {RtInternalIdentifier("Z9", {1, 2}, 1), RtInternalIdentifier("A1", {1, 3}, 1)},
         {RtInternalIdentifier("A1", {1, 2}, 1), RtInternalIdentifier("B1", {1, 2}, 1)},
-        {RtInternalIdentifier("A1", {1}, 1), RtInternalIdentifier("A1", {1}, 1, "", SemanticIndexSpec(std::string("k")))},
+        {RtInternalIdentifier("A1", {1}, 1),
+         RtInternalIdentifier("A1", {1}, 1, "", SemanticIndexSpec(std::string("k")))},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(c.a < c.b) << c.a.getName() << " " << c.b.getName();
@@ -107,7 +110,8 @@ TEST(RtInternalIdentifierTest, AnchorOfSemanticState) {
     EXPECT_EQ(plain.getIndices(), (std::vector<int>{3, 4}));
     EXPECT_TRUE(plain.getSemanticIndex().isNone());
 
-    RtInternalIdentifier given = makeStateIdentifier("E1", state, "Text", SemanticIndexSpec(std::string("B")));
+    RtInternalIdentifier given =
+        makeStateIdentifier("E1", state, "Text", SemanticIndexSpec(std::string("B")));
     EXPECT_EQ(given.getSemanticIndex().getKey(), "B");
     EXPECT_EQ(given.semanticText(), "Text");
 
@@ -115,8 +119,9 @@ TEST(RtInternalIdentifierTest, AnchorOfSemanticState) {
         makeAnchorIdentifier("E1", IterationState());
         FAIL();
     } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "Value for params i_from (1), i_to (0) and the size of input vector i_source (0) "
-                               "are incompatible.");
+        EXPECT_STREQ(e.what(),
+                     "Value for params i_from (1), i_to (0) and the size of input vector i_source (0) "
+                     "are incompatible.");
     }
 }
 
@@ -151,7 +156,8 @@ TEST(RtInternalIdentifierTest, PatternsAndUnification) {
     form.addField("E1", "/GW1/E1", {1, 5});
     RtInternalIdentifier one("E1", {1, 2}, 0);
     EXPECT_TRUE(one.matchesWithMaxIndices(RtInternalIdentifier("E1", {0, 2}, 1), form));
-    EXPECT_FALSE(RtInternalIdentifier("E1", {1, 1}, 0).matchesWithMaxIndices(RtInternalIdentifier("E1", {1, 0}, 1), form));
+    EXPECT_FALSE(RtInternalIdentifier("E1", {1, 1}, 0)
+                     .matchesWithMaxIndices(RtInternalIdentifier("E1", {1, 0}, 1), form));
 
     RtInternalIdentifier a("E1", {0, 2}, 0, "T", SemanticIndexSpec(std::string("k")));
     auto u = a.unifyWith(RtInternalIdentifier("X", {5, 2, 9}, 4));
@@ -191,9 +197,11 @@ TEST(RtInternalIdentifierTest, AccessorsAndParsing) {
 TEST(RtInternalIdentifierTest, InternalFromDataIdentifier) {
     testform::TestForm form;
     form.addField("E7401311", "/GW1/Lage/E7401311", {1, 1});
-    RtInternalIdentifier id = makeInternalIdentifier(RtExternalIdentifier("/GW1/Lage/E7401311", {1, 1}, -2), form);
+    RtInternalIdentifier id =
+        makeInternalIdentifier(RtExternalIdentifier("/GW1/Lage/E7401311", {1, 1}, -2), form);
     EXPECT_EQ(id, RtInternalIdentifier("E7401311", {1, 1}, -2));
-    EXPECT_THROW(makeInternalIdentifier(RtExternalIdentifier("/GW1/Unbekannt", {1}, -2), form), std::invalid_argument);
+    EXPECT_THROW(makeInternalIdentifier(RtExternalIdentifier("/GW1/Unbekannt", {1}, -2), form),
+                 std::invalid_argument);
 }
 
 TEST(RtExternalIdentifierTest, Order) {
@@ -210,5 +218,5 @@ TEST(RtExternalIdentifierTest, Order) {
     EXPECT_EQ(clone->getLfdNr(), 1);
 }
 
-} // namespace
-} // namespace quarinrules_54_0
+}  // namespace
+}  // namespace quarinrules_54_0

@@ -3,22 +3,23 @@
 // A small hand-written form description for the runtime tests: fields and containers with their paths,
 // maximum occurrences, index fields and format definitions.
 
-#include "rules/IFormatDefinition.h"
-#include "rules/IMetaDataValidierung.h"
-#include "rules/IMetaFeld.h"
-#include "rules/RuntimeConstants.h"
-
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "rules/IFormatDefinition.h"
+#include "rules/IMetaDataValidierung.h"
+#include "rules/IMetaFeld.h"
+#include "rules/RuntimeConstants.h"
+
 namespace quarinrules_54_0::testform {
 
 class TestFeld : public IMetaFeld {
 public:
-    TestFeld(std::string uniqueName, std::string path) : uniqueName_(std::move(uniqueName)), path_(std::move(path)) {
+    TestFeld(std::string uniqueName, std::string path)
+        : uniqueName_(std::move(uniqueName)), path_(std::move(path)) {
         values_[KEY_UniqueName] = uniqueName_;
         values_[KEY_PfadName] = path_;
         values_[KEY_Name] = path_.substr(path_.rfind('/') + 1);
@@ -29,11 +30,15 @@ public:
         auto it = values_.find(key);
         return it == values_.end() ? empty_ : it->second;
     }
-    const std::string& getSbKzZusatz(const std::vector<int>&, const std::string&) const override { return emptyText_; }
+    const std::string& getSbKzZusatz(const std::vector<int>&, const std::string&) const override {
+        return emptyText_;
+    }
     boost::any getWertParams(const std::string& key, const std::vector<boost::any>&) const override {
         return getWert(key);
     }
-    const std::string& getSbKzEintrag(const std::vector<int>&, const std::string&) const override { return emptyText_; }
+    const std::string& getSbKzEintrag(const std::vector<int>&, const std::string&) const override {
+        return emptyText_;
+    }
     std::string convertFromDarstellung(const std::string& value, const DarstellungsInformation*, bool,
                                        IDefdatenSteuernummer*) const override {
         return value;
@@ -130,7 +135,9 @@ public:
         return containers_.at(path).maxIndices;
     }
     int32_t getValidierung(const std::string&) const override { return 0; }
-    bool hasMetaFeldEindeutig(const std::string& uniqueName) const override { return fields_.count(uniqueName) != 0; }
+    bool hasMetaFeldEindeutig(const std::string& uniqueName) const override {
+        return fields_.count(uniqueName) != 0;
+    }
     bool isHModel() const override { return false; }
     const std::vector<const IMetaFeld*>* getIndexFields(const std::string& path) const override {
         return &containers_.at(path).indexFields;
@@ -140,7 +147,9 @@ public:
         return f != fields_.end() && f->second->indexField;
     }
     bool hasIndexFields() const override { return hasIndexFields_; }
-    bool isExplicitlyMandatory(const std::string& pathOrName) const override { return find(pathOrName)->mandatory; }
+    bool isExplicitlyMandatory(const std::string& pathOrName) const override {
+        return find(pathOrName)->mandatory;
+    }
     const IMetaFeld* getMetaFeld(const std::string& pathOrName) const override { return find(pathOrName); }
     std::set<std::string> getElementNamen(const std::string&) const override { return {}; }
     std::set<std::string> getKindContainerPfade(const std::string&) const override { return {}; }
@@ -183,4 +192,4 @@ private:
     std::string text_;
 };
 
-} // namespace quarinrules_54_0::testform
+}  // namespace quarinrules_54_0::testform

@@ -2,7 +2,7 @@
 #include "rules/VerifierTables.h"
 
 #include <gtest/gtest.h>
-#include <numeric>
+#include <algorithm>
 #include <stdexcept>
 
 using namespace quarinrules_54_0;

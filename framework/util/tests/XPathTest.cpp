@@ -112,6 +112,9 @@ TEST(XPathTest, CompareXPathWithDescendantStepsInThePath) {
     EXPECT_EQ(compareXPath({el("a"), el("b")}, {desc(), el("b", 1)}), XPathMatch::Full);
     EXPECT_EQ(compareXPath({el("a")}, {desc()}), XPathMatch::Full);
     EXPECT_EQ(compareXPath({}, {desc()}), XPathMatch::Prefix);
+    EXPECT_EQ(compareXPath({el("a")}, {el("a", 1), desc()}), XPathMatch::Prefix);
+    EXPECT_EQ(compareXPath({el("a"), el("b")}, {el("a", 1), desc()}), XPathMatch::Full);
+    EXPECT_EQ(compareXPath({el("b"), el("c")}, {el("a", 1), desc()}), XPathMatch::None);
 }
 
 // Many descendant steps against a deep path: answered without exploring every split.
