@@ -15,7 +15,7 @@ using quarinrules_54_0::IIdentifier;
 JUXDaten::JUXDaten(std::string nutzdatenXPath) : nutzdatenXPath_(std::move(nutzdatenXPath)) {}
 
 JUXDaten::JUXDaten(const JUXDaten& other)
-    : IDaten(), INutzdatenblock(), nutzdatenXPath_(other.nutzdatenXPath_), nutzdatenTicket_(other.nutzdatenTicket_),
+    : IDaten(), NutzdatenblockSide(other), nutzdatenXPath_(other.nutzdatenXPath_),
       nutzdatenHeaderVersion_(other.nutzdatenHeaderVersion_), version_(other.version_), art_(other.art_),
       empfaengerId_(other.empfaengerId_), empfaenger_(other.empfaenger_), produktName_(other.produktName_),
       produktVersion_(other.produktVersion_), datenLieferant_(other.datenLieferant_), zusatzInfos_(other.zusatzInfos_),

@@ -18,9 +18,23 @@ class IMetaFeld;
 
 namespace nubo::jux2 {
 
+namespace detail {
+// The host's side of a data block. It keeps the ticket itself, so that the block's own table has no
+// entry for the ticket and the declaration blocks' operations keep their slots.
+class NutzdatenblockSide : public nubo::plugin2::iface::INutzdatenblock {
+public:
+    const std::string& getNutzdatenTicket() const final { return nutzdatenTicket_; }
+
+protected:
+    NutzdatenblockSide() = default;
+    NutzdatenblockSide(const NutzdatenblockSide&) = default;
+    std::string nutzdatenTicket_;
+};
+} // namespace detail
+
 // One data block of a transfer: header texts, control information, payload values by identifier,
 // receipt-reference data, Zusatz/Info texts and the payload reader's additional data.
-class JUXDaten : public quarinrules_54_0::IDaten, public nubo::plugin2::iface::INutzdatenblock {
+class JUXDaten : public quarinrules_54_0::IDaten, public detail::NutzdatenblockSide {
 public:
     using Werte = std::map<JUXIdentifier, std::string>;
 
@@ -37,8 +51,6 @@ public:
     virtual void logContents() const;
     virtual const std::vector<std::string>& getZusatzInfos() const;
     virtual void addZusatzInfo(const std::string& info);
-
-    const std::string& getNutzdatenTicket() const override { return nutzdatenTicket_; }
 
     // Null identifiers give the empty text.
     std::string getWert(const quarinrules_54_0::IIdentifier* identifier) const;
@@ -82,7 +94,6 @@ public:
 
 private:
     std::string nutzdatenXPath_;
-    std::string nutzdatenTicket_;
     std::string nutzdatenHeaderVersion_;
     std::string version_;
     std::string art_;

@@ -1,12 +1,14 @@
 // Date-range values of the rule API: reading, first value and overlap tests.
 
 #include "rules/Combiner.h"
+#include "rules/DarstellungsEinstellungen.h"
 #include "rules/DatePattern.h"
 #include "rules/DatumBereich.h"
 #include "rules/FormatDefinitionDatumBereich.h"
 #include "rules/IMetaDataValidierung.h"
 #include "rules/RtDataStore.h"
 #include "rules/RuntimeController.h"
+#include "rules/ValidationOptions.h"
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
@@ -19,6 +21,24 @@ JUXDateRange RuntimeController::getDateRange(const IterationState& state, const 
 JUXDateRange RuntimeController::getDateRangeAt(const RtInternalIdentifier& id) const {
     const auto* format = dynamic_cast<const FormatDefinitionDatumBereich*>(meta_->getFormatDefinition(id.getName()));
     return parseDateRangeValue(getStringAt(id), format);
+}
+
+JUXDateRange RuntimeController::parseDateRangeValue(const JUXString& value,
+                                                   const FormatDefinitionDatumBereich* format) const {
+    if (format == nullptr) {
+        return NO_DATE_RANGE;
+    }
+    const TimePoint none(boost::posix_time::not_a_date_time);
+    if (value.isIndeterminate() || value.isInvalid()) {
+        return JUXDateRange(none, none, value.isIndeterminate(), value.isInvalid());
+    }
+    const int baseYear = meta_->getBasisJahr();
+    DarstellungsEinstellungen settings(meta_->getDezimalTrenner(), options_->darstellungsInformation, baseYear);
+    const std::string& pattern = format->getDatumsmuster();
+    std::vector<DatumText> dates;
+    splitDatumBereich(value.getText(), format->getBereichTrenner(), pattern, settings.isDayMonthDotPattern(pattern),
+                      baseYear, format->getJahreswechselModus(), dates);
+    return datesAndFormatsToDateRange(dates, baseYear);
 }
 
 JUXDate RuntimeController::dateRangeStartAt(const RtInternalIdentifier& id) const {

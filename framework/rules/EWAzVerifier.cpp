@@ -1,6 +1,7 @@
 #include "rules/EWAzVerifier.h"
 
 #include "rules/CheckDigitArithmetic.h"
+#include "rules/FehlerLookup.h"
 #include "rules/IDefdatenSteuernummer.h"
 #include "rules/RuntimeConstants.h"
 #include "rules/SteuernummerVerifier.h"
@@ -172,8 +173,12 @@ std::pair<std::string, std::string> EWAzVerifier::convertFromDisplay(const std::
 std::pair<std::string, std::string> EWAzVerifier::convertToDisplay(const std::string& value,
                                                                    IDefdatenSteuernummer* defdaten) const {
     requireDefdaten(defdaten);
-    if (check(value, defdaten) != 0) {
-        return {value, "Konvertiere nur gültige Aktenzeichen. " + AKTENZEICHEN_MESSAGE};
+    const int32_t ergebnis = check(value, defdaten);
+    const std::string fehler =
+        ergebnis == 0 ? std::string()
+                      : UtilFehlerLookup().getFehlertext(ERRORKEY_ungueltigesEinheitswertAktenzeichen, ergebnis);
+    if (!fehler.empty()) {
+        return {value, "Konvertiere nur gültige Aktenzeichen. " + fehler};
     }
     const int landNummer = getBundeslandnummer(value);
     const std::size_t k = ewazLandDaten.at(landNummer).finanzamtStellen;

@@ -7,6 +7,7 @@
 #include "rules/IMetaFeld.h"
 #include "rules/MetaLookups.h"
 #include "rules/RtDataStore.h"
+#include "rules/Utf8CodePoints.h"
 #include "rules/ValidationOptions.h"
 
 #include <boost/any.hpp>
@@ -419,6 +420,33 @@ JUXDate RuntimeController::parseDateValue(const JUXString& value, const FormatDe
 
 std::string RuntimeController::valueTextAt(const RtInternalIdentifier& id) const {
     return isApplicable(id, false) ? dataStore_->getValueText(id) : std::string();
+}
+
+JUXString RuntimeController::substring(const RtInternalIdentifier& id, int from, int to) const {
+    JUXString v = getStringAt(id);
+    std::string text;
+    const std::size_t length = utf8Length(v.getText());
+    if (!v.getText().empty() && from >= 0 && to >= from && length >= static_cast<std::size_t>(to)) {
+        text = utf8Substring(v.getText(), static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+    }
+    return JUXString(std::move(text), v.isIndeterminate(), v.isInvalid());
+}
+
+JUXRationalNumber RuntimeController::substringAsNumber(const RtInternalIdentifier& id, int from, int to) const {
+    JUXString s = substring(id, from, to);
+    const std::string& text = s.getText();
+    bool digits = text.find_first_not_of("0123456789") == std::string::npos;
+    RationalNumber value(0);
+    if (digits && !text.empty()) {
+        value = RationalNumber(text);
+    }
+    return JUXRationalNumber(std::move(value), s.isInvalid(), s.isIndeterminate(), false, false);
+}
+
+JUXRationalNumber RuntimeController::textLength(const IterationState& state, const FieldReference& ref) const {
+    JUXString s = getString(state, ref);
+    return JUXRationalNumber(static_cast<int>(utf8Length(s.getText())), s.isInvalid(), s.isIndeterminate(), false,
+                             false);
 }
 
 JUXRationalNumber RuntimeController::occurrenceNumber(const IterationState& state, const FieldReference& ref) const {

@@ -4,21 +4,22 @@
 
 #include <boost/date_time/posix_time/ptime.hpp>
 
+#include <cstdint>
+
 namespace quarinrules_54_0 {
 
 class IDefdatenSteuernummer;
 
-// The record of one check run, copied by the check command.
+// Options of one validation run.
 struct ValidationOptions {
-    // Tax-number reference data for the verifiers; may be null.
+    // Tax-number definitions of the host; may be null.
     IDefdatenSteuernummer* defdaten = nullptr;
-    // The caller's presentation information.
     DarstellungsInformation darstellungsInformation;
-    // 0 formal check only, 1 stop after formal findings, any other value run the rules in any case.
-    int checkMode = 2;
-    // 0 error rules, 1 hint rules, 2 none, 3 both.
-    int regelart = 0;
-    // The run's reference time (the rules' current date).
+    // 0 formal check only, 1 stop after formal errors, any other value run the rules in any case.
+    int32_t checkMode = 2;
+    // 0 error rules, 1 hint rules, 2 none, 3 all.
+    int32_t regelart = 0;
+    // The run's reference time.
     boost::posix_time::ptime now;
 };
 

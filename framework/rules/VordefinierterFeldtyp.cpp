@@ -1,5 +1,8 @@
 #include "rules/VordefinierterFeldtyp.h"
 
+#include "rules/DarstellungsEinstellungen.h"
+#include "rules/FormalCheckContext.h"
+#include "rules/RuleText.h"
 #include "rules/RuntimeConstants.h"
 #include "rules/VerifierRegistry.h"
 
@@ -41,6 +44,35 @@ const std::string& VordefinierterFeldtyp::getErrorKey(int32_t fehlerId) const {
 
 PruefErgebnis VordefinierterFeldtyp::verify(const std::string& value, IDefdatenSteuernummer* defdaten) const {
     return PruefErgebnis::ausVerifier(getVerifier(typName).check(value, defdaten));
+}
+
+std::pair<std::string, std::string> VordefinierterFeldtyp::convert(const std::string& value,
+                                                                   const DarstellungsEinstellungen& settings,
+                                                                   bool toDarstellung,
+                                                                   IDefdatenSteuernummer* defdaten) const {
+    if (value.empty()) {
+        return {value, "Wert mit der Laenge 0 wird nicht konvertiert."};
+    }
+    if (!isKonvertierbarerTyp(typName) || !settings.konvertiereSteuernummer()) {
+        return {value, std::string()};
+    }
+    const IFeldtypVordefiniert& verifier = getVerifier(typName);
+    return toDarstellung ? verifier.convertToDisplay(value, defdaten) : verifier.convertFromDisplay(value, defdaten);
+}
+
+PruefErgebnis VordefinierterFeldtyp::checkFormal(const FormalCheckContext& context) const {
+    IDefdatenSteuernummer* defdaten = context.getDefdaten();
+    const IFeldtypVordefiniert& verifier = getVerifier(typName);
+    std::string wert;
+    context.copyWert(wert);
+    if (isKonvertierbarerTyp(typName) && context.getDarstellungsEinstellungen().konvertiereSteuernummer()) {
+        auto [konvertiert, fehler] = verifier.convertFromDisplay(wert, defdaten);
+        if (!isNullOrEmpty(fehler)) {
+            return PruefErgebnis::konvertierungsFehler(reportFormalError(errorKeys.at(typName), fehler, context));
+        }
+        wert = konvertiert;
+    }
+    return verify(wert, defdaten);
 }
 
 } // namespace quarinrules_54_0

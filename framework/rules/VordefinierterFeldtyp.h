@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace quarinrules_54_0 {
 
+class DarstellungsEinstellungen;
+class FormalCheckContext;
 class IDefdatenSteuernummer;
 
 // Outcome of verifying one value of a predefined type.
@@ -29,6 +32,11 @@ struct VordefinierterFeldtyp {
     // 705 gives "testIDNummer" for every type; an unknown type throws std::runtime_error.
     const std::string& getErrorKey(int32_t fehlerId) const;
     PruefErgebnis verify(const std::string& value, IDefdatenSteuernummer* defdaten) const;
+    // Converts values of the convertible types when the settings ask for it; (value, error text).
+    std::pair<std::string, std::string> convert(const std::string& value, const DarstellungsEinstellungen& settings,
+                                                bool toDarstellung, IDefdatenSteuernummer* defdaten) const;
+    // The formal check of one value: display conversion (a failure is reported at once), then the verifier.
+    PruefErgebnis checkFormal(const FormalCheckContext& context) const;
 
     std::string typName;
     std::map<std::string, std::string> errorKeys;

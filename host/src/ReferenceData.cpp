@@ -324,6 +324,10 @@ bool ReferenceData::isFinanzamtFuerAktenzeichen(int32_t finanzamt, int32_t) cons
 }
 
 bool ReferenceData::isGueltigeSteuernummer(const std::string& s) const {
+    return hatGueltigePruefziffer(s) && isFinanzamt(std::stoi(s.substr(0, 4)));
+}
+
+bool ReferenceData::hatGueltigePruefziffer(const std::string& s) const {
     if (s.size() != 13 || s[4] != '0')
         return false;
     for (char c : s)
@@ -331,8 +335,6 @@ bool ReferenceData::isGueltigeSteuernummer(const std::string& s) const {
             return false;
     const int32_t finanzamt = std::stoi(s.substr(0, 4));
     const int32_t praefix = std::stoi(s.substr(0, 2));
-    if (!isFinanzamt(finanzamt))
-        return false;
     try {
         const std::unique_ptr<iface::HostFormatierung> f(getFormatierung(praefix));
         const int32_t bezirk = std::stoi(s.substr(5, static_cast<std::size_t>(f->getStellenBezirk())));

@@ -29,7 +29,7 @@ TEST(FormatDefinitionDeclarations, MembersTheRuntimeReads) {
         FormatDatenZahl{true, true, false, 12, 2, 2, -1, 4, -1, 15, true, "", ""});
     EXPECT_TRUE(zahl.isMitVorzeichen());
     EXPECT_EQ(zahl.getFormatTyp(), 0);
-    EXPECT_TRUE(zahl.getParameter("Feldtyp").empty());
+    EXPECT_EQ(boost::any_cast<std::string>(zahl.getParameter("Feldtyp")), "GeldBetragMitCent");
 
     Completed<FormatDefinitionDatum> datum(FormatDatenDatum{"dd.MM.yyyy", true, 1});
     EXPECT_EQ(datum.getDatumsmuster(), "dd.MM.yyyy");

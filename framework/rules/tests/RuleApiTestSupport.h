@@ -9,6 +9,7 @@
 #include "rules/IDaten.h"
 #include "rules/IErgebnis.h"
 #include "rules/ILogger.h"
+#include "rules/LegalCharTester.h"
 #include "rules/MainValidatorController.h"
 #include "rules/RtDataStore.h"
 #include "rules/ValidationLogger.h"
@@ -127,8 +128,20 @@ private:
     int excluded_;
 };
 
+// The test form with an empty set of allowed character sequences and its own mandatory-field text.
+class RuleApiForm : public testform::TestForm {
+public:
+    const LegalCharTrieNode& getLegalCharSequences() const override {
+        static const LegalCharTrieNode none;
+        return none;
+    }
+    std::string getCustomErrorMessageForRequired(const std::string& field) const override {
+        return "Pflichtfeld " + field + ": $Feld$ mit '$Feld.Wert$' <fieldName>";
+    }
+};
+
 // The form: /GW1 with a single group Lage and the repeated group Eigentuemer (up to 999 owners).
-//   Lage/Text (text), Lage/Zahl (number without sign), Lage/Datum (dd.MM.yyyy)
+//   Lage/Text (text), Lage/Zahl (number without sign), Lage/Datum (dd.MM.yyyy), Lage/Zeile (rows 1..99)
 //   Eigentuemer/Name (text), Eigentuemer/Anteil (number without sign), Eigentuemer/Betrag (signed number),
 //   Eigentuemer/Geburt (dd.MM.yyyy), Eigentuemer/Teil (partly known MM.yyyy)
 class RuleApiFixture {
@@ -140,6 +153,7 @@ public:
         form.addField("Text", "/GW1/Lage/Text", {1, 1, 1});
         form.addField("Zahl", "/GW1/Lage/Zahl", {1, 1, 1}).format = numberFormat(false);
         form.addField("Datum", "/GW1/Lage/Datum", {1, 1, 1}).format = dateFormat("dd.MM.yyyy");
+        form.addField("Zeile", "/GW1/Lage/Zeile", {1, 1, 99});
         form.addField("Name", "/GW1/Eigentuemer/Name", {1, 999, 1});
         form.addField("Anteil", "/GW1/Eigentuemer/Anteil", {1, 999, 1}).format = numberFormat(false);
         form.addField("Betrag", "/GW1/Eigentuemer/Betrag", {1, 999, 1}).format = numberFormat(true, "0,00");
@@ -168,7 +182,7 @@ public:
         return *controller_;
     }
 
-    testform::TestForm form;
+    RuleApiForm form;
     RtDataStore store{&form, nullptr, nullptr};
     ValidationOptions options;
     RecordingLogger logger;
@@ -181,7 +195,7 @@ private:
 };
 
 // A field reference from its text ("Name@-2@1@1-999@1").
-inline FieldReference ref(const std::string& text) {
+inline FieldReference fieldRef(const std::string& text) {
     return FieldReferenceBuilder().fromReference(parseFieldReference(text)).kind(1).build();
 }
 

@@ -45,7 +45,7 @@ TEST(UstIdNrValidators, CountryRules) {
     };
     const std::vector<Case> cases = {
         {"AT", "U13585627", true},    {"AT", "U13585626", false},   {"AT", "13585627", false},
-        {"BE", "0136695962", false},  {"BE", "0403019261", true},   {"BE", "2403019261", false},
+        {"BE", "0136695963", false},  {"BE", "0403019261", true},   {"BE", "2403019261", false},
         {"GB", "012345620", false},   // sum divisible by 97, first seven digits 100000 to 999999
         {"GB", "123456782", true},
         {"GB", "123456727", true},    // passes with 55 added, first seven digits above 1000000
@@ -85,7 +85,7 @@ TEST(UstIdNrValidators, CountryRules) {
         {"LT", "123456715", true},    {"LT", "123456710", true},    {"LT", "123456720", false},
         {"LT", "290061371314", true},
         {"LU", "15027442", true},     {"LU", "15027443", false},
-        {"LV", "40003521600", true},  {"LV", "01019012345", true},  {"LV", "32139012345", false},
+        {"LV", "40003521600", true},  {"LV", "01019012345", true},  {"LV", "32139012344", false},
         {"MT", "12975523", true},     {"MT", "10001737", true},     {"MT", "10000037", false},
         {"MT", "12975524", false},
         {"NL", "004495445B01", true}, {"NL", "123456782B01", true}, {"NL", "123456782B00", false},

@@ -1,5 +1,6 @@
 #include "rules/TopLevelDomains.h"
 #include "rules/VerifierTables.h"
+#include "rules/XmlEntityTable.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -138,4 +139,10 @@ TEST(VerifierTables, ParsesDomainLists) {
     EXPECT_EQ(parseTopLevelDomains("# header\nDE\n\nCoM\nde"), (std::set<std::string>{"com", "de"}));
     EXPECT_TRUE(parseTopLevelDomains("DE").empty()); // the first line is always the header
     EXPECT_TRUE(parseTopLevelDomains("").empty());
+}
+
+TEST(VerifierTables, XmlEntityTable) {
+    const std::map<char, std::string> expected{
+        {'&', "&amp;"}, {'"', "&quot;"}, {'\'', "&apos;"}, {'<', "&lt;"}, {'>', "&gt;"}};
+    EXPECT_EQ(makeXmlEntityTable(), expected);
 }

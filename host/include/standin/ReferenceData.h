@@ -64,6 +64,8 @@ public:
 
     // Whether a 13-digit tax number passes the layout, office and check-digit data of its state.
     bool isGueltigeSteuernummer(const std::string& steuernummer) const;
+    // The same without asking whether the office is known.
+    bool hatGueltigePruefziffer(const std::string& steuernummer) const;
 
 private:
     const Land* landFuer(int32_t nummer) const;

@@ -1,0 +1,271 @@
+#include "frame/RuleFrame.h"
+
+#include "rules/RtDataStore.h"
+#include "rules/RtInternalIdentifier.h"
+
+#include <boost/lexical_cast.hpp>
+#include <stdexcept>
+
+namespace nubo::forms {
+
+using quarinrules_54_0::IterationCursor;
+using quarinrules_54_0::IterationSpace;
+using quarinrules_54_0::JUXRationalNumber;
+using quarinrules_54_0::JUXString;
+using quarinrules_54_0::RuntimeController;
+using Result = ValidationResultType;
+
+namespace {
+
+constexpr Result kTrue = quarinrules_54_0::True;
+constexpr Result kUnknown = quarinrules_54_0::Unknown;
+constexpr Result kFalse = quarinrules_54_0::False;
+
+int parseIndex(const std::string& part, const std::string& text) {
+    try {
+        return boost::lexical_cast<int>(part);
+    } catch (const boost::bad_lexical_cast&) {
+        throw std::invalid_argument("Ungueltige Referenz '" + text + "'");
+    }
+}
+
+std::set<JUXString> literalSet(const std::vector<std::string>& literals) {
+    std::set<JUXString> values;
+    for (const auto& literal : literals)
+        values.insert(JUXString(literal, false, false));
+    return values;
+}
+
+quarinrules_54_0::RtInternalIdentifier anchorAt(const std::string& field, const IterationState& state) {
+    const std::vector<int>& all = state.indices();
+    std::vector<int> indices(all.size() > 1 ? all.begin() + 1 : all.end(), all.end());
+    return quarinrules_54_0::RtInternalIdentifier(field, std::move(indices), all.empty() ? -2 : all.front());
+}
+
+} // namespace
+
+FieldReference ref(const std::string& text, const quarinrules_54_0::FilterPredicate* filter) {
+    std::vector<std::string> parts;
+    for (std::size_t from = 0;;) {
+        std::size_t at = text.find('@', from);
+        parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos)
+            break;
+        from = at + 1;
+    }
+    if (parts.size() < 2 || parts[0].empty())
+        throw std::invalid_argument("Ungueltige Referenz '" + text + "'");
+    quarinrules_54_0::FieldReferenceBuilder builder;
+    builder.name(parts[0]).kind(parts[0][0] == '/' ? 0 : 1).firstIndex(parseIndex(parts[1], text));
+    for (std::size_t i = 2; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        std::size_t dots = part.find("..");
+        if (part == "e")
+            builder.index(-1);
+        else if (dots != std::string::npos)
+            builder.indexRange(parseIndex(part.substr(0, dots), text), parseIndex(part.substr(dots + 2), text));
+        else
+            builder.index(parseIndex(part, text));
+    }
+    if (filter)
+        builder.filter(filter);
+    return builder.build();
+}
+
+int cappedMaxOccurrence(const MainValidatorController& controller, int position, int maximum) {
+    int stored = controller.getMaxOccurrence(position - 1);
+    return stored > maximum - 1 ? maximum : stored;
+}
+
+Cond operator&&(Cond a, Cond b) {
+    return Cond([a = std::move(a), b = std::move(b)]() {
+        Result left = a();
+        if (left == kFalse)
+            return kFalse;
+        Result right = b();
+        if (right == kFalse)
+            return kFalse;
+        return left == kTrue && right == kTrue ? kTrue : kUnknown;
+    });
+}
+
+Cond operator||(Cond a, Cond b) {
+    return Cond([a = std::move(a), b = std::move(b)]() {
+        Result left = a();
+        if (left != kFalse)
+            return left;
+        return b();
+    });
+}
+
+Cond operator!(Cond a) {
+    return Cond([a = std::move(a)]() {
+        Result r = a();
+        return r == kTrue ? kFalse : r == kFalse ? kTrue : kUnknown;
+    });
+}
+
+Cond StrValue::operator==(const std::string& literal) const {
+    return Cond([eval = eval_, read = read_, literal]() { return eval->controller().compareString(3, read(), literal); });
+}
+
+Cond StrValue::operator!=(const std::string& literal) const {
+    return Cond([eval = eval_, read = read_, literal]() { return eval->controller().compareString(1, read(), literal); });
+}
+
+Cond NumValue::compare(quarinrules_54_0::Vergleichsoperator op, const NumValue& other) const {
+    return Cond([eval = eval_, left = read_, right = other.read_, op]() {
+        JUXRationalNumber a = left();
+        JUXRationalNumber b = right();
+        return eval->controller().compareNumbers(op, a, b);
+    });
+}
+
+Cond Eval::over(const FieldReferences* refs,
+                Result (RuntimeController::*pred)(const IterationState&, const FieldReferences&) const) const {
+    return Cond([this, refs, pred]() { return (controller_.*pred)(*state_, *refs); });
+}
+
+Cond Eval::owning(FieldReferences&& refs,
+                  Result (RuntimeController::*pred)(const IterationState&, const FieldReferences&) const) const {
+    auto owned = std::make_shared<const FieldReferences>(std::move(refs));
+    return Cond([this, owned, pred]() { return (controller_.*pred)(*state_, *owned); });
+}
+
+Cond Eval::isFilled(const FieldReferences& refs) const { return over(&refs, &RuntimeController::isFilled); }
+Cond Eval::isFilled(FieldReferences&& refs) const { return owning(std::move(refs), &RuntimeController::isFilled); }
+Cond Eval::isEmpty(const FieldReferences& refs) const { return over(&refs, &RuntimeController::isEmpty); }
+Cond Eval::isEmpty(FieldReferences&& refs) const { return owning(std::move(refs), &RuntimeController::isEmpty); }
+Cond Eval::isContainerFilled(const FieldReferences& refs) const {
+    return over(&refs, &RuntimeController::isContainerFilled);
+}
+Cond Eval::isContainerFilled(FieldReferences&& refs) const {
+    return owning(std::move(refs), &RuntimeController::isContainerFilled);
+}
+Cond Eval::isContainerEmpty(const FieldReferences& refs) const {
+    return over(&refs, &RuntimeController::isContainerEmpty);
+}
+Cond Eval::isContainerEmpty(FieldReferences&& refs) const {
+    return owning(std::move(refs), &RuntimeController::isContainerEmpty);
+}
+Cond Eval::isAnyFilled(const FieldReferences& refs) const { return over(&refs, &RuntimeController::isAnyFilled); }
+Cond Eval::isAnyFilled(FieldReferences&& refs) const {
+    return owning(std::move(refs), &RuntimeController::isAnyFilled);
+}
+Cond Eval::isAnyEmpty(const FieldReferences& refs) const { return over(&refs, &RuntimeController::isAnyEmpty); }
+Cond Eval::isAnyEmpty(FieldReferences&& refs) const {
+    return owning(std::move(refs), &RuntimeController::isAnyEmpty);
+}
+Cond Eval::isPartiallyFilled(const FieldReferences& refs) const {
+    return over(&refs, &RuntimeController::isPartiallyFilled);
+}
+Cond Eval::isPartiallyFilled(FieldReferences&& refs) const {
+    return owning(std::move(refs), &RuntimeController::isPartiallyFilled);
+}
+
+Cond Eval::containerExistsAt(const std::string& group, int occurrence, int lfd, const FieldReference& container) const {
+    return Cond([this, group, occurrence, lfd, &container]() {
+        return controller_.containerExistsAt(group, occurrence, lfd, *state_, container);
+    });
+}
+
+Cond Eval::isContainerMissing(const std::string& group, int occurrence, int lfd,
+                              const FieldReference& container) const {
+    return Cond([this, group, occurrence, lfd, &container]() {
+        return controller_.isContainerMissing(group, occurrence, lfd, *state_, container);
+    });
+}
+
+Cond Eval::isInValueList(const FieldReference& field, std::set<JUXString> values) const {
+    return Cond([this, &field, values = std::move(values)]() { return controller_.isInValueList(*state_, field, values); });
+}
+
+Cond Eval::isNotInValueList(const FieldReference& field, std::set<JUXString> values) const {
+    return Cond(
+        [this, &field, values = std::move(values)]() { return controller_.isNotInValueList(*state_, field, values); });
+}
+
+Cond Eval::isOneOf(const FieldReference& field, std::vector<std::string> literals) const {
+    return isInValueList(field, literalSet(literals));
+}
+
+Cond Eval::isNoneOf(const FieldReference& field, std::vector<std::string> literals) const {
+    return isNotInValueList(field, literalSet(literals));
+}
+
+Cond Eval::isRepetitionNotUnique(const FieldReferences& refs, std::vector<int> levels, std::size_t groupStart) const {
+    auto cache = std::make_shared<quarinrules_54_0::RepetitionNotUniqueErrorCache>();
+    return Cond([this, &refs, levels = std::move(levels), groupStart, cache]() {
+        if (space_ && quarinrules_54_0::equalsFrom(state_->indices(), space_->getLower(), groupStart))
+            cache->clear();
+        int presenceLevel = space_ ? space_->getPresenceLevel() : -1;
+        return controller_.isRepetitionNotUnique(*state_, refs, levels, *cache, presenceLevel);
+    });
+}
+
+Cond Eval::evaluateApplikationsbedingung(const std::string& name) const {
+    return Cond([this, name]() {
+        return controller_.evaluateApplikationsbedingung(name, anchorAt(anchor_, *state_));
+    });
+}
+
+Cond Eval::holds(std::function<Result(const Eval&)> fn) const {
+    return Cond([this, fn = std::move(fn)]() { return fn(*this); });
+}
+
+StrValue Eval::str(const FieldReference& field) const {
+    return StrValue(this, [this, &field]() { return controller_.getString(*state_, field); });
+}
+
+NumValue Eval::num(const FieldReference& field) const {
+    return NumValue(this, [this, &field]() { return controller_.getNumber(*state_, field); });
+}
+
+NumValue Eval::number(const std::string& literal) const {
+    JUXRationalNumber value(literal);
+    return NumValue(this, [value]() { return value; });
+}
+
+IterationSpace makeSpace(MainValidatorController& controller, const Space& space) {
+    std::vector<int> upper = space.lower;
+    for (const Iterated& level : space.iterated) {
+        const auto at = static_cast<std::size_t>(level.position);
+        if (at >= upper.size())
+            throw std::invalid_argument("Iterierte Ebene ausserhalb des Raums");
+        upper[at] = level.fromData ? cappedMaxOccurrence(controller, level.position, level.maximum) : level.maximum;
+    }
+    if (space.presence)
+        return IterationSpace(space.lower, std::move(upper), controller.getDataStore().getInstanceIndex(), -1);
+    return IterationSpace(space.lower, std::move(upper));
+}
+
+void runRule(MainValidatorController& controller, const OuterIndices& outer, const RuleDef& def, const Space& space,
+             const ConditionBuilder& build) {
+    const int severity = def.severity;
+    controller.setRuleContext(def.path, severity, false);
+    IterationSpace iteration = makeSpace(controller, space);
+    if (space.restrict && !iteration.restrictTo(outer))
+        return;
+    Eval eval(controller);
+    eval.setSpace(iteration);
+    eval.setAnchor(def.anchor);
+    const Cond condition = build(eval);
+    IterationCursor cursor = iteration.begin();
+    try {
+        IterationState state;
+        while (cursor.hasNext()) {
+            cursor.next(state);
+            eval.setState(state);
+            if (condition() == kFalse)
+                continue;
+            if (def.formalNumber != 0)
+                controller.reportFormalError(def.anchor, state, def.formalKey, def.formalNumber);
+            else
+                controller.reportFinding(def.anchor, state, def.id, def.message);
+        }
+    } catch (const std::runtime_error& error) {
+        controller.reportEvaluationError(def.anchor, iteration.firstState(), def.id, error);
+    }
+}
+
+} // namespace nubo::forms

@@ -1,0 +1,215 @@
+#pragma once
+
+// The frame that every generated rule shares: rule context, bounds, dense or presence-based space,
+// restriction to the outer indices, references built once per call, one protected walk over the states and
+// the evaluation-error finding at the first state. A rule is its data (RuleDef, Space) plus its condition.
+
+#include "rules/FieldReference.h"
+#include "rules/IterationSpace.h"
+#include "rules/IterationState.h"
+#include "rules/JUXRationalNumber.h"
+#include "rules/JUXString.h"
+#include "rules/MainValidatorController.h"
+#include "rules/RepetitionNotUniqueErrorCache.h"
+#include "rules/ValueComparison.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace nubo::forms {
+
+using quarinrules_54_0::FieldReference;
+using quarinrules_54_0::FieldReferences;
+using quarinrules_54_0::IterationState;
+using quarinrules_54_0::MainValidatorController;
+using quarinrules_54_0::ValidationResultType;
+
+// The outer occurrence a rule runs for: entry i fixes level i+1 of the rule's space, 0 leaves it open.
+using OuterIndices = std::vector<int32_t>;
+
+// Form-neutral base of every form's rule object, so that a rule shared by several forms links into every
+// plug-in unchanged. No rule reads it.
+class RuleObject {
+public:
+    virtual ~RuleObject() = default;
+};
+
+// The signature of every generated rule.
+using RuleFunction = void (*)(const RuleObject&, MainValidatorController&, const OuterIndices&);
+
+constexpr int kError = 0;
+constexpr int kHint = 1;
+
+// The constants of one rule. Occurrence rules report the formal error formalKey/formalNumber instead of a
+// finding with the message; their id is the one their evaluation errors carry.
+struct RuleDef {
+    const char* id;
+    const char* path;
+    int severity;
+    const char* anchor;
+    const char* message;
+    const char* formalKey = nullptr;
+    int formalNumber = 0;
+};
+
+// An iterated level: its position in the state (1 is the top-level group) and the group's largest number of
+// occurrences; fromData bounds it further by the largest occurrence stored at that level.
+struct Iterated {
+    int position;
+    int maximum;
+    bool fromData = true;
+};
+
+// The states a rule visits: the lower bounds (also the upper bounds of the levels not iterated), the iterated
+// levels, whether only occurrences present in the data are visited, and whether the outer indices restrict it.
+struct Space {
+    std::vector<int> lower;
+    std::vector<Iterated> iterated;
+    bool presence = false;
+    bool restrict = false;
+
+    // A dense space of exactly one state.
+    static Space single(std::vector<int> state) { return Space{std::move(state), {}, false, false}; }
+    // The occurrences present in the data, restricted to the outer indices.
+    static Space present(std::vector<int> lower, std::vector<Iterated> levels) {
+        return Space{std::move(lower), std::move(levels), true, true};
+    }
+    // Every combination within the bounds, restricted to the outer indices.
+    static Space dense(std::vector<int> lower, std::vector<Iterated> levels) {
+        return Space{std::move(lower), std::move(levels), false, true};
+    }
+};
+
+// A reference from its text: the name (a field id, or a container path beginning with "/"), then for every level
+// "@" and a number (a fixed occurrence), "e" (the iterated occurrence) or "a..b" (a range); the first level is
+// the running number. An optional filter limits the occurrences of the reference's ranges.
+FieldReference ref(const std::string& text, const quarinrules_54_0::FilterPredicate* filter = nullptr);
+
+// The upper bound of an iterated level: the group's maximum when the data reach it, else the data's largest
+// occurrence at that level.
+int cappedMaxOccurrence(const MainValidatorController& controller, int position, int maximum);
+
+class Eval;
+
+// A three-valued condition, evaluated left to right with short circuit: "a && b" evaluates b only when a is
+// not False; "a || b" evaluates b only when a is False.
+class Cond {
+public:
+    using Fn = std::function<ValidationResultType()>;
+    explicit Cond(Fn fn) : fn_(std::move(fn)) {}
+    ValidationResultType operator()() const { return fn_(); }
+
+private:
+    Fn fn_;
+};
+
+Cond operator&&(Cond a, Cond b);
+Cond operator||(Cond a, Cond b);
+Cond operator!(Cond a);
+
+// A text value read at the current state, compared with a literal.
+class StrValue {
+public:
+    StrValue(const Eval* eval, std::function<quarinrules_54_0::JUXString()> read) : eval_(eval), read_(std::move(read)) {}
+    Cond operator==(const std::string& literal) const;
+    Cond operator!=(const std::string& literal) const;
+
+private:
+    const Eval* eval_;
+    std::function<quarinrules_54_0::JUXString()> read_;
+};
+
+// A number value read at the current state.
+class NumValue {
+public:
+    NumValue(const Eval* eval, std::function<quarinrules_54_0::JUXRationalNumber()> read)
+        : eval_(eval), read_(std::move(read)) {}
+    quarinrules_54_0::JUXRationalNumber operator()() const { return read_(); }
+    Cond compare(quarinrules_54_0::Vergleichsoperator op, const NumValue& other) const;
+    Cond operator>(const NumValue& o) const { return compare(0, o); }
+    Cond operator!=(const NumValue& o) const { return compare(1, o); }
+    Cond operator<(const NumValue& o) const { return compare(2, o); }
+    Cond operator==(const NumValue& o) const { return compare(3, o); }
+    Cond operator>=(const NumValue& o) const { return compare(4, o); }
+    Cond operator<=(const NumValue& o) const { return compare(5, o); }
+
+private:
+    const Eval* eval_;
+    std::function<quarinrules_54_0::JUXRationalNumber()> read_;
+};
+
+// What a rule's condition is built from. The condition is built once per call, before the walk; its leaves read
+// the state the frame stands on. References passed as lvalues must outlive the call (rule statics or locals);
+// temporaries are taken over.
+class Eval {
+public:
+    explicit Eval(MainValidatorController& controller) : controller_(controller) {}
+
+    MainValidatorController& controller() const { return controller_; }
+    const IterationState& state() const { return *state_; }
+    void setState(const IterationState& state) { state_ = &state; }
+    void setSpace(const quarinrules_54_0::IterationSpace& space) { space_ = &space; }
+    // The rule's anchor field; application conditions are asked for it at the current state.
+    void setAnchor(const char* anchor) { anchor_ = anchor ? anchor : ""; }
+
+    Cond isFilled(const FieldReferences& refs) const;
+    Cond isFilled(FieldReferences&& refs) const;
+    Cond isEmpty(const FieldReferences& refs) const;
+    Cond isEmpty(FieldReferences&& refs) const;
+    Cond isContainerFilled(const FieldReferences& refs) const;
+    Cond isContainerFilled(FieldReferences&& refs) const;
+    Cond isContainerEmpty(const FieldReferences& refs) const;
+    Cond isContainerEmpty(FieldReferences&& refs) const;
+    Cond isAnyFilled(const FieldReferences& refs) const;
+    Cond isAnyFilled(FieldReferences&& refs) const;
+    Cond isAnyEmpty(const FieldReferences& refs) const;
+    Cond isAnyEmpty(FieldReferences&& refs) const;
+    Cond isPartiallyFilled(const FieldReferences& refs) const;
+    Cond isPartiallyFilled(FieldReferences&& refs) const;
+    Cond containerExistsAt(const std::string& group, int occurrence, int lfd, const FieldReference& container) const;
+    Cond isContainerMissing(const std::string& group, int occurrence, int lfd, const FieldReference& container) const;
+    Cond isInValueList(const FieldReference& field, std::set<quarinrules_54_0::JUXString> values) const;
+    Cond isNotInValueList(const FieldReference& field, std::set<quarinrules_54_0::JUXString> values) const;
+    Cond isOneOf(const FieldReference& field, std::vector<std::string> literals) const;
+    Cond isNoneOf(const FieldReference& field, std::vector<std::string> literals) const;
+    // The uniqueness test of the occurrence rules over the levels; the cache lives for the call and is cleared
+    // whenever the state equals the space's lower bounds from groupStart on.
+    Cond isRepetitionNotUnique(const FieldReferences& refs, std::vector<int> levels, std::size_t groupStart) const;
+    Cond evaluateApplikationsbedingung(const std::string& name) const;
+    Cond holds(std::function<ValidationResultType(const Eval&)> fn) const;
+
+    StrValue str(const FieldReference& field) const;
+    NumValue num(const FieldReference& field) const;
+    NumValue number(const std::string& literal) const;
+
+private:
+    Cond over(const FieldReferences* refs,
+              ValidationResultType (quarinrules_54_0::RuntimeController::*pred)(const IterationState&,
+                                                                               const FieldReferences&) const) const;
+    Cond owning(FieldReferences&& refs,
+                ValidationResultType (quarinrules_54_0::RuntimeController::*pred)(const IterationState&,
+                                                                                 const FieldReferences&) const) const;
+
+    MainValidatorController& controller_;
+    const IterationState* state_ = nullptr;
+    const quarinrules_54_0::IterationSpace* space_ = nullptr;
+    std::string anchor_;
+};
+
+// Builds the condition of a rule once per call.
+using ConditionBuilder = std::function<Cond(Eval&)>;
+
+// Runs one rule: sets its context, builds its space (returning at once when the outer indices lie outside it),
+// builds the condition, and reports for every state whose condition is not False. A std::runtime_error during
+// the walk becomes one evaluation-error finding at the space's first state and ends the walk.
+void runRule(MainValidatorController& controller, const OuterIndices& outer, const RuleDef& def,
+             const Space& space, const ConditionBuilder& build);
+
+// The iteration space of a rule for the run's data.
+quarinrules_54_0::IterationSpace makeSpace(MainValidatorController& controller, const Space& space);
+
+} // namespace nubo::forms

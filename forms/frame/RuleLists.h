@@ -1,0 +1,41 @@
+#pragma once
+
+// Dispatch lists and section runners of the generated rule objects.
+
+#include "frame/RuleFrame.h"
+
+#include <span>
+#include <string>
+
+namespace nubo::forms {
+
+// One rule of a list: the rule function's name ("mvk_" and the rule's name) and the function.
+struct RuleListEntry {
+    const char* name;
+    RuleFunction function;
+};
+
+using RuleList = std::span<const RuleListEntry>;
+
+// Calls every rule of the list in order with the outer indices, timing each under its name.
+void dispatchRules(const RuleObject& rules, MainValidatorController& controller, RuleList list,
+                   const OuterIndices& outer);
+
+// A form-level or occurrence list with the outer indices {0}; with two lists, the combined list of rule kind 3
+// (the error list followed by the hint list).
+void dispatchFormLevel(const RuleObject& rules, MainValidatorController& controller, RuleList list,
+                       RuleList second = {});
+
+// A section list: runs only when the section's top container is present, once for each present occurrence
+// from 1 to the smaller of the largest stored top-level occurrence and 1, with the outer indices {occurrence};
+// with two lists, their concatenation.
+void runSection(const RuleObject& rules, MainValidatorController& controller, const std::string& section,
+                RuleList list, RuleList second = {});
+
+// Rule kind 0 error rules, 1 hint rules, 2 none, 3 both.
+enum Regelart : int { kFehlerRegeln = 0, kHinweisRegeln = 1, kKeineRegeln = 2, kAlleRegeln = 3 };
+
+// std::runtime_error "Regelart <n> wird nicht unterstuetzt." for a rule kind other than 0 to 3.
+[[noreturn]] void throwUnsupportedRegelart(int regelart);
+
+} // namespace nubo::forms

@@ -1,0 +1,14 @@
+#pragma once
+
+// The generated rules of the change notice that exist so far. Each is a free function of the form's namespace:
+// (form-neutral rule object, the run's controller, the read-only outer indices).
+
+#include "frame/RuleFrame.h"
+
+namespace nubo_grundsteueraendaz_2 {
+
+using nubo::forms::OuterIndices;
+using nubo::forms::RuleObject;
+using quarinrules_54_0::MainValidatorController;
+
+}  // namespace nubo_grundsteueraendaz_2

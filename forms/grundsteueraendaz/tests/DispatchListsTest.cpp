@@ -1,0 +1,33 @@
+#include "grundsteueraendaz/DispatchLists.h"
+
+#include "frame/tests/RuleListOrder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kListFile = std::string(NUBO_SOURCE_DIR) + "/forms/grundsteueraendaz/RuleLists.txt";
+
+TEST(GrundsteueraendazDispatchLists, FullOrderHasTheListSizes) {
+    const auto lists = nubo::forms::test::readRuleLists(kListFile);
+    const std::map<std::string, std::size_t> sizes{{"Formebene.Fehler", 7},           {"Aenderungsanzeige.Fehler", 46},
+                                                   {"Anhaenge.Fehler", 6},            {"Aenderungsanzeige.Hinweise", 30},
+                                                   {"Anhaenge.Hinweise", 1},          {"Vorkommen", 4}};
+    ASSERT_EQ(lists.size(), sizes.size());
+    for (const auto& [name, size] : sizes)
+        EXPECT_EQ(lists.at(name).size(), size) << name;
+    EXPECT_EQ(nubo::forms::test::distinctRules(lists), 94u);
+    EXPECT_EQ(lists.at("Aenderungsanzeige.Hinweise").front(), "mvk_GW5_103_Bund_BW");
+    EXPECT_EQ(lists.at("Anhaenge.Hinweise").back(), "mvk_Verarbeitung_Anhaenge_HW");
+}
+
+TEST(GrundsteueraendazDispatchLists, BuiltListsFollowTheFullOrder) {
+    const auto lists = nubo::forms::test::readRuleLists(kListFile);
+    for (const auto& named : nubo_grundsteueraendaz_2::namedRuleLists()) {
+        ASSERT_TRUE(lists.count(named.name)) << named.name;
+        nubo::forms::test::expectInOrder(named.name, *named.list, lists.at(named.name));
+    }
+    EXPECT_EQ(nubo_grundsteueraendaz_2::namedRuleLists().size(), lists.size());
+}
+
+} // namespace

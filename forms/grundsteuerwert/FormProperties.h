@@ -1,0 +1,13 @@
+#pragma once
+
+#include <boost/any.hpp>
+#include <string>
+
+namespace nubo_grundsteuerwert_2 {
+
+// The validator's fixed properties: "Datenart", "AppVersion", "Version", "Anwendung", "BranchUrsprung" (texts),
+// "Dezimaltrenner" (char), "VZbasiert", "Z94DV" (bool) and "VZ" (no value). Any other key throws
+// std::runtime_error "Der Schlüssel wird nicht unterstützt!".
+boost::any getFormProperty(const std::string& key);
+
+}  // namespace nubo_grundsteuerwert_2

@@ -1,0 +1,42 @@
+#include "grundsteuerwert/DispatchLists.h"
+
+#include "frame/tests/RuleListOrder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kListFile = std::string(NUBO_SOURCE_DIR) + "/forms/grundsteuerwert/RuleLists.txt";
+
+TEST(GrundsteuerwertDispatchLists, FullOrderHasTheListSizes) {
+    const auto lists = nubo::forms::test::readRuleLists(kListFile);
+    const std::map<std::string, std::size_t> sizes{
+        {"Formebene.Fehler", 67}, {"GW1.Fehler", 59},    {"GW2.Fehler", 72},         {"GW3.Fehler", 112},
+        {"GW3A.Fehler", 3},       {"Vorsatz.Fehler", 35}, {"Formebene.Hinweise", 28}, {"GW1.Hinweise", 30},
+        {"GW2.Hinweise", 37},     {"GW3.Hinweise", 7},    {"GW3A.Hinweise", 2},       {"Vorkommen.Eigentuemer", 3},
+        {"Vorkommen.Flurstuecke", 3}};
+    ASSERT_EQ(lists.size(), sizes.size());
+    for (const auto& [name, size] : sizes)
+        EXPECT_EQ(lists.at(name).size(), size) << name;
+    EXPECT_EQ(nubo::forms::test::distinctRules(lists), 458u);
+    EXPECT_EQ(lists.at("Formebene.Fehler").front(), "mvk_GW1_001");
+    EXPECT_EQ(lists.at("Formebene.Fehler").back(), "mvk_Rueckuebermittlung_Bescheid_Pflichtfeld");
+    EXPECT_EQ(lists.at("GW1.Fehler").front(), "mvk_GW1_1013");
+    EXPECT_EQ(lists.at("Vorkommen.Eigentuemer"),
+              (std::vector<std::string>{"mvk_vk_vkEigentuemer_vk_grp_Beteiligter_unq", "mvk_vk_vkBeteiligter_req",
+                                        "mvk_vk_vkBeteiligter_solo"}));
+}
+
+TEST(GrundsteuerwertDispatchLists, BuiltListsFollowTheFullOrder) {
+    const auto lists = nubo::forms::test::readRuleLists(kListFile);
+    std::size_t built = 0;
+    for (const auto& named : nubo_grundsteuerwert_2::namedRuleLists()) {
+        ASSERT_TRUE(lists.count(named.name)) << named.name;
+        nubo::forms::test::expectInOrder(named.name, *named.list, lists.at(named.name));
+        built += named.list->size();
+    }
+    EXPECT_EQ(nubo_grundsteuerwert_2::namedRuleLists().size(), lists.size());
+    EXPECT_GE(built, 1u);
+}
+
+} // namespace

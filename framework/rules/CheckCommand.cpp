@@ -1,0 +1,361 @@
+#include "rules/CheckCommand.h"
+
+#include "rules/FieldPath.h"
+#include "rules/FormalCheckContext.h"
+#include "rules/FormatDefinitionString.h"
+#include "rules/IDaten.h"
+#include "rules/IErgebnis.h"
+#include "rules/IFormatDefinition.h"
+#include "rules/IMetaDataValidierung.h"
+#include "rules/MetaLookups.h"
+#include "rules/RtExternalIdentifier.h"
+#include "rules/RuntimeConstants.h"
+#include "rules/Utf8CodePoints.h"
+#include "util/StringUtils.h"
+
+#include <sstream>
+#include <stdexcept>
+
+namespace quarinrules_54_0 {
+
+namespace {
+const std::string ENUMERATION("Enumeration");
+
+std::string hexAddress(const void* p) {
+    std::ostringstream out;
+    out << std::hex << reinterpret_cast<std::uintptr_t>(p);
+    return out.str();
+}
+
+std::string replace(const std::string& text, const std::string& from, const std::string& to) {
+    return nubo::util::replaceAll(text, from, to);
+}
+} // namespace
+
+FeldWerteIteratorWrapper::FeldWerteIteratorWrapper(ILogger* logger, IDatenIterator* iterator)
+    : logger_(logger), iterator_(iterator) {
+    if (logger_ != nullptr && logger_->isTraceEnabled()) {
+        logger_->trace("Neuer FeldWerteIteratorWrapper fuer iterator @" + address());
+    }
+}
+
+FeldWerteIteratorWrapper::~FeldWerteIteratorWrapper() { delete iterator_; }
+
+std::string FeldWerteIteratorWrapper::address() const { return hexAddress(iterator_); }
+
+bool FeldWerteIteratorWrapper::isValid() const { return iterator_->isValid(); }
+
+const IIdentifier& FeldWerteIteratorWrapper::getIdentifier() const {
+    if (!iterator_->isValid()) {
+        const std::string text = "Es wird versucht das aktuelle Element fuer den FeldWerteIterator @" + address() +
+                                 " abzufragen, aber dieser iterator ist nicht gueltig.";
+        if (logger_ != nullptr && logger_->isErrorEnabled()) {
+            logger_->error(text);
+        }
+        throw std::runtime_error(text);
+    }
+    const IIdentifier& identifier = iterator_->getIdentifier();
+    if (logger_ != nullptr && logger_->isTraceEnabled()) {
+        logger_->trace("Aktuelles Element des FeldWerteIterators @" + address() + " liefert <" +
+                       hexAddress(&identifier) + ">.");
+    }
+    return identifier;
+}
+
+void FeldWerteIteratorWrapper::next() {
+    if (logger_ != nullptr && logger_->isTraceEnabled()) {
+        logger_->trace("FeldWerteIterator @" + address() + " wird weitergeschaltet.");
+    }
+    iterator_->next();
+}
+
+CheckCommand::CheckCommand(IValidatorIntern* validatorIntern, const ValidationOptions& runOptions,
+                           IMetaDataValidierung* metaData, ILogger* hostLogger)
+    : logger(hostLogger), options(runOptions),
+      darstellung(metaData->getDezimalTrenner(), runOptions.darstellungsInformation, metaData->getBasisJahr()),
+      validator(validatorIntern), meta(metaData), dataStore(metaData, &darstellung, runOptions.defdaten),
+      legalChars(metaData->getLegalCharRanges().first, metaData->getLegalCharRanges().second,
+                 metaData->getLegalCharSequences(), metaData->isLegalCharCheckDeactivated()),
+      reportsFormalErrors_(runOptions.regelart == 0 || runOptions.regelart == 3), defdaten_(runOptions.defdaten) {}
+
+CheckCommand::~CheckCommand() = default;
+
+void CheckCommand::report(IErgebnis* sink, const IIdentifier* identifier, const std::string& errorKey,
+                          const std::string& message, bool log) {
+    if (!reportsFormalErrors_) {
+        return;
+    }
+    IDaten* daten = dataStore.getDaten();
+    const std::string path = daten != nullptr ? daten->getIndexPfad(*identifier) : identifier->getPfadName();
+    if (log && logger.isInfoEnabled()) {
+        logger.info("Feld <" + path + "> hat formalen Fehler " + errorKey + ": " + message);
+    }
+    sink->addFehler(ERRORKEY_formalePruefung, errorKey, *identifier, replace(message, "<fieldName>", path));
+}
+
+void CheckCommand::addFormalError(IErgebnis* sink, const IIdentifier* identifier, const std::string& errorKey,
+                                  const std::string& message) {
+    report(sink, identifier, errorKey, message, true);
+}
+
+void CheckCommand::addFormalErrorSilently(IErgebnis* sink, const IIdentifier* identifier,
+                                          const std::string& errorKey, const std::string& message) {
+    report(sink, identifier, errorKey, message, false);
+}
+
+void CheckCommand::run(IErgebnis* sink) {
+    if (logger.isDebugEnabled()) {
+        logger.debug("Starte die formale Pruefung");
+    }
+    const ValidationLogger::Token start = logger.startTimer();
+    RecordedValues recorded;
+    IDaten* daten = dataStore.getDaten();
+    FeldWerteIteratorWrapper it(logger.getInner(), daten->iterator());
+    for (; it.isValid(); it.next()) {
+        const IIdentifier& identifier = it.getIdentifier();
+        const std::string& path = identifier.getPfadName();
+        const bool isField = meta->hasMetaFeld(path);
+        if (!isField) {
+            if (meta->hasMetaContainer(path) && !meta->isHModel()) {
+                recordContainerEntry(sink, identifier, recorded);
+            } else {
+                dataStore.addUnmodelledEntry(&identifier);
+            }
+            continue;
+        }
+        const std::string uniqueName = getUniqueNameOfPfad(path, *meta);
+        const MaxIndexVector& maxima = meta->getMaxIndices(uniqueName);
+        if (!checkIndexCount(sink, identifier, maxima.size()) || !checkIndicesPositive(sink, identifier) ||
+            !checkIndicesWithinMax(sink, identifier, maxima) || !checkUsb(sink, identifier)) {
+            continue;
+        }
+        if (logger.isTraceEnabled()) {
+            logger.trace("Field == " + daten->getIndexPfad(identifier));
+        }
+        const RtInternalIdentifier internal = makeInternalIdentifier(identifier, *meta);
+        const IFormatDefinition* format = meta->getFormatDefinition(uniqueName);
+        const auto* string = dynamic_cast<const FormatDefinitionString*>(format);
+        if (string != nullptr && string->skipsFormalCheck()) {
+            recordValue(recorded, internal, SKIP_MARKER, SKIP_MARKER);
+            continue;
+        }
+        std::string value = daten->getWert(identifier);
+        if (utf8Length(value) >= 100000) {
+            addFormalError(sink, &identifier, ERRORKEY_wertZuLang, getFormalErrorText(86));
+            dataStore.addExternalIdentifier(&identifier);
+            continue;
+        }
+        value = replace(value, "\r\n", "\n");
+        const int result = checkValue(sink, identifier, value, format);
+        if (result == 1) {
+            dataStore.addExternalIdentifier(&identifier);
+            continue;
+        }
+        if (result == 2) {
+            ++testIdNummerCount;
+        }
+        const std::string converted = format != nullptr ? format->convert(value, darstellung, false, defdaten_) : value;
+        recordValue(recorded, internal, value, converted);
+    }
+    storeValues(recorded);
+    dataStore.buildIdentifierTables();
+    reportUnknownFields(sink);
+    if (logger.isTraceEnabled()) {
+        logger.logElapsed("Die formale Pruefung benoetigt ", start);
+    }
+}
+
+bool CheckCommand::checkIndexCount(IErgebnis* sink, const IIdentifier& identifier, std::size_t expected) {
+    const std::vector<int>& indices = identifier.getIndizes();
+    if (indices.size() == expected) {
+        return true;
+    }
+    std::string text = getFormalErrorText(91);
+    text = replace(text, "<fieldPathName>", identifier.getPfadName());
+    text = replace(text, "<numberOfIndicesSpecified>", intToString(static_cast<int>(indices.size())));
+    text = replace(text, "<numberOfIndicesExpected>", intToString(static_cast<int>(expected)));
+    addFormalError(sink, &identifier, ERRORKEY_falscheAnzahlIndices, text);
+    return false;
+}
+
+bool CheckCommand::checkIndicesPositive(IErgebnis* sink, const IIdentifier& identifier) {
+    const std::vector<int>& i = identifier.getIndizes();
+    if (i.empty()) {
+        return true;
+    }
+    if (i[0] < 1) {
+        addFormalErrorSilently(sink, &identifier, ERRORKEY_zuKleineLfdNummer, getFormalErrorText(77));
+        return false;
+    }
+    for (std::size_t k = 1; k < i.size(); ++k) {
+        if (i[k] >= 1) {
+            continue;
+        }
+        if (k == i.size() - 1) {
+            addFormalErrorSilently(sink, &identifier, ERRORKEY_zuKleineZeile, getFormalErrorText(79));
+        } else {
+            std::string text = getFormalErrorText(92);
+            text = replace(text, "<groupName>", getPathPrefix(identifier.getPfadName(), static_cast<int>(k)));
+            text = replace(text, "<groupIndexSpecified>", intToString(i[k]));
+            addFormalErrorSilently(sink, &identifier, ERRORKEY_zuKleineKontextnummer, text);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool CheckCommand::checkIndicesWithinMax(IErgebnis* sink, const IIdentifier& identifier,
+                                         const MaxIndexVector& m) {
+    const std::vector<int>& i = identifier.getIndizes();
+    const std::size_t n = std::min(i.size(), m.size());
+    if (n == 0) {
+        return true;
+    }
+    if (m[0] < i[0]) {
+        addFormalError(sink, &identifier, ERRORKEY_zuGrosseLfdNummer, getFormalErrorText(78));
+        return false;
+    }
+    for (std::size_t k = 1; k < n; ++k) {
+        if (m[k] >= i[k]) {
+            continue;
+        }
+        if (k == n - 1) {
+            addFormalError(sink, &identifier, ERRORKEY_zuGrosseZeile, getFormalErrorText(80));
+        } else {
+            std::string text = getFormalErrorText(93);
+            text = replace(text, "<groupName>", getPathPrefix(identifier.getPfadName(), static_cast<int>(k)));
+            text = replace(text, "<groupIndexSpecified>", intToString(i[k]));
+            text = replace(text, "<maxGroupIndex>", intToString(m[k]));
+            addFormalError(sink, &identifier, ERRORKEY_zuGrosseKontextnummer, text);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool CheckCommand::checkIndexRanges(IErgebnis* sink, const IIdentifier& identifier, const MaxIndexVector& maxima) {
+    return checkIndicesPositive(sink, identifier) && checkIndicesWithinMax(sink, identifier, maxima);
+}
+
+bool CheckCommand::checkUsb(IErgebnis* sink, const IIdentifier& identifier) {
+    const int m = getMaxUsb(identifier.getPfadName(), *meta);
+    const int u = identifier.getLfdNr();
+    if (m == -2) {
+        if (u == -2) {
+            return true;
+        }
+        addFormalError(sink, &identifier, ERRORKEY_usbAngegebenBeiMaxUsbNull, getFormalErrorText(84));
+        return false;
+    }
+    if (u == -2) {
+        addFormalError(sink, &identifier, ERRORKEY_keinUsbAngegeben, getFormalErrorText(83));
+        return false;
+    }
+    if (u < 1) {
+        addFormalErrorSilently(sink, &identifier, ERRORKEY_zuKleinerUsb, getFormalErrorText(81));
+        return false;
+    }
+    if (u > m) {
+        addFormalError(sink, &identifier, ERRORKEY_zuGrosserUsb, getFormalErrorText(82));
+        return false;
+    }
+    return true;
+}
+
+bool CheckCommand::hasLegalChars(const std::string& value, const IFormatDefinition* format) const {
+    if (format != nullptr && darstellung.konvertiereEnumerationen()) {
+        const std::string* type = boost::any_cast<std::string>(&format->getParameter(KEY_Feldtyp));
+        if (type != nullptr && *type == ENUMERATION) {
+            return true;
+        }
+    }
+    return legalChars.isLegal(value);
+}
+
+int CheckCommand::checkValue(IErgebnis* sink, const IIdentifier& identifier, const std::string& value,
+                             const IFormatDefinition* format) {
+    if (value.empty()) {
+        addFormalError(sink, &identifier, ERRORKEY_feldLeer, getFormalErrorText(85));
+        return 1;
+    }
+    if (!hasLegalChars(value, format)) {
+        addFormalError(sink, &identifier, ERRORKEY_ZeichenNichtImZeichensatz, getFormalErrorText(90));
+        return 1;
+    }
+    if (value.front() == ' ' || value.front() == '\t') {
+        addFormalError(sink, &identifier, ERRORKEY_fuehrendesBlank, getFormalErrorText(87));
+        return 1;
+    }
+    if (value.back() == ' ' || value.back() == '\t') {
+        addFormalError(sink, &identifier, ERRORKEY_nachfolgendesBlank, getFormalErrorText(88));
+        return 1;
+    }
+    if (format == nullptr) {
+        return 0;
+    }
+    FormalCheckContext context(value, identifier, sink, !reportsFormalErrors_, darstellung, defdaten_, &logger,
+                               dataStore.getDaten());
+    return format->check(context, meta);
+}
+
+void CheckCommand::recordContainerEntry(IErgebnis* sink, const IIdentifier& identifier, RecordedValues& recorded) {
+    const MaxIndexVector& maxima = meta->getContainerMaxIndices(identifier.getPfadName());
+    if (!checkIndexCount(sink, identifier, maxima.size()) || !checkIndexRanges(sink, identifier, maxima)) {
+        return;
+    }
+    const std::string text = dataStore.getDaten()->getWert(identifier);
+    if (!text.empty()) {
+        recordValue(recorded,
+                    RtInternalIdentifier(identifier.getPfadName(), identifier.getIndizes(), identifier.getLfdNr()),
+                    text, text);
+    }
+}
+
+void CheckCommand::recordValue(RecordedValues& recorded, const RtInternalIdentifier& identifier,
+                               const std::string& delivered, const std::string& converted) {
+    const bool inserted = recorded.emplace(identifier, std::make_pair(delivered, converted)).second;
+    if (inserted && getMaxUsb(identifier.getName(), *meta) != -2) {
+        dataStore.getUsbTable().registerEntry(identifier, converted);
+    }
+}
+
+void CheckCommand::recordEnclosingContainers(RecordedValues& recorded) {
+    if (meta->isHModel()) {
+        return;
+    }
+    std::vector<RtInternalIdentifier> start;
+    start.reserve(recorded.size());
+    for (const auto& entry : recorded) {
+        start.push_back(entry.first);
+    }
+    for (const RtInternalIdentifier& identifier : start) {
+        std::optional<RtInternalIdentifier> parent =
+            makeParentIdentifier(identifier, meta->getPfadName(identifier.getName()));
+        while (parent) {
+            if (!recorded.emplace(*parent, std::make_pair(SKIP_MARKER, SKIP_MARKER)).second) {
+                break;
+            }
+            parent = makeParentIdentifier(*parent, parent->getName());
+        }
+    }
+}
+
+void CheckCommand::storeValues(RecordedValues& recorded) {
+    recordEnclosingContainers(recorded);
+    for (auto& [identifier, texts] : recorded) {
+        RtInternalIdentifier mapped = identifier;
+        mapped.setLfd(dataStore.getUsbTable().mapLfd(identifier));
+        dataStore.setValue(mapped, texts.first, texts.second);
+    }
+    dataStore.addDefaultKeyValues();
+}
+
+void CheckCommand::reportUnknownFields(IErgebnis* sink) {
+    for (const auto& [name, entry] : dataStore.getUnmodelledEntries()) {
+        const RtExternalIdentifier identifier(name, std::vector<int>(entry.getIndizes().size(), 0),
+                                              entry.getLfdNr() == -2 ? -2 : 0);
+        addFormalError(sink, &identifier, ERRORKEY_feldUnbekannt, getFormalErrorText(89));
+    }
+}
+
+} // namespace quarinrules_54_0

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "rules/DarstellungsEinstellungen.h"
+#include "rules/IMetaDataValidierung.h"
+#include "rules/LegalCharTester.h"
+#include "rules/RtDataStore.h"
+#include "rules/RtInternalIdentifier.h"
+#include "rules/ValidationLogger.h"
+#include "rules/ValidationOptions.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quarinrules_54_0 {
+
+class IDatenIterator;
+class IErgebnis;
+class IFormatDefinition;
+class IIdentifier;
+class IMetaDataValidierung;
+class IValidatorIntern;
+
+// Owning wrapper of a data iterator that writes trace lines.
+class FeldWerteIteratorWrapper {
+public:
+    FeldWerteIteratorWrapper(ILogger* logger, IDatenIterator* iterator);
+    virtual ~FeldWerteIteratorWrapper();
+    FeldWerteIteratorWrapper(const FeldWerteIteratorWrapper&) = delete;
+    FeldWerteIteratorWrapper& operator=(const FeldWerteIteratorWrapper&) = delete;
+
+    bool isValid() const;
+    // Throws std::runtime_error when the iterator is exhausted.
+    const IIdentifier& getIdentifier() const;
+    void next();
+
+private:
+    std::string address() const;
+
+    ILogger* logger_;
+    IDatenIterator* iterator_;
+};
+
+// The formal check of one data block: identifiers, indices, sub-office numbers, lengths, characters and
+// formats of every value; accepted values go to the run's data store.
+class CheckCommand {
+public:
+    using RecordedValues = std::map<RtInternalIdentifier, std::pair<std::string, std::string>>;
+
+    CheckCommand(IValidatorIntern* validator, const ValidationOptions& options, IMetaDataValidierung* meta,
+                 ILogger* logger);
+    virtual ~CheckCommand();
+    CheckCommand(const CheckCommand&) = delete;
+    CheckCommand& operator=(const CheckCommand&) = delete;
+
+    void run(IErgebnis* sink);
+    void addFormalError(IErgebnis* sink, const IIdentifier* identifier, const std::string& errorKey,
+                        const std::string& message);
+    void addFormalErrorSilently(IErgebnis* sink, const IIdentifier* identifier, const std::string& errorKey,
+                                const std::string& message);
+
+    bool reportsFormalErrors() const { return reportsFormalErrors_; }
+    int32_t getTestIdNummerCount() const { return testIdNummerCount; }
+
+    // Read by the validation command and the rule controller.
+    ValidationLogger logger;
+    ValidationOptions options;
+    DarstellungsEinstellungen darstellung;
+    IValidatorIntern* validator;
+    IMetaDataValidierung* meta;
+    RtDataStore dataStore;
+    LegalCharTester legalChars;
+    int32_t testIdNummerCount = 0;
+
+private:
+    void report(IErgebnis* sink, const IIdentifier* identifier, const std::string& errorKey,
+                const std::string& message, bool log);
+    bool checkIndexCount(IErgebnis* sink, const IIdentifier& identifier, std::size_t expected);
+    bool checkIndicesPositive(IErgebnis* sink, const IIdentifier& identifier);
+    bool checkIndicesWithinMax(IErgebnis* sink, const IIdentifier& identifier, const MaxIndexVector& maxima);
+    bool checkIndexRanges(IErgebnis* sink, const IIdentifier& identifier, const MaxIndexVector& maxima);
+    bool checkUsb(IErgebnis* sink, const IIdentifier& identifier);
+    int checkValue(IErgebnis* sink, const IIdentifier& identifier, const std::string& value,
+                   const IFormatDefinition* format);
+    bool hasLegalChars(const std::string& value, const IFormatDefinition* format) const;
+    void recordContainerEntry(IErgebnis* sink, const IIdentifier& identifier, RecordedValues& recorded);
+    void recordValue(RecordedValues& recorded, const RtInternalIdentifier& identifier, const std::string& delivered,
+                     const std::string& converted);
+    void storeValues(RecordedValues& recorded);
+    void recordEnclosingContainers(RecordedValues& recorded);
+    void reportUnknownFields(IErgebnis* sink);
+
+    bool reportsFormalErrors_;
+    IDefdatenSteuernummer* defdaten_;
+};
+
+} // namespace quarinrules_54_0

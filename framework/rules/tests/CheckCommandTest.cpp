@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "MetaTestForm.h"
+#include "PayloadTestDoubles.h"
+#include "rules/CheckCommand.h"
+#include "rules/DatenImpl.h"
+#include "rules/ErgebnisFacade.h"
+#include "rules/LoggerImpl.h"
+
+using namespace quarinrules_54_0;
+using metatest::Form;
+
+namespace {
+
+struct Finding {
+    std::string key;
+    std::string text;
+    bool operator==(const Finding& o) const { return key == o.key && text == o.text; }
+};
+std::ostream& operator<<(std::ostream& out, const Finding& f) { return out << f.key << ": " << f.text; }
+
+// Runs the formal check of a payload and exposes the store.
+class Check : public CheckCommand {
+public:
+    Check(Form& form, const ValidationOptions& options, ILogger* logger)
+        : CheckCommand(nullptr, options, &form.view(), logger) {}
+    RtDataStore& store() { return dataStore; }
+};
+
+struct CheckRun {
+    Form form;
+    DatenImpl daten;
+    ErgebnisFacade result;
+    LoggerImpl silent;
+    std::unique_ptr<Check> check;
+
+    explicit CheckRun(const std::string& body, int regelart = 0, DarstellungsInformation info = {}) {
+        testdoubles::SteuerungsInformation steuerung;
+        XMLReaderTarget target;
+        target.steuerungsInformation = &steuerung;
+        target.daten = &daten;
+        std::vector<Einlesefehler> errors;
+        form.reader().read("<E88 version=\"2\">" + body + "</E88>", target, &silent, &errors);
+        ValidationOptions options;
+        options.regelart = regelart;
+        options.darstellungsInformation = info;
+        check = std::make_unique<Check>(form, options, &silent);
+        check->store().setDaten(&daten);
+        check->run(&result);
+    }
+    std::vector<Finding> findings() const {
+        std::vector<Finding> out;
+        for (const auto& e : result.getEintraege()) {
+            EXPECT_EQ(e.ruleName, "formalePruefung");
+            EXPECT_EQ(e.kind, 0);
+            out.push_back({e.ruleId, e.text});
+        }
+        return out;
+    }
+    bool stored(const std::string& name, std::vector<int> indices) const {
+        return check->store().hasValue(RtInternalIdentifier(name, std::move(indices), -2));
+    }
+    std::string value(const std::string& name, std::vector<int> indices) const {
+        return check->store().getValue(RtInternalIdentifier(name, std::move(indices), -2));
+    }
+};
+
+const std::string OWNER_OPEN = "<GW1><Eigentuemer><Beteiligter>1</Beteiligter><E7404510>Name</E7404510>";
+const std::string OWNER_ONE = "<GW1><Eigentuemer><Beteiligter>1</Beteiligter><E7404510>Name</E7404510></Eigentuemer></GW1>";
+
+} // namespace
+
+TEST(CheckCommand, ValuesAndTheirFindings) {
+    struct Case {
+        std::string body;
+        std::vector<Finding> findings;
+    };
+    const std::string p2 = "/[]/[1]/GW2[]/E7401311[1]";
+    const std::vector<Case> cases = {
+        {"<GW2><E7401311>2</E7401311></GW2>", {}},
+        {"<GW2><E7401311></E7401311></GW2>",
+         {{"feldLeer", "Der Wert des Feldes '$" + p2 + "$' darf kein Leerstring sein."}}},
+        {"<GW2><E7401311>9</E7401311></GW2>", {{"stringFalschesMuster", "Die Art '9' ist unbekannt."}}},
+        {"<GW2><E7401311> 2</E7401311></GW2>",
+         {{"fuehrendesBlank", "Der Wert des Feldes '$" + p2 + "$' darf nicht mit einem Leerzeichen beginnen."}}},
+        {"<GW2><E7401311>2 </E7401311></GW2>",
+         {{"nachfolgendesBlank", "Der Wert des Feldes '$" + p2 + "$' darf nicht mit einem Leerzeichen enden."}}},
+        {"<GW2><E7401311>\t2</E7401311></GW2>",
+         {{"ZeichenNichtImZeichensatz", "Das Feld '$" + p2 + "$' enthält ein oder mehrere ungültige Zeichen."}}},
+        {"<Vorsatz><Bundesfinanzamtsnummer>91a8</Bundesfinanzamtsnummer></Vorsatz>",
+         {{"stringFalschesMuster",
+           "Die Bundesfinanzamtsnummer '91a8' in $/[]/[1]/Vorsatz[]/Bundesfinanzamtsnummer[1]$ ist ungueltig."}}},
+        {"<GW1><Eigentuemer><Anteil><E7404570>1</E7404570></Anteil></Eigentuemer></GW1>",
+         {{"stringZuKurz",
+           "Das Feld '$/[]/[1]/GW1[]/Eigentuemer[]/Anteil[]/E7404570[1]$' muss mindestens 2 Zeichen enthalten."}}},
+        {"<GW1><Eigentuemer><E7404510>" + std::string(26, 'a') + "</E7404510></Eigentuemer></GW1>",
+         {{"stringZuLang", "Das Feld '$/[]/[1]/GW1[]/Eigentuemer[]/E7404510[1]$' darf höchstens 25 Zeichen enthalten."}}},
+        {"<GW1><Eigentuemer><E7404510>a&#10;b</E7404510></Eigentuemer></GW1>",
+         {{"stringMitNewline",
+           "Das Feld '$/[]/[1]/GW1[]/Eigentuemer[]/E7404510[1]$' darf keinen Zeilenumbruch enthalten."}}},
+        {"<GW9><X>1</X></GW9><GW9><X>2</X></GW9>",
+         {{"feldUnbekannt",
+           "Das Feld '$/[]/[0]/GW9[]/X[0]$' wird im angegebenen Veranlagungszeitraum bzw. bei der angegebenen "
+           "Veranlagungsart nicht unterstützt."}}},
+        {"<GW3><Flurstueck><FlurstueckNr>1</FlurstueckNr><E7411002>Braunschweig</E7411002></Flurstueck></GW3>", {}},
+        {"<GW3><Flurstueck><E7411002>Berlin</E7411002></Flurstueck></GW3>",
+         {{"stringFalschesMuster", "Unbekannte Gemeinde."}}},
+    };
+    for (const Case& c : cases) {
+        CheckRun run(c.body);
+        EXPECT_EQ(run.findings(), c.findings) << c.body;
+    }
+}
+
+TEST(CheckCommand, IndexAndUsbChecks) {
+    Form form;
+    DatenImpl daten;
+    daten.addWert(RtExternalIdentifier("/GW2/E7401311", {0, 1}, -2), "1");
+    daten.addWert(RtExternalIdentifier("/GW1/Eigentuemer/E7404510", {1, 1, 0}, -2), "a");
+    daten.addWert(RtExternalIdentifier("/GW1/Eigentuemer/Anteil/E7404570", {1, 0, 1, 1}, -2), "ab");
+    daten.addWert(RtExternalIdentifier("/GW1/Eigentuemer/Anteil/E7404570", {1, 1000, 1, 1}, -2), "ab");
+    daten.addWert(RtExternalIdentifier("/GW1/Eigentuemer/Anteil/E7404570", {1, 1, 1}, -2), "ab");
+    daten.addWert(RtExternalIdentifier("/GW2/E7401350", {1, 2}, -2), "x");
+    daten.addWert(RtExternalIdentifier("/GW2/E7401350", {2, 1}, -2), "x");
+    daten.addWert(RtExternalIdentifier("/GW2/E7401350", {1, 1}, 5), "x");
+    ErgebnisFacade result;
+    LoggerImpl silent;
+    ValidationOptions options;
+    CheckCommand check(nullptr, options, &form.view(), &silent);
+    check.dataStore.setDaten(&daten);
+    check.run(&result);
+    std::vector<std::string> keys;
+    for (const auto& e : result.getEintraege()) keys.push_back(e.ruleId + " " + e.text);
+    std::sort(keys.begin(), keys.end());
+    std::vector<std::string> expected{
+                        "falscheAnzahlIndices Für das Feld '/GW1/Eigentuemer/Anteil/E7404570' wurden 3 Indices "
+                        "spezifiziert, aber 4 Indices erwartet.",
+                        "zuKleineKontextnummer Die Instanznummer für Kontext '/GW1/Eigentuemer' wurde mit 0 "
+                        "spezifiziert, es sind aber nur Zahlen größer 0 erlaubt.",
+                        "zuGrosseKontextnummer Die Instanznummer für Kontext '/GW1/Eigentuemer' wurde mit 1000 "
+                        "spezifiziert, es sind aber maximal 999 erlaubt.",
+                        "zuKleineZeile Das Feld '$/[]/[1]/GW1[]/Eigentuemer[]/E7404510[0]$' hat eine ungültige "
+                        "Zeilennummer.",
+                        "zuGrosseZeile Zeilenangabe für das Feld '$/[]/[1]/GW2[]/E7401350[2]$' ist größer als die maximal "
+                        "erlaubte Zeilenangabe.",
+                        "usbAngegebenBeiMaxUsbNull Für das Feld '$/[5]/[1]/GW2[]/E7401350[1]$' wurde ein USB angegeben, "
+                        "obwohl es auf einem Vordruck ohne USB liegt.",
+                        "zuGrosseLfdNummer Laufende Nummer für das Feld '$/[]/[2]/GW2[]/E7401350[1]$' ist größer als die "
+                        "maximal erlaubte laufende Nummer.",
+                        "zuKleineLfdNummer Das Feld '$/[]/[0]/GW2[]/E7401311[1]$' befindet sich auf einem Vordruck mit "
+                        "ungültiger Nummer.",
+                    };
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(keys, expected);
+}
+
+TEST(CheckCommand, StoreContents) {
+    CheckRun run(OWNER_ONE +
+            "<GW2><E7401311>2</E7401311><E7401350>a\r\nb</E7401350><Datei></Datei></GW2><GW3/>");
+    EXPECT_TRUE(run.findings().empty());
+    EXPECT_EQ(run.value("E7401311", {1, 1}), "2");
+    EXPECT_EQ(run.value("E7401350", {1, 1}), "a\nb");
+    EXPECT_EQ(run.value("Datei", {1, 1}), "X");
+    EXPECT_EQ(run.value("E7404510", {1, 1, 1}), "Name");
+    EXPECT_TRUE(run.stored("/GW1/Eigentuemer", {1, 1}));
+    EXPECT_TRUE(run.stored("/GW1", {1}));
+    EXPECT_EQ(run.value("/GW3", {1}), "");
+}
+
+TEST(CheckCommand, RejectedValuesStayOutOfTheStore) {
+    for (int regelart : {0, 1, 2, 3}) {
+        CheckRun run("<GW2><E7401311>9</E7401311><E7401350>ok</E7401350></GW2>", regelart);
+        EXPECT_EQ(run.findings().size(), regelart == 0 || regelart == 3 ? 1u : 0u) << regelart;
+        EXPECT_FALSE(run.stored("E7401311", {1, 1}));
+        EXPECT_TRUE(run.stored("E7401350", {1, 1}));
+    }
+}
+
+TEST(CheckCommand, LengthLimit) {
+    const std::string ok(99999, 'a');
+    CheckRun accepted("<GW2><E7401350>" + ok + "</E7401350></GW2>");
+    EXPECT_EQ(accepted.findings().size(), 1u); // too long for the field, but checked
+    EXPECT_EQ(accepted.findings()[0].key, "stringZuLang");
+    CheckRun refused("<GW2><E7401350>" + ok + "\t</E7401350></GW2>");
+    ASSERT_EQ(refused.findings().size(), 1u);
+    EXPECT_EQ(refused.findings()[0].key, "wertZuLang");
+}
+
+TEST(CheckCommand, EnumerationConversion) {
+    DarstellungsInformation info;
+    info.set("KonvertiereEnumerationen", "j");
+    CheckRun labels(OWNER_OPEN + "<E7404511>Herrn</E7404511></Eigentuemer></GW1>", 0,
+               info);
+    EXPECT_TRUE(labels.findings().empty());
+    EXPECT_EQ(labels.value("E7404511", {1, 1, 1}), "02");
+    CheckRun code(OWNER_OPEN + "<E7404511>02</E7404511></Eigentuemer></GW1>", 0, info);
+    ASSERT_EQ(code.findings().size(), 1u);
+    EXPECT_EQ(code.findings()[0].text, "Das Feld '$/[]/[1]/GW1[]/Eigentuemer[]/E7404511[1]$' enthält einen ungültigen Wert.");
+    CheckRun plain(OWNER_OPEN + "<E7404511>Herrn</E7404511></Eigentuemer></GW1>");
+    ASSERT_EQ(plain.findings().size(), 1u);
+    EXPECT_EQ(plain.findings()[0].key, "stringFalschesMuster");
+}
