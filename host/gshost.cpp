@@ -1,12 +1,611 @@
-// Command-line stand-in for the host tax library.
-#include <cstring>
-#include <iostream>
+// Command-line stand-in for the host tax library: loads a plug-in, registers it and calls its services.
+#include "nuboapi/PluginRegistry.h"
+#include "nuboapi/ProgressReporter.h"
+#include "nuboapi/Services.h"
+#include "standin/CommandLineSettings.h"
+#include "standin/Factories.h"
+#include "standin/ReferenceData.h"
+#include "standin/StandInHostContext.h"
+#include "standin/StandInPluginRegistry.h"
+#include "standin/StandInResultList.h"
+#include "standin/StandInTransfer.h"
+#include "standin/StderrLogger.h"
+#include "standin/XercesPlatform.h"
+#include "util/ErrorCodeNames.h"
 
-int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--help") == 0) {
-        std::cout << "usage: gshost [--version]\n";
+#include <dlfcn.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace iface = nubo::plugin2::iface;
+namespace standin = nubo::standin;
+
+namespace {
+
+constexpr int EXIT_HINTS = 1;
+constexpr int EXIT_ERRORS = 2;
+constexpr int EXIT_OTHER = 3;
+constexpr int EXIT_USAGE = 4;
+
+const char* const kUsage =
+    "usage: gshost COMMAND PLUGIN [ARGUMENTS] [OPTIONS]\n"
+    "\n"
+    "PLUGIN is the path of a plug-in library or a deliverable name such as gswert, found as\n"
+    "lib<name>.so in the lib folder beside gshost's bin folder.\n"
+    "\n"
+    "commands:\n"
+    "  info PLUGIN                      registration, services and their property maps\n"
+    "  check PLUGIN [DOCUMENT|-]        read a transfer document (stdin for - or none) and process it\n"
+    "  write PLUGIN DOCUMENT            read a transfer document and write its data blocks back as XML\n"
+    "  processing-info PLUGIN           the form's processing-information list\n"
+    "  select-list PLUGIN [FIELD]       select lists of the form (of one field, by path name)\n"
+    "  schema PLUGIN [FILE]             entry schema name and label, or the text of one schema file\n"
+    "\n"
+    "options:\n"
+    "  --form FORM           form part of the export names (grundsteuerwert, grundsteueraendaz); by default\n"
+    "                        the form of the document's DatenArt or payload root, else the plug-in's first form\n"
+    "  --json                one JSON object instead of lines (check)\n"
+    "  --errors | --hints | --both   rule kinds to run: error rules (default), hint rules, both (check)\n"
+    "  --test-case           the document is a test case (check)\n"
+    "  --process             process before writing (write)\n"
+    "  --setting KEY=VALUE   a host setting; may be repeated\n"
+    "  --print --pdf=NAME    request a print with that PDF file name (check)\n"
+    "  --log-level N         host log lines of level N and above go to stderr (default 4)\n"
+    "  --help                this text\n"
+    "\n"
+    "exit status: 0 result 0, 1 hints only, 2 errors, 3 any other result code, 4 usage or load failure\n";
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    std::string command, plugin, argument, form;
+    bool json = false, testCase = false, process = false, print = false;
+    bool hints = false, errors = true;
+    std::string pdf;
+    int logLevel = 4;
+    std::vector<std::pair<std::string, std::string>> settings;
+};
+
+Options parseOptions(int argc, char** argv) {
+    Options o;
+    std::vector<std::string> positional;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](const char* name) {
+            if (i + 1 >= argc)
+                throw UsageError(std::string("option ") + name + " needs a value");
+            return std::string(argv[++i]);
+        };
+        if (a == "--help" || a == "-h") {
+            o.command = "help";
+            return o;
+        } else if (a == "--form") {
+            o.form = value("--form");
+        } else if (a == "--json") {
+            o.json = true;
+        } else if (a == "--errors") {
+            o.errors = true, o.hints = false;
+        } else if (a == "--hints") {
+            o.errors = false, o.hints = true;
+        } else if (a == "--both") {
+            o.errors = true, o.hints = true;
+        } else if (a == "--test-case") {
+            o.testCase = true;
+        } else if (a == "--process") {
+            o.process = true;
+        } else if (a == "--print") {
+            o.print = true;
+        } else if (a.rfind("--pdf=", 0) == 0) {
+            o.pdf = a.substr(6);
+        } else if (a == "--setting") {
+            const std::string kv = value("--setting");
+            const std::size_t eq = kv.find('=');
+            if (eq == std::string::npos || eq == 0)
+                throw UsageError("--setting needs KEY=VALUE, got '" + kv + "'");
+            o.settings.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
+        } else if (a == "--log-level") {
+            const std::string v = value("--log-level");
+            if (v.size() != 1 || v[0] < '0' || v[0] > '5')
+                throw UsageError("--log-level needs a level from 0 to 5");
+            o.logLevel = v[0] - '0';
+        } else if (a.size() > 1 && a[0] == '-' && a != "-") {
+            throw UsageError("unknown option " + a);
+        } else {
+            positional.push_back(a);
+        }
+    }
+    if (positional.empty())
+        throw UsageError("no command given");
+    o.command = positional[0];
+    static const std::vector<std::string> commands{"info", "check", "write", "processing-info", "select-list",
+                                                   "schema"};
+    bool known = false;
+    for (const auto& c : commands)
+        known = known || c == o.command;
+    if (!known)
+        throw UsageError("unknown command " + o.command);
+    if (positional.size() < 2)
+        throw UsageError("no plug-in given");
+    o.plugin = positional[1];
+    if (positional.size() > 3)
+        throw UsageError("too many arguments");
+    if (positional.size() == 3)
+        o.argument = positional[2];
+    if (o.command == "info" && !o.argument.empty())
+        throw UsageError("info takes no document");
+    if (o.command == "write" && o.argument.empty())
+        throw UsageError("write needs a document");
+    return o;
+}
+
+std::string executableDirectory() {
+    std::vector<char> buffer(4096);
+    const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    if (n <= 0)
+        return ".";
+    std::string path(buffer.data(), static_cast<std::size_t>(n));
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+std::string pluginPath(const std::string& plugin) {
+    if (plugin.find('/') != std::string::npos || plugin.find(".so") != std::string::npos)
+        return plugin;
+    return executableDirectory() + "/../lib/lib" + plugin + ".so";
+}
+
+// The loaded plug-in library with its registration.
+class Plugin {
+public:
+    explicit Plugin(const std::string& path) : path_(path) {
+        handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle_)
+            throw UsageError(std::string("cannot load plug-in: ") + ::dlerror());
+        using Initialize = bool (*)(iface::PluginRegistry*);
+        using GetTypes = void (*)(std::vector<int>*);
+        auto initialize = reinterpret_cast<Initialize>(symbol("nubo_plugin2_initialize"));
+        auto getTypes = reinterpret_cast<GetTypes>(symbol("nubo_plugin_get_types"));
+        if (!initialize || !getTypes)
+            throw UsageError("not a plug-in (nubo_plugin2_initialize or nubo_plugin_get_types missing): " + path);
+        initialized_ = initialize(&registry_);
+        getTypes(&types_);
+    }
+    Plugin(const Plugin&) = delete;
+    Plugin& operator=(const Plugin&) = delete;
+    ~Plugin() {
+        if (handle_)
+            ::dlclose(handle_);
+    }
+
+    void* symbol(const std::string& name) const { return ::dlsym(handle_, name.c_str()); }
+    const standin::StandInPluginRegistry& registry() const { return registry_; }
+    const std::vector<int>& types() const { return types_; }
+    bool initialized() const { return initialized_; }
+
+    // The form parts of the registered data-processing services, in registration order.
+    std::vector<std::string> forms() const {
+        static const std::string prefix = "nubo_plugin_get_dataprocessing_service_";
+        std::vector<std::string> result;
+        for (const auto& s : registry_.services)
+            if (s.type == iface::SERVICE_DATA_PROCESSING && s.exportName.rfind(prefix, 0) == 0)
+                result.push_back(s.exportName.substr(prefix.size()));
+        return result;
+    }
+
+    template <class Service>
+    Service* create(const std::string& prefix, const std::string& form, iface::HostContext* context) const {
+        using Factory = Service* (*)(iface::HostContext*);
+        auto factory = reinterpret_cast<Factory>(symbol(prefix + form));
+        if (!factory)
+            throw UsageError("the plug-in has no export " + prefix + form);
+        return factory(context);
+    }
+
+private:
+    std::string path_;
+    void* handle_ = nullptr;
+    standin::StandInPluginRegistry registry_;
+    std::vector<int> types_;
+    bool initialized_ = false;
+};
+
+std::string readDocument(const std::string& argument) {
+    std::ostringstream text;
+    if (argument.empty() || argument == "-") {
+        text << std::cin.rdbuf();
+        return text.str();
+    }
+    std::ifstream in(argument, std::ios::binary);
+    if (!in)
+        throw UsageError("cannot read document " + argument);
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The text of the first element named name (any prefix) in the document, or nothing.
+std::optional<std::string> elementText(const std::string& doc, const std::string& name) {
+    std::size_t pos = 0;
+    while ((pos = doc.find(name, pos)) != std::string::npos) {
+        const bool opens = pos > 0 && (doc[pos - 1] == '<' || doc[pos - 1] == ':');
+        const std::size_t after = pos + name.size();
+        if (opens && after < doc.size() && (doc[after] == '>' || doc[after] == ' ')) {
+            const std::size_t start = doc.find('>', after);
+            const std::size_t end = start == std::string::npos ? start : doc.find('<', start);
+            if (end == std::string::npos)
+                return std::nullopt;
+            return doc.substr(start + 1, end - start - 1);
+        }
+        pos = after;
+    }
+    return std::nullopt;
+}
+
+// The name of the payload root: the first element inside "Nutzdaten".
+std::string payloadRoot(const std::string& doc) {
+    std::size_t pos = doc.find("Nutzdaten>");
+    if (pos == std::string::npos)
+        return {};
+    pos = doc.find('<', pos);
+    while (pos != std::string::npos && pos + 1 < doc.size() && (doc[pos + 1] == '!' || doc[pos + 1] == '?'))
+        pos = doc.find('<', pos + 1);
+    if (pos == std::string::npos)
+        return {};
+    std::size_t end = pos + 1;
+    while (end < doc.size() && !std::isspace(static_cast<unsigned char>(doc[end])) && doc[end] != '>' && doc[end] != '/')
+        ++end;
+    std::string name = doc.substr(pos + 1, end - pos - 1);
+    const std::size_t colon = name.find(':');
+    return colon == std::string::npos ? name : name.substr(colon + 1);
+}
+
+std::string lower(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string chooseForm(const Plugin& plugin, const Options& options, const std::string& doc) {
+    const std::vector<std::string> forms = plugin.forms();
+    if (forms.empty())
+        throw UsageError("the plug-in registers no data-processing service");
+    if (!options.form.empty()) {
+        for (const auto& f : forms)
+            if (f == options.form)
+                return f;
+        throw UsageError("the plug-in has no form " + options.form);
+    }
+    std::vector<std::string> candidates;
+    if (auto datenArt = elementText(doc, "DatenArt"))
+        candidates.push_back(lower(*datenArt));
+    candidates.push_back(lower(payloadRoot(doc)));
+    for (const auto& c : candidates)
+        for (const auto& f : forms)
+            if (!c.empty() && f == c)
+                return f;
+    // A payload root that names no form (as "E88") belongs to the declaration, the first form.
+    return forms.front();
+}
+
+std::string codeLine(int code) {
+    return std::to_string(code) + " " + nubo::util::getErrorCodeName(code);
+}
+
+std::string jsonEscape(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (u < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", u);
+                out += buf;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out;
+}
+
+std::string quoted(const std::string& text) {
+    return "\"" + jsonEscape(text) + "\"";
+}
+
+int exitStatus(int code) {
+    if (code == 0)
+        return 0;
+    if (code == 610001003)
+        return EXIT_HINTS;
+    if (code == 610001002)
+        return EXIT_ERRORS;
+    return EXIT_OTHER;
+}
+
+// Shows the plug-in's progress on stderr for documents of many data blocks.
+class StderrProgress : public iface::ProgressReporter {
+public:
+    void reportProgress(uint32_t phase, uint32_t index, uint32_t count) override {
+        if (count >= 10)
+            std::cerr << "gshost: " << (phase == 10 ? "reading" : phase == 20 ? "writing" : "processing") << " block "
+                      << index << " of " << count << "\n";
+    }
+};
+
+iface::ProgressReporter* makeStderrProgress(iface::HostContext*) {
+    return new StderrProgress();
+}
+
+// What one service call needs of the host.
+struct Host {
+    standin::CommandLineSettings settings;
+    standin::ReferenceData defdaten;
+    standin::StandInResultList results;
+    std::unique_ptr<standin::StandInHostData> data;
+
+    explicit Host(const Options& options) {
+        for (const auto& [k, v] : options.settings)
+            settings.set(k, v);
+        standin::setFactoryFunc(iface::FACTORY_PROGRESS_REPORTER,
+                                reinterpret_cast<iface::FactoryFunc>(&makeStderrProgress));
+    }
+    // A new context for a service; the service owns it.
+    iface::HostContext* newContext() { return new standin::StandInHostContext(&settings); }
+};
+
+void fillTransferHeader(standin::StandInTransferOptions& options, const std::string& doc) {
+    auto text = [&](const char* name) { return elementText(doc, name).value_or(std::string()); };
+    options.header.verfahren = text("Verfahren");
+    options.header.datenArt = text("DatenArt");
+    options.header.vorgang = text("Vorgang");
+    options.header.transferTicket = text("TransferTicket");
+    options.header.herstellerId = text("HerstellerID");
+    options.header.datenLieferant = text("DatenLieferant");
+    options.verfahren = options.header.verfahren;
+    options.datenArt = options.header.datenArt;
+}
+
+int commandInfo(const Plugin& plugin) {
+    const auto& r = plugin.registry();
+    std::cout << "initialize: " << (plugin.initialized() ? "true" : "false") << "\n";
+    for (const auto& p : r.plugins)
+        std::cout << "plugin: product version \"" << p.productVersion << "\", file version \"" << p.fileVersion
+                  << "\", required version \"" << p.requiredVersion << "\"\n";
+    std::cout << "types:";
+    for (int t : plugin.types())
+        std::cout << " " << t;
+    std::cout << "\n";
+    for (const auto& s : r.services) {
+        std::cout << "service " << s.type << " " << s.pluginName << " " << s.exportName << "\n";
+        for (const auto& [k, v] : s.properties)
+            std::cout << "  " << k << " = " << v << "\n";
+    }
+    return 0;
+}
+
+int commandProcessingInfo(const Plugin& plugin, const Options& options) {
+    Host host(options);
+    const std::string form = chooseForm(plugin, options, "");
+    std::unique_ptr<iface::IProcessingInfoService> service(plugin.create<iface::IProcessingInfoService>(
+        "nubo_plugin_get_processinginformation_service_", form, host.newContext()));
+    if (!service)
+        throw UsageError("the plug-in gave no processing-information service");
+    static const std::vector<std::string> keys{
+        "isBetaVersion", "verfahren", "datenArt", "allowNonAuthenticatedTransmission",
+        "allowAuthenticatedTransmission", "allowPrinting", "transformNutzdaten", "allowTransportSchluessel",
+        "validateXmlFull", "allowMultipleData", "maxCompressedSize", "maxInputSize"};
+    for (const auto& key : keys) {
+        std::string value;
+        if (service->getValue(key, value))
+            std::cout << key << " = " << value << "\n";
+    }
+    return 0;
+}
+
+int commandSelectList(const Plugin& plugin, const Options& options) {
+    Host host(options);
+    const std::string form = chooseForm(plugin, options, "");
+    std::unique_ptr<iface::ISelectListService> service(
+        plugin.create<iface::ISelectListService>("nubo_plugin_get_selectlistservice_", form, host.newContext()));
+    if (!service)
+        throw UsageError("the plug-in gave no select-list service");
+    std::string output;
+    const int code = service->getSelectList(options.argument, output);
+    std::cout << output;
+    if (!output.empty() && output.back() != '\n')
+        std::cout << "\n";
+    std::cerr << "result: " << codeLine(code) << "\n";
+    return code == 0 ? 0 : EXIT_OTHER;
+}
+
+int commandSchema(const Plugin& plugin, const Options& options) {
+    Host host(options);
+    const std::string form = chooseForm(plugin, options, "");
+    std::unique_ptr<iface::ISchemaResolverService> service(plugin.create<iface::ISchemaResolverService>(
+        "nubo_plugin_get_schema_resolver_service_", form, host.newContext()));
+    if (!service)
+        throw UsageError("the plug-in gave no schema resolver service");
+    if (options.argument.empty()) {
+        std::string name;
+        std::cout << "main schema: " << (service->getMainSchemaName(name) ? name : std::string("(none)")) << "\n";
+        name.clear();
+        std::cout << "second schema: " << (service->getSecondSchemaName(name) ? name : std::string("(none)")) << "\n";
+        std::cout << "label: " << service->getSchemaLabel() << "\n";
         return 0;
     }
-    std::cout << "gshost: framework version " << NUBO_FRAMEWORK_VERSION << "\n";
+    const unsigned char* bytes = nullptr;
+    uint64_t size = 0, compressed = 0;
+    if (!service->resolveSchema(options.argument, bytes, size, compressed)) {
+        std::cerr << "gshost: the plug-in holds no schema " << options.argument << "\n";
+        return EXIT_OTHER;
+    }
+    std::string text(size, '\0');
+    uLongf length = static_cast<uLongf>(size);
+    if (::uncompress(reinterpret_cast<Bytef*>(text.data()), &length, bytes, static_cast<uLong>(compressed)) != Z_OK ||
+        length != size) {
+        std::cerr << "gshost: schema " << options.argument << " does not inflate to its recorded size\n";
+        return EXIT_OTHER;
+    }
+    std::cout << text;
     return 0;
+}
+
+void printFindings(const Options& options, int code, const standin::StandInResultList& results, const std::string& form,
+                   bool readFailed) {
+    if (options.json) {
+        std::ostringstream out;
+        out << "{\"code\":" << code << ",\"codeName\":" << quoted(nubo::util::getErrorCodeName(code))
+            << ",\"form\":" << quoted(form) << ",\"stage\":" << quoted(readFailed ? "read" : "process")
+            << ",\"findings\":[";
+        bool first = true;
+        auto finding = [&](const char* kind, const standin::StandInResultEntry& e) {
+            out << (first ? "" : ",") << "{\"kind\":" << quoted(kind) << ",\"ruleId\":" << quoted(e.regelId)
+                << ",\"ruleName\":" << quoted(e.regelName) << ",\"field\":" << quoted(e.feld)
+                << ",\"message\":" << quoted(e.nachricht) << ",\"ticket\":" << quoted(e.ticket) << "}";
+            first = false;
+        };
+        for (const auto& e : results.errors)
+            finding("error", e);
+        for (const auto& e : results.hints)
+            finding("hint", e);
+        out << "],\"messages\":[";
+        first = true;
+        for (const auto& [ticket, number] : results.meldungen) {
+            out << (first ? "" : ",") << "{\"number\":" << number << ",\"ticket\":" << quoted(ticket) << "}";
+            first = false;
+        }
+        out << "],\"teleNummern\":[";
+        first = true;
+        for (const auto& [nummer, ticket] : results.teleNummern) {
+            out << (first ? "" : ",") << "{\"teleNummer\":" << quoted(nummer) << ",\"ticket\":" << quoted(ticket)
+                << "}";
+            first = false;
+        }
+        out << "]}";
+        std::cout << out.str() << "\n";
+        return;
+    }
+    std::cout << "form: " << form << "\n";
+    auto line = [](const char* kind, const standin::StandInResultEntry& e) {
+        std::cout << kind << " " << e.regelId << " " << (e.feld.empty() ? std::string("-") : e.feld) << ": "
+                  << e.nachricht << "\n";
+    };
+    for (const auto& e : results.errors)
+        line("error", e);
+    for (const auto& e : results.hints)
+        line("hint", e);
+    for (const auto& [ticket, number] : results.meldungen)
+        std::cout << "message " << number << " ticket " << ticket << "\n";
+    for (const auto& [nummer, ticket] : results.teleNummern)
+        std::cout << "TeleNummer " << nummer << " ticket " << ticket << "\n";
+    std::cout << (readFailed ? "read result: " : "result: ") << codeLine(code) << "\n";
+}
+
+int commandCheck(const Plugin& plugin, const Options& options) {
+    Host host(options);
+    const std::string doc = readDocument(options.argument);
+    const std::string form = chooseForm(plugin, options, doc);
+    host.defdaten = standin::ReferenceData::fromFile(standin::ReferenceData::defaultFixturePath());
+    std::unique_ptr<iface::IQuarinDataProcessingService> service(plugin.create<iface::IQuarinDataProcessingService>(
+        "nubo_plugin_get_dataprocessing_service_", form, host.newContext()));
+    if (!service)
+        throw UsageError("the plug-in gave no data-processing service for " + form);
+    host.data = std::make_unique<standin::StandInHostData>(doc);
+    auto& o = host.data->options;
+    fillTransferHeader(o, doc);
+    o.hinweisPruefung = options.hints;
+    o.fehlerPruefung = options.errors;
+    o.testfall = options.testCase;
+    o.druck = options.print;
+    o.pdfDateiName = options.pdf;
+    int code = service->read(host.data.get());
+    const bool readFailed = code != 0;
+    if (!readFailed)
+        code = service->process(host.data.get(), &host.defdaten, &host.results);
+    printFindings(options, code, host.results, form, readFailed);
+    return exitStatus(code);
+}
+
+int commandWrite(const Plugin& plugin, const Options& options) {
+    Host host(options);
+    const std::string doc = readDocument(options.argument);
+    const std::string form = chooseForm(plugin, options, doc);
+    host.defdaten = standin::ReferenceData::fromFile(standin::ReferenceData::defaultFixturePath());
+    std::unique_ptr<iface::IQuarinDataProcessingService> service(plugin.create<iface::IQuarinDataProcessingService>(
+        "nubo_plugin_get_dataprocessing_service_", form, host.newContext()));
+    if (!service)
+        throw UsageError("the plug-in gave no data-processing service for " + form);
+    host.data = std::make_unique<standin::StandInHostData>(doc);
+    fillTransferHeader(host.data->options, doc);
+    int code = service->read(host.data.get());
+    if (code == 0 && options.process) {
+        code = service->process(host.data.get(), &host.defdaten, &host.results);
+        if (code == 610001002 || code == 610001003)
+            code = 0;
+    }
+    if (code == 0)
+        code = service->write(host.data.get(), nullptr, nullptr);
+    if (code == 0)
+        std::cout << host.data->outputXml << "\n";
+    std::cerr << "result: " << codeLine(code) << "\n";
+    return exitStatus(code);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        options = parseOptions(argc, argv);
+    } catch (const UsageError& e) {
+        std::cerr << "gshost: " << e.what() << "\n" << kUsage;
+        return EXIT_USAGE;
+    }
+    if (options.command == "help") {
+        std::cout << kUsage;
+        return 0;
+    }
+    standin::XercesPlatform xerces;
+    standin::StderrLogger logger(options.logLevel);
+    standin::setHostLogger(&logger);
+    try {
+        Plugin plugin(pluginPath(options.plugin));
+        if (options.command == "info")
+            return commandInfo(plugin);
+        if (options.command == "check")
+            return commandCheck(plugin, options);
+        if (options.command == "write")
+            return commandWrite(plugin, options);
+        if (options.command == "processing-info")
+            return commandProcessingInfo(plugin, options);
+        if (options.command == "select-list")
+            return commandSelectList(plugin, options);
+        return commandSchema(plugin, options);
+    } catch (const UsageError& e) {
+        std::cerr << "gshost: " << e.what() << "\n";
+        return EXIT_USAGE;
+    } catch (const std::exception& e) {
+        std::cerr << "gshost: the plug-in call failed: " << e.what() << "\n";
+        return EXIT_OTHER;
+    }
 }

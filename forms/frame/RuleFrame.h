@@ -180,11 +180,21 @@ public:
     // whenever the state equals the space's lower bounds from groupStart on.
     Cond isRepetitionNotUnique(const FieldReferences& refs, std::vector<int> levels, std::size_t groupStart) const;
     Cond evaluateApplikationsbedingung(const std::string& name) const;
+    // Single references are kept by address: temporaries would not outlive the call.
+    Cond containerExistsAt(const std::string&, int, int, FieldReference&&) const = delete;
+    Cond isContainerMissing(const std::string&, int, int, FieldReference&&) const = delete;
+    Cond isInValueList(FieldReference&&, std::set<quarinrules_54_0::JUXString>) const = delete;
+    Cond isNotInValueList(FieldReference&&, std::set<quarinrules_54_0::JUXString>) const = delete;
+    Cond isOneOf(FieldReference&&, std::vector<std::string>) const = delete;
+    Cond isNoneOf(FieldReference&&, std::vector<std::string>) const = delete;
+    Cond isRepetitionNotUnique(FieldReferences&&, std::vector<int>, std::size_t) const = delete;
     Cond holds(std::function<ValidationResultType(const Eval&)> fn) const;
 
     StrValue str(const FieldReference& field) const;
     NumValue num(const FieldReference& field) const;
     NumValue number(const std::string& literal) const;
+    StrValue str(FieldReference&&) const = delete;
+    NumValue num(FieldReference&&) const = delete;
 
 private:
     Cond over(const FieldReferences* refs,

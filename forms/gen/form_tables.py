@@ -5,6 +5,12 @@ allowed characters) as readable C++ from the form's JSON description.
     python3 forms/gen/form_tables.py forms/gen/grundsteuerwert.json forms/grundsteuerwert
 
 writes MetaTables.h and MetaTables.cpp into the target directory.
+
+The JSON holds the header values, the allowed character ranges, the containers (path, MaxIndex, key fields),
+the format definitions D1, D2, ... in record order (type code and parameters; enumerations with their codes and
+labels, a label of null standing for a code without known label, which is then shown as its code) and the fields
+in table order (number, unique name, path, definition, form line, print positions and marks). A format type whose
+record type the framework does not declare yet is left without record.
 """
 import json
 import os
@@ -21,7 +27,7 @@ RECORD_TYPES = {
     1: ('rules/FormatDefinitionString.h', 'FormatDatenString'),
     2: ('rules/FormatDefinitionDatum.h', 'FormatDatenDatum'),
     4: ('rules/FormatDefinitionJa.h', 'FormatDatenJa'),
-    5: ('rules/FormatDefinitionJa.h', 'FormatDatenJaNein'),
+    5: ('rules/FormatDefinitionJaNein.h', 'FormatDatenJaNein'),
     6: ('rules/FormatDefinitionVordefiniert.h', 'FormatDatenVordefiniert'),
     7: ('rules/FormatDefinitionString.h', 'FormatDatenEnumeration'),
     9: ('rules/FormatDefinitionString.h', 'FormatDatenTabellenEnumeration'),
@@ -192,7 +198,7 @@ def generate(form, target):
     out.append('    %s,  // VZbasiert' % b(h['vzBasiert']))
     out.append('    %s,  // root group level as root' % b(h['rootGroupLevelAsRoot']))
     out.append('    %s,  // root element name' % c(h['rootElementName']))
-    out.append('    %s,  // schema specification version' % c(h['schemaSpecificationVersion']))
+    out.append('    %s,  // jXMLSchemaSpecificationVersion' % c(h['schemaSpecificationVersion']))
     out.append('    %s,' % c(h['dvlNamespace']))
     out.append('    %s,  // attachments version' % c(h['anhaengeVersion']))
     out.append('    %s,' % c(h['anhaengeNamespace']))

@@ -2,7 +2,10 @@
 #include "grundsteueraendaz/MetaTables.h"
 
 #include "rules/FormatDefinitionDatum.h"
+#include "rules/FormatDefinitionJa.h"
+#include "rules/FormatDefinitionJaNein.h"
 #include "rules/FormatDefinitionString.h"
+#include "rules/FormatDefinitionVordefiniert.h"
 #include "rules/FormatDefinitionZahl.h"
 
 namespace nubo_grundsteueraendaz_2 {
@@ -585,10 +588,15 @@ const char* const kD20Texte[] = {
 };
 
 const quarinrules_54_0::FormatDatenDatum kD1{"yyyy", true, 0};
+const quarinrules_54_0::FormatDatenVordefiniert kD2{4, 4, "Bundesfinanzamtsnummer"};
+const quarinrules_54_0::FormatDatenVordefiniert kD3{13, 13, "Steuernummer"};
+const quarinrules_54_0::FormatDatenVordefiniert kD4{13, 19, "EinheitswertAktenzeichen"};
 const quarinrules_54_0::FormatDatenEnumeration kD5{"Beim Anredeschlüssel wurde ein ungültiger Wert angegeben.", kD5Werte, kD5Texte, nullptr, nullptr, ""};
 const quarinrules_54_0::FormatDatenString kD6{-1, 15, 1, 15, "", "", false, false};
 const quarinrules_54_0::FormatDatenString kD7{-1, 25, 1, 25, "", "", false, false};
 const quarinrules_54_0::FormatDatenDatum kD8{"dd.MM.yyyy", true, 0};
+const quarinrules_54_0::FormatDatenVordefiniert kD9{11, 11, "IDNr"};
+const quarinrules_54_0::FormatDatenVordefiniert kD10{11, 11, "WirtschaftsIdentifikationsnummer"};
 const quarinrules_54_0::FormatDatenString kD11{-1, 4, 1, 4, "[0-9]+", "Das Feld '$Feld$' darf nur Ziffern enthalten.", false, false};
 const quarinrules_54_0::FormatDatenString kD12{-1, 10, 1, 10, "", "", false, false};
 const quarinrules_54_0::FormatDatenString kD13{5, 5, 5, 5, "([0]{1}[1-9]{1}[0-9]{3})|([1-9]{1}[0-9]{4})", "Das Feld '$Feld$' muss eine gültige fünfstellige deutsche Postleitzahl sein. Es sind nur die Ziffern (0-9) für die einzelnen Stellen der Postleitzahl erlaubt.", false, false};
@@ -599,16 +607,18 @@ const quarinrules_54_0::FormatDatenString kD17{-1, 16, 1, 16, "", "", false, fal
 const quarinrules_54_0::FormatDatenEnumeration kD18{"", kD18Werte, kD18Texte, nullptr, nullptr, ""};
 const quarinrules_54_0::FormatDatenEnumeration kD19{"", kD19Werte, kD19Texte, nullptr, nullptr, ""};
 const quarinrules_54_0::FormatDatenEnumeration kD20{"Beim Anredeschlüssel wurde ein ungültiger Wert angegeben.", kD20Werte, kD20Texte, nullptr, nullptr, ""};
+const quarinrules_54_0::FormatDatenJa kD21{"1"};
+const quarinrules_54_0::FormatDatenJa kD22{"X"};
 const quarinrules_54_0::FormatDatenString kD23{-1, 15000, 1, 15000, "", "", true, false};
 const quarinrules_54_0::FormatDatenString kD24{-1, 55, 1, 55, "", "", false, false};
+const quarinrules_54_0::FormatDatenJaNein kD25{"true", "false"};
+const quarinrules_54_0::FormatDatenVordefiniert kD26{-1, 128, "EMail"};
 const quarinrules_54_0::FormatDatenString kD27{-1, 99999, 1, 99999, "", "", true, true};
 const quarinrules_54_0::FormatDatenString kD28{1, 200, 1, 200, "", "", false, false};
 const quarinrules_54_0::FormatDatenZahl kD29{false, false, false, -1, 0, 0, -1, 1, -1, 15, false, "", ""};
 const quarinrules_54_0::FormatDatenString kD30{1, 50, 1, 50, "[ -~¡-£¥-¥§-§ª-¬®-³µ-µ¹-»¿-ÿŒ-œŠ-šŸ-ŸŽ-ž€-€]+", "Das Feld '$Feld$' enthält einen ungültigen Wert.", false, false};
 const quarinrules_54_0::FormatDatenString kD31{-1, 99999, 1, 99999, "", "", false, false};
 const quarinrules_54_0::FormatDatenString kD32{-1, 10, 1, 10, "", "", true, true};
-// Records of the format types 4, 5, 6 are written once the framework declares their record types;
-// until then their fields carry no format record. Rerun the generator to add them.
 
 // Print positions (occurrences, Sachbereich, Kennzahl) and SbKz repetition levels.
 
@@ -627,7 +637,7 @@ const quarinrules_54_0::DatenartKopf kDatenartKopf{
     false,  // VZbasiert
     false,  // root group level as root
     "GrundsteuerAendAZ",  // root element name
-    "2.0",  // schema specification version
+    "2.0",  // jXMLSchemaSpecificationVersion
     "http://xml.nubo.local/quarin/quarinnachricht/grundsteueraendaz/v2",
     "3",  // attachments version
     "http://xml.nubo.local/quarin/anhaenge/simple/v3",
@@ -667,16 +677,16 @@ const quarinrules_54_0::ContainerEintrag kContainerTabelle[] = {
 // custom required text, annotations.
 const quarinrules_54_0::FeldEintrag kFeldTabelle[] = {
     {0, "Aenderungsstichtag", "/Aenderungsanzeige/Aenderungsstichtag", 1, 2, &kD1, "", "", "", "1", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {1, "Bundesfinanzamtsnummer", "/Aenderungsanzeige/Bundesfinanzamtsnummer", 1, 6, nullptr, "", "", "J", "2", true, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {2, "StNr", "/Aenderungsanzeige/StNr", 1, 6, nullptr, "", "", "", "2", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {3, "Aktenzeichen", "/Aenderungsanzeige/Aktenzeichen", 1, 6, nullptr, "", "", "", "2", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {1, "Bundesfinanzamtsnummer", "/Aenderungsanzeige/Bundesfinanzamtsnummer", 1, 6, &kD2, "", "", "J", "2", true, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {2, "StNr", "/Aenderungsanzeige/StNr", 1, 6, &kD3, "", "", "", "2", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {3, "Aktenzeichen", "/Aenderungsanzeige/Aktenzeichen", 1, 6, &kD4, "", "", "", "2", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {4, "AnredeId_0", "/Aenderungsanzeige/Anzeigepflichtige_Entitaet/AnredeId", 1, 7, &kD5, "", "", "", "5", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {5, "Titel_0", "/Aenderungsanzeige/Anzeigepflichtige_Entitaet/Titel", 1, 1, &kD6, "", "", "", "5", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {6, "Vorname_Firma1_0", "/Aenderungsanzeige/Anzeigepflichtige_Entitaet/Vorname_Firma1", 1, 1, &kD7, "", "", "", "6", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {7, "Name_Firma2_0", "/Aenderungsanzeige/Anzeigepflichtige_Entitaet/Name_Firma2", 1, 1, &kD7, "", "", "", "7", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {8, "Geburtsdatum", "/Aenderungsanzeige/Anzeigepflichtige_Entitaet/Geburtsdatum", 1, 2, &kD8, "", "", "", "7", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {9, "IdNr", "/Aenderungsanzeige/Anzeigepflichtige_Entitaet/IdNr", 1, 6, nullptr, "", "", "", "7", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {10, "W_IdNr", "/Aenderungsanzeige/Anzeigepflichtige_Entitaet/W_IdNr", 1, 6, nullptr, "", "", "", "7", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {9, "IdNr", "/Aenderungsanzeige/Anzeigepflichtige_Entitaet/IdNr", 1, 6, &kD9, "", "", "", "7", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {10, "W_IdNr", "/Aenderungsanzeige/Anzeigepflichtige_Entitaet/W_IdNr", 1, 6, &kD10, "", "", "", "7", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {11, "Str_0", "/Aenderungsanzeige/Anzeigepflichtige_Entitaet/Str", 1, 1, &kD7, "", "", "", "8", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {12, "HausNr_0", "/Aenderungsanzeige/Anzeigepflichtige_Entitaet/HausNr", 1, 1, &kD11, "", "", "", "9", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {13, "HausNrZu_0", "/Aenderungsanzeige/Anzeigepflichtige_Entitaet/HausNrZu", 1, 1, &kD12, "", "", "", "9", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
@@ -707,32 +717,32 @@ const quarinrules_54_0::FeldEintrag kFeldTabelle[] = {
     {38, "AuslPlz_1", "/Aenderungsanzeige/Empfangsv/AuslPlz", 1, 1, &kD15, "", "", "", "22", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {39, "StaatId_1", "/Aenderungsanzeige/Empfangsv/StaatId", 1, 7, &kD16, "", "", "", "22", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {40, "Tel_1", "/Aenderungsanzeige/Empfangsv/Tel", 1, 1, &kD17, "", "", "", "22", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {41, "Empfangsbev_nach_AO", "/Aenderungsanzeige/Empfangsv/Empfangsbev_nach_AO", 1, 4, nullptr, "", "", "", "23", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {42, "Teilung_Parzellierung", "/Aenderungsanzeige/Aenderungsart/Erstmalige_Feststellung/Teilung_Parzellierung", 1, 4, nullptr, "", "", "", "24", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {43, "Wegfall_Steuerbefr", "/Aenderungsanzeige/Aenderungsart/Erstmalige_Feststellung/Wegfall_Steuerbefr", 1, 4, nullptr, "", "", "", "25", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {44, "Bildung_Wohnungseigentum_Teileigentum", "/Aenderungsanzeige/Aenderungsart/Erstmalige_Feststellung/Bildung_Wohnungseigentum_Teileigentum", 1, 4, nullptr, "", "", "", "26", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {45, "Bauerwartungsland_Rohbauland", "/Aenderungsanzeige/Aenderungsart/Aenderung_Vermoegensart/Bauerwartungsland_Rohbauland", 1, 4, nullptr, "", "", "", "27", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {46, "LuF", "/Aenderungsanzeige/Aenderungsart/Aenderung_Vermoegensart/LuF", 1, 4, nullptr, "", "", "", "28", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {47, "Grundvermoegen", "/Aenderungsanzeige/Aenderungsart/Aenderung_Vermoegensart/Grundvermoegen", 1, 4, nullptr, "", "", "", "29", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {48, "Grundstuecksgroesse", "/Aenderungsanzeige/Aenderungsart/Aenderung_Grundvermoegen/Grundstuecksgroesse", 1, 4, nullptr, "", "", "", "30", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {49, "Entwicklungszustand", "/Aenderungsanzeige/Aenderungsart/Aenderung_Grundvermoegen/Entwicklungszustand", 1, 4, nullptr, "", "", "", "31", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {50, "Baumassnahmen", "/Aenderungsanzeige/Aenderungsart/Aenderung_Grundvermoegen/Baumassnahmen", 1, 4, nullptr, "", "", "", "32", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {51, "Grundstuecksnutzung", "/Aenderungsanzeige/Aenderungsart/Aenderung_Grundvermoegen/Grundstuecksnutzung", 1, 4, nullptr, "", "", "", "33", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {52, "Gebaeudezerstoerung_Verfall", "/Aenderungsanzeige/Aenderungsart/Aenderung_Grundvermoegen/Gebaeudezerstoerung_Verfall", 1, 4, nullptr, "", "", "", "34", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {53, "Tiefgaragenstellplaetze_Garagenstellplaetze", "/Aenderungsanzeige/Aenderungsart/Aenderung_Grundvermoegen/Tiefgaragenstellplaetze_Garagenstellplaetze", 1, 4, nullptr, "", "", "", "35", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {54, "Wohnflaeche_Nutzflaeche", "/Aenderungsanzeige/Aenderungsart/Aenderung_Grundvermoegen/Wohnflaeche_Nutzflaeche", 1, 4, nullptr, "", "", "", "36", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {55, "Bruttogrundflaeche", "/Aenderungsanzeige/Aenderungsart/Aenderung_Grundvermoegen/Bruttogrundflaeche", 1, 4, nullptr, "", "", "", "37", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {56, "Abbruchverpflichtung", "/Aenderungsanzeige/Aenderungsart/Aenderung_Grundvermoegen/Abbruchverpflichtung", 1, 4, nullptr, "", "", "", "38", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {57, "Zivilschutz", "/Aenderungsanzeige/Aenderungsart/Aenderung_Grundvermoegen/Zivilschutz", 1, 4, nullptr, "", "", "", "39", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {58, "Tatsaechliche_Verhaeltnisse", "/Aenderungsanzeige/Aenderungsart/Aenderung_LuF/Tatsaechliche_Verhaeltnisse", 1, 4, nullptr, "", "", "", "40", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {59, "Tierbestand_Flaechengrundlage", "/Aenderungsanzeige/Aenderungsart/Aenderung_LuF/Tierbestand_Flaechengrundlage", 1, 4, nullptr, "", "", "", "41", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {60, "Eigentumsaenderung_Gebaeude_fremder_GuB", "/Aenderungsanzeige/Aenderungsart/Aenderung_Gebaeude_fremder_GuB/Eigentumsaenderung_Gebaeude_fremder_GuB", 1, 4, nullptr, "", "", "", "42", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {61, "Neu_ganz_teilw_Steuerbefreiung", "/Aenderungsanzeige/Aenderungsart/Aenderung_Steuerbefreiungen/Neu_ganz_teilw_Steuerbefreiung", 1, 4, nullptr, "", "", "", "43", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {62, "Wegfall_ganz_teilw_Steuerbefreiung", "/Aenderungsanzeige/Aenderungsart/Aenderung_Steuerbefreiungen/Wegfall_ganz_teilw_Steuerbefreiung", 1, 4, nullptr, "", "", "", "44", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {63, "Eigentumsverhaeltnisse", "/Aenderungsanzeige/Aenderungsart/Aenderung_Steuerbefreiungen/Eigentumsverhaeltnisse", 1, 4, nullptr, "", "", "", "45", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {64, "Neu_Ermaessigung_Steuermesszahl", "/Aenderungsanzeige/Aenderungsart/Aenderung_Ermaessigung_Steuermesszahl/Neu_Ermaessigung_Steuermesszahl", 1, 4, nullptr, "", "", "", "46", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {65, "Wegfall_Ermaessigung_Steuermesszahl", "/Aenderungsanzeige/Aenderungsart/Aenderung_Ermaessigung_Steuermesszahl/Wegfall_Ermaessigung_Steuermesszahl", 1, 4, nullptr, "", "", "", "47", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {66, "Sonstige_Aenderungen", "/Aenderungsanzeige/Aenderungsart/Aenderung_Sonstiges/Sonstige_Aenderungen", 1, 4, nullptr, "", "", "", "48", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {41, "Empfangsbev_nach_AO", "/Aenderungsanzeige/Empfangsv/Empfangsbev_nach_AO", 1, 4, &kD21, "", "", "", "23", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {42, "Teilung_Parzellierung", "/Aenderungsanzeige/Aenderungsart/Erstmalige_Feststellung/Teilung_Parzellierung", 1, 4, &kD22, "", "", "", "24", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {43, "Wegfall_Steuerbefr", "/Aenderungsanzeige/Aenderungsart/Erstmalige_Feststellung/Wegfall_Steuerbefr", 1, 4, &kD22, "", "", "", "25", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {44, "Bildung_Wohnungseigentum_Teileigentum", "/Aenderungsanzeige/Aenderungsart/Erstmalige_Feststellung/Bildung_Wohnungseigentum_Teileigentum", 1, 4, &kD22, "", "", "", "26", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {45, "Bauerwartungsland_Rohbauland", "/Aenderungsanzeige/Aenderungsart/Aenderung_Vermoegensart/Bauerwartungsland_Rohbauland", 1, 4, &kD22, "", "", "", "27", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {46, "LuF", "/Aenderungsanzeige/Aenderungsart/Aenderung_Vermoegensart/LuF", 1, 4, &kD22, "", "", "", "28", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {47, "Grundvermoegen", "/Aenderungsanzeige/Aenderungsart/Aenderung_Vermoegensart/Grundvermoegen", 1, 4, &kD22, "", "", "", "29", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {48, "Grundstuecksgroesse", "/Aenderungsanzeige/Aenderungsart/Aenderung_Grundvermoegen/Grundstuecksgroesse", 1, 4, &kD22, "", "", "", "30", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {49, "Entwicklungszustand", "/Aenderungsanzeige/Aenderungsart/Aenderung_Grundvermoegen/Entwicklungszustand", 1, 4, &kD22, "", "", "", "31", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {50, "Baumassnahmen", "/Aenderungsanzeige/Aenderungsart/Aenderung_Grundvermoegen/Baumassnahmen", 1, 4, &kD22, "", "", "", "32", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {51, "Grundstuecksnutzung", "/Aenderungsanzeige/Aenderungsart/Aenderung_Grundvermoegen/Grundstuecksnutzung", 1, 4, &kD22, "", "", "", "33", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {52, "Gebaeudezerstoerung_Verfall", "/Aenderungsanzeige/Aenderungsart/Aenderung_Grundvermoegen/Gebaeudezerstoerung_Verfall", 1, 4, &kD22, "", "", "", "34", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {53, "Tiefgaragenstellplaetze_Garagenstellplaetze", "/Aenderungsanzeige/Aenderungsart/Aenderung_Grundvermoegen/Tiefgaragenstellplaetze_Garagenstellplaetze", 1, 4, &kD22, "", "", "", "35", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {54, "Wohnflaeche_Nutzflaeche", "/Aenderungsanzeige/Aenderungsart/Aenderung_Grundvermoegen/Wohnflaeche_Nutzflaeche", 1, 4, &kD22, "", "", "", "36", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {55, "Bruttogrundflaeche", "/Aenderungsanzeige/Aenderungsart/Aenderung_Grundvermoegen/Bruttogrundflaeche", 1, 4, &kD22, "", "", "", "37", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {56, "Abbruchverpflichtung", "/Aenderungsanzeige/Aenderungsart/Aenderung_Grundvermoegen/Abbruchverpflichtung", 1, 4, &kD22, "", "", "", "38", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {57, "Zivilschutz", "/Aenderungsanzeige/Aenderungsart/Aenderung_Grundvermoegen/Zivilschutz", 1, 4, &kD22, "", "", "", "39", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {58, "Tatsaechliche_Verhaeltnisse", "/Aenderungsanzeige/Aenderungsart/Aenderung_LuF/Tatsaechliche_Verhaeltnisse", 1, 4, &kD22, "", "", "", "40", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {59, "Tierbestand_Flaechengrundlage", "/Aenderungsanzeige/Aenderungsart/Aenderung_LuF/Tierbestand_Flaechengrundlage", 1, 4, &kD22, "", "", "", "41", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {60, "Eigentumsaenderung_Gebaeude_fremder_GuB", "/Aenderungsanzeige/Aenderungsart/Aenderung_Gebaeude_fremder_GuB/Eigentumsaenderung_Gebaeude_fremder_GuB", 1, 4, &kD22, "", "", "", "42", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {61, "Neu_ganz_teilw_Steuerbefreiung", "/Aenderungsanzeige/Aenderungsart/Aenderung_Steuerbefreiungen/Neu_ganz_teilw_Steuerbefreiung", 1, 4, &kD22, "", "", "", "43", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {62, "Wegfall_ganz_teilw_Steuerbefreiung", "/Aenderungsanzeige/Aenderungsart/Aenderung_Steuerbefreiungen/Wegfall_ganz_teilw_Steuerbefreiung", 1, 4, &kD22, "", "", "", "44", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {63, "Eigentumsverhaeltnisse", "/Aenderungsanzeige/Aenderungsart/Aenderung_Steuerbefreiungen/Eigentumsverhaeltnisse", 1, 4, &kD22, "", "", "", "45", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {64, "Neu_Ermaessigung_Steuermesszahl", "/Aenderungsanzeige/Aenderungsart/Aenderung_Ermaessigung_Steuermesszahl/Neu_Ermaessigung_Steuermesszahl", 1, 4, &kD22, "", "", "", "46", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {65, "Wegfall_Ermaessigung_Steuermesszahl", "/Aenderungsanzeige/Aenderungsart/Aenderung_Ermaessigung_Steuermesszahl/Wegfall_Ermaessigung_Steuermesszahl", 1, 4, &kD22, "", "", "", "47", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {66, "Sonstige_Aenderungen", "/Aenderungsanzeige/Aenderungsart/Aenderung_Sonstiges/Sonstige_Aenderungen", 1, 4, &kD22, "", "", "", "48", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {67, "Aenderungsbeschreibung_Freitext", "/Aenderungsanzeige/Aenderungsbeschreibung/Aenderungsbeschreibung_Freitext", 1, 1, &kD23, "", "", "", "49", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {68, "Vorname", "/Aenderungsanzeige/Unterschrift/Mitwirkung/Vorname", 1, 1, &kD7, "", "", "", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {69, "Name", "/Aenderungsanzeige/Unterschrift/Mitwirkung/Name", 1, 1, &kD7, "", "", "", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
@@ -742,10 +752,10 @@ const quarinrules_54_0::FeldEintrag kFeldTabelle[] = {
     {73, "Bearbeiterkennzeichen", "/Aenderungsanzeige/Unterschrift/Mitwirkung/Bearbeiterkennzeichen", 1, 1, &kD7, "", "", "", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {74, "Mandantennr", "/Aenderungsanzeige/Unterschrift/Mitwirkung/Mandantennr", 1, 1, &kD7, "", "", "", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {75, "Zusatzangaben", "/Aenderungsanzeige/Unterschrift/Mitwirkung/Zusatzangaben", 1, 1, &kD24, "", "", "", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {76, "Steuerberatung", "/Aenderungsanzeige/Unterschrift/Mitwirkung/Steuerberatung", 1, 4, nullptr, "", "", "", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {76, "Steuerberatung", "/Aenderungsanzeige/Unterschrift/Mitwirkung/Steuerberatung", 1, 4, &kD22, "", "", "", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {77, "Zuordnung_Bescheid", "/Aenderungsanzeige/Unterschrift/Mitwirkung/Zuordnung_Bescheid", 1, 1, &kD7, "", "", "E", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {78, "RueckmeldungGewuenscht", "/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht", 1, 5, nullptr, "", "", "", "", false, true, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {79, "EmailRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/EmailRueckmeldung", 1, 6, nullptr, "", "", "", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {78, "RueckmeldungGewuenscht", "/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht", 1, 5, &kD25, "", "", "", "", false, true, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {79, "EmailRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/EmailRueckmeldung", 1, 6, &kD26, "", "", "", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {80, "SchluesselRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/SchluesselRueckmeldung", 1, 1, &kD27, "", "", "", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {81, "OrdnungsbegriffRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffRueckmeldung", 1, 1, &kD28, "", "", "", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {82, "OrdnungsbegriffDruckRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffDruckRueckmeldung", 1, 1, &kD28, "", "", "", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},

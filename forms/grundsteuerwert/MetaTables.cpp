@@ -2,7 +2,10 @@
 #include "grundsteuerwert/MetaTables.h"
 
 #include "rules/FormatDefinitionDatum.h"
+#include "rules/FormatDefinitionJa.h"
+#include "rules/FormatDefinitionJaNein.h"
 #include "rules/FormatDefinitionString.h"
+#include "rules/FormatDefinitionVordefiniert.h"
 #include "rules/FormatDefinitionZahl.h"
 
 namespace nubo_grundsteuerwert_2 {
@@ -1018,6 +1021,7 @@ const quarinrules_54_0::FormatDatenString kD3{-1, 25, 1, 25, "", "", false, fals
 const quarinrules_54_0::FormatDatenString kD4{-1, 4, 1, 4, "[0-9]+", "Das Feld '$Feld$' darf nur Ziffern enthalten.", false, false};
 const quarinrules_54_0::FormatDatenString kD5{-1, 10, 1, 10, "", "", false, false};
 const quarinrules_54_0::FormatDatenString kD6{5, 5, 5, 5, "\\d+", "Das Feld '$Feld$' darf nur Ziffern enthalten.", false, false};
+const quarinrules_54_0::FormatDatenJa kD7{"1"};
 const quarinrules_54_0::FormatDatenString kD8{-1, 999, 1, 6, "[0-9]{1,5}[A-Za-z0-9]{0,1}", "Ungültiges Format für das Grundbuchblatt.", false, false};
 const quarinrules_54_0::FormatDatenZahl kD9{false, true, false, -1, 0, 0, -1, 1, 3, 3, false, "", ""};
 const quarinrules_54_0::FormatDatenString kD10{-1, 5, 1, 5, "[0-9]+", "Das Feld '$Feld$' darf nur Ziffern enthalten.", false, false};
@@ -1038,6 +1042,9 @@ const quarinrules_54_0::FormatDatenEnumeration kD24{"Beim Anredeschlüssel wurde
 const quarinrules_54_0::FormatDatenZahl kD25{false, false, false, -1, 0, 0, -1, 1, 5, 5, false, "", ""};
 const quarinrules_54_0::FormatDatenEnumeration kD26{"Beim Anredeschlüssel wurde ein ungültiger Wert angegeben.", kD26Werte, kD26Texte, nullptr, nullptr, ""};
 const quarinrules_54_0::FormatDatenDatum kD27{"dd.MM.yyyy", true, 0};
+const quarinrules_54_0::FormatDatenVordefiniert kD28{13, 13, "Steuernummer"};
+const quarinrules_54_0::FormatDatenVordefiniert kD29{11, 11, "IDNr"};
+const quarinrules_54_0::FormatDatenVordefiniert kD30{11, 11, "WirtschaftsIdentifikationsnummer"};
 const quarinrules_54_0::FormatDatenZahl kD31{false, false, false, -1, 0, 0, -1, 1, 8, 8, false, "", ""};
 const quarinrules_54_0::FormatDatenZahl kD32{false, false, false, -1, 0, 0, -1, 1, 9, 9, false, "", ""};
 const quarinrules_54_0::FormatDatenEnumeration kD33{"Beim Anredeschlüssel wurde ein ungültiger Wert angegeben.", kD33Werte, kD33Texte, nullptr, nullptr, ""};
@@ -1074,6 +1081,7 @@ const quarinrules_54_0::FormatDatenZahl kD63{false, false, false, -1, 0, 0, -1, 
 const quarinrules_54_0::FormatDatenString kD64{2, 2, 2, 2, "88", "Bei der Datenart 'Grundsteuerwert' ist die Unterfallart \"88\" im Feld '$Feld$' anzugeben.", false, false};
 const quarinrules_54_0::FormatDatenEnumeration kD65{"Bei der Datenart 'Grundsteuerwert' ist im Feld '$Feld$' nur der Wert \"01\" zulässig.", kD65Werte, kD65Texte, nullptr, nullptr, ""};
 const quarinrules_54_0::FormatDatenString kD66{13, 13, 13, 13, "", "", false, false};
+const quarinrules_54_0::FormatDatenVordefiniert kD67{13, 19, "EinheitswertAktenzeichen"};
 const quarinrules_54_0::FormatDatenString kD68{4, 4, 4, 4, "[0-9]+", "Der Veranlagungszeitraum ist im Feld '$Feld$' als 4-stellige Jahreszahl im Format JJJJ anzugeben.", false, false};
 const quarinrules_54_0::FormatDatenString kD69{-1, 45, 1, 45, "", "", false, false};
 const quarinrules_54_0::FormatDatenString kD70{-1, 30, 1, 30, "", "", false, false};
@@ -1082,10 +1090,11 @@ const quarinrules_54_0::FormatDatenString kD72{-1, 29, 1, 29, "", "", false, fal
 const quarinrules_54_0::FormatDatenString kD73{-1, 50, 1, 50, "", "", false, false};
 const quarinrules_54_0::FormatDatenString kD74{3, 3, 3, 3, "([A-Z]|[0-9]){3}", "Der angegebene Wert im Feld $Feld$ entspricht keiner gültigen Telenummer.", false, false};
 const quarinrules_54_0::FormatDatenString kD75{1, 1, 1, 1, "S|A", "Aktuell werden bei der Datenart Grundsteuerwert nur die Werte \"S\" für Steuernummer und \"A\" für Aktenzeichen im Feld '$Feld$' unterstützt.", false, false};
+const quarinrules_54_0::FormatDatenVordefiniert kD76{4, 4, "Bundesfinanzamtsnummer"};
+const quarinrules_54_0::FormatDatenJaNein kD77{"1", "2"};
 const quarinrules_54_0::FormatDatenString kD78{1, 10, 1, 10, "INTERNET|PK", "Bei der Art der Benachrichtigung über zur Abholung bereitstehende Bescheiddaten ist aktuell nur der Wert \"INTERNET\" zulässig.", false, false};
 const quarinrules_54_0::FormatDatenString kD79{1, 2997, 1, 2997, "", "", false, false};
-// Records of the format types 4, 5, 6 are written once the framework declares their record types;
-// until then their fields carry no format record. Rerun the generator to add them.
+const quarinrules_54_0::FormatDatenVordefiniert kD80{1, 290, "EMail"};
 
 // Field annotations.
 const quarinrules_54_0::AnnotationEintrag kAnnotation251[] = {{"Z94_TDG_UNFILLABLE_OK", ""}, {nullptr, nullptr}};
@@ -1409,7 +1418,7 @@ const quarinrules_54_0::DatenartKopf kDatenartKopf{
     false,  // VZbasiert
     false,  // root group level as root
     "E88",  // root element name
-    "2.0",  // schema specification version
+    "2.0",  // jXMLSchemaSpecificationVersion
     "http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2",
     "1",  // attachments version
     "http://xml.nubo.local/quarin/anhaenge/complex/v1",
@@ -1509,7 +1518,7 @@ const quarinrules_54_0::FeldEintrag kFeldTabelle[] = {
     {5, "E7401131", "/GW1/Lage/E7401131", 1, 1, &kD3, "", "", "", "6", false, false, nullptr, false, -1, 0, nullptr, 1, kSbKz5, "", nullptr},
     {6, "E7401121", "/GW1/Lage/E7401121", 1, 1, &kD6, "", "", "", "7", false, false, nullptr, false, -1, 0, nullptr, 1, kSbKz6, "", nullptr},
     {7, "E7401122", "/GW1/Lage/E7401122", 1, 1, &kD3, "", "", "", "7", false, false, nullptr, false, -1, 0, nullptr, 1, kSbKz7, "", nullptr},
-    {8, "E7401190", "/GW1/Mehrere_Gemeinden/E7401190", 1, 4, nullptr, "", "", "", "8", false, false, nullptr, false, -1, 0, nullptr, 1, kSbKz8, "", nullptr},
+    {8, "E7401190", "/GW1/Mehrere_Gemeinden/E7401190", 1, 4, &kD7, "", "", "", "8", false, false, nullptr, false, -1, 0, nullptr, 1, kSbKz8, "", nullptr},
     {9, "E7401141", "/GW1/Gemarkungen/Einz/E7401141", 1, 1, &kD3, "", "", "", "9", false, false, nullptr, false, 2, 1, kRepetition9, 1, kSbKz9, "", nullptr},
     {10, "E7401142", "/GW1/Gemarkungen/Einz/E7401142", 1, 1, &kD8, "", "", "", "10", false, false, nullptr, false, 2, 1, kRepetition10, 1, kSbKz10, "", nullptr},
     {11, "E7401143", "/GW1/Gemarkungen/Einz/E7401143", 1, 0, &kD9, "", "", "", "10", false, false, nullptr, false, 2, 1, kRepetition11, 1, kSbKz11, "", nullptr},
@@ -1532,10 +1541,10 @@ const quarinrules_54_0::FeldEintrag kFeldTabelle[] = {
     {28, "E7412802", "/GW1/Empfangsv/E7412802", 1, 1, &kD19, "", "", "", "28", false, false, nullptr, false, -1, 0, nullptr, 1, kSbKz28, "", nullptr},
     {29, "E7404630", "/GW1/Empfangsv/E7404630", 1, 7, &kD20, "", "", "", "28", false, false, nullptr, false, -1, 0, nullptr, 1, kSbKz29, "", nullptr},
     {30, "E7412201", "/GW1/Empfangsv/E7412201", 1, 1, &kD21, "", "", "", "22", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {31, "E7412901", "/GW1/Empfangsv/E7412901", 1, 4, nullptr, "", "", "", "29", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {32, "E7413001", "/GW1/Erg_Angaben/E7413001", 1, 4, nullptr, "", "", "", "30", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {31, "E7412901", "/GW1/Empfangsv/E7412901", 1, 4, &kD7, "", "", "", "29", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {32, "E7413001", "/GW1/Erg_Angaben/E7413001", 1, 4, &kD7, "", "", "", "30", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {33, "E7411702", "/GW1/Erg_Angaben/E7411702", 1, 1, &kD22, "", "", "", "30", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {34, "E7413101", "/GW1/GW4/E7413101", 1, 4, nullptr, "", "", "", "31", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {34, "E7413101", "/GW1/GW4/E7413101", 1, 4, &kD7, "", "", "", "31", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {35, "E7401340", "/GW1/Eigentumsverh/E7401340", 1, 7, &kD23, "", "", "", "32", false, false, nullptr, false, -1, 0, nullptr, 1, kSbKz35, "", nullptr},
     {36, "E7403301", "/GW1/Ang_Gemeinschaften/E7403301", 1, 7, &kD24, "", "", "", "33", false, false, nullptr, false, -1, 0, nullptr, 1, kSbKz36, "", nullptr},
     {37, "E7404591", "/GW1/Ang_Gemeinschaften/E7404591", 1, 1, &kD3, "", "", "", "34", false, false, nullptr, false, -1, 0, nullptr, 1, kSbKz37, "", nullptr},
@@ -1564,9 +1573,9 @@ const quarinrules_54_0::FeldEintrag kFeldTabelle[] = {
     {60, "E7404530", "/GW1/Eigentuemer/E7404530", 1, 7, &kD20, "", "", "", "48", false, false, nullptr, false, 1, 1, kRepetition60, 1, kSbKz60, "", nullptr},
     {61, "E7414601", "/GW1/Eigentuemer/E7414601", 1, 1, &kD21, "", "", "", "46", false, false, nullptr, false, 1, 1, kRepetition61, 0, nullptr, "", nullptr},
     {62, "E7404574", "/GW1/Eigentuemer/E7404574", 1, 1, &kD3, "", "", "", "49", false, false, nullptr, false, 1, 1, kRepetition62, 1, kSbKz62, "", nullptr},
-    {63, "E7404573", "/GW1/Eigentuemer/E7404573", 1, 6, nullptr, "", "", "", "50", false, false, nullptr, false, 1, 1, kRepetition63, 1, kSbKz63, "", nullptr},
-    {64, "E7404519", "/GW1/Eigentuemer/E7404519", 1, 6, nullptr, "", "", "", "50", false, false, nullptr, false, 1, 1, kRepetition64, 1, kSbKz64, "", nullptr},
-    {65, "E7404595", "/GW1/Eigentuemer/E7404595", 1, 6, nullptr, "", "", "", "50", false, false, nullptr, false, 1, 1, kRepetition65, 1, kSbKz65, "", nullptr},
+    {63, "E7404573", "/GW1/Eigentuemer/E7404573", 1, 6, &kD28, "", "", "", "50", false, false, nullptr, false, 1, 1, kRepetition63, 1, kSbKz63, "", nullptr},
+    {64, "E7404519", "/GW1/Eigentuemer/E7404519", 1, 6, &kD29, "", "", "", "50", false, false, nullptr, false, 1, 1, kRepetition64, 1, kSbKz64, "", nullptr},
+    {65, "E7404595", "/GW1/Eigentuemer/E7404595", 1, 6, &kD30, "", "", "", "50", false, false, nullptr, false, 1, 1, kRepetition65, 1, kSbKz65, "", nullptr},
     {66, "E7404570", "/GW1/Eigentuemer/Anteil/E7404570", 1, 0, &kD31, "", "", "", "51", false, false, nullptr, false, 1, 1, kRepetition66, 1, kSbKz66, "", nullptr},
     {67, "E7404571", "/GW1/Eigentuemer/Anteil/E7404571", 1, 0, &kD32, "", "", "", "51", false, false, nullptr, false, 1, 1, kRepetition67, 1, kSbKz67, "", nullptr},
     {68, "E7415101", "/GW1/Eigentuemer/Ges_Vertreter/E7415101", 1, 7, &kD33, "", "", "", "52", false, false, nullptr, false, 1, 1, kRepetition68, 1, kSbKz68, "", nullptr},
@@ -1582,7 +1591,7 @@ const quarinrules_54_0::FeldEintrag kFeldTabelle[] = {
     {78, "E7415702", "/GW1/Eigentuemer/Ges_Vertreter/E7415702", 1, 1, &kD19, "", "", "", "58", false, false, nullptr, false, 1, 1, kRepetition78, 1, kSbKz78, "", nullptr},
     {79, "E7415701", "/GW1/Eigentuemer/Ges_Vertreter/E7415701", 1, 7, &kD20, "", "", "", "58", false, false, nullptr, false, 1, 1, kRepetition79, 1, kSbKz79, "", nullptr},
     {80, "E7415604", "/GW1/Eigentuemer/Ges_Vertreter/E7415604", 1, 1, &kD21, "", "", "", "56", false, false, nullptr, false, 1, 1, kRepetition80, 0, nullptr, "", nullptr},
-    {81, "E7415801", "/GW1/Unterschrift/Mitwirkung/E7415801", 1, 4, nullptr, "", "", "", "59", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {81, "E7415801", "/GW1/Unterschrift/Mitwirkung/E7415801", 1, 4, &kD7, "", "", "", "59", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {82, "E7415901", "/GW1/Unterschrift/Mitwirkung/E7415901", 1, 1, &kD3, "", "", "", "60", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {83, "E7416001", "/GW1/Unterschrift/Mitwirkung/E7416001", 1, 1, &kD3, "", "", "", "61", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {84, "E7416101", "/GW1/Unterschrift/Mitwirkung/E7416101", 1, 1, &kD34, "", "", "", "62", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
@@ -1596,14 +1605,14 @@ const quarinrules_54_0::FeldEintrag kFeldTabelle[] = {
     {92, "E7401362", "/GW2/Ang_Befreiung/Gesamt/E7401362", 1, 7, &kD36, "", "", "", "3", false, false, nullptr, false, -1, 0, nullptr, 1, kSbKz92, "", nullptr},
     {93, "E7441101", "/GW2/Ang_Befreiung/Nicht_abgrenzbar/E7441101", 1, 7, &kD37, "", "", "", "11", false, false, nullptr, false, -1, 0, nullptr, 1, kSbKz93, "", nullptr},
     {94, "E7441201", "/GW2/Ang_Verguenstigung/Gesamt/E7441201", 1, 7, &kD38, "", "", "", "10", false, false, nullptr, false, -1, 0, nullptr, 1, kSbKz94, "", nullptr},
-    {95, "E7421365", "/GW2/Ang_Verguenstigung/Gesamt/E7421365", 1, 4, nullptr, "", "", "", "10", false, false, nullptr, false, -1, 0, nullptr, 1, kSbKz95, "", nullptr},
+    {95, "E7421365", "/GW2/Ang_Verguenstigung/Gesamt/E7421365", 1, 4, &kD7, "", "", "", "10", false, false, nullptr, false, -1, 0, nullptr, 1, kSbKz95, "", nullptr},
     {96, "E7403010", "/GW2/Ang_Grund/Ang_Flaeche/E7403010", 1, 0, &kD39, "", "", "", "4", false, false, nullptr, false, -1, 0, nullptr, 2, kSbKz96, "", nullptr},
     {97, "E7403011", "/GW2/Ang_Grund/Ang_Flaeche/E7403011", 1, 0, &kD40, "", "", "", "4", false, false, nullptr, false, -1, 0, nullptr, 2, kSbKz97, "", nullptr},
     {98, "E7403012", "/GW2/Ang_Grund/Ang_Flaeche/Steuerbefreiung/E7403012", 1, 1, &kD22, "", "", "", "4", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {99, "E7403013", "/GW2/Ang_Grund/Ang_Flaeche/Steuerbefreiung/E7403013", 1, 0, &kD41, "", "", "", "4", false, false, nullptr, false, -1, 0, nullptr, 2, kSbKz99, "", nullptr},
     {100, "E7403014", "/GW2/Ang_Grund/Ang_Flaeche/Steuerbefreiung/E7403014", 1, 7, &kD42, "", "", "", "4", false, false, nullptr, false, -1, 0, nullptr, 2, kSbKz100, "", nullptr},
     {101, "E7403051", "/GW2/Ang_Grund/Entw_Zust/E7403051", 1, 7, &kD43, "", "", "", "6", false, false, nullptr, false, -1, 0, nullptr, 1, kSbKz101, "", nullptr},
-    {102, "E7403113", "/GW2/Ang_Wohn/E7403113", 1, 4, nullptr, "", "", "", "8", false, false, nullptr, false, 1, 1, kRepetition102, 1, kSbKz102, "", nullptr},
+    {102, "E7403113", "/GW2/Ang_Wohn/E7403113", 1, 4, &kD7, "", "", "", "8", false, false, nullptr, false, 1, 1, kRepetition102, 1, kSbKz102, "", nullptr},
     {103, "E7403114", "/GW2/Ang_Wohn/E7403114", 1, 2, &kD44, "", "", "", "8", false, false, nullptr, false, 1, 1, kRepetition103, 1, kSbKz103, "", nullptr},
     {104, "E7403115", "/GW2/Ang_Wohn/E7403115", 1, 2, &kD45, "", "", "", "9", false, false, nullptr, false, 1, 1, kRepetition104, 1, kSbKz104, "", nullptr},
     {105, "E7403116", "/GW2/Ang_Wohn/E7403116", 1, 2, &kD44, "", "", "", "9", false, false, nullptr, false, 1, 1, kRepetition105, 1, kSbKz105, "", nullptr},
@@ -1666,8 +1675,8 @@ const quarinrules_54_0::FeldEintrag kFeldTabelle[] = {
     {162, "E7422203", "/GW2/AngabenNichtwohn/Verguenstigung/E7422203", 1, 0, &kD51, "", "", "", "22", false, false, nullptr, false, 1, 1, kRepetition162, 0, nullptr, "", nullptr},
     {163, "E7422204", "/GW2/AngabenNichtwohn/Verguenstigung/E7422204", 1, 7, &kD55, "", "", "", "22", false, false, nullptr, false, 1, 1, kRepetition163, 0, nullptr, "", nullptr},
     {164, "E7423601", "/GW2/Zus_Angaben/E7423601", 1, 2, &kD27, "", "", "", "36", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {165, "E7401323", "/GW2/Erbbaurecht/E7401323", 1, 4, nullptr, "", "", "", "37", false, false, nullptr, false, -1, 0, nullptr, 1, kSbKz165, "", nullptr},
-    {166, "E7401324", "/GW2/Erbbaurecht/E7401324", 1, 4, nullptr, "", "", "", "38", false, false, nullptr, false, -1, 0, nullptr, 1, kSbKz166, "", nullptr},
+    {165, "E7401323", "/GW2/Erbbaurecht/E7401323", 1, 4, &kD7, "", "", "", "37", false, false, nullptr, false, -1, 0, nullptr, 1, kSbKz165, "", nullptr},
+    {166, "E7401324", "/GW2/Erbbaurecht/E7401324", 1, 4, &kD7, "", "", "", "38", false, false, nullptr, false, -1, 0, nullptr, 1, kSbKz166, "", nullptr},
     {167, "E7423901", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/E7423901", 1, 1, &kD3, "", "", "", "39", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {168, "E7424001", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/E7424001", 1, 1, &kD3, "", "", "", "40", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {169, "E7424101", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/E7424101", 1, 1, &kD3, "", "", "", "41", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
@@ -1749,11 +1758,11 @@ const quarinrules_54_0::FeldEintrag kFeldTabelle[] = {
     {245, "E7402285", "/GW3A/Zukauf/E7402285", 1, 0, &kD39, "", "", "", "52", false, false, nullptr, false, -1, 0, nullptr, 1, kSbKz245, "", nullptr},
     {246, "Unterfallart", "/Vorsatz/Unterfallart", 1, 1, &kD64, "", "", "E", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {247, "Vorgang", "/Vorsatz/Vorgang", 1, 7, &kD65, "", "", "E", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {248, "StNr", "/Vorsatz/StNr", 1, 6, nullptr, "", "", "E", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {248, "StNr", "/Vorsatz/StNr", 1, 6, &kD28, "", "", "E", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {249, "Ordnungsbegriff", "/Vorsatz/Ordnungsbegriff", 1, 1, &kD66, "", "", "J", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {250, "Aktenzeichen", "/Vorsatz/Aktenzeichen", 1, 6, nullptr, "", "", "E", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {251, "ID", "/Vorsatz/ID", 1, 6, nullptr, "", "", "E", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", kAnnotation251},
-    {252, "IDEhefrau", "/Vorsatz/IDEhefrau", 1, 6, nullptr, "", "", "E", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", kAnnotation252},
+    {250, "Aktenzeichen", "/Vorsatz/Aktenzeichen", 1, 6, &kD67, "", "", "E", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {251, "ID", "/Vorsatz/ID", 1, 6, &kD29, "", "", "E", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", kAnnotation251},
+    {252, "IDEhefrau", "/Vorsatz/IDEhefrau", 1, 6, &kD29, "", "", "E", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", kAnnotation252},
     {253, "Zeitraum", "/Vorsatz/Zeitraum", 1, 1, &kD68, "", "", "E", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {254, "AbsName", "/Vorsatz/AbsName", 1, 1, &kD69, "", "", "E", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {255, "AbsStr", "/Vorsatz/AbsStr", 1, 1, &kD70, "", "", "E", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
@@ -1762,11 +1771,11 @@ const quarinrules_54_0::FeldEintrag kFeldTabelle[] = {
     {258, "Copyright", "/Vorsatz/Copyright", 1, 1, &kD73, "", "", "E", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {259, "TeleNummer", "/Vorsatz/TeleNummer", 1, 1, &kD74, "", "", "J", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {260, "OrdNrArt", "/Vorsatz/OrdNrArt", 1, 1, &kD75, "", "", "E", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {261, "Bundesfinanzamtsnummer", "/Vorsatz/Bundesfinanzamtsnummer", 1, 6, nullptr, "", "", "J", "", true, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {262, "Bescheid", "/Vorsatz/Rueckuebermittlung/Bescheid", 1, 5, nullptr, "", "", "E", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {261, "Bundesfinanzamtsnummer", "/Vorsatz/Bundesfinanzamtsnummer", 1, 6, &kD76, "", "", "J", "", true, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {262, "Bescheid", "/Vorsatz/Rueckuebermittlung/Bescheid", 1, 5, &kD77, "", "", "E", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {263, "ArtRueckuebermittlung", "/Vorsatz/Rueckuebermittlung/ArtRueckuebermittlung", 1, 1, &kD78, "", "", "E", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {264, "SchluesselRueckuebermittlung", "/Vorsatz/Rueckuebermittlung/SchluesselRueckuebermittlung", 1, 1, &kD79, "", "", "E", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {265, "AdresseRueckuebermittlung", "/Vorsatz/Rueckuebermittlung/AdresseRueckuebermittlung", 1, 6, nullptr, "", "", "E", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
+    {265, "AdresseRueckuebermittlung", "/Vorsatz/Rueckuebermittlung/AdresseRueckuebermittlung", 1, 6, &kD80, "", "", "E", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
     {0, nullptr, nullptr, 0, 10, nullptr, nullptr, nullptr, nullptr, nullptr, false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, nullptr, nullptr},
 };
 

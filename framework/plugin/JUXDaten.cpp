@@ -122,8 +122,13 @@ bool JUXDaten::operator==(const JUXDaten& other) const {
 
 JUXDatenIterator::JUXDatenIterator(const JUXDaten::Werte& werte) : current_(werte.begin()), end_(werte.end()) {}
 
+const std::string& getNamespaceHost() {
+    static const std::string host = "http://www.nubo-grundsteuer.invalid";
+    return host;
+}
+
 const std::string& getTransferNamespace() {
-    static const std::string uri = "http://www.nubo-grundsteuer.invalid/quarinxml/schema/v11";
+    static const std::string uri = getNamespaceHost() + "/quarinxml/schema/v11";
     return uri;
 }
 

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace nubo::util::xml {
+class XmlStreamWriter;
+}
+
 namespace quarinrules_54_0 {
 class IMetaContainer;
 class IMetaFeld;
@@ -51,6 +55,8 @@ public:
     virtual void logContents() const;
     virtual const std::vector<std::string>& getZusatzInfos() const;
     virtual void addZusatzInfo(const std::string& info);
+    // Writes the block's "NutzdatenHeader" element (the transfer writer's part of the block).
+    void writeNutzdatenHeader(nubo::util::xml::XmlStreamWriter& writer) const;
 
     // Null identifiers give the empty text.
     std::string getWert(const quarinrules_54_0::IIdentifier* identifier) const;
@@ -144,6 +150,9 @@ private:
     JUXDaten::Werte::const_iterator current_;
     JUXDaten::Werte::const_iterator end_;
 };
+
+// Scheme and host of the namespace URIs of our own (transfer, select lists, schemas).
+const std::string& getNamespaceHost();
 
 // The namespace in which the transfer writer writes "Nutzdatenblock" and "NutzdatenHeader".
 const std::string& getTransferNamespace();

@@ -1,10 +1,10 @@
 #include "rules/BankIdentifierVerifiers.h"
 
-#include "rules/ValueRegex.h"
-
 #include <algorithm>
 #include <iterator>
 #include <string_view>
+
+#include "rules/ValueRegex.h"
 
 namespace quarinrules_54_0 {
 
@@ -167,7 +167,7 @@ bool deutscheKontonummerGesetzt(const std::string& code, const std::string& valu
     return code != "DE" || value.compare(12, 10, "0000000000") != 0;
 }
 
-} // namespace
+}  // namespace
 
 bool checkMod97(const std::string& value, std::size_t n) {
     if (n > value.size()) {
@@ -235,8 +235,9 @@ int32_t BICVerifier::check(const std::string& value, IDefdatenSteuernummer*) con
         return 101;
     }
     const std::string code = matcher.group(1);
-    bool bekannt = std::binary_search(std::begin(bicLaendercodes), std::end(bicLaendercodes), std::string_view(code));
+    bool bekannt =
+        std::binary_search(std::begin(bicLaendercodes), std::end(bicLaendercodes), std::string_view(code));
     return bekannt ? 0 : 102;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rules/IFeldtypVordefiniert.h"
-
 #include <cstddef>
 #include <string>
+
+#include "rules/IFeldtypVordefiniert.h"
 
 namespace quarinrules_54_0 {
 
@@ -28,4 +28,4 @@ public:
 // ISO 7064 MOD 97-10 over the value with its first n characters moved to the end.
 bool checkMod97(const std::string& value, std::size_t n);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,9 +1,9 @@
 #include "rules/CheckDigitArithmetic.h"
 
-#include "rules/DatumParts.h"
-
 #include <boost/lexical_cast.hpp>
 #include <stdexcept>
+
+#include "rules/DatumParts.h"
 
 namespace quarinrules_54_0 {
 
@@ -13,7 +13,7 @@ void requireNonNegative(int n) {
         throw std::domain_error("Parameter ist negativ.");
     }
 }
-} // namespace
+}  // namespace
 
 int digitValue(char c) {
     // A '+' or '-' alone is no number for lexical_cast, so only '0' to '9' convert.
@@ -31,6 +31,14 @@ std::vector<int> toDigits(const std::string& text) {
         digits.clear();
     }
     return digits;
+}
+
+int32_t matchedDigitsValue(const std::string& digits) {
+    int32_t n = 0;
+    for (char c : digits) {
+        n = n * 10 + (c - '0');
+    }
+    return n;
 }
 
 int doubledDigitSum(int d) { return (2 * d) % 10 + d / 5; }
@@ -93,4 +101,4 @@ bool checkPruefzifferMod10(const std::string& digits, int expected, const std::v
     return check == expected;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ int digitValue(char c);
 
 // One value per character; empty when the text is empty or holds a non-digit.
 std::vector<int> toDigits(const std::string& text);
+
+// Value of a text of at most nine decimal digits that a pattern has already matched.
+int32_t matchedDigitsValue(const std::string& digits);
 
 // Digit sum of 2*d for a digit d.
 int doubledDigitSum(int d);
@@ -33,4 +37,4 @@ bool checkPruefzifferMod11(const std::string& digits, int expected, const std::v
 bool checkPruefzifferMod10(const std::string& digits, int expected, const std::vector<int>& factors,
                            const std::vector<int>& summands);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -3,6 +3,8 @@
 #include "rules/DatePattern.h"
 #include "util/StringUtils.h"
 
+#include <boost/date_time/posix_time/posix_time_types.hpp>
+
 namespace quarinrules_54_0 {
 
 namespace {
@@ -11,6 +13,40 @@ const std::string NULL_TEXT("null");
 bool isSet(const std::string& value) { return value != NULL_TEXT; }
 
 int textLength(const std::string& text) { return static_cast<int>(text.size()); }
+
+std::string padded(long value, std::size_t width) {
+    std::string digits = std::to_string(value);
+    return digits.size() < width ? std::string(width - digits.size(), '0') + digits : digits;
+}
+
+// Writes a time point in a pattern whose single "d" and "M" mean day and month without a leading zero.
+std::string formatDisplay(const boost::posix_time::ptime& t, const std::string& pattern) {
+    if (t.is_special()) {
+        return std::string();
+    }
+    const boost::gregorian::date d = t.date();
+    const boost::posix_time::time_duration tod = t.time_of_day();
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size();) {
+        const char c = pattern[i];
+        std::size_t run = 1;
+        while (i + run < pattern.size() && pattern[i + run] == c) {
+            ++run;
+        }
+        switch (c) {
+            case 'd': out += padded(d.day(), run); break;
+            case 'M': out += padded(d.month(), run); break;
+            case 'y': out += run == 2 ? padded(d.year() % 100, 2) : padded(d.year(), run); break;
+            case 'H': out += padded(tod.hours(), run); break;
+            case 'm': out += padded(tod.minutes(), run); break;
+            case 's': out += padded(tod.seconds(), run); break;
+            case '\'': break;
+            default: out.append(run, c); break;
+        }
+        i += run;
+    }
+    return out;
+}
 } // namespace
 
 DatumDarstellungsOptionen::DatumDarstellungsOptionen(const DarstellungsInformation& info, int basisJahr)
@@ -106,7 +142,7 @@ std::string DatumDarstellungsOptionen::reformatDate(DatumText date, const std::s
     if (isDayMonthPattern(date.pattern)) {
         date.appendYearIfMissing(year);
     }
-    return formatTimePoint(date.toTimePoint(), targetPattern);
+    return formatDisplay(date.toTimePoint(), targetPattern);
 }
 
 std::string DatumDarstellungsOptionen::convertDate(const std::string& value, const std::string& fromPattern,

@@ -157,8 +157,8 @@ bool dayFitsMonth(int day, int month, int year) {
     int limit = 31;
     if (month >= 1 && month <= 12) {
         limit = lengths[month - 1];
-        if (month == 2 && year > 0 &&
-            bg::gregorian_calendar::is_leap_year(static_cast<unsigned short>(year))) {
+        // Gregorian leap rule computed here: the calendar type refuses years outside 1400..9999.
+        if (month == 2 && year > 0 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0)) {
             limit = 29;
         }
     }

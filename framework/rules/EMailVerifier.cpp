@@ -7,8 +7,9 @@
 namespace quarinrules_54_0 {
 
 int32_t EMailVerifier::check(const std::string& value, IDefdatenSteuernummer*) const {
-    static const ValueRegex form("[a-zA-Z0-9.!#$%&'*+/=?^_`{|}~-]+@([a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?)"
-                                 "(?:\\.([a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?))*");
+    static const ValueRegex form(
+        "[a-zA-Z0-9.!#$%&'*+/=?^_`{|}~-]+@([a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?)"
+        "(?:\\.([a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?))*");
     ValueRegexMatcher matcher(form, value);
     if (!matcher.matches()) {
         return 501;
@@ -20,4 +21,4 @@ int32_t EMailVerifier::check(const std::string& value, IDefdatenSteuernummer*) c
     return topLevelDomains.count(toLowerText(domain)) != 0 ? 0 : 501;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -11,4 +11,4 @@ public:
     int32_t check(const std::string& value, IDefdatenSteuernummer* defdaten) const override;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

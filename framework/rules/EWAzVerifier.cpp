@@ -1,5 +1,9 @@
 #include "rules/EWAzVerifier.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
 #include "rules/CheckDigitArithmetic.h"
 #include "rules/FehlerLookup.h"
 #include "rules/IDefdatenSteuernummer.h"
@@ -7,10 +11,6 @@
 #include "rules/SteuernummerVerifier.h"
 #include "rules/ValueRegex.h"
 #include "rules/VerifierTables.h"
-
-#include <algorithm>
-#include <stdexcept>
-#include <vector>
 
 namespace quarinrules_54_0 {
 
@@ -34,14 +34,6 @@ const ValueRegex& steuernummerMuster() {
     return regex;
 }
 
-int digitsValue(const std::string& digits) {
-    int n = 0;
-    for (char c : digits) {
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-
 const std::string* landeskuerzel(int landNummer) {
     for (const auto& [kuerzel, nummer] : ewazLaender) {
         if (nummer == landNummer) {
@@ -61,14 +53,15 @@ int gewichteteSumme(const std::string& reduziert, const std::vector<int>& gewich
     return summe;
 }
 
-} // namespace
+}  // namespace
 
 int getBundeslandnummer(const std::string& value) {
     const bool einstellig = !value.empty() && (value[0] == '5' || value[0] == '9');
     return std::stoi(value.substr(0, einstellig ? 1 : 2));
 }
 
-bool EWAzVerifier::checkPruefziffer(const std::string& value, int verfahren, IDefdatenSteuernummer* defdaten) {
+bool EWAzVerifier::checkPruefziffer(const std::string& value, int verfahren,
+                                    IDefdatenSteuernummer* defdaten) {
     static const std::vector<int> gewichte0{0, 5, 4, 3, 2, 7, 6, 5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
     static const std::vector<int> gewichte1{0, 0, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2};
     static const std::vector<int> gewichte2{0, 0, 1, 3, 7, 1, 3, 7, 1, 3, 7, 1, 3, 7, 1, 3, 7};
@@ -76,32 +69,33 @@ bool EWAzVerifier::checkPruefziffer(const std::string& value, int verfahren, IDe
     const std::string reduziert = value.substr(0, 4) + value.substr(5);
     const int pruefziffer = reduziert.back() - '0';
     switch (verfahren) {
-    case 0:
-        return mod10(gewichteteSumme(reduziert, gewichte0, false)) == pruefziffer;
-    case 1: {
-        int summe = gewichteteSumme(reduziert, gewichte1, true);
-        return (summe % 10 == 0 ? 0 : 10 - summe % 10) == pruefziffer;
-    }
-    case 2:
-        return mod10(gewichteteSumme(reduziert, gewichte2, false)) == pruefziffer;
-    case 3:
-        return checkSteuernummer(value, defdaten, steuernummerMuster(), true) == 0;
-    case 4:
-        return mod10(gewichteteSumme(reduziert, gewichte4, false)) == pruefziffer;
-    default:
-        throw std::runtime_error("Es wird kein Prüfziffernverfahren mit der Bezeichnung \"" +
-                                 std::to_string(verfahren) + "\" unterstützt.");
+        case 0:
+            return mod10(gewichteteSumme(reduziert, gewichte0, false)) == pruefziffer;
+        case 1: {
+            int summe = gewichteteSumme(reduziert, gewichte1, true);
+            return (summe % 10 == 0 ? 0 : 10 - summe % 10) == pruefziffer;
+        }
+        case 2:
+            return mod10(gewichteteSumme(reduziert, gewichte2, false)) == pruefziffer;
+        case 3:
+            return checkSteuernummer(value, defdaten, steuernummerMuster(), true) == 0;
+        case 4:
+            return mod10(gewichteteSumme(reduziert, gewichte4, false)) == pruefziffer;
+        default:
+            throw std::runtime_error("Es wird kein Prüfziffernverfahren mit der Bezeichnung \"" +
+                                     std::to_string(verfahren) + "\" unterstützt.");
     }
 }
 
-int32_t EWAzVerifier::checkAktenzeichen(const std::string& value, int landNummer, IDefdatenSteuernummer* defdaten) {
+int32_t EWAzVerifier::checkAktenzeichen(const std::string& value, int landNummer,
+                                        IDefdatenSteuernummer* defdaten) {
     const EWAzLandDaten& land = ewazLandDaten.at(landNummer);
     ValueRegexMatcher matcher(aktenzeichenMuster(), value);
     if (!matcher.matches() || value.size() != land.laenge) {
         return 1601;
     }
     if (landNummer == ewazLaender.at(LAENDERKUERZEL_SH)) {
-        int bezirk = digitsValue(value.substr(5, 3));
+        int bezirk = matchedDigitsValue(value.substr(5, 3));
         if (bezirk < 1 || bezirk > 898) {
             return 1601;
         }
@@ -109,7 +103,7 @@ int32_t EWAzVerifier::checkAktenzeichen(const std::string& value, int landNummer
     if (landNummer == ewazLaender.at(LAENDERKUERZEL_NW) && value[8] != '1' && value[8] != '3') {
         return 1601;
     }
-    const int finanzamt = digitsValue(value.substr(0, 4));
+    const int finanzamt = matchedDigitsValue(value.substr(0, 4));
     if (getFinanzamtsnummernFuerPraefix(finanzamt / 100).count(finanzamt) == 0 &&
         !defdaten->isFinanzamtFuerAktenzeichen(finanzamt, 0)) {
         return 1602;
@@ -157,13 +151,14 @@ std::pair<std::string, std::string> EWAzVerifier::convertFromDisplay(const std::
     std::string ziffern = value.substr(0, at);
     ziffern.erase(std::remove_if(ziffern.begin(), ziffern.end(),
                                  [](char c) {
-                                     return std::find(AKTENZEICHEN_SEPARATORS.begin(), AKTENZEICHEN_SEPARATORS.end(),
+                                     return std::find(AKTENZEICHEN_SEPARATORS.begin(),
+                                                      AKTENZEICHEN_SEPARATORS.end(),
                                                       c) != AKTENZEICHEN_SEPARATORS.end();
                                  }),
                   ziffern.end());
     const EWAzLandDaten& land = ewazLandDaten.at(landNummer);
-    const std::string finanzamt = buildFinanzamtsnummer(landNummer, static_cast<int32_t>(land.finanzamtStellen),
-                                                        ziffern.substr(0, land.finanzamtStellen));
+    const std::string finanzamt = buildFinanzamtsnummer(
+        landNummer, static_cast<int32_t>(land.finanzamtStellen), ziffern.substr(0, land.finanzamtStellen));
     if (finanzamt.compare(0, std::to_string(landNummer).size(), std::to_string(landNummer)) != 0) {
         return fehler;
     }
@@ -174,9 +169,9 @@ std::pair<std::string, std::string> EWAzVerifier::convertToDisplay(const std::st
                                                                    IDefdatenSteuernummer* defdaten) const {
     requireDefdaten(defdaten);
     const int32_t ergebnis = check(value, defdaten);
-    const std::string fehler =
-        ergebnis == 0 ? std::string()
-                      : UtilFehlerLookup().getFehlertext(ERRORKEY_ungueltigesEinheitswertAktenzeichen, ergebnis);
+    const std::string fehler = ergebnis == 0 ? std::string()
+                                             : UtilFehlerLookup().getFehlertext(
+                                                   ERRORKEY_ungueltigesEinheitswertAktenzeichen, ergebnis);
     if (!fehler.empty()) {
         return {value, "Konvertiere nur gültige Aktenzeichen. " + fehler};
     }
@@ -185,4 +180,4 @@ std::pair<std::string, std::string> EWAzVerifier::convertToDisplay(const std::st
     return {value.substr(4 - k, k) + value.substr(5) + "@" + *landeskuerzel(landNummer), std::string()};
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rules/IFeldtypVordefiniert.h"
-
 #include <string>
+
+#include "rules/IFeldtypVordefiniert.h"
 
 namespace quarinrules_54_0 {
 
@@ -20,7 +20,8 @@ public:
                                                          IDefdatenSteuernummer* defdaten) const override;
 
     // 0 or 1601, 1602, 1603, 1606 for a value of a known state.
-    static int32_t checkAktenzeichen(const std::string& value, int landNummer, IDefdatenSteuernummer* defdaten);
+    static int32_t checkAktenzeichen(const std::string& value, int landNummer,
+                                     IDefdatenSteuernummer* defdaten);
     // Whether the state's check procedure accepts the number.
     static bool checkPruefziffer(const std::string& value, int verfahren, IDefdatenSteuernummer* defdaten);
 };
@@ -29,4 +30,4 @@ public:
 // digits, read as std::stoi reads (std::invalid_argument, std::out_of_range).
 int getBundeslandnummer(const std::string& value);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -37,7 +37,10 @@ std::string expandFieldNamePlaceholder(const std::string& message, IDaten* daten
 std::string expandFormalErrorMessage(const std::string& messageTemplate, IDaten* daten, const IIdentifier& identifier,
                                      const std::string& value) {
     std::string text = nubo::util::replaceAll(messageTemplate, "$Feld.Wert$", value);
-    return nubo::util::replaceAll(text, "$Feld$", "$" + indexPfad(daten, identifier) + "$");
+    std::string path = "$";
+    path += indexPfad(daten, identifier);
+    path += '$';
+    return nubo::util::replaceAll(text, "$Feld$", path);
 }
 
 std::string expandFormalErrorMessage(const std::string& messageTemplate, const FormalCheckContext& context) {

@@ -16,15 +16,19 @@ struct FormatDatenDatumBereich {
     int32_t jahreswechselModus;
 };
 
-// Format of date-range fields. The checks and conversions are added by the formal checks.
+// Format of date-range fields: two complete dates of one pattern joined by the range separator, the end not
+// before the start.
 class FormatDefinitionDatumBereich : public FormatDefinitionDatum {
 public:
-    explicit FormatDefinitionDatumBereich(const FormatDatenDatumBereich& record)
-        : FormatDefinitionDatum(record.datumsmuster ? record.datumsmuster : "", record.zusatzPruefung, 0),
-          bereichTrenner_(record.bereichTrenner ? record.bereichTrenner : ""),
-          jahreswechselModus_(record.jahreswechselModus) {}
+    explicit FormatDefinitionDatumBereich(const FormatDatenDatumBereich& record);
 
+    int check(FormalCheckContext& context, const IMetaDataValidierung* meta) const override;
+    const boost::any& getParameter(const std::string& name) const override;
     FormatTyp getFormatTyp() const override { return 3; }
+    std::string convert(const std::string& value, const DarstellungsEinstellungen& settings, bool toDarstellung,
+                        IDefdatenSteuernummer* defdaten) const override;
+    // The start dates decide; the ends are not looked at.
+    int compareValues(const std::string& a, const std::string& b) const override;
 
     // Separator between the two dates in the internal form.
     const std::string& getBereichTrenner() const { return bereichTrenner_; }
@@ -34,6 +38,11 @@ public:
 protected:
     std::string bereichTrenner_;
     int jahreswechselModus_;
+
+private:
+    boost::any feldtypParameter_;
+    boost::any formatParameter_;
+    boost::any laengeParameter_;
 };
 
 }  // namespace quarinrules_54_0

@@ -39,7 +39,8 @@ public:
     // May throw std::runtime_error for an unknown prefix.
     virtual IFormatierung* getFormatierung(int32_t praefix) = 0;
     virtual bool isFinanzamt(int32_t finanzamtsnummer) = 0;
-    virtual IPruefziffernverfahrenDefinition* getPruefziffernverfahren(int32_t praefix, int32_t finanzamtsnummer,
+    virtual IPruefziffernverfahrenDefinition* getPruefziffernverfahren(int32_t praefix,
+                                                                       int32_t finanzamtsnummer,
                                                                        int32_t bezirk) = 0;
     // The state abbreviation of a two-digit prefix or a state number; empty when none.
     virtual std::string getLaenderkuerzel(int32_t praefix) = 0;
@@ -48,4 +49,4 @@ public:
     virtual bool isFinanzamtFuerAktenzeichen(int32_t finanzamtsnummer, int32_t art) = 0;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -27,4 +27,4 @@ public:
     }
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

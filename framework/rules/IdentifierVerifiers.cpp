@@ -1,11 +1,12 @@
 #include "rules/IdentifierVerifiers.h"
 
+#include <array>
+
+#include "rules/CheckDigitArithmetic.h"
 #include "rules/IDefdatenSteuernummer.h"
 #include "rules/RuntimeConstants.h"
 #include "rules/UstIdNrValidatorRegistry.h"
 #include "rules/ValueRegex.h"
-
-#include <array>
 
 namespace quarinrules_54_0 {
 
@@ -14,14 +15,6 @@ namespace {
 bool matchesWhole(const ValueRegex& regex, const std::string& value) {
     ValueRegexMatcher matcher(regex, value);
     return matcher.matches();
-}
-
-int32_t digitsValue(const std::string& digits) {
-    int32_t n = 0;
-    for (char c : digits) {
-        n = n * 10 + (c - '0');
-    }
-    return n;
 }
 
 bool isThirtyDayMonth(const std::string& month) {
@@ -34,7 +27,7 @@ bool isThirtyDayMonth(const std::string& month) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 bool IdNrVerifier::hasValidZiffernverteilung(const std::string& value) {
     std::array<int, 10> counts{};
@@ -111,9 +104,9 @@ int32_t WIdNrUVerifier::check(const std::string& value, IDefdatenSteuernummer*) 
 }
 
 int StrafAzVerifier::berechnePruefzifferStrafAz(const std::string& value) {
-    const uint64_t a = static_cast<uint64_t>(digitsValue(value.substr(0, 4)));
-    const uint64_t b = static_cast<uint64_t>(digitsValue(value.substr(5, 4)));
-    const uint64_t c = static_cast<uint64_t>(digitsValue(value.substr(9, 7)));
+    const uint64_t a = static_cast<uint64_t>(matchedDigitsValue(value.substr(0, 4)));
+    const uint64_t b = static_cast<uint64_t>(matchedDigitsValue(value.substr(5, 4)));
+    const uint64_t c = static_cast<uint64_t>(matchedDigitsValue(value.substr(9, 7)));
     const uint64_t n = (a * 10000 + b) * 10000000 + c;
     // The product wraps modulo 2^64 and is read as a signed number; % keeps the product's sign.
     const int64_t product = static_cast<int64_t>(n * 298765432ULL);
@@ -132,13 +125,14 @@ int32_t StrafAzVerifier::check(const std::string& value, IDefdatenSteuernummer* 
         return 1801;
     }
     // Without definition data the office cannot be looked up; only the check digit is tested.
-    if (defdaten != nullptr && !defdaten->isFinanzamt(digitsValue(matcher.group(1)))) {
+    if (defdaten != nullptr && !defdaten->isFinanzamt(matchedDigitsValue(matcher.group(1)))) {
         return 1803;
     }
     return hasValidPruefzifferStrafAz(value) ? 0 : 1802;
 }
 
-int32_t BundesfinanzamtsnummerVerifier::check(const std::string& value, IDefdatenSteuernummer* defdaten) const {
+int32_t BundesfinanzamtsnummerVerifier::check(const std::string& value,
+                                              IDefdatenSteuernummer* defdaten) const {
     static const ValueRegex form("[0-9]{4}");
     if (defdaten == nullptr) {
         return 0;
@@ -146,7 +140,7 @@ int32_t BundesfinanzamtsnummerVerifier::check(const std::string& value, IDefdate
     if (!matchesWhole(form, value)) {
         return 201;
     }
-    return defdaten->isFinanzamt(digitsValue(value)) ? 0 : 202;
+    return defdaten->isFinanzamt(matchedDigitsValue(value)) ? 0 : 202;
 }
 
 int32_t LaenderkuerzelVerifier::check(const std::string& value, IDefdatenSteuernummer* defdaten) const {
@@ -174,7 +168,7 @@ int32_t DatumTTMMJJVerifier::check(const std::string& value, IDefdatenSteuernumm
     }
     const std::string day = value.substr(0, 2);
     const std::string month = value.substr(3, 2);
-    const int year = digitsValue(value.substr(6, 2));
+    const int year = matchedDigitsValue(value.substr(6, 2));
     if (day == "00") {
         return 401;
     }
@@ -231,4 +225,4 @@ int32_t UStIdNrVerifier::check(const std::string& value, IDefdatenSteuernummer*)
     return validator != nullptr && validator->check(nummer) ? 0 : 905;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

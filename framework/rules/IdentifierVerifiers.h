@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rules/IFeldtypVordefiniert.h"
-
 #include <cstdint>
 #include <string>
+
+#include "rules/IFeldtypVordefiniert.h"
 
 // Verifiers checked by shape plus a check-digit method or a lookup; none converts values.
 namespace quarinrules_54_0 {
@@ -66,4 +66,4 @@ public:
     int32_t check(const std::string& value, IDefdatenSteuernummer* defdaten) const override;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

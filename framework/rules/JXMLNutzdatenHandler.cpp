@@ -23,6 +23,7 @@ const XMLCh VERIFIKATIONS_ID[] = {'v', 'e', 'r', 'i', 'f', 'i', 'k', 'a', 't', '
 const XMLCh ALIAS[] = {'a', 'l', 'i', 'a', 's', 0};
 const XMLCh REFERENZ_ID[] = {'r', 'e', 'f', 'e', 'r', 'e', 'n', 'z', 'I', 'd', 0};
 const std::string ANHAENGE("Anhaenge");
+const XMLCh ANHAENGE_NAME[] = {'A', 'n', 'h', 'a', 'e', 'n', 'g', 'e', 0};
 
 bool isNutzdaten(const XMLCh* localname) { return xercesc::XMLString::equals(localname, NUTZDATEN); }
 
@@ -36,7 +37,24 @@ JXMLNutzdatenHandler::JXMLNutzdatenHandler(XMLReaderTarget& target, ILogger* log
                                            std::vector<Einlesefehler>* errors,
                                            const JXMLReader::Configuration& config)
     : steuerungsInformation_(target.steuerungsInformation), daten_(target.daten), aliasDaten_(target.aliasDaten),
-      mivoDaten_(target.mivoDaten), logger_(logger), errors_(errors), config_(config) {}
+      mivoDaten_(target.mivoDaten), logger_(logger), errors_(errors), config_(config) {
+    anhaengeVersion_ = steuerungsInformation_->getAnhaengeVersion();
+}
+
+JXMLNutzdatenHandler::PathNode* JXMLNutzdatenHandler::enter(std::u16string_view key, const XMLCh* localname,
+                                                             const std::string* name) {
+    PathNode* parent = stack_.empty() ? &root_ : stack_.back();
+    auto found = parent->children.find(key);
+    if (found != parent->children.end()) {
+        return found->second.get();
+    }
+    auto child = std::make_unique<PathNode>();
+    child->key = key;
+    child->name = name != nullptr ? *name : transcoder_.toUtf8(localname);
+    PathNode* node = child.get();
+    parent->children.emplace(std::u16string_view(node->key), std::move(child));
+    return node;
+}
 
 void JXMLNutzdatenHandler::addError(const std::string& code, const std::string& message) {
     errors_->emplace_back(code, message);
@@ -102,13 +120,24 @@ void JXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
         return;
     }
     leaf_ = true;
-    std::string name = transcoder_.toUtf8(localname);
+    const bool anhaenge = xercesc::XMLString::equals(localname, ANHAENGE_NAME);
+    std::u16string_view key(reinterpret_cast<const char16_t*>(localname));
+    std::u16string renamedKey;
+    std::string rootName;
+    const std::string* name = nullptr;
     if (firstElement_) {
-        startRoot(attrs, name);
+        rootName = transcoder_.toUtf8(localname);
+        const std::string original = rootName;
+        startRoot(attrs, rootName);
         if (!config_.rootGroupLevelAsRoot) {
             return;
         }
-    } else if (name != ANHAENGE) {
+        if (rootName != original) {
+            renamedKey.assign(rootName.begin(), rootName.end());
+            key = renamedKey;
+        }
+        name = &rootName;
+    } else if (!anhaenge) {
         alias_.reset();
         referenzId_.reset();
         const int alias = findAttribute(attrs, ALIAS);
@@ -124,7 +153,7 @@ void JXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
             addError(VERSION_KEY_INVALID_ATTRIBUTES, VERSION_MESSAGE_INVALID_ATTRIBUTES);
         }
     }
-    if (name == ANHAENGE) {
+    if (anhaenge && (name == nullptr || *name == ANHAENGE)) {
         const int version = findAttribute(attrs, VERSION);
         std::string versionText = version >= 0 ? transcoder_.toUtf8(attrs.getValue(version)) : std::string();
         if (versionText.empty()) {
@@ -133,16 +162,16 @@ void JXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
             addError(VERSION_KEY_INVALID_ATTRIBUTES, VERSION_MESSAGE_INVALID_ATTRIBUTES);
         } else {
             steuerungsInformation_->setAnhaengeVersion(versionText);
+            anhaengeVersion_ = steuerungsInformation_->getAnhaengeVersion();
         }
     }
+    PathNode* node = enter(key, localname, name);
     pathLengths_.push_back(path_.size());
     path_ += '/';
-    path_ += name;
-    stack_.push_back(std::move(name));
-    children_[path_];
-    int& count = counts_[path_];
-    ++count;
-    stackCounts_.push_back(count);
+    path_ += node->name;
+    stack_.push_back(node);
+    ++node->count;
+    stackCounts_.push_back(node->count);
 }
 
 void JXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
@@ -154,17 +183,24 @@ void JXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
         return;
     }
     if (leaf_ && !stack_.empty()) {
-        std::string path = path_;
-        std::vector<int> indices = stackCounts_;
-        const std::string anhaengeVersion = steuerungsInformation_->getAnhaengeVersion();
-        if (!anhaengeVersion.empty() && anhaengeVersion != PAYLOAD_ONE && stack_.front() == ANHAENGE) {
-            path.insert(0, "/" + ANHAENGE);
-            indices.insert(indices.begin() + 1, 1);
+        std::string path;
+        std::vector<int> indices;
+        if (!anhaengeVersion_.empty() && anhaengeVersion_ != PAYLOAD_ONE && stack_.front()->name == ANHAENGE) {
+            path.reserve(path_.size() + 9);
+            path.append("/").append(ANHAENGE).append(path_);
+            indices.reserve(stackCounts_.size() + 1);
+            indices.push_back(stackCounts_.front());
+            indices.push_back(1);
+            indices.insert(indices.end(), stackCounts_.begin() + 1, stackCounts_.end());
+        } else {
+            path = path_;
+            indices = stackCounts_;
         }
         if (logger_->isDebugEnabled()) {
             std::string line = "Fuege Element '" + path + "' mit Indices ";
             for (std::size_t i = 0; i < indices.size(); ++i) {
-                line += (i == 0 ? "[" : ",") + std::to_string(indices[i]);
+                line += i == 0 ? '[' : ',';
+                line += std::to_string(indices[i]);
             }
             line += "] und Wert hinzu.";
             logger_->debug(line);
@@ -183,20 +219,18 @@ void JXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
     alias_.reset();
     referenzId_.reset();
     if (!stack_.empty()) {
-        const std::string ended = path_;
-        std::string name = std::move(stack_.back());
+        PathNode* ended = stack_.back();
         stack_.pop_back();
         stackCounts_.pop_back();
         path_.resize(pathLengths_.back());
         pathLengths_.pop_back();
-        if (!stack_.empty()) {
-            children_[path_].insert(name);
+        if (!stack_.empty() && !ended->seenInParent) {
+            ended->seenInParent = true;
+            stack_.back()->seenChildren.push_back(ended);
         }
-        auto found = children_.find(ended);
-        if (found != children_.end()) {
-            for (const std::string& child : found->second) {
-                counts_.erase(ended + "/" + child);
-            }
+        // The children of the next occurrence are counted from 1 again.
+        for (PathNode* child : ended->seenChildren) {
+            child->count = 0;
         }
     }
 }

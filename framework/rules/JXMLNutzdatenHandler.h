@@ -5,9 +5,11 @@
 
 #include <xercesc/sax2/DefaultHandler.hpp>
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -35,14 +37,27 @@ private:
     void addError(const std::string& code, const std::string& message);
     [[noreturn]] void refuse(const std::string& message) const;
 
+    // One node per element path: its occurrence count inside the current parent occurrence and the child
+    // paths seen below it.
+    struct PathNode {
+        std::u16string key;
+        std::string name;
+        int count = 0;
+        bool seenInParent = false;
+        std::unordered_map<std::u16string_view, std::unique_ptr<PathNode>> children;
+        std::vector<PathNode*> seenChildren;
+    };
+
+    PathNode* enter(std::u16string_view key, const XMLCh* localname, const std::string* name);
+
     bool firstElement_ = true;
     bool leaf_ = false;
-    std::vector<std::string> stack_;
+    PathNode root_;
+    std::vector<PathNode*> stack_;
     std::vector<std::size_t> pathLengths_;
     std::vector<int> stackCounts_;
     std::string path_;
-    std::unordered_map<std::string, std::set<std::string>> children_;
-    std::unordered_map<std::string, int> counts_;
+    std::string anhaengeVersion_;
     std::optional<std::string> alias_;
     std::optional<std::string> referenzId_;
     ISteuerungsInformation* steuerungsInformation_;

@@ -1,12 +1,12 @@
 #include "rules/SteuernummerVerifier.h"
 
-#include "rules/CheckDigitArithmetic.h"
-#include "rules/IDefdatenSteuernummer.h"
-#include "rules/RuntimeConstants.h"
-
 #include <boost/lexical_cast.hpp>
 #include <memory>
 #include <stdexcept>
+
+#include "rules/CheckDigitArithmetic.h"
+#include "rules/IDefdatenSteuernummer.h"
+#include "rules/RuntimeConstants.h"
 
 namespace quarinrules_54_0 {
 
@@ -28,20 +28,13 @@ const ValueRegex& bundessteuernummerMuster() {
 }
 
 const char* const KEINE_DEFDATEN =
-    "Die Convert-Methode im SteuernummerVerifier benoetigt eine gueltige defdatenSteuernummer! (IMetafeld::convert)";
-
-// Value of the decimal digits of a text that the shape pattern has already matched.
-int32_t digitsValue(const std::string& digits) {
-    int32_t n = 0;
-    for (char c : digits) {
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
+    "Die Convert-Methode im SteuernummerVerifier benoetigt eine gueltige defdatenSteuernummer! "
+    "(IMetafeld::convert)";
 
 std::size_t count(int32_t n) { return n < 0 ? 0 : static_cast<std::size_t>(n); }
 
-bool checkPruefzifferModifiziert(const std::string& value, int expected, const std::vector<int32_t>& factors) {
+bool checkPruefzifferModifiziert(const std::string& value, int expected,
+                                 const std::vector<int32_t>& factors) {
     int sum = 0;
     for (std::size_t i = 0; i < factors.size(); ++i) {
         int p = (value[i] - '0') * factors[i];
@@ -62,7 +55,7 @@ bool checkPruefzifferNRW(const std::string& value, int expected, const std::vect
     return sum % 11 == expected;
 }
 
-} // namespace
+}  // namespace
 
 int32_t checkSteuernummer(const std::string& value, IDefdatenSteuernummer* defdaten, const ValueRegex& shape,
                           bool finanzamtBekannt) {
@@ -74,7 +67,7 @@ int32_t checkSteuernummer(const std::string& value, IDefdatenSteuernummer* defda
         return 1001;
     }
     std::string amt = matcher.group(1) + matcher.group(2);
-    int32_t finanzamtsnummer = amt.empty() ? -1 : digitsValue(amt);
+    int32_t finanzamtsnummer = amt.empty() ? -1 : matchedDigitsValue(amt);
     if (!finanzamtBekannt) {
         return 1002;
     }
@@ -82,10 +75,10 @@ int32_t checkSteuernummer(const std::string& value, IDefdatenSteuernummer* defda
     if (!praefixMatcher.matches()) {
         return 1002;
     }
-    int32_t praefix = digitsValue(praefixMatcher.group(1));
+    int32_t praefix = matchedDigitsValue(praefixMatcher.group(1));
 
     IFormatierung* formatierung = defdaten->getFormatierung(praefix);
-    int32_t bezirk = digitsValue(value.substr(5, count(formatierung->getStellenBezirk())));
+    int32_t bezirk = matchedDigitsValue(value.substr(5, count(formatierung->getStellenBezirk())));
     if (bezirk == 0) {
         return 1003;
     }
@@ -109,7 +102,8 @@ int32_t checkSteuernummer(const std::string& value, IDefdatenSteuernummer* defda
     const std::vector<int32_t> faktoren = verfahren->getFaktoren();
     if (faktoren.size() != 12) {
         throw std::runtime_error(
-            "Der Array mit den im Pruefziffernverfahren notwendigen Faktoren hat nicht die erwartete Laenge 12.");
+            "Der Array mit den im Pruefziffernverfahren notwendigen Faktoren hat nicht die erwartete Laenge "
+            "12.");
     }
     const int erwartet = value[12] - '0';
     bool richtig = false;
@@ -125,7 +119,8 @@ int32_t checkSteuernummer(const std::string& value, IDefdatenSteuernummer* defda
     return richtig ? 0 : 1005;
 }
 
-std::string buildFinanzamtsnummer(int32_t landNummer, int32_t stellenFinanzamt, const std::string& angezeigt) {
+std::string buildFinanzamtsnummer(int32_t landNummer, int32_t stellenFinanzamt,
+                                  const std::string& angezeigt) {
     std::string land = std::to_string(landNummer);
     return land.substr(0, count(4 - stellenFinanzamt)) + angezeigt;
 }
@@ -141,7 +136,7 @@ int32_t SteuernummerVerifier::check(const std::string& value, IDefdatenSteuernum
     if (!matcher.matches()) {
         return 1001;
     }
-    int32_t finanzamtsnummer = digitsValue(matcher.group(1) + matcher.group(2));
+    int32_t finanzamtsnummer = matchedDigitsValue(matcher.group(1) + matcher.group(2));
     if (defdaten == nullptr) {
         return 0;
     }
@@ -151,8 +146,9 @@ int32_t SteuernummerVerifier::check(const std::string& value, IDefdatenSteuernum
 const ValueRegex& SteuernummerVerifier::getFormatierungsmuster(const IFormatierung& f) const {
     const std::string text = f.getPraefix() + "([0-9]{" + std::to_string(f.getStellenFinanzamt()) + "})" +
                              f.getTrenner1() + "([0-9]{" + std::to_string(f.getStellenBezirk()) + "})" +
-                             f.getTrenner2() + "([0-9]{" + std::to_string(f.getStellenUnterscheidungsnummer()) +
-                             "})" + f.getTrenner3() + "([0-9]{1})@([0-9]{2})";
+                             f.getTrenner2() + "([0-9]{" +
+                             std::to_string(f.getStellenUnterscheidungsnummer()) + "})" + f.getTrenner3() +
+                             "([0-9]{1})@([0-9]{2})";
     std::lock_guard<std::mutex> lock(layoutCacheMutex);
     auto it = layoutCache.find(text);
     if (it == layoutCache.end()) {
@@ -161,16 +157,17 @@ const ValueRegex& SteuernummerVerifier::getFormatierungsmuster(const IFormatieru
     return it->second;
 }
 
-std::pair<std::string, std::string> SteuernummerVerifier::convertFromDisplay(const std::string& value,
-                                                                             IDefdatenSteuernummer* defdaten) const {
+std::pair<std::string, std::string> SteuernummerVerifier::convertFromDisplay(
+    const std::string& value, IDefdatenSteuernummer* defdaten) const {
     if (defdaten == nullptr) {
         throw std::runtime_error(KEINE_DEFDATEN);
     }
     std::size_t at = value.find('@');
     if (at == std::string::npos) {
-        throw std::runtime_error("Der uebergebene String \"" + value +
-                                 "\" muss neben der Steuernummer in Oberflaechendarstellung, getrennt durch das "
-                                 "Zeichen '@', auch die Bundeslandnummer enthalten.");
+        throw std::runtime_error(
+            "Der uebergebene String \"" + value +
+            "\" muss neben der Steuernummer in Oberflaechendarstellung, getrennt durch das "
+            "Zeichen '@', auch die Bundeslandnummer enthalten.");
     }
     const std::pair<std::string, std::string> fehler{value, STEUERNUMMER_MESSAGE};
     if (at + 1 == value.size()) {
@@ -199,15 +196,16 @@ std::pair<std::string, std::string> SteuernummerVerifier::convertFromDisplay(con
     if (!matcher.matches()) {
         return fehler;
     }
-    std::string finanzamt = buildFinanzamtsnummer(land, formatierung->getStellenFinanzamt(), matcher.group(1));
+    std::string finanzamt =
+        buildFinanzamtsnummer(land, formatierung->getStellenFinanzamt(), matcher.group(1));
     if (finanzamt.size() < 2 || finanzamt.compare(0, 2, landText) != 0) {
         return fehler;
     }
     return {finanzamt + "0" + matcher.group(2) + matcher.group(3) + matcher.group(4), std::string()};
 }
 
-std::pair<std::string, std::string> SteuernummerVerifier::convertToDisplay(const std::string& value,
-                                                                           IDefdatenSteuernummer* defdaten) const {
+std::pair<std::string, std::string> SteuernummerVerifier::convertToDisplay(
+    const std::string& value, IDefdatenSteuernummer* defdaten) const {
     if (defdaten == nullptr) {
         throw std::runtime_error(KEINE_DEFDATEN);
     }
@@ -217,13 +215,13 @@ std::pair<std::string, std::string> SteuernummerVerifier::convertToDisplay(const
     ValueRegexMatcher matcher(steuernummerMuster(), value);
     matcher.matches();
     const std::string landText = matcher.group(1);
-    IFormatierung* formatierung = defdaten->getFormatierung(digitsValue(landText));
+    IFormatierung* formatierung = defdaten->getFormatierung(matchedDigitsValue(landText));
     const std::size_t d = count(formatierung->getStellenBezirk());
     const std::size_t u = count(formatierung->getStellenUnterscheidungsnummer());
     const std::size_t f = count(formatierung->getStellenFinanzamt());
-    return {formatierung->getPraefix() + value.substr(4 - f, f) + formatierung->getTrenner1() + value.substr(5, d) +
-                formatierung->getTrenner2() + value.substr(5 + d, u) + formatierung->getTrenner3() +
-                value.substr(5 + d + u) + "@" + landText,
+    return {formatierung->getPraefix() + value.substr(4 - f, f) + formatierung->getTrenner1() +
+                value.substr(5, d) + formatierung->getTrenner2() + value.substr(5 + d, u) +
+                formatierung->getTrenner3() + value.substr(5 + d + u) + "@" + landText,
             std::string()};
 }
 
@@ -231,4 +229,4 @@ int32_t BundessteuernummerVerifier::check(const std::string& value, IDefdatenSte
     return checkSteuernummer(value, defdaten, bundessteuernummerMuster(), true) != 0 ? 301 : 0;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

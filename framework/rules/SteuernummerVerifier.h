@@ -1,11 +1,11 @@
 #pragma once
 
-#include "rules/IFeldtypVordefiniert.h"
-#include "rules/ValueRegex.h"
-
 #include <map>
 #include <mutex>
 #include <string>
+
+#include "rules/IFeldtypVordefiniert.h"
+#include "rules/ValueRegex.h"
 
 namespace quarinrules_54_0 {
 
@@ -46,4 +46,4 @@ int32_t checkSteuernummer(const std::string& value, IDefdatenSteuernummer* defda
 // The state prefix's first (4 - shown) characters followed by the displayed office digits.
 std::string buildFinanzamtsnummer(int32_t landNummer, int32_t stellenFinanzamt, const std::string& angezeigt);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -15,4 +15,4 @@ extern const std::set<std::string> topLevelDomains;
 // Drops the first line; every further non-empty line goes into the set in lower case.
 std::set<std::string> parseTopLevelDomains(const std::string& liste);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -56,4 +56,4 @@ UstIdNrValidatorRegistry& getUstIdNrValidatorRegistry() {
     return registry;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "rules/UstIdNrValidators.h"
-
 #include <map>
 #include <memory>
 #include <string>
+
+#include "rules/UstIdNrValidators.h"
 
 namespace quarinrules_54_0 {
 
@@ -32,4 +32,4 @@ UstIdNrValidatorMap createUstIdNrValidatorMap();
 // The process-wide registry, created on first use.
 UstIdNrValidatorRegistry& getUstIdNrValidatorRegistry();
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,13 +1,13 @@
 #include "rules/UstIdNrValidators.h"
 
-#include "rules/CheckDigitArithmetic.h"
-#include "util/GermanTime.h"
-
 #include <boost/lexical_cast.hpp>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <vector>
+
+#include "rules/CheckDigitArithmetic.h"
+#include "util/GermanTime.h"
 
 namespace quarinrules_54_0 {
 
@@ -16,8 +16,12 @@ namespace {
 using Digits = std::vector<int>;
 
 // The integer of k characters from position i; a failed conversion throws.
-int32_t num(const std::string& n, std::size_t i, std::size_t k) { return boost::lexical_cast<int32_t>(n.substr(i, k)); }
-int64_t num64(const std::string& n, std::size_t i, std::size_t k) { return boost::lexical_cast<int64_t>(n.substr(i, k)); }
+int32_t num(const std::string& n, std::size_t i, std::size_t k) {
+    return boost::lexical_cast<int32_t>(n.substr(i, k));
+}
+int64_t num64(const std::string& n, std::size_t i, std::size_t k) {
+    return boost::lexical_cast<int64_t>(n.substr(i, k));
+}
 
 // Digit values of the stretch; empty when a character is no digit or the stretch is empty.
 Digits digits(const std::string& n, std::size_t i = 0, std::size_t k = std::string::npos) {
@@ -66,7 +70,9 @@ bool iso7064Mod11_10(const Digits& e, std::size_t count) {
     return check == e[count];
 }
 
-bool entityLetter(char f) { return (f >= 'A' && f <= 'H') || f == 'N' || f == 'P' || f == 'Q' || f == 'R' || f == 'S' || f == 'W'; }
+bool entityLetter(char f) {
+    return (f >= 'A' && f <= 'H') || f == 'N' || f == 'P' || f == 'Q' || f == 'R' || f == 'S' || f == 'W';
+}
 bool entityDigitControl(char f) { return (f >= 'A' && f <= 'H') || f == 'J' || f == 'U' || f == 'V'; }
 bool personLetter(char f) { return f == 'K' || f == 'L' || f == 'M' || f == 'X' || f == 'Y' || f == 'Z'; }
 
@@ -76,7 +82,7 @@ int spanishEntitySum(const Digits& e) {
            doubledDigitSum(e[6]);
 }
 
-} // namespace
+}  // namespace
 
 bool AustriaValidator::check(const std::string& n) const {
     return guarded([&] {
@@ -87,7 +93,8 @@ bool AustriaValidator::check(const std::string& n) const {
         if (e.size() != 8) {
             return false;
         }
-        int s = e[0] + doubledDigitSum(e[1]) + e[2] + doubledDigitSum(e[3]) + e[4] + doubledDigitSum(e[5]) + e[6] + 4;
+        int s = e[0] + doubledDigitSum(e[1]) + e[2] + doubledDigitSum(e[3]) + e[4] + doubledDigitSum(e[5]) +
+                e[6] + 4;
         return (10 - s % 10) % 10 == e[7];
     });
 }
@@ -245,7 +252,8 @@ bool TschechienValidator::check(const std::string& n) const {
             if (year > thisYear && year < 54) {
                 return false;
             }
-            bool monthOk = (m >= 1 && m <= 12) || (m >= 21 && m <= 32) || (m >= 51 && m <= 62) || (m >= 71 && m <= 82);
+            bool monthOk =
+                (m >= 1 && m <= 12) || (m >= 21 && m <= 32) || (m >= 51 && m <= 62) || (m >= 71 && m <= 82);
             if (!monthOk) {
                 return false;
             }
@@ -471,7 +479,8 @@ bool ItalienValidator::check(const std::string& n) const {
             return false;
         }
         int32_t office = num(n, 7, 3);
-        if (!((office >= 1 && office <= 100) || office == 120 || office == 121 || office == 888 || office == 999)) {
+        if (!((office >= 1 && office <= 100) || office == 120 || office == 121 || office == 888 ||
+              office == 999)) {
             return false;
         }
         Digits e = digits(n);
@@ -667,7 +676,8 @@ bool SlowenienValidator::check(const std::string& n) const {
 
 bool SlowakeiValidator::check(const std::string& n) const {
     return guarded([&] {
-        if (n.size() != 10 || std::string("234789").find(n[2]) == std::string::npos || !onlyDecimalCharacters(n)) {
+        if (n.size() != 10 || std::string("234789").find(n[2]) == std::string::npos ||
+            !onlyDecimalCharacters(n)) {
             return false;
         }
         int64_t number = num64(n, 0, 10);
@@ -675,4 +685,4 @@ bool SlowakeiValidator::check(const std::string& n) const {
     });
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

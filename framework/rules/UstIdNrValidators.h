@@ -35,7 +35,8 @@ private:
 // Germany; a leading 0 is valid only when allowed at construction.
 class DeutschlandValidator : public IUstIdNrValidator, public UstIdNrValidatorBase {
 public:
-    explicit DeutschlandValidator(bool fuehrendeNullErlaubt = false) : fuehrendeNullErlaubt(fuehrendeNullErlaubt) {}
+    explicit DeutschlandValidator(bool fuehrendeNullErlaubt = false)
+        : fuehrendeNullErlaubt(fuehrendeNullErlaubt) {}
     bool check(const std::string& nummer) const override;
     std::string getLaenderkennzeichen() const override { return "DE"; }
 
@@ -199,4 +200,4 @@ public:
     std::string getLaenderkennzeichen() const override { return "CY"; }
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,13 +1,13 @@
 #include "rules/VerifierRegistry.h"
 
+#include <stdexcept>
+
 #include "rules/BankIdentifierVerifiers.h"
 #include "rules/EMailVerifier.h"
 #include "rules/EWAzVerifier.h"
 #include "rules/IdentifierVerifiers.h"
 #include "rules/RuntimeConstants.h"
 #include "rules/SteuernummerVerifier.h"
-
-#include <stdexcept>
 
 namespace quarinrules_54_0 {
 
@@ -24,7 +24,7 @@ struct Eintrag {
     const std::string& name;
     Factory verifier;
 };
-} // namespace
+}  // namespace
 
 IFeldtypVordefiniert& getVerifier(const std::string& typName) {
     // In this order the names are compared.
@@ -60,4 +60,4 @@ bool isKonvertierbarerTyp(const std::string& typName) {
            typName == FELDTYP_EinheitswertAktenzeichen;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

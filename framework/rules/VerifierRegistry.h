@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rules/IFeldtypVordefiniert.h"
-
 #include <string>
+
+#include "rules/IFeldtypVordefiniert.h"
 
 namespace quarinrules_54_0 {
 
@@ -13,4 +13,4 @@ IFeldtypVordefiniert& getVerifier(const std::string& typName);
 // Whether values of the type convert between display and internal form.
 bool isKonvertierbarerTyp(const std::string& typName);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "rules/ValueRegex.h"
-
 #include <cstddef>
 #include <map>
 #include <set>
 #include <string>
+
+#include "rules/ValueRegex.h"
 
 // Constant tables of the identifier verifiers, built when the library is loaded (in the order of
 // VerifierTables.cpp) and read without locks afterwards.
@@ -19,17 +19,17 @@ extern const std::map<std::string, int> ewazLaender;
 
 // Per-state values of the unit-value file numbers, keyed by state number.
 struct EWAzLandDaten {
-    std::size_t laenge;          // digits of the internal form
-    std::size_t finanzamtStellen; // office digits shown in the display form
-    char typZiffer;              // fixed digit at position 4
-    int pruefverfahren;          // check procedure 0 to 4
+    std::size_t laenge;            // digits of the internal form
+    std::size_t finanzamtStellen;  // office digits shown in the display form
+    char typZiffer;                // fixed digit at position 4
+    int pruefverfahren;            // check procedure 0 to 4
 };
 extern const std::map<int, EWAzLandDaten> ewazLandDaten;
 
 // Fragments of the pseudo-pattern translation.
-extern const std::string PSEUDO_FRAGMENT_SEPARATOR; // [ \/\.-]{0,1}
-extern const std::string PSEUDO_FRAGMENT_LETTER;    // [A-Z]
-extern const std::string PSEUDO_FRAGMENT_DIGIT;     // \d
+extern const std::string PSEUDO_FRAGMENT_SEPARATOR;  // [ \/\.-]{0,1}
+extern const std::string PSEUDO_FRAGMENT_LETTER;     // [A-Z]
+extern const std::string PSEUDO_FRAGMENT_DIGIT;      // \d
 
 // State number -> compiled display pattern of its file numbers.
 extern const std::map<int, const ValueRegex*> anzeigemusterNachLand;
@@ -49,4 +49,4 @@ std::set<int> getFinanzamtsnummern(int praefix);
 // The tax-office numbers of a prefix; an empty set for an unknown prefix.
 const std::set<int>& getFinanzamtsnummernFuerPraefix(int praefix);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,13 +1,13 @@
 #include "rules/VordefinierterFeldtyp.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "rules/DarstellungsEinstellungen.h"
 #include "rules/FormalCheckContext.h"
 #include "rules/RuleText.h"
 #include "rules/RuntimeConstants.h"
 #include "rules/VerifierRegistry.h"
-
-#include <stdexcept>
-#include <utility>
 
 namespace quarinrules_54_0 {
 
@@ -25,9 +25,11 @@ VordefinierterFeldtyp::VordefinierterFeldtyp(std::string name) : typName(std::mo
     errorKeys.insert({FELDTYP_Laenderkuerzel, ERRORKEY_ungueltigesLaenderkuerzel});
     errorKeys.insert({FELDTYP_Bundessteuernummer, ERRORKEY_ungueltigeBundessteuernummer});
     errorKeys.insert({FELDTYP_deutscheUStIdNr, ERRORKEY_ungueltigeDeutscheUStIDNr});
-    errorKeys.insert({FELDTYP_WirtschaftsIdentifikationsnummer, ERRORKEY_ungueltigeWirtschaftsIdentifikationsnummer});
+    errorKeys.insert(
+        {FELDTYP_WirtschaftsIdentifikationsnummer, ERRORKEY_ungueltigeWirtschaftsIdentifikationsnummer});
     errorKeys.insert({FELDTYP_StrafAktenzeichen, ERRORKEY_ungueltigesStrafAktenzeichen});
-    errorKeys.insert({FELDTYP_WirtschaftsIdentifikationsnummerU, ERRORKEY_ungueltigeWirtschaftsIdentifikationsnummerU});
+    errorKeys.insert(
+        {FELDTYP_WirtschaftsIdentifikationsnummerU, ERRORKEY_ungueltigeWirtschaftsIdentifikationsnummerU});
     errorKeys.insert({FELDTYP_IBANinternational, ERRORKEY_ungueltigeIBANinternational});
 }
 
@@ -57,7 +59,8 @@ std::pair<std::string, std::string> VordefinierterFeldtyp::convert(const std::st
         return {value, std::string()};
     }
     const IFeldtypVordefiniert& verifier = getVerifier(typName);
-    return toDarstellung ? verifier.convertToDisplay(value, defdaten) : verifier.convertFromDisplay(value, defdaten);
+    return toDarstellung ? verifier.convertToDisplay(value, defdaten)
+                         : verifier.convertFromDisplay(value, defdaten);
 }
 
 PruefErgebnis VordefinierterFeldtyp::checkFormal(const FormalCheckContext& context) const {
@@ -68,11 +71,12 @@ PruefErgebnis VordefinierterFeldtyp::checkFormal(const FormalCheckContext& conte
     if (isKonvertierbarerTyp(typName) && context.getDarstellungsEinstellungen().konvertiereSteuernummer()) {
         auto [konvertiert, fehler] = verifier.convertFromDisplay(wert, defdaten);
         if (!isNullOrEmpty(fehler)) {
-            return PruefErgebnis::konvertierungsFehler(reportFormalError(errorKeys.at(typName), fehler, context));
+            return PruefErgebnis::konvertierungsFehler(
+                reportFormalError(errorKeys.at(typName), fehler, context));
         }
         wert = konvertiert;
     }
     return verify(wert, defdaten);
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

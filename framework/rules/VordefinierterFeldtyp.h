@@ -33,8 +33,9 @@ struct VordefinierterFeldtyp {
     const std::string& getErrorKey(int32_t fehlerId) const;
     PruefErgebnis verify(const std::string& value, IDefdatenSteuernummer* defdaten) const;
     // Converts values of the convertible types when the settings ask for it; (value, error text).
-    std::pair<std::string, std::string> convert(const std::string& value, const DarstellungsEinstellungen& settings,
-                                                bool toDarstellung, IDefdatenSteuernummer* defdaten) const;
+    std::pair<std::string, std::string> convert(const std::string& value,
+                                                const DarstellungsEinstellungen& settings, bool toDarstellung,
+                                                IDefdatenSteuernummer* defdaten) const;
     // The formal check of one value: display conversion (a failure is reported at once), then the verifier.
     PruefErgebnis checkFormal(const FormalCheckContext& context) const;
 
@@ -42,4 +43,4 @@ struct VordefinierterFeldtyp {
     std::map<std::string, std::string> errorKeys;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -6,4 +6,4 @@ std::map<char, std::string> makeXmlEntityTable() {
     return {{'&', "&amp;"}, {'"', "&quot;"}, {'\'', "&apos;"}, {'<', "&lt;"}, {'>', "&gt;"}};
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

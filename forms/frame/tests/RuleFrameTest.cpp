@@ -1,5 +1,6 @@
 #include "frame/RuleFrame.h"
 #include "frame/RuleLists.h"
+#include "rules/IApplikationsBed.h"
 
 #include "rules/tests/RuleApiTestSupport.h"
 
@@ -195,6 +196,41 @@ TEST(RuleLists, UnsupportedRuleKindText) {
             EXPECT_EQ(std::string(e.what()), "Regelart " + std::to_string(kind) + " wird nicht unterstuetzt.");
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+class ThrowingCondition : public quarinrules_54_0::IApplikationsBed {
+public:
+    bool evaluate(quarinrules_54_0::IDaten*, const quarinrules_54_0::IIdentifier&,
+                  std::set<const quarinrules_54_0::IIdentifier*>&, const std::set<const quarinrules_54_0::IIdentifier*>&,
+                  quarinrules_54_0::ILogger*) override {
+        throw std::runtime_error("Integer division by zero");
+    }
+};
+
+TEST(RuleFrame, FailingApplicationConditionIsTheRulesEvaluationError) {
+    RuleApiFixture f;
+    ThrowingCondition condition;
+    f.store.setConditions({{"Summe", &condition}});
+    const RuleDef def{"T_020", "/GW1/Lage/T_020", nubo::forms::kError, "Text", "Summe unstimmig"};
+    nubo::forms::runRule(f.controller(), {0}, def, Space::single({-2, 1, 1, 1}),
+                         [](Eval& x) { return x.evaluateApplikationsbedingung("Summe"); });
+    ASSERT_EQ(f.ergebnis.findings.size(), 1u);
+    EXPECT_EQ(f.ergebnis.findings[0].ruleId, "T_020");
+    EXPECT_EQ(f.ergebnis.findings[0].text.rfind("Es trat ein Fehler beim Auswerten der Datenprüfung auf: "
+                                                "Applikationsbedingung 'Summe' in Regel ",
+                                                0),
+              0u)
+        << f.ergebnis.findings[0].text;
+    const RuleDef missing{"T_021", "/GW1/Lage/T_021", nubo::forms::kHint, "Text", "fehlt"};
+    nubo::forms::runRule(f.controller(), {0}, missing, Space::single({-2, 1, 1, 1}),
+                         [](Eval& x) { return x.evaluateApplikationsbedingung("Unbekannt"); });
+    ASSERT_EQ(f.ergebnis.findings.size(), 2u);
+    EXPECT_EQ(f.ergebnis.findings[1].kind, "Hinweis");
+    EXPECT_NE(f.ergebnis.findings[1].text.find("Applikationsbedingung 'Unbekannt'"), std::string::npos);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,13 @@ TEST(GrundsteueraendazTables, CountsOfTheTables) {
     EXPECT_EQ(containers, 21u);
     std::size_t fields = 0;
     std::map<int, int> fieldsPerType;
-    for (; az::kFeldTabelle[fields].pfad; ++fields)
+    std::set<const void*> records;
+    for (; az::kFeldTabelle[fields].pfad; ++fields) {
         ++fieldsPerType[az::kFeldTabelle[fields].formatTyp];
+        records.insert(az::kFeldTabelle[fields].formatDaten);
+    }
+    EXPECT_EQ(records.size(), 32u);
+    EXPECT_EQ(records.count(nullptr), 0u);
     EXPECT_EQ(fields, 87u);
     EXPECT_EQ(az::kFormatAnzahl, 32u);
     EXPECT_EQ(fieldsPerType, (std::map<int, int>{{0, 1}, {1, 44}, {2, 2}, {4, 27}, {5, 1}, {6, 6}, {7, 6}}));

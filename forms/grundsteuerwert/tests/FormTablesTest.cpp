@@ -45,7 +45,7 @@ TEST(GrundsteuerwertTables, CountsOfTheTables) {
     EXPECT_EQ(gw::kFormatAnzahl, 80u);
     const std::map<int, int> expected{{0, 95}, {1, 101}, {2, 8}, {4, 9}, {5, 1}, {6, 9}, {7, 40}, {9, 3}};
     EXPECT_EQ(fieldsPerType, expected);
-    EXPECT_LE(records.size(), 80u);
+    EXPECT_EQ(records.size(), 80u);
 }
 
 TEST(GrundsteuerwertTables, AllowedCharacters) {

@@ -175,6 +175,27 @@ TEST_F(StepFixture, LoopCombinesFindingsOfAllBlocks) {
     EXPECT_EQ(hostContext.progress, (std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>{{30, 0, 0}}));
 }
 
+class ThrowingStep : public INutzdatenProcessingStep {
+public:
+    int32_t process(iface::TransferOptions*, JUXDaten&, ProcessingContext&, iface::ResultList*) override {
+        throw std::runtime_error("Abbruch");
+    }
+};
+
+TEST_F(StepFixture, ExceptionsLeaveTheRunWithoutClosingLines) {
+    blocks({"1", "2"});
+    auto inner = std::make_unique<NutzdatenProcessingSteps>("Block");
+    inner->add(std::make_unique<ThrowingStep>());
+    auto root = std::make_unique<ProcessingSteps>("Root");
+    root->add(std::make_unique<LoopNutzdaten>(std::move(inner)));
+    EXPECT_THROW(root->process(&data, context, &results), std::runtime_error);
+    EXPECT_EQ(hostContext.progress, (std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>{{30, 0, 2}}));
+    EXPECT_EQ(hostContext.liveObjects, 0);
+    EXPECT_TRUE(scope.logger.contains("Beginne Verarbeitung von Root", 1));
+    EXPECT_FALSE(scope.logger.contains("Beende Verarbeitung von Root", 1));
+    EXPECT_FALSE(scope.logger.contains("Beende Verarbeitung von Block", 1));
+}
+
 TEST_F(StepFixture, ErklAdapterNeedsDeclarationBlocks) {
     auto erkl = std::make_unique<ErklProcessingSteps>("Erkl");
     erkl->add(std::make_unique<ErklStep>());

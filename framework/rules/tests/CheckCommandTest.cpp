@@ -202,3 +202,42 @@ TEST(CheckCommand, EnumerationConversion) {
     ASSERT_EQ(plain.findings().size(), 1u);
     EXPECT_EQ(plain.findings()[0].key, "stringFalschesMuster");
 }
+
+TEST(FeldWerteIteratorWrapper, TraceLinesAndExhaustion) {
+    DatenImpl daten;
+    daten.addWert(RtExternalIdentifier("/A/F", {1, 1}, -2), "v");
+    testdoubles::RecordingLogger logger(true);
+    FeldWerteIteratorWrapper wrapper(&logger, daten.iterator());
+    ASSERT_TRUE(wrapper.isValid());
+    EXPECT_EQ(wrapper.getIdentifier().getPfadName(), "/A/F");
+    wrapper.next();
+    EXPECT_FALSE(wrapper.isValid());
+    try {
+        wrapper.getIdentifier();
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        const std::string text = e.what();
+        EXPECT_EQ(text.rfind("Es wird versucht das aktuelle Element fuer den FeldWerteIterator @", 0), 0u);
+        EXPECT_NE(text.find(" abzufragen, aber dieser iterator ist nicht gueltig."), std::string::npos);
+    }
+    ASSERT_GE(logger.lines.size(), 4u);
+    EXPECT_EQ(logger.lines[0].rfind("trace Neuer FeldWerteIteratorWrapper fuer iterator @", 0), 0u);
+    EXPECT_EQ(logger.lines[1].rfind("trace Aktuelles Element des FeldWerteIterators @", 0), 0u);
+    EXPECT_NE(logger.lines[2].find(" wird weitergeschaltet."), std::string::npos);
+    EXPECT_EQ(logger.lines[3].rfind("error Es wird versucht", 0), 0u);
+}
+
+TEST(CheckCommand, InfoLineOfAFormalError) {
+    Form form;
+    DatenImpl daten;
+    daten.addWert(RtExternalIdentifier("/GW2/E7401311", {1, 1}, -2), "");
+    testdoubles::RecordingLogger logger(true);
+    ErgebnisFacade result;
+    ValidationOptions options;
+    CheckCommand check(nullptr, options, &form.view(), &logger);
+    check.dataStore.setDaten(&daten);
+    check.run(&result);
+    EXPECT_TRUE(logger.contains("info Feld </[]/[1]/GW2[]/E7401311[1]> hat formalen Fehler feldLeer: Der Wert des "
+                                "Feldes '$<fieldName>$' darf kein Leerstring sein."));
+    EXPECT_TRUE(logger.contains("debug Starte die formale Pruefung"));
+}

@@ -1,11 +1,11 @@
-#include "rules/CheckDigitArithmetic.h"
-
-#include "util/Calendar.h"
+#include <gtest/gtest.h>
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <boost/lexical_cast.hpp>
-#include <gtest/gtest.h>
 #include <stdexcept>
+
+#include "rules/CheckDigitArithmetic.h"
+#include "util/Calendar.h"
 
 using namespace quarinrules_54_0;
 
@@ -41,9 +41,10 @@ TEST(CheckDigitArithmetic, RemaindersOfLongDigitTexts) {
     const std::vector<Case> cases = {
         {"", 97, 0},
         {"123456789012345678901234567890", 97, 52},
-        {"131400WEST12345698765432", 97, -1}, // letters: conversion fails
+        {"131400WEST12345698765432", 97, -1},  // letters: conversion fails
         {"3214282912345698765432161182", 97, 1},
-        {"999999999999999999999999999999", 11, 0}, {"999999999999999999999999999998", 11, 10},
+        {"999999999999999999999999999999", 11, 0},
+        {"999999999999999999999999999998", 11, 10},
     };
     for (const auto& c : cases) {
         if (c.expected < 0) {
@@ -77,7 +78,7 @@ TEST(CheckDigitArithmetic, WeightedChecks) {
     for (int d = 0; d < 10; ++d) {
         EXPECT_FALSE(checkPruefzifferMod11("1", d, {1}));
     }
-    EXPECT_TRUE(checkPruefzifferMod11("3", 2, {3})); // 9 mod 11 = 9 -> 2
+    EXPECT_TRUE(checkPruefzifferMod11("3", 2, {3}));  // 9 mod 11 = 9 -> 2
     // (9 + 3) mod 10 = 2, 2 * 9 = 18 -> 9; 10 - 9 = 1.
     EXPECT_TRUE(checkPruefzifferMod10("9", 1, {9}, {3}));
     EXPECT_FALSE(checkPruefzifferMod10("9", 2, {9}, {3}));

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "rules/IDefdatenSteuernummer.h"
-
 #include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "rules/IDefdatenSteuernummer.h"
 
 namespace verifier_test {
 
@@ -48,10 +48,10 @@ struct Verfahren : IPruefziffernverfahrenDefinition {
 // next call of the same operation overwrites.
 class DefdatenSteuernummerTestDouble : public IDefdatenSteuernummer {
 public:
-    std::map<int32_t, Layout> layouts;                      // by state prefix; missing -> runtime_error
-    std::set<int32_t> finanzaemter;                         // known tax offices
-    std::map<int32_t, Verfahren> verfahren;                 // by state prefix
-    std::map<int32_t, std::vector<std::string>> negativmuster; // by state prefix
+    std::map<int32_t, Layout> layouts;                          // by state prefix; missing -> runtime_error
+    std::set<int32_t> finanzaemter;                             // known tax offices
+    std::map<int32_t, Verfahren> verfahren;                     // by state prefix
+    std::map<int32_t, std::vector<std::string>> negativmuster;  // by state prefix
     std::set<std::string> laenderkuerzel;
     std::set<int32_t> aktenzeichenFinanzaemter;
     int calls = 0;
@@ -91,4 +91,4 @@ private:
     std::vector<std::string> lastNegativ_;
 };
 
-} // namespace verifier_test
+}  // namespace verifier_test

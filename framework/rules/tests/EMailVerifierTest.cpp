@@ -1,6 +1,6 @@
-#include "rules/EMailVerifier.h"
-
 #include <gtest/gtest.h>
+
+#include "rules/EMailVerifier.h"
 
 using namespace quarinrules_54_0;
 
@@ -17,7 +17,7 @@ TEST(EMailVerifier, AcceptsAddressesWithListedTopLevelDomains) {
         {"a@b.zw", 0},
         {"A@B.De", 0},
         {"x@y.COM", 0},
-        {"a@de", 0},            // a single label that is itself a top-level domain
+        {"a@de", 0},  // a single label that is itself a top-level domain
         {"a@localhost", 501},
         {"a@b.local", 501},
         {"a@b.localhost", 501},

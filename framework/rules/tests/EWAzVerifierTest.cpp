@@ -1,10 +1,8 @@
-#include "rules/EWAzVerifier.h"
-
-#include "rules/FehlerLookup.h"
+#include <gtest/gtest.h>
 
 #include "DefdatenSteuernummerTestDouble.h"
-
-#include <gtest/gtest.h>
+#include "rules/EWAzVerifier.h"
+#include "rules/FehlerLookup.h"
 
 using namespace quarinrules_54_0;
 using verifier_test::DefdatenSteuernummerTestDouble;
@@ -26,7 +24,7 @@ DefdatenSteuernummerTestDouble defdaten() {
 
 const char* const UNGUELTIG = "Sie haben ein ungültiges Aktenzeichen angegeben.";
 
-} // namespace
+}  // namespace
 
 TEST(EWAzVerifier, ChecksFileNumbers) {
     struct Case {
@@ -34,33 +32,33 @@ TEST(EWAzVerifier, ChecksFileNumbers) {
         int32_t expected;
     };
     const std::vector<Case> cases = {
-        {"9102412345678901233", 0},    // BY, procedure 0 (state 9 from the first digit)
+        {"9102412345678901233", 0},  // BY, procedure 0 (state 9 from the first digit)
         {"9102412345678901234", 1603},
-        {"3046412345678901236", 0},    // BB, procedure 0
-        {"2801412345678901236", 0},    // BW, procedure 1
+        {"3046412345678901236", 0},  // BB, procedure 0
+        {"2801412345678901236", 0},  // BW, procedure 1
         {"2801412345678901237", 1603},
-        {"2313412345678901231", 0},    // NI, procedure 2
-        {"2313012345678901231", 1606}, // type digit 0 instead of 4
+        {"2313412345678901231", 0},     // NI, procedure 2
+        {"2313012345678901231", 1606},  // type digit 0 instead of 4
         {"2313412345678901232", 1603},
-        {"510151231234567", 0},        // NW, procedure 4
-        {"510151232234567", 1601},     // NW: position 8 must be 1 or 3
+        {"510151231234567", 0},     // NW, procedure 4
+        {"510151232234567", 1601},  // NW: position 8 must be 1 or 3
         {"510151231234568", 1603},
-        {"2216012345675", 0},          // HH, a tax number
+        {"2216012345675", 0},  // HH, a tax number
         {"2216012345674", 1603},
-        {"2171001123456", 0},          // SH
+        {"2171001123456", 0},  // SH
         {"2171089812345", 0},
-        {"2171089912340", 1601},       // SH: 899 to 999 refused
-        {"2171000012340", 1601},       // SH: 000 refused
-        {"1100012345688", 0},          // BE: state 11
+        {"2171089912340", 1601},  // SH: 899 to 999 refused
+        {"2171000012340", 1601},  // SH: 000 refused
+        {"1100012345688", 0},     // BE: state 11
         {"1100012345687", 1603},
-        {"9199412345678901233", 1603}, // office only in the definition data
-        {"9101412345678901233", 1602}, // office nowhere
-        {"0102412345678901233", 1601}, // no state 1
-        {"1202412345678901233", 1601}, // no state 12
-        {"910241234567890123", 1601},  // wrong length for BY
+        {"9199412345678901233", 1603},  // office only in the definition data
+        {"9101412345678901233", 1602},  // office nowhere
+        {"0102412345678901233", 1601},  // no state 1
+        {"1202412345678901233", 1601},  // no state 12
+        {"910241234567890123", 1601},   // wrong length for BY
         {"23134123456789012310", 1601},
         {"2313412345678901a31", 1601},
-        {"2313912345678901231", 1601}, // type digit outside 0, 4, 5
+        {"2313912345678901231", 1601},  // type digit outside 0, 4, 5
         {"", 1601},
         {"ab", 1601},
         {"5", 1601},
@@ -115,12 +113,12 @@ TEST(EWAzVerifier, ConvertsDisplayForms) {
         {"101-123-1-23456-7@NW", "510151231234567", ""},
         {"16-123-45675@HH", "2216012345675", ""},
         {"046-123-4567-890-123-6@BB", "3046412345678901236", ""},
-        {"146-123-4567-890-123-6@BB", "146-123-4567-890-123-6@BB", UNGUELTIG}, // office 3146 is not 30..
+        {"146-123-4567-890-123-6@BB", "146-123-4567-890-123-6@BB", UNGUELTIG},  // office 3146 is not 30..
         {"102-123-4567-890-123-3@", "102-123-4567-890-123-3@", UNGUELTIG},
         {"102-123-4567-890-123-3", "102-123-4567-890-123-3", UNGUELTIG},
         {"102-123-4567-890-123-3@XX", "102-123-4567-890-123-3@XX", UNGUELTIG},
         {"102-123-4567-890-123-3@by", "102-123-4567-890-123-3@by", UNGUELTIG},
-        {"102-123-4567-890-123-3@HE", "102-123-4567-890-123-3@HE", UNGUELTIG}, // HE unknown to the host
+        {"102-123-4567-890-123-3@HE", "102-123-4567-890-123-3@HE", UNGUELTIG},  // HE unknown to the host
         {"102--123-4567-890-123-3@BY", "102--123-4567-890-123-3@BY", UNGUELTIG},
         {"02-123-4567-890-123-3@BY", "02-123-4567-890-123-3@BY", UNGUELTIG},
     };
@@ -139,8 +137,10 @@ TEST(EWAzVerifier, ConvertsToDisplayFormAndBack) {
         std::string display;
     };
     const std::vector<Case> cases = {
-        {"9102412345678901233", "10212345678901233@BY"}, {"2801412345678901236", "0112345678901236@BW"},
-        {"510151231234567", "1011231234567@NW"},         {"2216012345675", "1612345675@HH"},
+        {"9102412345678901233", "10212345678901233@BY"},
+        {"2801412345678901236", "0112345678901236@BW"},
+        {"510151231234567", "1011231234567@NW"},
+        {"2216012345675", "1612345675@HH"},
         {"2171001123456", "7101123456@SH"},
     };
     for (const auto& c : cases) {

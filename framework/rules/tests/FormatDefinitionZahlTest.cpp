@@ -44,7 +44,7 @@ TEST(FormatDefinitionZahl, CheckTable) {
         {&GANZ, "+5", 7, "zahlMitPlus", {}},
         {&GANZ_VZ, "+5", 8, "zahlMitPlus", {}},
         {&MIT_CENT, "+5", 36, "zahlMitPlus", {}},
-        {&MIT_CENT_VZ, "+5", 37, "zahlMitPlus", {}},
+        {&MIT_CENT_VZ, "+5", 37, "zahlMitPlus", {{"<decimalSeparator>", ","}}},
         {&GANZ, "+5a", 1, "zahlHatUngueltigeZeichen", {}},
         {&GANZ, "5,", 1, "zahlHatUngueltigeZeichen", {}},
         {&GANZ, " 5", 1, "zahlHatUngueltigeZeichen", {}},

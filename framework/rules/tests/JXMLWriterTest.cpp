@@ -266,3 +266,35 @@ TEST(XmlEscape, Table) {
 }
 
 }  // namespace
+
+#include "MetaTestForm.h"
+
+namespace {
+
+// The writer over the form's own meta model: a payload in the writer's layout reads and writes back identically.
+TEST(JXMLWriterOverMetaModel, RoundTrip) {
+    metatest::Form form;
+    const std::string payload =
+        "<E88 xmlns=\"http://example.org/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\"><Vorsatz>"
+        "<Bundesfinanzamtsnummer>9198</Bundesfinanzamtsnummer><ID>a&amp;b</ID></Vorsatz><GW1><Eigentuemer>"
+        "<Beteiligter>1</Beteiligter><E7404510>Erna</E7404510><Anteil><E7404570>1/2</E7404570></Anteil></Eigentuemer>"
+        "<Eigentuemer><Beteiligter>2</Beteiligter><E7404511>02</E7404511></Eigentuemer></GW1><GW2><E7401311>1"
+        "</E7401311></GW2><GW3><Flurstueck><FlurstueckNr>1</FlurstueckNr></Flurstueck><Flurstueck><FlurstueckNr>2"
+        "</FlurstueckNr></Flurstueck></GW3></E88>";
+    LoggerImpl silent;
+    SteuerungsInformation steuerung;
+    DatenImpl daten;
+    XMLReaderTarget target;
+    target.steuerungsInformation = &steuerung;
+    target.daten = &daten;
+    std::vector<Einlesefehler> errors;
+    form.reader().read(payload, target, &silent, &errors);
+    EXPECT_TRUE(errors.empty());
+    JXMLWriter writer(&form.app);
+    EXPECT_EQ(writer.write(daten, nullptr, nullptr, XMLWriterModus(), nullptr), payload);
+    // The transient file field is not written back.
+    daten.addWert(RtExternalIdentifier("/GW2/Datei", {1, 1}, -2), "x");
+    EXPECT_EQ(writer.write(daten, nullptr, nullptr, XMLWriterModus(), nullptr), payload);
+}
+
+}  // namespace

@@ -242,6 +242,15 @@ TEST_F(MainValidatorControllerTest, PlaceholderExpansion) {
     EXPECT_EQ(c.expandPlaceholders(IterationState({-2, 1}, "Schluessel"), "$index(Name).Wert$"), "Schluessel");
 }
 
+TEST_F(MainValidatorControllerTest, SubOfficeNumbers) {
+    store.getUsbTable().bind("GW1", 7, 4711);
+    store.setValue(RtInternalIdentifier("Text", {1, 1, 1}, 1), "x", "x");
+    MainValidatorController& c = controller();
+    EXPECT_EQ(c.expandPlaceholders(IterationState({1, 1, 1, 1}, std::string()), "Amt $#Usb$"), "Amt 4711");
+    EXPECT_EQ(c.expandPlaceholders(IterationState({2, 1, 1, 1}, std::string()), "Amt $#Usb$"), "Amt 0");
+    EXPECT_EQ(c.usbNumbersHaveGaps("GW1"), Unknown);
+}
+
 TEST_F(MainValidatorControllerTest, PlaceholderReferences) {
     EXPECT_EQ(parsePlaceholderReference("index(FlurstueckNr).Wert"), "FlurstueckNr");
     EXPECT_EQ(parsePlaceholderReference("index(FlurstueckNr"), "FlurstueckNr");

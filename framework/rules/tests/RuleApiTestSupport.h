@@ -5,6 +5,7 @@
 #include "RuntimeTestForm.h"
 
 #include "rules/FormatDefinitionDatum.h"
+#include "rules/FormatDefinitionDatumBereich.h"
 #include "rules/FormatDefinitionZahl.h"
 #include "rules/IDaten.h"
 #include "rules/IErgebnis.h"
@@ -45,6 +46,11 @@ inline std::unique_ptr<IFormatDefinition> numberFormat(bool signAllowed, std::st
 
 inline std::unique_ptr<IFormatDefinition> dateFormat(const std::string& pattern, int teilbekanntheit = 0) {
     return std::make_unique<TestFormat<FormatDefinitionDatum>>(pattern, false, teilbekanntheit);
+}
+
+inline std::unique_ptr<IFormatDefinition> rangeFormat(const char* pattern, const char* separator) {
+    return std::make_unique<TestFormat<FormatDefinitionDatumBereich>>(
+        FormatDatenDatumBereich{pattern, false, 0, separator, 0});
 }
 
 struct Finding {
@@ -136,14 +142,14 @@ public:
         return none;
     }
     std::string getCustomErrorMessageForRequired(const std::string& field) const override {
-        return "Pflichtfeld " + field + ": $Feld$ mit '$Feld.Wert$' <fieldName>";
+        return "Pflichtfeld " + field + ": $Feld$ mit '$Feld.Wert$'";
     }
 };
 
 // The form: /GW1 with a single group Lage and the repeated group Eigentuemer (up to 999 owners).
 //   Lage/Text (text), Lage/Zahl (number without sign), Lage/Datum (dd.MM.yyyy), Lage/Zeile (rows 1..99)
 //   Eigentuemer/Name (text), Eigentuemer/Anteil (number without sign), Eigentuemer/Betrag (signed number),
-//   Eigentuemer/Geburt (dd.MM.yyyy), Eigentuemer/Teil (partly known MM.yyyy)
+//   Eigentuemer/Geburt (dd.MM.yyyy), Eigentuemer/Teil (partly known dd.MM.yyyy), Eigentuemer/Zeitraum (range)
 class RuleApiFixture {
 public:
     RuleApiFixture() {
@@ -159,6 +165,7 @@ public:
         form.addField("Betrag", "/GW1/Eigentuemer/Betrag", {1, 999, 1}).format = numberFormat(true, "0,00");
         form.addField("Geburt", "/GW1/Eigentuemer/Geburt", {1, 999, 1}).format = dateFormat("dd.MM.yyyy");
         form.addField("Teil", "/GW1/Eigentuemer/Teil", {1, 999, 1}).format = dateFormat("dd.MM.yyyy", 1);
+        form.addField("Zeitraum", "/GW1/Eigentuemer/Zeitraum", {1, 999, 1}).format = rangeFormat("dd.MM.yyyy", "-");
         options.now = boost::posix_time::ptime(boost::gregorian::date(2024, 3, 15),
                                                boost::posix_time::hours(23) + boost::posix_time::minutes(59));
         options.regelart = 3;

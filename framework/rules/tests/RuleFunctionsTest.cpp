@@ -130,6 +130,41 @@ TEST_F(RuleFunctionsTest, DateRangesOfTwoDateFields) {
     EXPECT_THROW(c.constructDateRange(s, fieldRef("Text@-2@1@1@1"), fieldRef("Geburt@-2@1@1@1")), std::invalid_argument);
 }
 
+TEST_F(RuleFunctionsTest, DateRangeFieldsAndOverlaps) {
+    set(owner("Zeitraum", 1), "01.01.2023-31.03.2023");
+    set(owner("Zeitraum", 2), "31.03.2023-30.06.2023");
+    set(owner("Zeitraum", 3), "01.07.2023-30.09.2023");
+    set(owner("Zeitraum", 4), "01.01.2023-30.03.2023");
+    set(owner("Zeitraum", 6), "kaputt");
+    refuse(owner("Zeitraum", 7));
+    RuntimeController& c = controller();
+    IterationState s = lageState();
+    JUXDateRange first = c.getDateRange(s, fieldRef("Zeitraum@-2@1@1@1"));
+    EXPECT_EQ(first.getStart(), ptime(date(2023, 1, 1)));
+    EXPECT_EQ(first.getEnd(), ptime(date(2023, 3, 31)));
+    JUXDateRange empty = c.getDateRange(s, fieldRef("Zeitraum@-2@1@5@1"));
+    EXPECT_TRUE(empty.isIndeterminate() && !empty.hasValue());
+    EXPECT_TRUE(c.getDateRange(s, fieldRef("Zeitraum@-2@1@7@1")).isInvalid());
+    EXPECT_FALSE(c.getDateRange(s, fieldRef("Geburt@-2@1@1@1")).hasValue());
+    EXPECT_THROW(c.getDateRange(s, fieldRef("Zeitraum@-2@1@6@1")), std::invalid_argument);
+    EXPECT_EQ(dateText(c.dateRangeStartAt(owner("Zeitraum", 2))), "20230331T000000");
+    EXPECT_EQ(dateText(c.dateRangeEndAt(owner("Zeitraum", 2))), "20230630T000000");
+    EXPECT_EQ(dateText(c.dateRangeEndAt(owner("Zeitraum", 5))), "none indeterminate");
+
+    EXPECT_EQ(c.hasOverlappingDateRanges(s, {fieldRef("Zeitraum@-2@1@1-3@1")}), True);
+    EXPECT_EQ(c.hasOverlappingDateRanges(s, {fieldRef("Zeitraum@-2@1@2-4@1")}), False);
+    ExcludeOccurrence withoutOwner3(2, 3);
+    EXPECT_EQ(c.hasOverlappingDateRanges(s, {fieldRef("Zeitraum@-2@1@1@1"), filtered("Zeitraum", 2, 3, &withoutOwner3)}),
+              Unknown);
+    EXPECT_EQ(c.overlapsAnyDateRange(s, fieldRef("Zeitraum@-2@1@4@1"), {fieldRef("Zeitraum@-2@1@2-3@1")}), False);
+    EXPECT_EQ(c.overlapsAnyDateRange(s, fieldRef("Zeitraum@-2@1@1@1"), {fieldRef("Zeitraum@-2@1@2-3@1")}), True);
+    EXPECT_EQ(c.overlapsAnyDateRange(s, fieldRef("Zeitraum@-2@1@5@1"), {fieldRef("Zeitraum@-2@1@1-3@1")}), False);
+    JUXDateRange firstRange = c.firstDateRange(s, {fieldRef("Zeitraum@-2@1@5@1"), fieldRef("Zeitraum@-2@1@2-3@1")});
+    EXPECT_EQ(firstRange.getStart(), ptime(date(2023, 3, 31)));
+    EXPECT_TRUE(firstRange.isIndeterminate());
+    EXPECT_TRUE(c.firstDateRange(s, {fieldRef("Zeitraum@-2@1@7@1")}).isInvalid());
+}
+
 TEST_F(RuleFunctionsTest, CountsOverReferences) {
     RuntimeController& c = controller();
     IterationState s = lageState();

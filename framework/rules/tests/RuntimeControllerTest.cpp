@@ -176,6 +176,30 @@ TEST_F(RuntimeControllerTest, ValueAccessors) {
     EXPECT_FALSE(c.isNumberField("Unbekannt"));
 }
 
+TEST_F(RuntimeControllerTest, SubstringsAndLengths) {
+    set(owner("Name", 4), "12345");
+    set(owner("Name", 5), "1a3");
+    set(owner("Name", 6), "Grüße");
+    RuntimeController& c = controller();
+    struct Case {
+        int occurrence, from, to;
+        std::string text;
+        std::string number;
+    };
+    const std::vector<Case> cases = {
+        {4, 0, 7, "", "0"}, {4, 1, 3, "23", "23"}, {4, 0, 5, "12345", "12345"}, {5, 0, 3, "1a3", "0"},
+        {6, 2, 4, "üß", "0"}, {6, 3, 1, "", "0"},  {6, -1, 2, "", "0"},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(c.substring(owner("Name", test.occurrence), test.from, test.to).getText(), test.text);
+        EXPECT_EQ(flags(c.substringAsNumber(owner("Name", test.occurrence), test.from, test.to)), test.number);
+    }
+    EXPECT_EQ(flags(c.substringAsNumber(owner("Name", 7), 0, 1)), "0 >");
+    EXPECT_TRUE(c.substring(lage("Datum"), 0, 1).isInvalid());
+    EXPECT_EQ(flags(c.textLength(lageState(), fieldRef("Name@-2@1@6@1"))), "5");
+    EXPECT_EQ(flags(c.textLength(lageState(), fieldRef("Zahl@-2@1@1@1"))), "0 >");
+}
+
 TEST_F(RuntimeControllerTest, KnownAndEmptyValueTests) {
     RuntimeController& c = controller();
     EXPECT_EQ(c.hasKnownValue(JUXString("x", false, false)), True);

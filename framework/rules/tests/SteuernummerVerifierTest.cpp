@@ -1,8 +1,7 @@
-#include "rules/SteuernummerVerifier.h"
+#include <gtest/gtest.h>
 
 #include "DefdatenSteuernummerTestDouble.h"
-
-#include <gtest/gtest.h>
+#include "rules/SteuernummerVerifier.h"
 
 using namespace quarinrules_54_0;
 using verifier_test::DefdatenSteuernummerTestDouble;
@@ -39,11 +38,12 @@ DefdatenSteuernummerTestDouble defdaten() {
     d.verfahren[92] = Verfahren{"11er-Verfahren", FAKTOREN_11, {}};
     d.verfahren[28] = Verfahren{"modifiziertes 11er-Verfahren", {0, 0, 0, 0, 0, 2, 1, 2, 1, 2, 1, 2}, {}};
     d.verfahren[51] = Verfahren{"11er-Verfahren-NRW", {0, 3, 2, 1, 0, 7, 6, 5, 4, 3, 2, 1}, {}};
-    d.verfahren[23] = Verfahren{"2er-Verfahren", {0, 0, 0, 0, 0, 2, 1, 2, 1, 2, 1, 2}, {0, 0, 0, 0, 0, 9, 8, 7, 6, 5, 4, 3}};
+    d.verfahren[23] = Verfahren{
+        "2er-Verfahren", {0, 0, 0, 0, 0, 2, 1, 2, 1, 2, 1, 2}, {0, 0, 0, 0, 0, 9, 8, 7, 6, 5, 4, 3}};
     return d;
 }
 
-} // namespace
+}  // namespace
 
 TEST(SteuernummerVerifier, ChecksShapeOnlyWithoutDefinitionData) {
     SteuernummerVerifier v;
@@ -53,7 +53,7 @@ TEST(SteuernummerVerifier, ChecksShapeOnlyWithoutDefinitionData) {
         int32_t expected;
     };
     const std::vector<Case> cases = {
-        {"9181081508155", 0}, {"9181081508154", 0}, {"0000000000000", 0}, {"9181181508155", 1001},
+        {"9181081508155", 0},   {"9181081508154", 0},     {"0000000000000", 0},    {"9181181508155", 1001},
         {"918108150815", 1001}, {"91810815081555", 1001}, {"918108150815a", 1001}, {"", 1001},
     };
     for (const auto& c : cases) {
@@ -68,15 +68,13 @@ TEST(SteuernummerVerifier, ChecksWithDefinitionData) {
         int32_t expected;
     };
     const std::vector<Case> cases = {
-        {"9181081508155", 0},    // 11er-Verfahren
-        {"9181081508154", 1005}, // wrong check digit
-        {"9199081508155", 1002}, // office unknown
-        {"9181000008155", 1003}, // district 0
-        {"2801099123457", 0},    // modified: 9 x 2 = 18 counts as 9
-        {"2801099123458", 1005},
-        {"5133081508159", 0},    // remainder itself is the check digit
-        {"5133081508158", 1005},
-        {"2312081508158", 0},    // addends, single-digit cross sums
+        {"9181081508155", 0},                           // 11er-Verfahren
+        {"9181081508154", 1005},                        // wrong check digit
+        {"9199081508155", 1002},                        // office unknown
+        {"9181000008155", 1003},                        // district 0
+        {"2801099123457", 0},                           // modified: 9 x 2 = 18 counts as 9
+        {"2801099123458", 1005}, {"5133081508159", 0},  // remainder itself is the check digit
+        {"5133081508158", 1005}, {"2312081508158", 0},  // addends, single-digit cross sums
         {"2312081508157", 1005},
     };
     auto d = defdaten();
@@ -97,7 +95,7 @@ TEST(SteuernummerVerifier, ForbiddenPatternsComeBeforeTheProcedure) {
     SteuernummerVerifier v;
     d.negativmuster[91] = {"[0-9]{4}0999[0-9]{5}", "9181081508155"};
     EXPECT_EQ(v.check("9181081508155", &d), 1004);
-    d.verfahren.erase(91); // not asked: a forbidden pattern matched first
+    d.verfahren.erase(91);  // not asked: a forbidden pattern matched first
     EXPECT_EQ(v.check("9181081508155", &d), 1004);
 
     d = defdaten();
@@ -119,7 +117,8 @@ TEST(SteuernummerVerifier, FaultyProceduresOfTheDefinitionData) {
         FAIL();
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(),
-                     "Der Array mit den im Pruefziffernverfahren notwendigen Faktoren hat nicht die erwartete Laenge 12.");
+                     "Der Array mit den im Pruefziffernverfahren notwendigen Faktoren hat nicht die "
+                     "erwartete Laenge 12.");
     }
     d = defdaten();
     d.verfahren[91].bezeichnung = "11er-verfahren";
@@ -148,13 +147,13 @@ TEST(SteuernummerVerifier, ConvertsFromDisplayForm) {
     const std::vector<Case> cases = {
         {"181/815/08155@91", "9181081508155", ""},
         {"201/815/08155@92", "9201081508155", ""},
-        {"01/991/2345 7@28", "2801099123457", ""}, // the trailing separator text is empty
+        {"01/991/2345 7@28", "2801099123457", ""},  // the trailing separator text is empty
         {"133/8150/815 9@51", "5133081508159", ""},
         {"181/815/08155@", "181/815/08155@", fehler},
         {"181/815/08155@x1", "181/815/08155@x1", fehler},
-        {"181/815/08155@77", "181/815/08155@77", fehler}, // layout lookup throws
+        {"181/815/08155@77", "181/815/08155@77", fehler},  // layout lookup throws
         {"181-815-08155@91", "181-815-08155@91", fehler},
-        {"181/815/08155@92", "181/815/08155@92", fehler}, // 9181 does not begin with 92
+        {"181/815/08155@92", "181/815/08155@92", fehler},  // 9181 does not begin with 92
     };
     d.layouts[28].trenner3 = " ";
     d.layouts[51].trenner3 = " ";
@@ -169,7 +168,8 @@ TEST(SteuernummerVerifier, ConversionFailuresThatThrow) {
     auto d = defdaten();
     SteuernummerVerifier v;
     const std::string keineDefdaten =
-        "Die Convert-Methode im SteuernummerVerifier benoetigt eine gueltige defdatenSteuernummer! (IMetafeld::convert)";
+        "Die Convert-Methode im SteuernummerVerifier benoetigt eine gueltige defdatenSteuernummer! "
+        "(IMetafeld::convert)";
     try {
         v.convertFromDisplay("181/815/08155@91", nullptr);
         FAIL();
@@ -186,9 +186,10 @@ TEST(SteuernummerVerifier, ConversionFailuresThatThrow) {
         v.convertFromDisplay("181/815/08155", &d);
         FAIL();
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Der uebergebene String \"181/815/08155\" muss neben der Steuernummer in "
-                               "Oberflaechendarstellung, getrennt durch das Zeichen '@', auch die Bundeslandnummer "
-                               "enthalten.");
+        EXPECT_STREQ(e.what(),
+                     "Der uebergebene String \"181/815/08155\" muss neben der Steuernummer in "
+                     "Oberflaechendarstellung, getrennt durch das Zeichen '@', auch die Bundeslandnummer "
+                     "enthalten.");
     }
 }
 
@@ -210,8 +211,9 @@ TEST(SteuernummerVerifier, ConvertsToDisplayFormAndBack) {
         EXPECT_EQ(shown, std::make_pair(c.display, std::string())) << c.value;
         EXPECT_EQ(v.convertFromDisplay(shown.first, &d), std::make_pair(c.value, std::string())) << c.value;
     }
-    EXPECT_EQ(v.convertToDisplay("9181081508154", &d),
-              std::make_pair(std::string("9181081508154"), std::string("Konvertiere nur gültige Steuernummmern.")));
+    EXPECT_EQ(
+        v.convertToDisplay("9181081508154", &d),
+        std::make_pair(std::string("9181081508154"), std::string("Konvertiere nur gültige Steuernummmern.")));
 }
 
 TEST(SteuernummerVerifier, CachesOneCompiledPatternPerLayout) {

@@ -1,6 +1,8 @@
 #include "RuleApiTestSupport.h"
 
+#include "rules/FormatDefinitionString.h"
 #include "rules/RepetitionNotUniqueErrorCache.h"
+#include "rules/TableCache.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +162,60 @@ TEST_F(ValueListTestsTest, TablesOfBothFamilies) {
     EXPECT_THROW(c.isNotInTable(s, {}, {text("BY")}), std::out_of_range);
 }
 
+// A table-backed enumeration: Gemeinde listed under (Bundesland, Kreis).
+class TableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cache.tabellen["gemeinden"] = {{"Bundesland", {"BY", "BY", "NI"}},
+                                       {"Kreis", {"Schwaben", "Oberbayern", "Region"}},
+                                       {"Gemeinde", {"Augsburg", "Muenchen", "Hannover"}}};
+    }
+    void addFields(RuleApiFixture& data) {
+        static const char* const categories[] = {"Bundesland", "Kreis", nullptr};
+        FormatDatenTabellenEnumeration record{"Die Gemeinde ist nicht bekannt.", "gemeinden", "Gemeinde", categories};
+        data.form.addField("Gemeinde", "/GW1/Lage/Gemeinde", {1, 1, 1}).format =
+            std::make_unique<FormatDefinitionString>(record, cache);
+        data.form.addField("Land", "/GW1/Lage/Land", {1, 1, 1});
+        data.form.addField("Kreis", "/GW1/Lage/Kreis", {1, 1, 1});
+    }
+    ITableCache cache{nullptr};
+};
+
+TEST_F(TableTest, ListedUnlistedAndEmptyValuesForBothFamilies) {
+    struct Case {
+        std::string land, kreis, gemeinde;
+        ValidationResultType inTable, notInTable;
+    };
+    const std::vector<Case> cases = {
+        {"BY", "Schwaben", "Augsburg", True, False},
+        {"BY", "Oberbayern", "Muenchen", True, False},
+        {"BY", "Schwaben", "Hannover", False, True},
+        {"BY", "Schwaben", "augsburg", False, True},
+        {"XX", "Schwaben", "Augsburg", False, True},
+        {"BY", "", "Augsburg", False, False},
+        {"BY", "Schwaben", "", False, False},
+    };
+    for (const Case& test : cases) {
+        RuleApiFixture data;
+        addFields(data);
+        if (!test.land.empty()) data.set(RuleApiFixture::lage("Land"), test.land);
+        if (!test.kreis.empty()) data.set(RuleApiFixture::lage("Kreis"), test.kreis);
+        if (!test.gemeinde.empty()) data.set(RuleApiFixture::lage("Gemeinde"), test.gemeinde);
+        RuntimeController& c = data.controller();
+        IterationState s = lageState();
+        FieldReferences field{fieldRef("Gemeinde@-2@1@1@1")};
+        FieldReference land = fieldRef("Land@-2@1@1@1");
+        FieldReference kreis = fieldRef("Kreis@-2@1@1@1");
+        std::vector<JUXString> keys{c.getStringValueOf(land, s), c.getStringValueOf(kreis, s)};
+        std::string label = test.land + "/" + test.kreis + "/" + test.gemeinde;
+        EXPECT_EQ(c.isInTable(s, field, keys), test.inTable) << label;
+        EXPECT_EQ(c.isNotInTable(s, field, keys), test.notInTable) << label;
+        if (test.land == "BY") {
+            EXPECT_EQ(c.isInTable2(s, field, "BY", kreis), test.notInTable) << label;
+        }
+    }
+}
+
 class RepetitionTest : public ::testing::Test, public RuleApiFixture {};
 
 TEST_F(RepetitionTest, GroupsClashOnEqualKeysAndAgreeingEmptyFields) {
@@ -191,6 +247,50 @@ TEST_F(RepetitionTest, GroupsClashOnEqualKeysAndAgreeingEmptyFields) {
     EXPECT_EQ(c.compareRepetitionKeys(a, b), Unknown);
     EXPECT_EQ(c.compareRepetitionKeys(none, none), False);
     EXPECT_EQ(c.compareRepetitionKeys(a, RepetitionKey()), False);
+}
+
+TEST_F(RepetitionTest, OneFillServesEveryRepetitionOfALargeGroup) {
+    // 99,999 rows; rows 2k-1 and 2k share their key, the last row is alone.
+    const int rows = 99999;
+    for (int i = 1; i <= rows; ++i) {
+        set(owner("Name", i), std::to_string((i + 1) / 2));
+    }
+    RuntimeController& c = controller();
+    FieldReferences keys{fieldRef("Name@-2@1@e@1")};
+    RepetitionNotUniqueErrorCache cache;
+    int marked = 0;
+    for (int i = 1; i <= rows; ++i) {
+        marked += c.isRepetitionNotUnique(ownerState(i), keys, {2}, cache, -1) == True;
+    }
+    EXPECT_EQ(marked, rows - 1);
+    EXPECT_EQ(c.isRepetitionNotUnique(ownerState(rows), keys, {2}, cache, -1), False);
+    EXPECT_EQ(cache.partnersOf(ownerState(1).indices())->size(), 0u);
+}
+
+// A field whose format is exactly the number format compares its values as numbers.
+TEST_F(RepetitionTest, NumberFieldsCompareByValue) {
+    FormatDatenZahl record{false, true, false, 10, 1, 1, -1, -1, -1, -1, false, nullptr, nullptr};
+    form.addField("Menge", "/GW1/Eigentuemer/Menge", {1, 999, 1}).format =
+        std::make_unique<FormatDefinitionZahl>(record);
+    set(owner("Menge", 1), "1");
+    set(owner("Menge", 2), "1.0");
+    set(owner("Menge", 3), "2");
+    set(owner("Name", 1), "1");
+    set(owner("Name", 2), "1.0");
+    RuntimeController& c = controller();
+    IterationState s = lageState();
+    EXPECT_TRUE(c.isNumberField("Menge"));
+    EXPECT_FALSE(c.isNumberField("Anteil"));
+    EXPECT_EQ(c.hasRepeatedValues(s, {fieldRef("Menge@-2@1@1-2@1")}), True);
+    EXPECT_EQ(c.hasRepeatedValues(s, {fieldRef("Name@-2@1@1-2@1")}), False);
+    EXPECT_EQ(c.allValuesInSets(s, {fieldRef("Menge@-2@1@1-2@1")}, {"1"}), True);
+    EXPECT_EQ(c.allValuesInSets(s, {fieldRef("Name@-2@1@1-2@1")}, {"1"}), False);
+    EXPECT_EQ(c.anyValueNotInSets(s, {fieldRef("Menge@-2@1@1-3@1")}, {"1", "2.0"}), False);
+    RepetitionNotUniqueErrorCache cache;
+    FieldReferences keys{fieldRef("Menge@-2@1@e@1")};
+    EXPECT_EQ(c.isRepetitionNotUnique(ownerState(2), keys, {2}, cache, -1), True);
+    EXPECT_EQ(c.isRepetitionNotUnique(ownerState(3), keys, {2}, cache, -1), False);
+    EXPECT_EQ(flags(c.countEqualNumber(s, JUXRationalNumber("1"), {fieldRef("Menge@-2@1@1-3@1")})), "2");
 }
 
 } // namespace

@@ -1,17 +1,17 @@
 // Cross-check of IBAN, BIC and VAT-id verdicts against an independent implementation; the table
 // was written by gen/verifier_oracle.py.
-#include "rules/BankIdentifierVerifiers.h"
-#include "rules/IdentifierVerifiers.h"
-
-#include "util/Calendar.h"
+#include <gtest/gtest.h>
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <sstream>
+
+#include "rules/BankIdentifierVerifiers.h"
+#include "rules/IdentifierVerifiers.h"
+#include "util/Calendar.h"
 
 using namespace quarinrules_54_0;
 
@@ -39,7 +39,7 @@ const std::vector<Difference> DELIBERATE_DIFFERENCES = {
     {"VAT XI refused", 24, "the rules of GB"},
 };
 
-} // namespace
+}  // namespace
 
 TEST(VerifierOracle, AgreesWithAnIndependentImplementation) {
     std::ifstream in(std::string(NUBO_TEST_DATA_DIR) + "/verifier_oracle.tsv");

@@ -1,15 +1,15 @@
-#include "rules/VerifierRegistry.h"
-#include "rules/VordefinierterFeldtyp.h"
+#include <gtest/gtest.h>
+
+#include <set>
+#include <typeinfo>
 
 #include "rules/BankIdentifierVerifiers.h"
 #include "rules/EMailVerifier.h"
 #include "rules/EWAzVerifier.h"
 #include "rules/IdentifierVerifiers.h"
 #include "rules/SteuernummerVerifier.h"
-
-#include <gtest/gtest.h>
-#include <set>
-#include <typeinfo>
+#include "rules/VerifierRegistry.h"
+#include "rules/VordefinierterFeldtyp.h"
 
 using namespace quarinrules_54_0;
 
@@ -22,7 +22,8 @@ TEST(VerifierRegistry, HandsOutOneVerifierPerType) {
     const std::vector<Case> cases = {
         {"IDNr", typeid(IdNrVerifier), "ungueltigeIDNummer"},
         {"Steuernummer", typeid(SteuernummerVerifier), "ungueltigeSteuernummer"},
-        {"Bundesfinanzamtsnummer", typeid(BundesfinanzamtsnummerVerifier), "ungueltigeBundesfinanzamtsnummer"},
+        {"Bundesfinanzamtsnummer", typeid(BundesfinanzamtsnummerVerifier),
+         "ungueltigeBundesfinanzamtsnummer"},
         {"Laenderkuerzel", typeid(LaenderkuerzelVerifier), "ungueltigesLaenderkuerzel"},
         {"UStIdNr", typeid(UStIdNrVerifier), "ungueltigeUStIDNr"},
         {"Bundessteuernummer", typeid(BundessteuernummerVerifier), "ungueltigeBundessteuernummer"},
@@ -33,9 +34,11 @@ TEST(VerifierRegistry, HandsOutOneVerifierPerType) {
         {"DATUM_TTMMJJ", typeid(DatumTTMMJJVerifier), "ungueltigesDatumTTMMJJ"},
         {"deutscheUStIdNr", typeid(DeutscheUStIdNrVerifier), "ungueltigeDeutscheUStIDNr"},
         {"EinheitswertAktenzeichen", typeid(EWAzVerifier), "ungueltigesEinheitswertAktenzeichen"},
-        {"WirtschaftsIdentifikationsnummer", typeid(WIdNrVerifier), "ungueltigeWirtschaftsIdentifikationsnummer"},
+        {"WirtschaftsIdentifikationsnummer", typeid(WIdNrVerifier),
+         "ungueltigeWirtschaftsIdentifikationsnummer"},
         {"StrafAktenzeichen", typeid(StrafAzVerifier), "ungueltigesStrafAktenzeichen"},
-        {"WirtschaftsIdentifikationsnummerU", typeid(WIdNrUVerifier), "ungueltigeWirtschaftsIdentifikationsnummerU"},
+        {"WirtschaftsIdentifikationsnummerU", typeid(WIdNrUVerifier),
+         "ungueltigeWirtschaftsIdentifikationsnummerU"},
         {"IBANinternational", typeid(IBANinternationalVerifier), "ungueltigeIBANinternational"},
     };
     std::set<const IFeldtypVordefiniert*> instances;
@@ -62,19 +65,23 @@ TEST(VerifierRegistry, HandsOutOneVerifierPerType) {
 
 TEST(VerifierRegistry, ConvertibleTypes) {
     std::set<std::string> convertible;
-    for (std::string name : {"IDNr", "Steuernummer", "Bundesfinanzamtsnummer", "Laenderkuerzel", "UStIdNr",
-                             "Bundessteuernummer", "EMail", "IBAN", "BIC", "DATUM_MMJJ", "DATUM_TTMMJJ",
-                             "deutscheUStIdNr", "EinheitswertAktenzeichen", "WirtschaftsIdentifikationsnummer",
-                             "StrafAktenzeichen", "WirtschaftsIdentifikationsnummerU", "IBANinternational"}) {
+    for (std::string name :
+         {"IDNr", "Steuernummer", "Bundesfinanzamtsnummer", "Laenderkuerzel", "UStIdNr", "Bundessteuernummer",
+          "EMail", "IBAN", "BIC", "DATUM_MMJJ", "DATUM_TTMMJJ", "deutscheUStIdNr", "EinheitswertAktenzeichen",
+          "WirtschaftsIdentifikationsnummer", "StrafAktenzeichen", "WirtschaftsIdentifikationsnummerU",
+          "IBANinternational"}) {
         if (isKonvertierbarerTyp(name)) {
             convertible.insert(name);
         } else {
             // The others convert as the identity.
-            EXPECT_EQ(getVerifier(name).convertFromDisplay("x@1", nullptr), std::make_pair(std::string("x@1"), std::string()));
-            EXPECT_EQ(getVerifier(name).convertToDisplay("x@1", nullptr), std::make_pair(std::string("x@1"), std::string()));
+            EXPECT_EQ(getVerifier(name).convertFromDisplay("x@1", nullptr),
+                      std::make_pair(std::string("x@1"), std::string()));
+            EXPECT_EQ(getVerifier(name).convertToDisplay("x@1", nullptr),
+                      std::make_pair(std::string("x@1"), std::string()));
         }
     }
-    EXPECT_EQ(convertible, (std::set<std::string>{"Steuernummer", "Bundessteuernummer", "EinheitswertAktenzeichen"}));
+    EXPECT_EQ(convertible,
+              (std::set<std::string>{"Steuernummer", "Bundessteuernummer", "EinheitswertAktenzeichen"}));
     EXPECT_EQ(getVerifier("Bundessteuernummer").convertFromDisplay("x", nullptr),
               std::make_pair(std::string("x"), std::string()));
 }

@@ -1,10 +1,11 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
 #include "rules/TopLevelDomains.h"
 #include "rules/VerifierTables.h"
 #include "rules/XmlEntityTable.h"
-
-#include <gtest/gtest.h>
-#include <algorithm>
-#include <stdexcept>
 
 using namespace quarinrules_54_0;
 
@@ -14,7 +15,7 @@ bool matches(const ValueRegex& regex, const std::string& value) {
     return matcher.matches();
 }
 ValueRegex translate(const std::string& pseudo) { return translatePseudoRegex(pseudo.data(), pseudo.size()); }
-} // namespace
+}  // namespace
 
 TEST(VerifierTables, TranslatesPseudoPatterns) {
     struct Case {
@@ -23,14 +24,23 @@ TEST(VerifierTables, TranslatesPseudoPatterns) {
         bool expected;
     };
     const std::vector<Case> cases = {
-        {"Z-Z", "1-2", true},  {"Z-Z", "1/2", true},  {"Z-Z", "1.2", true},   {"Z-Z", "12", true},
-        {"Z-Z", "1 2", true},  {"Z-Z", "1_2", false}, {"Z-Z", "1--2", false}, {"Z-Z", "1a", false},
+        {"Z-Z", "1-2", true},
+        {"Z-Z", "1/2", true},
+        {"Z-Z", "1.2", true},
+        {"Z-Z", "12", true},
+        {"Z-Z", "1 2", true},
+        {"Z-Z", "1_2", false},
+        {"Z-Z", "1--2", false},
+        {"Z-Z", "1a", false},
         {"ZZ-ZZZ-ZZZZZ@BB", "12-345-67890@BE", true},
         {"ZZ-ZZZ-ZZZZZ@BB", "12 345/67890@BE", true},
         {"ZZ-ZZZ-ZZZZZ@BB", "1234567890@HH", true},
         {"ZZ-ZZZ-ZZZZZ@BB", "12--345-67890@BE", false},
         {"ZZ-ZZZ-ZZZZZ@BB", "12-345-67890@be", false},
-        {"Z9|ZZ7", "19", true}, {"Z9|ZZ7", "127", true}, {"Z9|ZZ7", "18", false}, {"Z9|ZZ7", "1277", false},
+        {"Z9|ZZ7", "19", true},
+        {"Z9|ZZ7", "127", true},
+        {"Z9|ZZ7", "18", false},
+        {"Z9|ZZ7", "1277", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(matches(translate(c.pseudo), c.value), c.expected) << c.pseudo << " " << c.value;
@@ -40,7 +50,8 @@ TEST(VerifierTables, TranslatesPseudoPatterns) {
             translate(bad);
             FAIL() << bad;
         } catch (const std::domain_error& e) {
-            std::string expected = std::string("Unhandled character in pseudo-regex encountered: '") + bad[1] + "'";
+            std::string expected =
+                std::string("Unhandled character in pseudo-regex encountered: '") + bad[1] + "'";
             EXPECT_EQ(e.what(), expected);
         }
     }
@@ -53,7 +64,7 @@ TEST(VerifierTables, DisplayPatternsOfTheStates) {
         EXPECT_EQ(anzeigemusterNachLand.count(nummer), 1u) << kuerzel;
         EXPECT_EQ(ewazLandDaten.count(nummer), 1u) << kuerzel;
     }
-    EXPECT_EQ(&getEWAzAnzeigemuster(9), &getEWAzAnzeigemuster(41)); // shared by BY ... TH
+    EXPECT_EQ(&getEWAzAnzeigemuster(9), &getEWAzAnzeigemuster(41));  // shared by BY ... TH
     const ValueRegex& by = getEWAzAnzeigemuster(9);
     EXPECT_TRUE(matches(by, "123-456-9012-345-678-9@BY"));
     EXPECT_TRUE(matches(by, "123-456-901-2345-678-9@BY"));
@@ -137,7 +148,7 @@ TEST(VerifierTables, TopLevelDomainList) {
 
 TEST(VerifierTables, ParsesDomainLists) {
     EXPECT_EQ(parseTopLevelDomains("# header\nDE\n\nCoM\nde"), (std::set<std::string>{"com", "de"}));
-    EXPECT_TRUE(parseTopLevelDomains("DE").empty()); // the first line is always the header
+    EXPECT_TRUE(parseTopLevelDomains("DE").empty());  // the first line is always the header
     EXPECT_TRUE(parseTopLevelDomains("").empty());
 }
 

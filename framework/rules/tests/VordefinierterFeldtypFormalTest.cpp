@@ -1,15 +1,13 @@
-#include "rules/VordefinierterFeldtyp.h"
+#include <gtest/gtest.h>
 
+#include "DefdatenSteuernummerTestDouble.h"
 #include "rules/DarstellungsEinstellungen.h"
 #include "rules/DarstellungsInformation.h"
 #include "rules/FehlerLookup.h"
 #include "rules/FormalCheckContext.h"
 #include "rules/IErgebnis.h"
 #include "rules/RtExternalIdentifier.h"
-
-#include "DefdatenSteuernummerTestDouble.h"
-
-#include <gtest/gtest.h>
+#include "rules/VordefinierterFeldtyp.h"
 
 using namespace quarinrules_54_0;
 
@@ -24,7 +22,8 @@ class RecordingErgebnis : public IErgebnis {
 public:
     std::vector<Finding> fehler;
     void addInfo(const std::string&, const std::string&, const IIdentifier&, const std::string&) override {}
-    void addHinweis(const std::string&, const std::string&, const IIdentifier&, const std::string&) override {}
+    void addHinweis(const std::string&, const std::string&, const IIdentifier&, const std::string&) override {
+    }
     void addFehler(const std::string& rule, const std::string& key, const IIdentifier& id,
                    const std::string& text) override {
         fehler.push_back({rule, key, id.getPfadName(), text});
@@ -48,7 +47,7 @@ verifier_test::DefdatenSteuernummerTestDouble defdaten() {
     return d;
 }
 
-} // namespace
+}  // namespace
 
 TEST(VordefinierterFeldtyp, Converts) {
     auto d = defdaten();
@@ -83,13 +82,15 @@ TEST(VordefinierterFeldtyp, ChecksFormally) {
 
     RecordingErgebnis sink;
     // A display conversion that fails: one finding, no verifier.
-    PruefErgebnis r = stnr.checkFormal(FormalCheckContext("181-815-08155@91", id, &sink, false, an, &d, nullptr, nullptr));
+    PruefErgebnis r =
+        stnr.checkFormal(FormalCheckContext("181-815-08155@91", id, &sink, false, an, &d, nullptr, nullptr));
     EXPECT_EQ(r.getFehlerId(), 0);
     EXPECT_EQ(r.getErgebnis(), 1);
     EXPECT_FALSE(r.isVerifiziert());
     ASSERT_EQ(sink.fehler.size(), 1u);
-    EXPECT_EQ(sink.fehler[0], (Finding{"formalePruefung", "ungueltigeSteuernummer", "/GW1/Vorsatz/StNr",
-                                       "Feld '$/GW1/Vorsatz/StNr$': Sie haben eine ungültige Steuernummer angegeben."}));
+    EXPECT_EQ(sink.fehler[0],
+              (Finding{"formalePruefung", "ungueltigeSteuernummer", "/GW1/Vorsatz/StNr",
+                       "Feld '$/GW1/Vorsatz/StNr$': Sie haben eine ungültige Steuernummer angegeben."}));
 
     // Suppressed reports: the same outcome, no finding.
     RecordingErgebnis still;
@@ -112,14 +113,16 @@ TEST(VordefinierterFeldtyp, ChecksFormally) {
 
     // The verifier's number is only answered here; the predefined-type format reports it.
     VordefinierterFeldtyp iban("IBAN");
-    r = iban.checkFormal(FormalCheckContext("DE88370400440532013000", id, &sink, false, an, nullptr, nullptr, nullptr));
+    r = iban.checkFormal(
+        FormalCheckContext("DE88370400440532013000", id, &sink, false, an, nullptr, nullptr, nullptr));
     EXPECT_EQ(r.getFehlerId(), 604);
     EXPECT_EQ(sink.fehler.size(), 1u);
-    EXPECT_EQ(defaultFehlerLookup.getFehlertext(iban.getErrorKey(604), 604),
-              "Feld '$<fieldName>$': Ungültige IBAN: Die Prüfziffernberechnung zur angegebenen IBAN führt zu einer "
-              "abweichenden Prüfziffer.");
+    EXPECT_EQ(
+        defaultFehlerLookup.getFehlertext(iban.getErrorKey(604), 604),
+        "Feld '$<fieldName>$': Ungültige IBAN: Die Prüfziffernberechnung zur angegebenen IBAN führt zu einer "
+        "abweichenden Prüfziffer.");
 
-    EXPECT_THROW(VordefinierterFeldtyp("Unbekannt").checkFormal(
-                     FormalCheckContext("x", id, &sink, false, an, nullptr, nullptr, nullptr)),
+    EXPECT_THROW(VordefinierterFeldtyp("Unbekannt")
+                     .checkFormal(FormalCheckContext("x", id, &sink, false, an, nullptr, nullptr, nullptr)),
                  std::runtime_error);
 }

@@ -1,0 +1,147 @@
+// Reads a declaration payload of 999 owners and 9,999 parcel rows with the payload reader and compares it
+// with a bare SAX parse of the same bytes (a handler that does nothing). The reader is one SAX pass; its
+// cost should stay within three times the bare parse. The ratio is printed after the runs.
+
+#include <benchmark/benchmark.h>
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include "rules/DatenImpl.h"
+#include "rules/ISteuerungsInformation.h"
+#include "rules/JXMLReader.h"
+#include "rules/LoggerImpl.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+using namespace quarinrules_54_0;
+
+namespace {
+
+std::string makePayload() {
+    std::string xml = "<E88 xmlns=\"http://example.org/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\">"
+                      "<Vorsatz><Bundesfinanzamtsnummer>9198</Bundesfinanzamtsnummer><Zeitraum>2022</Zeitraum>"
+                      "</Vorsatz><GW1>";
+    for (int i = 1; i <= 999; ++i) {
+        const std::string n = std::to_string(i);
+        xml += "<Eigentuemer><Beteiligter>" + n + "</Beteiligter><E7404510>Mustermann " + n +
+               "</E7404510><E7404511>02</E7404511><E7404519>Musterstra&#223;e " + n +
+               "</E7404519><Anteil><E7404570>1</E7404570><E7404571>" + n + "</E7404571></Anteil></Eigentuemer>";
+    }
+    xml += "</GW1><GW3><Ang_Flurstuecke>";
+    for (int i = 1; i <= 9999; ++i) {
+        const std::string n = std::to_string(i);
+        xml += "<Flurstueck><FlurstueckNr>" + n + "</FlurstueckNr><E7411001>Braunschweig</E7411001>"
+               "<E7411002>Lehndorf</E7411002><E7411003>" + n + "</E7411003><E7411004>" + std::to_string(i * 7) +
+               "</E7411004><E7411005>120</E7411005></Flurstueck>";
+    }
+    xml += "</Ang_Flurstuecke></GW3></E88>";
+    return xml;
+}
+
+const std::string& payload() {
+    static const std::string xml = makePayload();
+    return xml;
+}
+
+class Steuerung : public ISteuerungsInformation {
+public:
+    std::string getArt() const override { return art; }
+    std::string getVersion() const override { return version; }
+    void setArt(const std::string& a) override { art = a; }
+    void setVersion(const std::string& v) override { version = v; }
+    std::string getAnhaengeVersion() const override { return anhaenge; }
+    void setAnhaengeVersion(const std::string& v) override { anhaenge = v; }
+    std::string art, version, anhaenge;
+};
+
+// A sink that only counts, so that the reading itself is measured.
+class CountingDaten : public IDaten {
+public:
+    std::string getWert(const IIdentifier&) const override { return std::string(); }
+    std::string getIndexPfad(const IIdentifier& id) const override { return id.getPfadName(); }
+    IDatenIterator* iterator() const override { return nullptr; }
+    void addWert(const IIdentifier& id, std::string value) override { count += id.getIndizes().size() + value.size(); }
+    std::size_t count = 0;
+};
+
+void bareParse(const std::string& xml) {
+    std::unique_ptr<xercesc::SAX2XMLReader> parser(xercesc::XMLReaderFactory::createXMLReader());
+    parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
+    parser->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
+    parser->setFeature(xercesc::XMLUni::fgXercesSchema, false);
+    xercesc::DefaultHandler handler;
+    parser->setContentHandler(&handler);
+    parser->setErrorHandler(&handler);
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "payload", false);
+    parser->parse(source);
+}
+
+template <typename Sink>
+std::size_t readPayload(const std::string& xml) {
+    static const JXMLReader reader("Grundsteuerwert", "E88", false, "", false, false);
+    Steuerung steuerung;
+    Sink daten;
+    LoggerImpl silent;
+    std::vector<Einlesefehler> errors;
+    XMLReaderTarget target;
+    target.steuerungsInformation = &steuerung;
+    target.daten = &daten;
+    reader.read(xml, target, &silent, &errors);
+    return errors.size();
+}
+
+double bareSeconds = 0;
+double readerSeconds = 0;
+double storeSeconds = 0;
+
+template <typename F>
+void timed(benchmark::State& st, double& total, F f) {
+    int64_t runs = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : st) {
+        f();
+        ++runs;
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    total = elapsed.count() / static_cast<double>(runs);
+    st.SetBytesProcessed(runs * static_cast<int64_t>(payload().size()));
+}
+
+void BM_BareSaxParse(benchmark::State& st) {
+    timed(st, bareSeconds, [] { bareParse(payload()); });
+}
+
+void BM_PayloadReader(benchmark::State& st) {
+    timed(st, readerSeconds, [] { benchmark::DoNotOptimize(readPayload<CountingDaten>(payload())); });
+}
+
+void BM_PayloadReaderIntoDataMap(benchmark::State& st) {
+    timed(st, storeSeconds, [] { benchmark::DoNotOptimize(readPayload<DatenImpl>(payload())); });
+}
+
+BENCHMARK(BM_BareSaxParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PayloadReader)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PayloadReaderIntoDataMap)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    xercesc::XMLPlatformUtils::Initialize();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    if (bareSeconds > 0) {
+        std::printf("payload of %zu bytes: reader / bare parse = %.2f (target <= 3.00); with data map = %.2f\n",
+                    payload().size(), readerSeconds / bareSeconds, storeSeconds / bareSeconds);
+    }
+    benchmark::Shutdown();
+    xercesc::XMLPlatformUtils::Terminate();
+    return 0;
+}

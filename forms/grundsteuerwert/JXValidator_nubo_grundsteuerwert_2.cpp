@@ -1,0 +1,31 @@
+#include "grundsteuerwert/JXValidator_nubo_grundsteuerwert_2.h"
+
+#include "grundsteuerwert/FormProperties.h"
+#include "grundsteuerwert/Meta_nubo_grundsteuerwert_2.h"
+#include "grundsteuerwert/R_nubo_grundsteuerwert_2.h"
+#include "rules/MetaDataValidierungIntern.h"
+
+#include <stdexcept>
+
+namespace nubo_grundsteuerwert_2 {
+
+boost::any JXValidator_nubo_grundsteuerwert_2::getProperty(const std::string& key) const {
+    return getFormProperty(key);
+}
+
+JXValidator_nubo_grundsteuerwert_2::Parts JXValidator_nubo_grundsteuerwert_2::createParts() const {
+    auto* meta = dynamic_cast<Meta_nubo_grundsteuerwert_2*>(getMetaInstance());
+    if (!meta)
+        throw std::runtime_error("Die Metadaten von nubo_grundsteuerwert_2 fehlen");
+    return Parts{meta, &meta->model().getValidierung(), std::make_unique<R_nubo_grundsteuerwert_2>(meta)};
+}
+
+const JXValidator_nubo_grundsteuerwert_2* ErzeugeJXValidator_nubo_grundsteuerwert_2() {
+    return new JXValidator_nubo_grundsteuerwert_2();
+}
+
+void ReleaseJXValidator_nubo_grundsteuerwert_2(const JXValidator_nubo_grundsteuerwert_2* validator) {
+    delete validator;
+}
+
+}  // namespace nubo_grundsteuerwert_2

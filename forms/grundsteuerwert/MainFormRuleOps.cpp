@@ -1,0 +1,44 @@
+#include "grundsteuerwert/MainFormRuleOps.h"
+
+namespace nubo_grundsteuerwert_2 {
+
+using nubo::forms::Cond;
+using nubo::forms::Eval;
+using nubo::forms::NumValue;
+using nubo::forms::StrValue;
+using quarinrules_54_0::FieldReference;
+using quarinrules_54_0::FieldReferences;
+
+NumValue countFilled(const Eval& x, const FieldReferences& refs) {
+    return NumValue(&x, [&x, &refs]() { return x.controller().countFilled(x.state(), refs); });
+}
+
+NumValue countFilledContainers(const Eval& x, const FieldReferences& refs) {
+    return NumValue(&x, [&x, &refs]() { return x.controller().countFilledContainers(x.state(), refs); });
+}
+
+NumValue occurrenceNumber(const Eval& x, const FieldReference& ref) {
+    return NumValue(&x, [&x, &ref]() { return x.controller().occurrenceNumber(x.state(), ref); });
+}
+
+StrValue substring(const Eval& x, const FieldReference& ref, int from, int to) {
+    return StrValue(&x, [&x, &ref, from, to]() {
+        return x.controller().substring(x.controller().resolveIdentifier(x.state(), ref), from, to);
+    });
+}
+
+NumValue substringAsNumber(const Eval& x, const FieldReference& ref, int from, int to) {
+    return NumValue(&x, [&x, &ref, from, to]() {
+        return x.controller().substringAsNumber(x.controller().resolveIdentifier(x.state(), ref), from, to);
+    });
+}
+
+Cond isAnyContainerFilled(const Eval& x, const FieldReferences& refs) {
+    return Cond([&x, &refs]() { return x.controller().isAnyContainerFilled(x.state(), refs); });
+}
+
+NumValue quotient(const Eval& x, const NumValue& a, const NumValue& b) {
+    return NumValue(&x, [a, b]() { return a() / b(); });
+}
+
+}  // namespace nubo_grundsteuerwert_2

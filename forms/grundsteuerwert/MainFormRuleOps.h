@@ -1,0 +1,25 @@
+#pragma once
+
+// Condition leaves of the main-form rules that the frame's Eval does not offer: counts, occurrence numbers,
+// substrings of a resolved instance, container presence over ranges and the exact quotient of two numbers.
+// References are kept by address and must outlive the rule call (rule statics or locals).
+
+#include "frame/RuleFrame.h"
+
+namespace nubo_grundsteuerwert_2 {
+
+nubo::forms::NumValue countFilled(const nubo::forms::Eval& x, const quarinrules_54_0::FieldReferences& refs);
+nubo::forms::NumValue countFilledContainers(const nubo::forms::Eval& x,
+                                            const quarinrules_54_0::FieldReferences& refs);
+nubo::forms::NumValue occurrenceNumber(const nubo::forms::Eval& x, const quarinrules_54_0::FieldReference& ref);
+// Code points [from, to) of the instance the reference resolves to at the state.
+nubo::forms::StrValue substring(const nubo::forms::Eval& x, const quarinrules_54_0::FieldReference& ref, int from,
+                                int to);
+nubo::forms::NumValue substringAsNumber(const nubo::forms::Eval& x, const quarinrules_54_0::FieldReference& ref,
+                                        int from, int to);
+nubo::forms::Cond isAnyContainerFilled(const nubo::forms::Eval& x, const quarinrules_54_0::FieldReferences& refs);
+// a / b, exact; NaN for a zero divisor.
+nubo::forms::NumValue quotient(const nubo::forms::Eval& x, const nubo::forms::NumValue& a,
+                               const nubo::forms::NumValue& b);
+
+}  // namespace nubo_grundsteuerwert_2
