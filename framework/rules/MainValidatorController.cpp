@@ -1,5 +1,7 @@
 #include "rules/MainValidatorController.h"
 
+#include "rules/MetaLookups.h"
+
 #include "rules/IApplikationsBed.h"
 #include "rules/IErgebnis.h"
 #include "rules/IFormatDefinition.h"
@@ -123,7 +125,7 @@ std::string MainValidatorController::keyValueAt(const std::string& keyFieldName,
 std::string MainValidatorController::usbText(int lfd) const { return dataStore_->getUsbTable().usbText(lfd); }
 
 void MainValidatorController::throwValidatorException(const std::string& message) const {
-    throw ValidatorException(meta_->getAnwendung(), meta_->getAppVersion(), meta_->getDatenart(), message);
+    quarinrules_54_0::throwValidatorException(message, *meta_);
 }
 
 void MainValidatorController::ruleNotEvaluated(const std::string& reason) {

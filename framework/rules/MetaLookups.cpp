@@ -1,5 +1,7 @@
 #include "rules/MetaLookups.h"
 
+#include "rules/ValidatorException.h"
+
 #include <stdexcept>
 #include <typeinfo>
 
@@ -70,6 +72,10 @@ std::string firstPathSegment(const std::string& path) {
     }
     std::size_t end = path.find('/', 1);
     return end == std::string::npos ? path.substr(1) : path.substr(1, end - 1);
+}
+
+void throwValidatorException(const std::string& message, const IMetaDataValidierung& meta) {
+    throw ValidatorException(meta.getAnwendung(), meta.getAppVersion(), meta.getDatenart(), message);
 }
 
 }  // namespace quarinrules_54_0

@@ -36,4 +36,7 @@ bool isTransientField(const IMetaEntity& field);
 // std::out_of_range "invalid string position".
 std::string firstPathSegment(const std::string& path);
 
+// Throws the ValidatorException of the form (application, version, data kind) with the message.
+[[noreturn]] void throwValidatorException(const std::string& message, const IMetaDataValidierung& meta);
+
 }  // namespace quarinrules_54_0

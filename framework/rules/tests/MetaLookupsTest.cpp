@@ -3,6 +3,7 @@
 #include "RuntimeTestForm.h"
 #include "rules/FormatDefinitionString.h"
 #include "rules/MetaLookups.h"
+#include "rules/ValidatorException.h"
 
 namespace quarinrules_54_0 {
 namespace {
@@ -24,6 +25,19 @@ TEST(MetaLookupsTest, MaxUsbAndNames) {
     EXPECT_FALSE(hasUsbIndexFelder(form));
     form.usbIndexFeldNamen = {"E2"};
     EXPECT_TRUE(hasUsbIndexFelder(form));
+}
+
+TEST(MetaLookupsTest, ValidatorExceptionCarriesTheFormsNames) {
+    testform::TestForm form;
+    try {
+        throwValidatorException("Applikationsbedingung fehlt", form);
+        FAIL() << "no exception";
+    } catch (const ValidatorException& e) {
+        EXPECT_STREQ(e.what(), "Applikationsbedingung fehlt");
+        EXPECT_EQ(e.getAnwendung(), form.getAnwendung());
+        EXPECT_EQ(e.getAppVersion(), form.getAppVersion());
+        EXPECT_EQ(e.getDatenart(), form.getDatenart());
+    }
 }
 
 TEST(MetaLookupsTest, NumberFieldsAndEnumerationColumns) {

@@ -1,0 +1,305 @@
+#include "nuboapi/Services.h"
+#include "standin/StandInHostContext.h"
+#include "standin/StandInPluginRegistry.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <dlfcn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace iface = nubo::plugin2::iface;
+
+const std::string kSamples = std::string(NUBO_SOURCE_DIR) + "/host/samples/";
+
+// The plug-in library loaded into the test process, registered with a recording registry.
+class Library {
+public:
+    Library() {
+        handle = ::dlopen(NUBO_GSWERT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            throw std::runtime_error(::dlerror());
+    }
+    ~Library() { ::dlclose(handle); }
+    template <class F>
+    F get(const char* name) const {
+        return reinterpret_cast<F>(::dlsym(handle, name));
+    }
+    void* handle;
+};
+
+Library& library() {
+    static Library lib;
+    return lib;
+}
+
+struct Run {
+    int status;
+    std::string out;
+};
+
+// Runs gshost with the arguments; stdout is captured, stderr goes to a file that is dropped.
+Run gshost(const std::string& arguments) {
+    const std::string command = std::string(NUBO_GSHOST) + " " + arguments + " 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    Run run{-1, {}};
+    if (!pipe)
+        return run;
+    std::array<char, 4096> buffer{};
+    std::size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        run.out.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(GswertPlugin, Registration) {
+    nubo::standin::StandInPluginRegistry registry;
+    auto initialize = library().get<bool (*)(iface::PluginRegistry*)>("nubo_plugin2_initialize");
+    auto types = library().get<void (*)(std::vector<int>*)>("nubo_plugin_get_types");
+    ASSERT_NE(initialize, nullptr);
+    ASSERT_NE(types, nullptr);
+    EXPECT_TRUE(initialize(&registry));
+    ASSERT_EQ(registry.plugins.size(), 1u);
+    EXPECT_EQ(registry.plugins[0].productVersion, "43, 2, 4, 0");
+    EXPECT_EQ(registry.plugins[0].fileVersion, "2025, 43, 2, 4");
+    EXPECT_EQ(registry.plugins[0].requiredVersion, "42.0.0.0");
+    struct Expected {
+        int type;
+        std::string exportName, pluginName;
+    };
+    const std::vector<Expected> expected{
+        {1, "nubo_plugin_get_selectlistservice_grundsteuerwert", "Grundsteuerwert_2"},
+        {4, "nubo_plugin_get_processinginformation_service_grundsteuerwert", "Grundsteuerwert_2"},
+        {7, "nubo_plugin_get_schema_resolver_service_grundsteuerwert", "Grundsteuerwert_2"},
+        {2, "nubo_plugin_get_dataprocessing_service_grundsteuerwert", "Grundsteuerwert_2"},
+        {1, "nubo_plugin_get_selectlistservice_grundsteueraendaz", "GrundsteuerAendAZ_2"},
+        {4, "nubo_plugin_get_processinginformation_service_grundsteueraendaz", "GrundsteuerAendAZ_2"},
+        {7, "nubo_plugin_get_schema_resolver_service_grundsteueraendaz", "GrundsteuerAendAZ_2"},
+        {2, "nubo_plugin_get_dataprocessing_service_grundsteueraendaz", "GrundsteuerAendAZ_2"},
+    };
+    ASSERT_EQ(registry.services.size(), expected.size());
+    using Map = std::map<std::string, std::string>;
+    const Map erkl{{"Label-Information", "53.0"}, {"Datenart", "Grundsteuerwert"}, {"Version", "2"},
+                   {"JUX Runtime-Version", "54_0"}};
+    const Map aend{{"Label-Information", "8.0"}, {"Datenart", "GrundsteuerAendAZ"}, {"Version", "2"},
+                   {"JUX Runtime-Version", "54_0"}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& s = registry.services[i];
+        EXPECT_EQ(s.type, expected[i].type) << i;
+        EXPECT_EQ(s.exportName, expected[i].exportName) << i;
+        EXPECT_EQ(s.pluginName, expected[i].pluginName) << i;
+        EXPECT_NE(library().get<void*>(s.exportName.c_str()), nullptr) << s.exportName;
+        Map props = i < 4 ? erkl : aend;
+        if (s.type == 2) {
+            props["JUX Paketbezeichnung"] = i < 4 ? "Grundsteuerwert_53.0_zu_38.0_v2" : "";
+            props["Druckvorlage-Information"] = i < 4 ? "2_grundsteuerwert.xml*53.0" : "2_grundsteueraendaz.xml*8.0";
+        }
+        EXPECT_EQ(s.properties, props) << i;
+    }
+    std::vector<int> list{5};
+    types(&list);
+    EXPECT_EQ(list, (std::vector<int>{5, 2}));
+    for (const char* name : {"ErzeugeJXValidator_nubo_grundsteuerwert_2", "nubo_plugin_get_dataprocessing_service"})
+        EXPECT_EQ(library().get<void*>(name), nullptr) << name;  // C++ names and no stray C names
+}
+
+TEST(GswertPlugin, ProcessingInformation) {
+    struct Case {
+        const char* exportName;
+        std::string key, value;
+    };
+    const std::vector<Case> cases{
+        {"nubo_plugin_get_processinginformation_service_grundsteuerwert", "isBetaVersion", "false"},
+        {"nubo_plugin_get_processinginformation_service_grundsteuerwert", "allowMultipleData", "4294967295"},
+        {"nubo_plugin_get_processinginformation_service_grundsteuerwert", "datenArt", "Grundsteuerwert"},
+        {"nubo_plugin_get_processinginformation_service_grundsteueraendaz", "allowMultipleData", "1"},
+        {"nubo_plugin_get_processinginformation_service_grundsteueraendaz", "maxCompressedSize", "104857600"},
+    };
+    for (const auto& c : cases) {
+        auto factory = library().get<iface::IProcessingInfoService* (*)(iface::HostContext*)>(c.exportName);
+        ASSERT_NE(factory, nullptr);
+        std::unique_ptr<iface::IProcessingInfoService> service(factory(new nubo::standin::StandInHostContext()));
+        std::string value;
+        EXPECT_TRUE(service->getValue(c.key, value)) << c.key;
+        EXPECT_EQ(value, c.value) << c.key;
+    }
+}
+
+std::string inflate(const unsigned char* data, uint64_t compressed, uint64_t size) {
+    std::string text(size, '\0');
+    uLongf length = static_cast<uLongf>(size);
+    EXPECT_EQ(::uncompress(reinterpret_cast<Bytef*>(text.data()), &length, data, static_cast<uLong>(compressed)), Z_OK);
+    EXPECT_EQ(length, size);
+    return text;
+}
+
+TEST(GswertPlugin, SchemaResolution) {
+    struct Form {
+        const char* exportName;
+        std::string main, label;
+        std::vector<std::string> files;
+    };
+    const std::vector<Form> forms{
+        {"nubo_plugin_get_schema_resolver_service_grundsteuerwert", "quarin11_Grundsteuerwert_2_extern.xsd", "2",
+         {"quarin11_Grundsteuerwert_2_extern.xsd", "Grundsteuerwert-2-Nutzdaten.xsd", "Grundsteuerwert-2.xsd"}},
+        {"nubo_plugin_get_schema_resolver_service_grundsteueraendaz", "quarin11_GrundsteuerAendAZ_2_extern.xsd",
+         "GrundsteuerAendAZ (8.0-43.2-0)",
+         {"quarin11_GrundsteuerAendAZ_2_extern.xsd", "GrundsteuerAendAZ-2-Nutzdaten.xsd", "GrundsteuerAendAZ-2.xsd",
+          "Anhaenge-simple-3.xsd"}},
+    };
+    char dir[] = "/tmp/gsxsdXXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    for (const auto& form : forms) {
+        auto factory = library().get<iface::ISchemaResolverService* (*)(iface::HostContext*)>(form.exportName);
+        ASSERT_NE(factory, nullptr);
+        std::unique_ptr<iface::ISchemaResolverService> service(factory(new nubo::standin::StandInHostContext()));
+        std::string name;
+        EXPECT_TRUE(service->getMainSchemaName(name));
+        EXPECT_EQ(name, form.main);
+        EXPECT_FALSE(service->getSecondSchemaName(name));
+        EXPECT_EQ(service->getSchemaLabel(), form.label);
+        EXPECT_EQ(service->getExtraText(), "");
+        for (const auto& file : form.files) {
+            const unsigned char* data = nullptr;
+            uint64_t size = 7, compressed = 0;
+            ASSERT_TRUE(service->resolveSchema(file, data, size, compressed)) << file;
+            const std::string text = inflate(data, compressed, size);
+            EXPECT_EQ(text.rfind("<?xml", 0), 0u) << file;
+            if (file == form.main)
+                EXPECT_NE(text.find("<xs:element name=\"Quarin\">"), std::string::npos);
+            std::ofstream(std::string(dir) + "/" + file, std::ios::binary) << text;
+        }
+        const unsigned char* data = reinterpret_cast<const unsigned char*>("x");
+        uint64_t size = 7, compressed = 9;
+        EXPECT_FALSE(service->resolveSchema("TransferHeader-11.xsd", data, size, compressed));
+        EXPECT_EQ(size, 0u);
+        EXPECT_EQ(compressed, 9u);
+        EXPECT_FALSE(service->resolveSchema("/x/" + form.main, data, size, compressed));
+        EXPECT_FALSE(service->resolveSchema("QUARIN11_GRUNDSTEUERWERT_2_EXTERN.XSD", data, size, compressed));
+        if (form.files.size() == 3)
+            EXPECT_FALSE(service->resolveSchema("Anhaenge-simple-3.xsd", data, size, compressed));
+    }
+    // The samples that the reader accepts are valid transfer documents.
+    const std::string copy = std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir;
+    ASSERT_EQ(std::system(copy.c_str()), 0);
+    const std::vector<std::pair<std::string, std::string>> samples{
+        {"grundsteuerwert-clean.xml", forms[0].main},       {"grundsteuerwert-gw1-001.xml", forms[0].main},
+        {"grundsteuerwert-two-blocks.xml", forms[0].main},  {"grundsteuerwert-formal.xml", forms[0].main},
+        {"grundsteueraendaz-clean.xml", forms[1].main},     {"grundsteueraendaz-attachment.xml", forms[1].main},
+        {"grundsteueraendaz-formal.xml", forms[1].main}};
+    for (const auto& [sample, schema] : samples) {
+        const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + schema + " " +
+                                    kSamples + sample + " >/dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << sample;
+    }
+    std::system((std::string("rm -rf ") + dir).c_str());
+}
+
+TEST(GswertPlugin, SelectLists) {
+    auto factory =
+        library().get<iface::ISelectListService* (*)(iface::HostContext*)>("nubo_plugin_get_selectlistservice_grundsteuerwert");
+    ASSERT_NE(factory, nullptr);
+    std::unique_ptr<iface::ISelectListService> service(factory(new nubo::standin::StandInHostContext()));
+    // The federal declaration has no open enumerations.
+    std::string out;
+    EXPECT_EQ(service->getSelectList("", out), 610001008);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(service->getSelectList("/GW1/Lage/E7401124", out), 610001008);
+    EXPECT_EQ(service->getSelectList("/GW1/Gibt/Es/Nicht", out), 610001008);
+    EXPECT_EQ(out, "");
+}
+
+TEST(GswertEndToEnd, CodesThroughGshost) {
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string resultLine;
+        std::string contains;
+    };
+    const std::vector<Case> cases{
+        {"check gswert " + kSamples + "grundsteuerwert-clean.xml", 0, "result: 0 NUBO_OK", "TeleNummer "},
+        {"check gswert " + kSamples + "grundsteuerwert-gw1-001.xml", 2, "result: 610001002 NUBO_GLOBAL_PRUEF_FEHLER",
+         "error GW1_001 /GW1[1]/Ang_Feststellung[1]/E7401311[1]: Auf dem Vordruck Hauptvordruck wurden keine Angaben "
+         "getätigt."},
+        {"check gswert " + kSamples + "grundsteuerwert-formal.xml", 2, "result: 610001002 NUBO_GLOBAL_PRUEF_FEHLER",
+         "error stringFalschesMuster /GW1[1]/Lage[1]/E7401121[1]: "},
+        {"check gswert " + kSamples + "grundsteuerwert-two-blocks.xml", 2, "result: 610001002 NUBO_GLOBAL_PRUEF_FEHLER",
+         "ticket GW-0011"},
+        {"check gswert " + kSamples + "grundsteuerwert-duplicate-tickets.xml", 3,
+         "result: 610001865 NUBO_GLOBAL_NUTZDATENTICKETS_NICHT_EINDEUTIG", ""},
+        {"check gswert " + kSamples + "grundsteuerwert-header-versions.xml", 3,
+         "result: 610001866 NUBO_GLOBAL_NUTZDATENHEADERVERSIONEN_UNEINHEITLICH", ""},
+        {"check gswert " + kSamples + "grundsteuerwert-states.xml", 3,
+         "result: 610001867 NUBO_GLOBAL_BUNDESLAENDER_UNEINHEITLICH", ""},
+        {"check gswert " + kSamples + "grundsteuerwert-unknown-office.xml", 3,
+         "result: 610001038 NUBO_GLOBAL_BUFANR_UNBEKANNT", ""},
+        {"check gswert " + kSamples + "grundsteuerwert-no-block.xml", 3, "read result: 610301006 NUBO_IO_PARSE_FEHLER",
+         ""},
+        {"check gswert - < " + kSamples + "grundsteueraendaz-clean.xml", 0, "result: 0 NUBO_OK", "form: grundsteueraendaz"},
+        {"check gswert " + kSamples + "grundsteueraendaz-attachment.xml", 0, "result: 0 NUBO_OK", ""},
+        {"check gswert " + kSamples + "grundsteueraendaz-formal.xml", 2, "result: 610001002 NUBO_GLOBAL_PRUEF_FEHLER",
+         "error stringFalschesMuster /Aenderungsanzeige[1]/Lage[1]/Plz[1]: "},
+        {"check gswert " + kSamples + "grundsteueraendaz-two-blocks.xml", 3,
+         "result: 610301110 NUBO_IO_READER_MEHRFACHE_NUTZDATENBLOCK_ELEMENTE", ""},
+        {"check gswert " + kSamples + "grundsteueraendaz-bavaria.xml", 3,
+         "result: 610001869 NUBO_GLOBAL_NUTZDATENHEADER_EMPFAENGER_NICHT_KORREKT", ""},
+        {"check gswert " + kSamples + "grundsteuerwert-clean.xml --form grundsteueraendaz", 2, "", ""},
+        {"check gswert /nicht/da.xml", 4, "", ""},
+        {"check /nicht/libda.so " + kSamples + "grundsteuerwert-clean.xml", 4, "", ""},
+        {"frobnicate gswert", 4, "", ""},
+        {"check gswert --setting kaputt", 4, "", ""},
+        {"--help", 0, "", "usage: gshost"},
+    };
+    for (const auto& c : cases) {
+        const Run run = gshost(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.out;
+        if (!c.resultLine.empty())
+            EXPECT_NE(run.out.find(c.resultLine + "\n"), std::string::npos) << c.arguments << "\n" << run.out;
+        if (!c.contains.empty())
+            EXPECT_NE(run.out.find(c.contains), std::string::npos) << c.arguments << "\n" << run.out;
+    }
+}
+
+TEST(GswertEndToEnd, JsonOutput) {
+    const Run run = gshost("check gswert " + kSamples + "grundsteuerwert-gw1-001.xml --json");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out.rfind("{\"code\":610001002,\"codeName\":\"NUBO_GLOBAL_PRUEF_FEHLER\"", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("{\"kind\":\"error\",\"ruleId\":\"GW1_001\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"ticket\":\"GW-0002\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"messages\":[]"), std::string::npos) << run.out;
+    const Run read = gshost("check gswert " + kSamples + "grundsteuerwert-no-block.xml --json");
+    EXPECT_EQ(read.status, 3);
+    EXPECT_NE(read.out.find("\"code\":610301006"), std::string::npos) << read.out;
+}
+
+TEST(GswertEndToEnd, ReadThenWrite) {
+    const Run run = gshost("write gswert " + kSamples + "grundsteuerwert-clean.xml --process");
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out.rfind("<Nutzdatenblock>", 0), 0u) << run.out;
+    EXPECT_NE(run.out.find("<NutzdatenTicket>GW-0001</NutzdatenTicket>"), std::string::npos);
+    EXPECT_NE(run.out.find("<Info>#!Grundsteuerwert_2_53.0</Info>"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("<E7401124>Hauptstraße</E7401124>"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("<Copyright>Beispielsoftware GmbH</Copyright>"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("<TeleNummer>"), std::string::npos) << run.out;
+    const Run plain = gshost("write gswert " + kSamples + "grundsteuerwert-clean.xml");
+    ASSERT_EQ(plain.status, 0);
+    EXPECT_EQ(plain.out.find("#!"), std::string::npos);
+    // The change notice renders PDFs when it writes; that comes with printing.
+    EXPECT_EQ(gshost("write gswert " + kSamples + "grundsteueraendaz-clean.xml").status, 3);
+}
+
+} // namespace
