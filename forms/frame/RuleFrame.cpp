@@ -226,6 +226,22 @@ NumValue Eval::number(const std::string& literal) const {
     return NumValue(this, [value]() { return value; });
 }
 
+Cond DateValue::compare(quarinrules_54_0::Vergleichsoperator op, const DateValue& other) const {
+    return Cond([eval = eval_, left = read_, right = other.read_, op]() {
+        const quarinrules_54_0::JUXDate a = left();
+        const quarinrules_54_0::JUXDate b = right();
+        return eval->controller().compareDates(op, a, b);
+    });
+}
+
+DateValue Eval::date(const FieldReference& field) const {
+    return DateValue(this, [this, &field]() { return controller_.getDate(*state_, field); });
+}
+
+DateValue Eval::currentDate() const {
+    return DateValue(this, [this]() { return controller_.currentDate(); });
+}
+
 IterationSpace makeSpace(MainValidatorController& controller, const Space& space) {
     std::vector<int> upper = space.lower;
     for (const Iterated& level : space.iterated) {

@@ -7,6 +7,7 @@
 #include "rules/FieldReference.h"
 #include "rules/IterationSpace.h"
 #include "rules/IterationState.h"
+#include "rules/JUXDate.h"
 #include "rules/JUXRationalNumber.h"
 #include "rules/JUXString.h"
 #include "rules/MainValidatorController.h"
@@ -142,6 +143,24 @@ private:
     std::function<quarinrules_54_0::JUXRationalNumber()> read_;
 };
 
+// A date value read at the current state, compared by the runtime's date comparison.
+class DateValue {
+public:
+    DateValue(const Eval* eval, std::function<quarinrules_54_0::JUXDate()> read) : eval_(eval), read_(std::move(read)) {}
+    quarinrules_54_0::JUXDate operator()() const { return read_(); }
+    Cond compare(quarinrules_54_0::Vergleichsoperator op, const DateValue& other) const;
+    Cond operator>(const DateValue& o) const { return compare(0, o); }
+    Cond operator!=(const DateValue& o) const { return compare(1, o); }
+    Cond operator<(const DateValue& o) const { return compare(2, o); }
+    Cond operator==(const DateValue& o) const { return compare(3, o); }
+    Cond operator>=(const DateValue& o) const { return compare(4, o); }
+    Cond operator<=(const DateValue& o) const { return compare(5, o); }
+
+private:
+    const Eval* eval_;
+    std::function<quarinrules_54_0::JUXDate()> read_;
+};
+
 // What a rule's condition is built from. The condition is built once per call, before the walk; its leaves read
 // the state the frame stands on. References passed as lvalues must outlive the call (rule statics or locals);
 // temporaries are taken over.
@@ -195,6 +214,10 @@ public:
     NumValue number(const std::string& literal) const;
     StrValue str(FieldReference&&) const = delete;
     NumValue num(FieldReference&&) const = delete;
+    // The field's value read with its date format, and the run's current day (German local time) at midnight.
+    DateValue date(const FieldReference& field) const;
+    DateValue currentDate() const;
+    DateValue date(FieldReference&&) const = delete;
 
 private:
     Cond over(const FieldReferences* refs,

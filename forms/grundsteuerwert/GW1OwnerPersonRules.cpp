@@ -1,7 +1,6 @@
 // Main form GW1, owners and participants: birth date and identification number only for a natural single person,
 // the tax number (hint), a complete share, and no birth date in the future.
 
-#include "grundsteuerwert/MainFormRuleDates.h"
 #include "grundsteuerwert/MainFormRules1.h"
 
 namespace nubo_grundsteuerwert_2 {
@@ -80,7 +79,7 @@ void mvk_GW1_069(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const FieldReference birth = ref("E7404518@-2@1@e@1");
     static const FieldReferences births{birth};
     runRule(c, outer, def, owners(),
-            [](Eval& x) { return x.isFilled(births) && dateOf(x, birth) > currentDate(x); });
+            [](Eval& x) { return x.isFilled(births) && x.date(birth) > x.currentDate(); });
 }
 
 }  // namespace nubo_grundsteuerwert_2

@@ -361,7 +361,7 @@ const Eintrag EINTRAEGE[] = {
      "abweichenden Prüfziffer."},
     {IdArt::Vordefiniert, F::ERRORKEY_VERWENDET_KEINE_FEHLERIDS, "EinheitswertAktenzeichen",
      "ungueltigesEinheitswertAktenzeichen", "Aktenzeichen ungültig",
-     "Feld '$<FeldSchluessel>$': Sie haben ein ungültiges Einheitswert-Aktenzeichen angegeben."},
+     "Feld '$<FeldSchluessel>$': Sie haben ein ungültiges Aktenzeichen angegeben."},
     {IdArt::Vordefiniert, F::WIDNR_1701, "WirtschaftsIdentifikationsnummer",
      "ungueltigeWirtschaftsIdentifikationsnummer", "Aufbau ungültig",
      "Feld '$<FeldSchluessel>$': Ungültige Wirtschafts-Identifikationsnummer: Der formale Aufbau ist ungültig."},

@@ -1,6 +1,12 @@
 #include "rules/FormatDefinitionFactory.h"
 
+#include "rules/FormatDefinitionDatum.h"
+#include "rules/FormatDefinitionDatumBereich.h"
+#include "rules/FormatDefinitionJa.h"
+#include "rules/FormatDefinitionJaNein.h"
 #include "rules/FormatDefinitionString.h"
+#include "rules/FormatDefinitionVordefiniert.h"
+#include "rules/FormatDefinitionZahl.h"
 #include "rules/MetaDatenartVZApp.h"
 
 #include <stdexcept>
@@ -12,6 +18,8 @@ IFormatDefinition* createFormatDefinition(int32_t code, const void* record, cons
         return nullptr;
     }
     switch (code) {
+        case 0:
+            return new FormatDefinitionZahl(*static_cast<const FormatDatenZahl*>(record));
         case 1:
             return new FormatDefinitionString(*static_cast<const FormatDatenString*>(record));
         case 7:
@@ -27,9 +35,17 @@ IFormatDefinition* createFormatDefinition(int32_t code, const void* record, cons
             return new FormatDefinitionString(*static_cast<const FormatDatenTabellenEnumeration*>(record),
                                               form->getTableCache());
         }
+        case 2:
+            return new FormatDefinitionDatum(*static_cast<const FormatDatenDatum*>(record));
+        case 3:
+            return new FormatDefinitionDatumBereich(*static_cast<const FormatDatenDatumBereich*>(record));
+        case 4:
+            return new FormatDefinitionJa(*static_cast<const FormatDatenJa*>(record));
+        case 5:
+            return new FormatDefinitionJaNein(*static_cast<const FormatDatenJaNein*>(record));
+        case 6:
+            return new FormatDefinitionVordefiniert(*static_cast<const FormatDatenVordefiniert*>(record));
         default:
-            // Numbers (0), dates (2), date ranges (3), yes (4), yes/no (5) and predefined types (6) come with
-            // their format classes.
             return nullptr;
     }
 }

@@ -1,12 +1,15 @@
 #include "rules/MetaFeld.h"
 
 #include "rules/DarstellungsEinstellungen.h"
+#include "rules/FeldWertPruefung.h"
 #include "rules/FieldPath.h"
 #include "rules/FormalCheckContext.h"
 #include "rules/FormatDefinitionFactory.h"
 #include "rules/FormatDefinitionString.h"
 #include "rules/IFormatDefinition.h"
 #include "rules/IMetaContainer.h"
+#include "rules/MetaDataValidierungIntern.h"
+#include "rules/MetaDatenartVZApp.h"
 #include "rules/RuntimeConstants.h"
 #include "rules/Utf8CodePoints.h"
 
@@ -255,26 +258,31 @@ const std::string& MetaFeld::getSbKzZusatz(const std::vector<int>& indices, cons
     return findSbKz(indices, indexValue).second;
 }
 
+namespace {
+
+// The value checks of a field, run with the form's validation view.
+FeldWertPruefung wertPruefung(const MetaFeld& field, const IMetaDatenartVZApp& form, const IFormatDefinition* format) {
+    const auto* app = dynamic_cast<const MetaDatenartVZApp*>(&form);
+    const IMetaDataValidierung* view = app != nullptr ? &app->getValidierung() : nullptr;
+    return FeldWertPruefung(field, form, format, view);
+}
+
+}  // namespace
+
 boost::any MetaFeld::getWertParams(const std::string& key, const std::vector<boost::any>& params) const {
     if (key == KEY_Annotation) {
         return properties_.getAnnotation(params);
+    }
+    const FeldWertPruefung pruefung = wertPruefung(*this, *form_, format_.get());
+    if (pruefung.answers(key, params)) {
+        return pruefung.getWertParams(key, params);
     }
     return getWert(key);
 }
 
 std::string MetaFeld::convertFromDarstellung(const std::string& value, const DarstellungsInformation* display,
                                              bool toDarstellung, IDefdatenSteuernummer* defdaten) const {
-    const auto* string = dynamic_cast<const FormatDefinitionString*>(format_.get());
-    if (!format_ || (string != nullptr && string->skipsFormalCheck())) {
-        return value;
-    }
-    const boost::any& vz = form_->getWert(KEY_VZ);
-    const std::string* vzText = boost::any_cast<std::string>(&vz);
-    const int basisJahr = vzText != nullptr ? std::atoi(vzText->c_str()) : 2000;
-    const char separator = boost::any_cast<char>(form_->getWert(KEY_Dezimaltrenner));
-    DarstellungsEinstellungen settings(separator, display != nullptr ? *display : DarstellungsInformation(),
-                                       basisJahr);
-    return format_->convert(value, settings, toDarstellung, defdaten);
+    return wertPruefung(*this, *form_, format_.get()).convertFromDarstellung(value, display, toDarstellung, defdaten);
 }
 
 const IMetaContainer* MetaFeld::getTopContainer() const {

@@ -84,7 +84,7 @@ TEST(GW1AddressHints, OwnersStreetAndHouseNumber) {
     Declaration d;
     d.set("E7401340", {1, 1, 1}, "0");
     d.set("E7404513", {1, 1000, 1}, "out of range");
-    EXPECT_TRUE(d.run(&gw::mvk_GW1_911).size() <= 1u);
+    EXPECT_TRUE(d.run(&gw::mvk_GW1_911).empty());
 }
 
 }  // namespace

@@ -71,6 +71,18 @@ TEST(GW1OwnerRules2, RefusedShareCountsAsNotFilled) {
     EXPECT_TRUE(d.run(&gw::mvk_GW1_601).empty());
 }
 
+TEST(GW1OwnerRules2, EvaluationErrorAtTheFirstOwner) {
+    Values v = owned("0", "1", "2", 2);
+    for (const Value& more : owned("0", "3", "2", 3))
+        v.push_back(more);
+    Declaration d(v);
+    d.set("E7404570", {1, 4, 1, 1}, "x1").set("E7404571", {1, 4, 1, 1}, "2");
+    const auto f = d.run(&gw::mvk_GW1_601);
+    ASSERT_EQ(summary(f), (std::vector<std::string>{"GW1_601@1,3,1,1", "GW1_601@1,1,1,1"}));
+    EXPECT_EQ(f[1].kind, "Fehler");
+    EXPECT_EQ(f[1].text.rfind("Es trat ein Fehler beim Auswerten der Datenprüfung auf: ", 0), 0u) << f[1].text;
+}
+
 TEST(GW1OwnerRules2, ReportedIdOfTheHint) {
     Declaration d(owned("4", "", ""));
     const auto f = d.run(&gw::mvk_GW1_131_HW);

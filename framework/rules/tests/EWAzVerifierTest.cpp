@@ -150,8 +150,7 @@ TEST(EWAzVerifier, ConvertsToDisplayFormAndBack) {
     }
     // The catalogue's text of the key without its leading field reference.
     const std::string katalog = UtilFehlerLookup().getFehlertext("ungueltigesEinheitswertAktenzeichen", 1603);
-    ASSERT_FALSE(katalog.empty());
-    EXPECT_EQ(katalog.find("Feld"), std::string::npos);
+    EXPECT_EQ(katalog, "Sie haben ein ungültiges Aktenzeichen angegeben.");
     EXPECT_EQ(v.convertToDisplay("9102412345678901234", &d),
               std::make_pair(std::string("9102412345678901234"),
                              std::string("Konvertiere nur gültige Aktenzeichen. ") + katalog));

@@ -5,7 +5,12 @@
 #include "rules/ErgebnisFacade.h"
 #include "rules/FehlerLookup.h"
 #include "rules/FormalCheckContext.h"
+#include "rules/FormatDefinitionDatum.h"
+#include "rules/FormatDefinitionDatumBereich.h"
 #include "rules/FormatDefinitionFactory.h"
+#include "rules/FormatDefinitionJa.h"
+#include "rules/FormatDefinitionJaNein.h"
+#include "rules/FormatDefinitionVordefiniert.h"
 #include "rules/FormatDefinitionString.h"
 #include "rules/LoggerImpl.h"
 #include "rules/TableCache.h"
@@ -179,6 +184,18 @@ TEST(FormatDefinitionFactory, Codes) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->getFormatTyp(), 1);
     EXPECT_EQ(createFormatDefinition(10, &text, nullptr), nullptr);
+    const FormatDatenDatum datum{"dd.MM.yyyy", false, 0};
+    const FormatDatenDatumBereich bereich{"dd.MM.yyyy", false, 0, "-", 0};
+    const FormatDatenJa ja{"X"};
+    const FormatDatenJaNein jaNein{"J", "N"};
+    const FormatDatenVordefiniert vordefiniert{-1, -1, "IBAN"};
+    const std::vector<std::pair<int, const void*>> records = {{2, &datum}, {3, &bereich}, {4, &ja}, {5, &jaNein},
+                                                              {6, &vordefiniert}, {7, &metatest::ANREDE}};
+    for (const auto& [code, record] : records) {
+        std::unique_ptr<IFormatDefinition> format(createFormatDefinition(code, record, nullptr));
+        ASSERT_NE(format, nullptr) << code;
+        EXPECT_EQ(format->getFormatTyp(), code == 7 ? 1 : code);
+    }
     EXPECT_THROW(createFormatDefinition(9, &metatest::GEMEINDE, nullptr), std::runtime_error);
 }
 

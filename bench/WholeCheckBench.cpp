@@ -1,0 +1,191 @@
+// A whole check of generated declarations (read, formal check and rules through the gswert plug-in, as the
+// host calls it) against a bare SAX parse of the same transfer document. Sizes grow from 10 owners and 99
+// parcel rows to 999 owners and 9,999 parcel rows; after the runs the ratio to the bare parse, the growth per
+// size and the peak memory (resident set) are printed. Targets: at most 4 times the bare parse, linear
+// growth, peak memory at most 10 times the document.
+
+#include <benchmark/benchmark.h>
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include "nuboapi/PluginRegistry.h"
+#include "nuboapi/Services.h"
+#include "standin/Factories.h"
+#include "standin/ReferenceData.h"
+#include "standin/StandInHostContext.h"
+#include "standin/StandInPluginRegistry.h"
+#include "standin/StandInResultList.h"
+#include "standin/StandInTransfer.h"
+
+#include <dlfcn.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace iface = nubo::plugin2::iface;
+
+namespace {
+
+const std::vector<std::pair<int, int>> kSizes{{10, 99}, {100, 999}, {999, 9999}};
+
+std::string makeTransfer(int owners, int parcels) {
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://www.nubo-grundsteuer.invalid/quarinxml/schema/v11\" "
+        "version=\"11\"><TransferHeader version=\"11\"><Verfahren>ElsterErklaerung</Verfahren><DatenArt>Grundsteuerwert"
+        "</DatenArt><Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil><Nutzdatenblock><NutzdatenHeader "
+        "version=\"11\"><NutzdatenTicket>B-1</NutzdatenTicket><Empfaenger id=\"F\">1121</Empfaenger></NutzdatenHeader>"
+        "<Nutzdaten><E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\">"
+        "<GW1><Ang_Feststellung><E7401311>2</E7401311><E7401310>1</E7401310></Ang_Feststellung><Lage><E7401124>"
+        "Hauptstra&#223;e</E7401124><E7401121>10115</E7401121><E7401122>Berlin</E7401122></Lage>";
+    for (int i = 1; i <= owners; ++i) {
+        const std::string n = std::to_string(i);
+        xml += "<Eigentuemer><Beteiligter>" + n + "</Beteiligter><E7404511>Mustermann " + n +
+               "</E7404511><E7404519>Musterstra&#223;e " + n + "</E7404519><Anteil><E7404570>1</E7404570><E7404571>" +
+               std::to_string(owners) + "</E7404571></Anteil></Eigentuemer>";
+    }
+    xml += "</GW1><GW3><Ang_Grundsteuerwert><Ang_Flurstuecke>";
+    for (int i = 1; i <= parcels; ++i) {
+        const std::string n = std::to_string(i);
+        xml += "<Flurstueck><FlurstueckNr>" + n + "</FlurstueckNr><E7402111>Lehndorf</E7402111><E7402112>" + n +
+               "</E7402112><E7402113>" + std::to_string(i * 7) + "</E7402113><E7402114>120</E7402114></Flurstueck>";
+    }
+    xml += "</Ang_Flurstuecke></Ang_Grundsteuerwert></GW3><Vorsatz><Zeitraum>2025</Zeitraum></Vorsatz></E88>"
+           "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
+    return xml;
+}
+
+const std::string& transfer(std::size_t i) {
+    static std::map<std::size_t, std::string> cache;
+    auto it = cache.find(i);
+    if (it == cache.end())
+        it = cache.emplace(i, makeTransfer(kSizes[i].first, kSizes[i].second)).first;
+    return it->second;
+}
+
+void bareParse(const std::string& xml) {
+    std::unique_ptr<xercesc::SAX2XMLReader> parser(xercesc::XMLReaderFactory::createXMLReader());
+    parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
+    parser->setFeature(xercesc::XMLUni::fgXercesLoadExternalDTD, false);
+    parser->setFeature(xercesc::XMLUni::fgXercesSchema, false);
+    xercesc::DefaultHandler handler;
+    parser->setContentHandler(&handler);
+    parser->setErrorHandler(&handler);
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "transfer", false);
+    parser->parse(source);
+}
+
+// The plug-in as the host loads it.
+struct Plugin {
+    void* handle = nullptr;
+    iface::IQuarinDataProcessingService* (*factory)(iface::HostContext*) = nullptr;
+    nubo::standin::ReferenceData defdaten;
+    Plugin() {
+        std::vector<char> exe(4096);
+        const ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size() - 1);
+        std::string dir(exe.data(), n > 0 ? static_cast<std::size_t>(n) : 0);
+        dir = dir.substr(0, dir.rfind('/'));
+        handle = ::dlopen((dir + "/../lib/libgswert.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return;
+        nubo::standin::StandInPluginRegistry registry;
+        reinterpret_cast<bool (*)(iface::PluginRegistry*)>(::dlsym(handle, "nubo_plugin2_initialize"))(&registry);
+        factory = reinterpret_cast<decltype(factory)>(::dlsym(handle, "nubo_plugin_get_dataprocessing_service_grundsteuerwert"));
+        defdaten = nubo::standin::ReferenceData::fromFile(nubo::standin::ReferenceData::defaultFixturePath());
+    }
+};
+
+Plugin& plugin() {
+    static Plugin p;
+    return p;
+}
+
+int wholeCheck(const std::string& xml) {
+    nubo::standin::StandInHostData data(xml);
+    data.options.fehlerPruefung = true;
+    nubo::standin::StandInResultList results;
+    std::unique_ptr<iface::IQuarinDataProcessingService> service(plugin().factory(new nubo::standin::StandInHostContext()));
+    int code = service->read(&data);
+    if (code == 0)
+        code = service->process(&data, &plugin().defdaten, &results);
+    return code;
+}
+
+std::map<std::size_t, double> bareSeconds, checkSeconds;
+
+template <typename F>
+void timed(benchmark::State& st, double& total, std::size_t bytes, F f) {
+    int64_t runs = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : st) {
+        f();
+        ++runs;
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    total = elapsed.count() / static_cast<double>(runs > 0 ? runs : 1);
+    st.SetBytesProcessed(runs * static_cast<int64_t>(bytes));
+}
+
+void BM_BareSaxParse(benchmark::State& st) {
+    const std::size_t i = static_cast<std::size_t>(st.range(0));
+    timed(st, bareSeconds[i], transfer(i).size(), [&] { bareParse(transfer(i)); });
+}
+
+void BM_WholeCheck(benchmark::State& st) {
+    const std::size_t i = static_cast<std::size_t>(st.range(0));
+    if (!plugin().factory) {
+        st.SkipWithError("libgswert.so not found beside the benchmark (build the gswert target)");
+        return;
+    }
+    wholeCheck(transfer(i));  // the validator's one-time initialisation is not part of the check
+    timed(st, checkSeconds[i], transfer(i).size(), [&] { benchmark::DoNotOptimize(wholeCheck(transfer(i))); });
+    st.counters["owners"] = kSizes[i].first;
+    st.counters["parcels"] = kSizes[i].second;
+}
+
+BENCHMARK(BM_BareSaxParse)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeCheck)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+long peakKilobytes() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    xercesc::XMLPlatformUtils::Initialize();
+    nubo::standin::setHostLogger(nullptr);  // no host logger: the plug-in logs nothing
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    for (std::size_t i = 0; i < kSizes.size(); ++i) {
+        if (bareSeconds[i] <= 0 || checkSeconds[i] <= 0)
+            continue;
+        std::printf("%d owners, %d parcels, %zu bytes: check %.2f ms, bare parse %.2f ms, ratio %.2f (target <= 4.00)",
+                    kSizes[i].first, kSizes[i].second, transfer(i).size(), checkSeconds[i] * 1e3,
+                    bareSeconds[i] * 1e3, checkSeconds[i] / bareSeconds[i]);
+        if (i > 0 && checkSeconds[i - 1] > 0)
+            std::printf(", time x%.1f for size x%.1f", checkSeconds[i] / checkSeconds[i - 1],
+                        static_cast<double>(transfer(i).size()) / static_cast<double>(transfer(i - 1).size()));
+        std::printf("\n");
+    }
+    // Peak of the whole process (all sizes, both measurements); the largest document is the reference.
+    const double peak = static_cast<double>(peakKilobytes()) * 1024.0;
+    std::printf("peak resident memory %.1f MB = %.1f x the largest document (target <= 10; includes the process "
+                "and the plug-in)\n",
+                peak / 1e6, peak / static_cast<double>(transfer(kSizes.size() - 1).size()));
+    benchmark::Shutdown();
+    xercesc::XMLPlatformUtils::Terminate();
+    return 0;
+}
