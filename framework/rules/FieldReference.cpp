@@ -97,8 +97,8 @@ const LayerSpec& FieldReference::layerSpecAt(std::size_t i) const {
 }
 
 bool FieldReference::hasRangeLevel() const {
-    for (const LayerSpec& spec : layerSpecs_) {
-        if (spec.getStart() != spec.getEnd()) {
+    for (const LayerSpec& range : layerSpecs_) {
+        if (range.getStart() != range.getEnd()) {
             return true;
         }
     }
@@ -146,12 +146,12 @@ SemanticIndexTemplate SemanticIndexTemplate::fromKeyText(const std::string& text
     return SemanticIndexTemplate(SemanticIndexSpec(text));
 }
 
-SemanticIndexTemplate SemanticIndexTemplate::fromSemanticIndex(const SemanticIndexSpec& spec) {
-    if (spec.isByKey()) {
-        return SemanticIndexTemplate(spec);
+SemanticIndexTemplate SemanticIndexTemplate::fromSemanticIndex(const SemanticIndexSpec& semantic) {
+    if (semantic.isByKey()) {
+        return SemanticIndexTemplate(semantic);
     }
-    if (spec.isByIdentifier() && spec.getIdentifier() != nullptr) {
-        return SemanticIndexTemplate(referenceFromIdentifier(*spec.getIdentifier()));
+    if (semantic.isByIdentifier() && semantic.getIdentifier() != nullptr) {
+        return SemanticIndexTemplate(referenceFromIdentifier(*semantic.getIdentifier()));
     }
     return SemanticIndexTemplate();
 }
@@ -233,9 +233,9 @@ FieldReferenceBuilder& FieldReferenceBuilder::indexRange(int a, int b) {
 }
 
 FieldReferenceBuilder& FieldReferenceBuilder::replaceCurrent(int n) {
-    for (LayerSpec& spec : layerSpecs_) {
-        if (spec.getStart() == INDEX_ITERATED) {
-            spec = LayerSpec(n, n);
+    for (LayerSpec& range : layerSpecs_) {
+        if (range.getStart() == INDEX_ITERATED) {
+            range = LayerSpec(n, n);
         }
     }
     return *this;
@@ -274,8 +274,8 @@ void FieldReferenceBuilder::build(FieldReference& out) const {
     result.semanticIndex_ = new SemanticIndexTemplate(semanticIndex_);
     result.semanticText_ = semanticText_;
     bool iterated = lfdSpec_.getStart() != lfdSpec_.getEnd();
-    for (const LayerSpec& spec : layerSpecs_) {
-        iterated = iterated || spec.getStart() != spec.getEnd();
+    for (const LayerSpec& range : layerSpecs_) {
+        iterated = iterated || range.getStart() != range.getEnd();
     }
     result.iterated_ = iterated;
     result.filter_ = filter_;
@@ -297,16 +297,16 @@ RtInternalIdentifier makeReferenceIdentifier(const FieldReference& reference, co
     if (reference.useOuterState()) {
         at = state.parent() != nullptr ? state.parent() : &emptyState();
     }
-    const std::vector<LayerSpec>& specs = reference.getLayerSpecs();
+    const std::vector<LayerSpec>& ranges = reference.getLayerSpecs();
     std::vector<int> indices;
-    indices.reserve(specs.size());
+    indices.reserve(ranges.size());
     bool semanticPosition = false;
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        if (specs[i].getStart() != specs[i].getEnd()) {
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        if (ranges[i].getStart() != ranges[i].getEnd()) {
             throw std::invalid_argument(
                 "Internal error: the method must not be called for repeatable templates!");
         }
-        int index = resolveStart(specs[i].getStart(), *at, i + 1);
+        int index = resolveStart(ranges[i].getStart(), *at, i + 1);
         semanticPosition = semanticPosition || index == INDEX_SEMANTIC;
         indices.push_back(index);
     }
@@ -398,8 +398,8 @@ FieldReference parseFieldReference(const std::string& text) {
     std::pair<int, int> lfd = parseIndexInterval(parts[1]);
     builder.firstIndexRange(lfd.first, lfd.second);
     for (std::size_t i = 2; i < parts.size(); ++i) {
-        std::pair<int, int> spec = parseIndexInterval(parts[i]);
-        builder.indexRange(spec.first, spec.second);
+        std::pair<int, int> range = parseIndexInterval(parts[i]);
+        builder.indexRange(range.first, range.second);
     }
     return builder.build();
 }

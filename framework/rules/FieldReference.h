@@ -15,7 +15,7 @@ class FilterPredicate;
 class IterationState;
 class SemanticIndexTemplate;
 
-// How a rule names a field or container: one layer spec for the lfd and one per nesting level, where a level
+// How a rule names a field or container: one layer range for the lfd and one per nesting level, where a level
 // is fixed (n, n), follows the iterated occurrence (-1), spans a range (a, b), names the semantic occurrence
 // (-4) or iterates over keys (-6).
 class FieldReference {
@@ -42,9 +42,9 @@ public:
     bool isUnset() const { return kind_ == 0; }
     int getKind() const { return kind_; }
     bool useOuterState() const { return useOuterState_; }
-    // Some level spec (not the lfd spec) spans a range.
+    // Some level range (not the lfd range) spans a range.
     bool hasRangeLevel() const;
-    // The lfd spec followed by the level specs.
+    // The lfd range followed by the level ranges.
     std::vector<LayerSpec> allLayerSpecs() const;
 
     bool operator<(const FieldReference& other) const;
@@ -70,11 +70,11 @@ public:
     SemanticIndexTemplate(const SemanticIndexTemplate&) = default;
     SemanticIndexTemplate& operator=(const SemanticIndexTemplate&) = default;
     explicit SemanticIndexTemplate(const FieldReference& keyField) : kind_(1), keyField_(keyField) {}
-    explicit SemanticIndexTemplate(const SemanticIndexSpec& spec) : kind_(2), spec_(spec) {}
+    explicit SemanticIndexTemplate(const SemanticIndexSpec& semantic) : kind_(2), spec_(semantic) {}
     virtual ~SemanticIndexTemplate() = default;
 
     static SemanticIndexTemplate fromKeyText(const std::string& text);
-    static SemanticIndexTemplate fromSemanticIndex(const SemanticIndexSpec& spec);
+    static SemanticIndexTemplate fromSemanticIndex(const SemanticIndexSpec& semantic);
 
     SemanticIndexSpec evaluate(const IterationState& state) const;
 
@@ -104,12 +104,12 @@ public:
     FieldReferenceBuilder& firstIndexRange(int a, int b);
     FieldReferenceBuilder& index(int n);
     FieldReferenceBuilder& indexRange(int a, int b);
-    // Replaces every level spec starting with -1 by (n, n).
+    // Replaces every level range starting with -1 by (n, n).
     FieldReferenceBuilder& replaceCurrent(int n);
     FieldReferenceBuilder& semanticKeyText(const std::string& text);
     FieldReferenceBuilder& semanticKeyField(const FieldReference& reference);
     FieldReferenceBuilder& semanticIndexTemplate(const SemanticIndexTemplate& value);
-    // Takes over name, specs, kind, semantic text and the outer-state flag; not the template nor the filter.
+    // Takes over name, ranges, kind, semantic text and the outer-state flag; not the template nor the filter.
     FieldReferenceBuilder& fromReference(const FieldReference& reference);
 
     void build(FieldReference& out) const;

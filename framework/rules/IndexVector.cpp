@@ -43,13 +43,13 @@ std::vector<LayerSpec> startEndIndicesToLayerSpecs(const std::vector<int32_t>& s
     return result;
 }
 
-StartEndIndices layerSpecsToStartEndIndices(const std::vector<LayerSpec>& specs) {
+StartEndIndices layerSpecsToStartEndIndices(const std::vector<LayerSpec>& ranges) {
     StartEndIndices result;
-    result.starts.reserve(specs.size());
-    result.ends.reserve(specs.size());
-    for (const LayerSpec& spec : specs) {
-        result.starts.push_back(spec.getStart());
-        result.ends.push_back(spec.getEnd());
+    result.starts.reserve(ranges.size());
+    result.ends.reserve(ranges.size());
+    for (const LayerSpec& range : ranges) {
+        result.starts.push_back(range.getStart());
+        result.ends.push_back(range.getEnd());
     }
     return result;
 }

@@ -41,6 +41,6 @@ int32_t indexOf(const std::vector<int32_t>& values, int32_t value);
 std::vector<LayerSpec> startEndIndicesToLayerSpecs(const std::vector<int32_t>& starts,
                                                    const std::vector<int32_t>& ends);
 
-StartEndIndices layerSpecsToStartEndIndices(const std::vector<LayerSpec>& specs);
+StartEndIndices layerSpecsToStartEndIndices(const std::vector<LayerSpec>& ranges);
 
 }  // namespace quarinrules_54_0

@@ -258,19 +258,19 @@ bool IterationCursor::keyStep(std::size_t level, bool fresh) {
 
 // Reference spaces
 
-std::vector<LayerSpec> resolveLayerSpecs(const std::vector<LayerSpec>& specs,
+std::vector<LayerSpec> resolveLayerSpecs(const std::vector<LayerSpec>& ranges,
                                          const std::vector<int>& stateIndices) {
     std::vector<LayerSpec> result;
-    result.reserve(specs.size());
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        if (specs[i].getStart() == INDEX_ITERATED) {
+    result.reserve(ranges.size());
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        if (ranges[i].getStart() == INDEX_ITERATED) {
             if (i >= stateIndices.size()) {
                 throw std::invalid_argument(
                     "given iteration state is insufficient to resolve all iterations in given layer spec");
             }
             result.emplace_back(stateIndices[i], stateIndices[i]);
         } else {
-            result.push_back(specs[i]);
+            result.push_back(ranges[i]);
         }
     }
     return result;
@@ -282,9 +282,9 @@ const IterationState& emptyState() {
     return state;
 }
 
-IterationSpace spaceFromSpecs(const std::vector<LayerSpec>& specs, const IterationState& state,
+IterationSpace spaceFromSpecs(const std::vector<LayerSpec>& ranges, const IterationState& state,
                               const FilterPredicate* filter) {
-    StartEndIndices bounds = layerSpecsToStartEndIndices(resolveLayerSpecs(specs, state.indices()));
+    StartEndIndices bounds = layerSpecsToStartEndIndices(resolveLayerSpecs(ranges, state.indices()));
     IterationSpace space(std::move(bounds.starts), std::move(bounds.ends), filter, &state);
     space.setFixedKey(state.semanticKey());
     return space;
@@ -300,11 +300,11 @@ IterationSpace spaceForReference(const FieldReference& reference, const Iteratio
 }
 
 IterationSpace spaceForIdentifier(const RtInternalIdentifier& identifier, const IterationState& state) {
-    std::vector<LayerSpec> specs;
+    std::vector<LayerSpec> ranges;
     for (int v : identifier.lfdAndIndices()) {
-        specs.emplace_back(v, v);
+        ranges.emplace_back(v, v);
     }
-    return spaceFromSpecs(specs, state, nullptr);
+    return spaceFromSpecs(ranges, state, nullptr);
 }
 
 }  // namespace quarinrules_54_0

@@ -107,7 +107,7 @@ private:
 };
 
 // Resolves -1 starts against the state's indices; std::invalid_argument when the state is too short.
-std::vector<LayerSpec> resolveLayerSpecs(const std::vector<LayerSpec>& specs,
+std::vector<LayerSpec> resolveLayerSpecs(const std::vector<LayerSpec>& ranges,
                                          const std::vector<int>& stateIndices);
 // The space over the instances a reference denotes at a state (its outer state when the reference asks).
 IterationSpace spaceForReference(const FieldReference& reference, const IterationState& state);

@@ -295,9 +295,9 @@ int RuntimeController::resolveOccurrence(const std::string& group, int occurrenc
         return dataStore_->lookupTopKeyOccurrence(group, state.semanticKey());
     }
     if (occurrence == INDEX_SEMANTIC && !ref.isUnset() && ref.getSemanticIndex() != nullptr) {
-        SemanticIndexSpec spec = ref.getSemanticIndex()->evaluate(state);
-        if (!spec.isNone()) {
-            return dataStore_->lookupTopKeyOccurrence(group, dataStore_->keyTextOf(spec));
+        SemanticIndexSpec semantic = ref.getSemanticIndex()->evaluate(state);
+        if (!semantic.isNone()) {
+            return dataStore_->lookupTopKeyOccurrence(group, dataStore_->keyTextOf(semantic));
         }
     }
     return occurrence;

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -115,6 +116,40 @@ TEST(GswertPlugin, Registration) {
     EXPECT_EQ(list, (std::vector<int>{5, 2}));
     for (const char* name : {"ErzeugeJXValidator_nubo_grundsteuerwert_2", "nubo_plugin_get_dataprocessing_service"})
         EXPECT_EQ(library().get<void*>(name), nullptr) << name;  // C++ names and no stray C names
+}
+
+TEST(GswertPlugin, ExactlyTheExports) {
+    FILE* pipe = ::popen((std::string("nm -D --defined-only ") + NUBO_GSWERT_LIBRARY + " | c++filt").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string listing;
+    std::array<char, 4096> buffer{};
+    std::size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        listing.append(buffer.data(), n);
+    ::pclose(pipe);
+    std::vector<std::string> symbols;
+    std::istringstream lines(listing);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t name = line.find(' ', line.find(' ') + 1);
+        if (name != std::string::npos)
+            symbols.push_back(line.substr(name + 1));
+    }
+    std::sort(symbols.begin(), symbols.end());
+    std::vector<std::string> expected{
+        "nubo_grundsteueraendaz_2::ErzeugeJXValidator_nubo_grundsteueraendaz_2()",
+        "nubo_grundsteueraendaz_2::ReleaseJXValidator_nubo_grundsteueraendaz_2(nubo_grundsteueraendaz_2::"
+        "JXValidator_nubo_grundsteueraendaz_2 const*)",
+        "nubo_grundsteuerwert_2::ErzeugeJXValidator_nubo_grundsteuerwert_2()",
+        "nubo_grundsteuerwert_2::ReleaseJXValidator_nubo_grundsteuerwert_2(nubo_grundsteuerwert_2::"
+        "JXValidator_nubo_grundsteuerwert_2 const*)",
+        "nubo_plugin2_initialize",
+        "nubo_plugin_get_types"};
+    for (const char* form : {"grundsteuerwert", "grundsteueraendaz"})
+        for (const char* prefix : {"nubo_plugin_get_dataprocessing_service_", "nubo_plugin_get_processinginformation_service_",
+                                   "nubo_plugin_get_schema_resolver_service_", "nubo_plugin_get_selectlistservice_"})
+            expected.push_back(std::string(prefix) + form);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(symbols, expected) << listing;
 }
 
 TEST(GswertPlugin, ProcessingInformation) {

@@ -142,3 +142,28 @@ TEST(FeldWertPruefung, ConvertFromDarstellung) {
 }
 
 }  // namespace
+
+#include "MetaTestForm.h"
+
+namespace {
+
+// The field meta data of a built form answers through these checks.
+TEST(FeldWertPruefung, ThroughTheFieldMetaData) {
+    metatest::Form form;
+    const MetaFeld* field = form.app.getMetaFeldByUniqueName("E7401311");
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(boost::any_cast<bool>(field->getWertParams(KEY_Validierung, {boost::any(std::string("1"))})));
+    EXPECT_EQ(message([&] { field->getWertParams(KEY_Validierung, {boost::any(std::string("9"))}); }),
+              "Der Wert '9' ist fuer das Feld '/GW2/E7401311' nicht gueltig.");
+    try {
+        field->convertFromDarstellung("9", nullptr, false, nullptr);
+        ADD_FAILURE();
+    } catch (const FormalUngueltigException& e) {
+        const std::string text = e.what();
+        EXPECT_EQ(text.rfind("Der Wert '9' ist mit der gegebenen Darstellungsinformation formal ungueltig: ", 0), 0u);
+        EXPECT_NE(text.find("/[]/E7401311[1]"), std::string::npos) << text;
+    }
+    EXPECT_EQ(field->convertFromDarstellung("1", nullptr, false, nullptr), "1");
+}
+
+}  // namespace

@@ -10,14 +10,14 @@
 namespace quarinrules_54_0 {
 namespace {
 
-using Specs = std::vector<LayerSpec>;
+using Ranges = std::vector<LayerSpec>;
 
 TEST(FieldReferenceTest, ParsesIndexPaths) {
     struct Case {
         std::string text;
         std::string name;
         LayerSpec lfd;
-        Specs levels;
+        Ranges levels;
         bool iterated;
     };
     const std::vector<Case> cases = {
@@ -58,8 +58,8 @@ TEST(FieldReferenceTest, SemanticTextAndTemplates) {
     FieldReference byField = parseFieldReference("E1@-2@1#E2@-2@e");
     EXPECT_EQ(byField.getSemanticIndex()->getKind(), 1);
     EXPECT_EQ(byField.getSemanticIndex()->getKeyField().getName(), "E2");
-    EXPECT_EQ(byField.getSemanticIndex()->getKeyField().getLayerSpecs(), (Specs{{-1, -1}}));
-    EXPECT_EQ(byField.getLayerSpecs(), (Specs{{1, 1}}));
+    EXPECT_EQ(byField.getSemanticIndex()->getKeyField().getLayerSpecs(), (Ranges{{-1, -1}}));
+    EXPECT_EQ(byField.getLayerSpecs(), (Ranges{{1, 1}}));
 
     FieldReference arrowInTemplate = parseFieldReference("E1@-2@1#E2@-2@e->Kurz");
     EXPECT_EQ(arrowInTemplate.getSemanticText(), "");
@@ -83,7 +83,7 @@ TEST(FieldReferenceTest, BuilderAndAccessors) {
     EXPECT_TRUE(ref.isField());
     EXPECT_FALSE(ref.isIterated());
     EXPECT_FALSE(ref.hasRangeLevel());
-    EXPECT_EQ(ref.allLayerSpecs(), (Specs{{-2, -2}, {1, 1}, {-1, -1}, {-1, -1}, {1, 1}}));
+    EXPECT_EQ(ref.allLayerSpecs(), (Ranges{{-2, -2}, {1, 1}, {-1, -1}, {-1, -1}, {1, 1}}));
     EXPECT_EQ(ref.layerSpecAt(1), LayerSpec(-1, -1));
     try {
         ref.layerSpecAt(4);
@@ -97,7 +97,7 @@ TEST(FieldReferenceTest, BuilderAndAccessors) {
     EXPECT_EQ(lfdRange.getKind(), 2);
 
     FieldReference replaced = FieldReferenceBuilder().fromReference(ref).replaceCurrent(5).build();
-    EXPECT_EQ(replaced.getLayerSpecs(), (Specs{{1, 1}, {5, 5}, {5, 5}, {1, 1}}));
+    EXPECT_EQ(replaced.getLayerSpecs(), (Ranges{{1, 1}, {5, 5}, {5, 5}, {1, 1}}));
     EXPECT_TRUE(replaced.isField());
 
     FieldReference unset;
@@ -152,7 +152,7 @@ TEST(FieldReferenceTest, ReferenceFromIdentifier) {
     FieldReference ref = referenceFromIdentifier(
         RtInternalIdentifier("E1", {2, 3}, 4, "Kurz", SemanticIndexSpec(std::string("k"))));
     EXPECT_EQ(ref.getLfdSpec(), LayerSpec(4, 4));
-    EXPECT_EQ(ref.getLayerSpecs(), (Specs{{2, 2}, {3, 3}}));
+    EXPECT_EQ(ref.getLayerSpecs(), (Ranges{{2, 2}, {3, 3}}));
     EXPECT_TRUE(ref.isField());
     EXPECT_EQ(ref.getSemanticText(), "Kurz");
     EXPECT_EQ(ref.getSemanticIndex()->getKind(), 0);

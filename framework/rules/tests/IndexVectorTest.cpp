@@ -60,11 +60,11 @@ TEST(IndexVectorTest, LayerSpecOrder) {
 TEST(IndexVectorTest, StartEndConversions) {
     EXPECT_THROW(startEndIndicesToLayerSpecs({1, 1}, {3}), std::invalid_argument);
     EXPECT_TRUE(startEndIndicesToLayerSpecs({}, {}).empty());
-    std::vector<LayerSpec> specs = {{-2, -2}, {1, 9999}, {-1, -1}};
-    StartEndIndices bounds = layerSpecsToStartEndIndices(specs);
+    std::vector<LayerSpec> ranges = {{-2, -2}, {1, 9999}, {-1, -1}};
+    StartEndIndices bounds = layerSpecsToStartEndIndices(ranges);
     EXPECT_EQ(bounds.starts, (std::vector<int32_t>{-2, 1, -1}));
     EXPECT_EQ(bounds.ends, (std::vector<int32_t>{-2, 9999, -1}));
-    EXPECT_EQ(startEndIndicesToLayerSpecs(bounds.starts, bounds.ends), specs);
+    EXPECT_EQ(startEndIndicesToLayerSpecs(bounds.starts, bounds.ends), ranges);
 }
 
 TEST(IndexVectorTest, PathHelpers) {
