@@ -144,6 +144,7 @@ TEST(FeldWertPruefung, ConvertFromDarstellung) {
 }  // namespace
 
 #include "MetaTestForm.h"
+#include "rules/MetaFeld.h"
 
 namespace {
 
@@ -160,8 +161,8 @@ TEST(FeldWertPruefung, ThroughTheFieldMetaData) {
         ADD_FAILURE();
     } catch (const FormalUngueltigException& e) {
         const std::string text = e.what();
-        EXPECT_EQ(text.rfind("Der Wert '9' ist mit der gegebenen Darstellungsinformation formal ungueltig: ", 0), 0u);
-        EXPECT_NE(text.find("/[]/E7401311[1]"), std::string::npos) << text;
+        EXPECT_EQ(text, "Der Wert '9' ist mit der gegebenen Darstellungsinformation formal ungueltig: Die Art '9' ist "
+                        "unbekannt.");
     }
     EXPECT_EQ(field->convertFromDarstellung("1", nullptr, false, nullptr), "1");
 }

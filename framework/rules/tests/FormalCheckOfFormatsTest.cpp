@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "RuntimeTestForm.h"
 #include "rules/CheckCommand.h"
@@ -127,6 +128,31 @@ TEST(FormalCheckOfFormats, FaultyValuesAreReportedAndRefused) {
     for (const char* name : {"Zahl", "Betrag", "Datum", "Bereich", "Ja", "JaNein", "IDNr"}) {
         EXPECT_EQ(run.stored(name), "<refused>") << name;
     }
+}
+
+}  // namespace
+
+#include "rules/FormatDefinitionFactory.h"
+
+namespace {
+
+TEST(FormalCheckOfFormats, FactoryBuildsEveryFormat) {
+    const FormatDatenZahl zahl{false, true, false, -1, 0, 0, -1, 1, -1, 15, false, "", ""};
+    const FormatDatenDatum datum{"dd.MM.yyyy", true, 0};
+    const FormatDatenDatumBereich bereich{"dd.MM.yyyy", false, 0, "-", 0};
+    const FormatDatenJa ja{"X"};
+    const FormatDatenJaNein jaNein{"1", "2"};
+    const FormatDatenVordefiniert vordefiniert{4, 4, "Bundesfinanzamtsnummer"};
+    const std::vector<std::pair<int, const void*>> records = {{0, &zahl}, {2, &datum}, {3, &bereich},
+                                                              {4, &ja},   {5, &jaNein}, {6, &vordefiniert}};
+    for (const auto& [code, record] : records) {
+        std::unique_ptr<IFormatDefinition> format(createFormatDefinition(code, record, nullptr));
+        ASSERT_NE(format, nullptr) << code;
+        EXPECT_EQ(format->getFormatTyp(), code);
+    }
+    std::unique_ptr<IFormatDefinition> z(createFormatDefinition(0, &zahl, nullptr));
+    EXPECT_EQ(typeid(*z), typeid(FormatDefinitionZahl));
+    EXPECT_EQ(createFormatDefinition(10, &zahl, nullptr), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "DefdatenSteuernummerTestDouble.h"
 #include "FormatCheckSupport.h"
 #include "rules/FormatDefinitionVordefiniert.h"
 
@@ -102,3 +103,29 @@ TEST(FormatDefinitionVordefiniert, RuleTestsParametersAndOrder) {
 }
 
 }  // namespace
+
+// A wrong tax number and a wrong IBAN reach the result with the catalogue's texts.
+TEST(FormatDefinitionVordefiniert, WrongTaxNumberAndIbanReportCatalogueTexts) {
+    verifier_test::DefdatenSteuernummerTestDouble defdaten;
+    defdaten.layouts[91] = verifier_test::Layout();
+    defdaten.finanzaemter = {9181};
+    defdaten.verfahren[91] = verifier_test::Verfahren("11er-Verfahren", {0, 5, 4, 3, 0, 2, 7, 6, 5, 4, 3, 2}, {});
+    const FormatDefinitionVordefiniert stnr(FormatDatenVordefiniert{-1, -1, "Steuernummer"});
+    const FormatDefinitionVordefiniert iban(FormatDatenVordefiniert{-1, -1, "IBAN"});
+    DatenImpl daten;
+    const std::string field = daten.getIndexPfad(formatcheck::fieldId());
+
+    EXPECT_EQ(run(stnr, "9181081508155", {}, false, &defdaten).findings, 0);
+    auto wrongStnr = run(stnr, "9181081508154", {}, false, &defdaten);
+    EXPECT_EQ(wrongStnr.findings, 1);
+    EXPECT_EQ(wrongStnr.key, "ungueltigeSteuernummer");
+    EXPECT_EQ(wrongStnr.text, "Feld '$" + field + "$': Sie haben eine ungültige Steuernummer angegeben.");
+
+    EXPECT_EQ(run(iban, "DE89370400440532013000").findings, 0);
+    auto wrongIban = run(iban, "DE88370400440532013000");
+    EXPECT_EQ(wrongIban.findings, 1);
+    EXPECT_EQ(wrongIban.key, "ungueltigeIBAN");
+    EXPECT_EQ(wrongIban.text,
+              "Feld '$" + field + "$': Ungültige IBAN: Die Prüfziffernberechnung zur angegebenen IBAN führt zu "
+              "einer abweichenden Prüfziffer.");
+}
