@@ -85,9 +85,11 @@ ValidationResultType RuntimeController::isFilled(const IterationState& state, co
     return filterMet ? Unknown : True;
 }
 
+// Over a range only the occurrences present in the data are visited: an absent one is empty.
 ValidationResultType RuntimeController::isEmpty(const IterationState& state, const FieldReferences& refs) const {
     for (const FieldReference& ref : refs) {
-        if (walk(state, ref, Cut::ToData, [&](const RtInternalIdentifier& id) { return emptinessOf(id, true) != 1; })) {
+        if (walk(state, ref, Cut::ToDataPresentOnly,
+                 [&](const RtInternalIdentifier& id) { return emptinessOf(id, true) != 1; })) {
             return False;
         }
     }

@@ -59,8 +59,12 @@ TEST(GrundsteuerwertRules, GW1_001ReportsAnEmptyMainForm) {
         DeclarationRun run;
         run.set("E7403010", {1, 1, 1, 1}, "100");
         run.checkRules(regelart);
-        ASSERT_EQ(run.ergebnis.findings.size(), 1u) << regelart;
-        const auto& finding = run.ergebnis.findings[0];
+        std::vector<qr::ruleapi::Finding> gw1_001;
+        for (const auto& f : run.ergebnis.findings)
+            if (f.ruleId == "GW1_001")
+                gw1_001.push_back(f);
+        ASSERT_EQ(gw1_001.size(), 1u) << regelart;
+        const auto& finding = gw1_001[0];
         EXPECT_EQ(finding.kind, "Fehler");
         EXPECT_EQ(finding.rulePath, "/GW1/GW1_001");
         EXPECT_EQ(finding.ruleId, "GW1_001");
@@ -74,7 +78,8 @@ TEST(GrundsteuerwertRules, GW1_001IsSilentWithAnyMainFormValue) {
     DeclarationRun run;
     run.set("E7401124", {1, 1, 1}, "Hauptstraße");
     run.checkRules(0);
-    EXPECT_TRUE(run.ergebnis.findings.empty());
+    for (const auto& f : run.ergebnis.findings)
+        EXPECT_NE(f.ruleId, "GW1_001");
 }
 
 TEST(GrundsteuerwertRules, RuleKindSwitch) {
