@@ -2,6 +2,7 @@
 // adviser's name when one assisted.
 
 #include "grundsteuerwert/MainFormRuleOps.h"
+#include "grundsteuerwert/MainFormRules1.h"
 #include "grundsteuerwert/MainFormRules2.h"
 
 namespace nubo_grundsteuerwert_2 {
@@ -26,32 +27,9 @@ void mvk_GW1_701(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Voraussetzungen für eine Steuerbefreiung und/oder die Voraussetzungen für eine sonstige Ermäßigung der "
         "Grundsteuermesszahl vorliegen. Bitte ergänzen Sie diese Angabe."};
     static const FieldReferences mark{ref("E7413101@-2@1@1@1")};
-    // The exemption data set: its 19 containers, then the two fields of the agriculture annex's parcel uses.
-    static const FieldReferences containers{
-        ref("/GW2/Ang_Befreiung@-2@1@1"),
-        ref("/GW2/Ang_Verguenstigung@-2@1@1"),
-        ref("/GW2/Ang_Grund/Ang_Flaeche/Steuerbefreiung@-2@1@1@1..2@1"),
-        ref("/GW2/Ang_Wohn/Garagen/Befreiung@-2@1@1..99999@1@1..99"),
-        ref("/GW2/Ang_Wohn/Garagen/Verguenstigung@-2@1@1..99999@1@1..99"),
-        ref("/GW2/Ang_Wohn/Ang_Durchschn/Wohn_unter60/Befreiung@-2@1@1..99999@1@1@1..99"),
-        ref("/GW2/Ang_Wohn/Ang_Durchschn/Wohn_unter60/Verguenstigung@-2@1@1..99999@1@1@1..99"),
-        ref("/GW2/Ang_Wohn/Ang_Durchschn/Wohn_60bis100/Befreiung@-2@1@1..99999@1@1@1..99"),
-        ref("/GW2/Ang_Wohn/Ang_Durchschn/Wohn_60bis100/Verguenstigung@-2@1@1..99999@1@1@1..99"),
-        ref("/GW2/Ang_Wohn/Ang_Durchschn/Wohn_ab100/Befreiung@-2@1@1..99999@1@1@1..99"),
-        ref("/GW2/Ang_Wohn/Ang_Durchschn/Wohn_ab100/Verguenstigung@-2@1@1..99999@1@1@1..99"),
-        ref("/GW2/Ang_Wohn/Ang_Durchschn/Weitere_Wohn/Befreiung@-2@1@1..99999@1@1@1..99"),
-        ref("/GW2/Ang_Wohn/Ang_Durchschn/Weitere_Wohn/Verguenstigung@-2@1@1..99999@1@1@1..99"),
-        ref("/GW2/Ang_Wohn/Weitere_Nutzflaechen/Weitere_Nutzfl/Einz/Befreiung@-2@1@1..99999@1@1@1..99@1..9"),
-        ref("/GW2/Ang_Wohn/Weitere_Nutzflaechen/Weitere_Nutzfl/Einz/Verguenstigung@-2@1@1..99999@1@1@1..99@1..6"),
-        ref("/GW2/AngabenNichtwohn/Befreiung@-2@1@1..99999@1..99"),
-        ref("/GW2/AngabenNichtwohn/Verguenstigung@-2@1@1..99999@1..99"),
-        ref("/GW3/Ang_Befreiung/Gesamt@-2@1@1@1"),
-        ref("/GW3/Ang_Befreiung/Nicht_abgrenzbar@-2@1@1@1"),
-    };
-    static const FieldReferences uses{ref("E7440504@-2@1@1..99999@1@1..99999@1..99@1"),
-                                      ref("E7440503@-2@1@1..99999@1@1..99999@1..99@1")};
     runRule(c, outer, def, Space::single({-2, 1, 1, 1}), [](Eval& x) {
-        return x.isEmpty(mark) && (isAnyContainerFilled(x, containers) || x.isAnyFilled(uses));
+        return x.isEmpty(mark) &&
+               (isAnyContainerFilled(x, exemptionDataContainers()) || x.isAnyFilled(exemptionDataFields()));
     });
 }
 

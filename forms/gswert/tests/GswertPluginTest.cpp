@@ -3,6 +3,8 @@
 #include "standin/StandInPluginRegistry.h"
 
 #include <gtest/gtest.h>
+
+#include "GshostRun.h"
 #include <zlib.h>
 
 #include <dlfcn.h>
@@ -41,30 +43,11 @@ public:
     void* handle;
 };
 
+const auto gshost = gswert_test::runGshost;
+
 Library& library() {
     static Library lib;
     return lib;
-}
-
-struct Outcome {
-    int status;
-    std::string out;
-};
-
-// Runs gshost with the arguments; stdout is captured, stderr goes to a file that is dropped.
-Outcome gshost(const std::string& arguments) {
-    const std::string command = std::string(NUBO_GSHOST) + " " + arguments + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    Outcome run{-1, {}};
-    if (!pipe)
-        return run;
-    std::array<char, 4096> buffer{};
-    std::size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
 }
 
 TEST(GswertPlugin, Registration) {
@@ -302,7 +285,7 @@ TEST(GswertEndToEnd, CodesThroughGshost) {
         {"--help", 0, "", "usage: gshost"},
     };
     for (const auto& c : cases) {
-        const Outcome run = gshost(c.arguments);
+        const gswert_test::GshostRun run = gshost(c.arguments);
         EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.out;
         if (!c.resultLine.empty()) {
             EXPECT_NE(run.out.find(c.resultLine + "\n"), std::string::npos) << c.arguments << "\n" << run.out;
@@ -316,7 +299,7 @@ TEST(GswertEndToEnd, CodesThroughGshost) {
 // The declaration sample passes every transfer, header and formal check; which content rules it still meets
 // depends on the rules built so far, so only the absence of formal findings and GW1_001 is asserted.
 TEST(GswertEndToEnd, DeclarationSample) {
-    const Outcome run = gshost("check gswert " + kSamples + "grundsteuerwert-clean.xml");
+    const gswert_test::GshostRun run = gshost("check gswert " + kSamples + "grundsteuerwert-clean.xml");
     EXPECT_TRUE(run.status == 0 || run.status == 2) << run.out;
     EXPECT_NE(run.out.find("TeleNummer "), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("GW1_001"), std::string::npos) << run.out;
@@ -327,19 +310,19 @@ TEST(GswertEndToEnd, DeclarationSample) {
 }
 
 TEST(GswertEndToEnd, JsonOutput) {
-    const Outcome run = gshost("check gswert " + kSamples + "grundsteuerwert-gw1-001.xml --json");
+    const gswert_test::GshostRun run = gshost("check gswert " + kSamples + "grundsteuerwert-gw1-001.xml --json");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out.rfind("{\"code\":610001002,\"codeName\":\"NUBO_GLOBAL_PRUEF_FEHLER\"", 0), 0u) << run.out;
     EXPECT_NE(run.out.find("{\"kind\":\"error\",\"ruleId\":\"GW1_001\""), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"ticket\":\"GW-0002\""), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"messages\":[]"), std::string::npos) << run.out;
-    const Outcome read = gshost("check gswert " + kSamples + "grundsteuerwert-no-block.xml --json");
+    const gswert_test::GshostRun read = gshost("check gswert " + kSamples + "grundsteuerwert-no-block.xml --json");
     EXPECT_EQ(read.status, 3);
     EXPECT_NE(read.out.find("\"code\":610301006"), std::string::npos) << read.out;
 }
 
 TEST(GswertEndToEnd, ReadThenWrite) {
-    const Outcome run = gshost("write gswert " + kSamples + "grundsteuerwert-clean.xml --process");
+    const gswert_test::GshostRun run = gshost("write gswert " + kSamples + "grundsteuerwert-clean.xml --process");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.rfind("<Nutzdatenblock>", 0), 0u) << run.out;
     EXPECT_NE(run.out.find("<NutzdatenTicket>GW-0001</NutzdatenTicket>"), std::string::npos);
@@ -347,7 +330,7 @@ TEST(GswertEndToEnd, ReadThenWrite) {
     EXPECT_NE(run.out.find("<E7401124>Hauptstraße</E7401124>"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("<Copyright>Beispielsoftware GmbH</Copyright>"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("<TeleNummer>"), std::string::npos) << run.out;
-    const Outcome plain = gshost("write gswert " + kSamples + "grundsteuerwert-clean.xml");
+    const gswert_test::GshostRun plain = gshost("write gswert " + kSamples + "grundsteuerwert-clean.xml");
     ASSERT_EQ(plain.status, 0);
     EXPECT_EQ(plain.out.find("#!"), std::string::npos);
     // The change notice renders PDFs when it writes; that comes with printing.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GshostRun.h"
+
 #include <sys/wait.h>
 
 #include <array>
@@ -13,45 +15,8 @@
 
 namespace {
 
-struct GshostRun {
-    int status = -1;
-    std::string out;
-};
-
-GshostRun checkWithGshost(const std::string& document, const std::string& kind) {
-    const std::string command = std::string(NUBO_GSHOST) + " check gswert " + NUBO_TEST_DATA_DIR + "/" + document +
-                                " " + kind + " 2>/dev/null";
-    GshostRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 4096> buffer{};
-    std::size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-// The finding lines ("error GW1_062 /GW1[1]/...: text") of the given rules, and the result line.
-std::vector<std::string> linesOf(const std::string& out, const std::set<std::string>& ruleIds) {
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("result: ", 0) == 0) {
-            lines.push_back(line);
-            continue;
-        }
-        const std::size_t space = line.find(' ');
-        const std::size_t next = line.find(' ', space + 1);
-        if (space != std::string::npos && next != std::string::npos &&
-            ruleIds.count(line.substr(space + 1, next - space - 1)))
-            lines.push_back(line);
-    }
-    return lines;
-}
+using gswert_test::checkWithGshost;
+using gswert_test::linesOf;
 
 const std::string kMitwirkung = "/GW1[1]/Unterschrift[1]/Mitwirkung[1]/";
 const std::string k062 = "error GW1_062 " + kMitwirkung +
@@ -120,7 +85,7 @@ TEST(MainFormRules1EndToEnd, ErrorsHintsAndBoth) {
         {"mainform1-parcels.xml", "--errors", 2, {k015, k009, kErrors}},
     };
     for (const Case& c : cases) {
-        const GshostRun run = checkWithGshost(c.document, c.kind);
+        const gswert_test::GshostRun run = checkWithGshost(c.document, c.kind);
         EXPECT_EQ(run.status, c.status) << c.document << " " << c.kind << "\n" << run.out;
         EXPECT_EQ(linesOf(run.out, kRules), c.lines) << c.document << " " << c.kind << "\n" << run.out;
     }

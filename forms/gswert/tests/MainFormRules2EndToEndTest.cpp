@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GshostRun.h"
+
 #include <sys/wait.h>
 
 #include <array>
@@ -14,45 +16,8 @@
 
 namespace {
 
-struct GshostResult {
-    int status = -1;
-    std::string out;
-};
-
-GshostResult gshost(const std::string& document, const std::string& kind) {
-    const std::string command = std::string(NUBO_GSHOST) + " check gswert " + NUBO_TEST_DATA_DIR + "/" + document +
-                                " " + kind + " 2>/dev/null";
-    GshostResult run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 4096> buffer{};
-    std::size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-// The finding lines of the given rule ids, and the result line.
-std::vector<std::string> linesOf(const std::string& out, const std::set<std::string>& ruleIds) {
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("result: ", 0) == 0) {
-            lines.push_back(line);
-            continue;
-        }
-        const std::size_t space = line.find(' ');
-        const std::size_t next = line.find(' ', space + 1);
-        if (space != std::string::npos && next != std::string::npos &&
-            ruleIds.count(line.substr(space + 1, next - space - 1)))
-            lines.push_back(line);
-    }
-    return lines;
-}
+using gswert_test::linesOf;
+const auto gshost = gswert_test::checkWithGshost;
 
 TEST(MainFormRules2EndToEnd, ErrorsHintsAndBoth) {
     const std::string k118 = "error GW1_118 /GW1[1]/Ang_Feststellung[1]/E7401311[1]: Bei einem Betrieb der Land- und "
@@ -80,7 +45,7 @@ TEST(MainFormRules2EndToEnd, ErrorsHintsAndBoth) {
         {"--both", 2, {k118, kBB, k301, kErrors}},
     };
     for (const Case& c : cases) {
-        const GshostResult run = gshost("mainform2-farm.xml", c.kind);
+        const gswert_test::GshostRun run = gshost("mainform2-farm.xml", c.kind);
         EXPECT_EQ(run.status, c.status) << c.kind << "\n" << run.out;
         EXPECT_EQ(linesOf(run.out, rules), c.lines) << c.kind << "\n" << run.out;
     }
