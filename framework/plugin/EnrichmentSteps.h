@@ -27,7 +27,7 @@ private:
 // Appends the form's mapping information ("#!" + Datenart + versions) as a Zusatz/Info text.
 class AnreichernMappingInfos : public INutzdatenProcessingStep {
 public:
-    // Throws std::runtime_error for a form without jXML schema-specification version.
+    // Throws std::runtime_error for a form without a "JXMLSchemaSpecificationVersion".
     explicit AnreichernMappingInfos(const quarinrules_54_0::IMetaDatenartVZApp* meta);
     int32_t process(nubo::plugin2::iface::TransferOptions* options, JUXDaten& block, ProcessingContext& context,
                     nubo::plugin2::iface::ResultList* results) override;

@@ -43,7 +43,7 @@ private:
     CheckFreigabedatumPruefen* freigabe_ = nullptr;
 };
 
-// False when the form's schema-specification version begins with "1." or is missing; true otherwise.
+// False when the form's "JXMLSchemaSpecificationVersion" begins with "1." or is missing; true otherwise.
 bool isEmptyContextCheckEnabled(const quarinrules_54_0::IMetaDatenartVZApp* meta);
 
 // Key of the host setting with the test date (yyyymmddhh[mm[ss]]), which replaces the current time in test cases.
