@@ -61,14 +61,15 @@ const std::string& MetaDataValidierungIntern::getAppVersion() const {
 const std::string& MetaDataValidierungIntern::getVersion() const { return valueOf<std::string>(*app_, KEY_Version); }
 int32_t MetaDataValidierungIntern::getBasisJahr() const { return isVZbasiert() ? vzJahr_ : 2000; }
 
+// Direct lookups: the same answers as the KEY_MetaFeld / KEY_MetaFeldUnique queries, without boxing the
+// name into a parameter list on every call (these run once or more per value).
 const IMetaFeld* MetaDataValidierungIntern::findField(const std::string& pathOrName) const {
-    const boost::any answer = app_->getWertParams(KEY_MetaFeld, {pathOrName});
-    return boost::any_cast<const IMetaFeld*>(answer);
+    return !pathOrName.empty() && pathOrName[0] == '/' ? app_->getMetaFeldByPfad(pathOrName)
+                                                       : app_->getMetaFeldByUniqueName(pathOrName);
 }
 
 const IMetaFeld* MetaDataValidierungIntern::findFieldEindeutig(const std::string& uniqueName) const {
-    const boost::any answer = app_->getWertParams(KEY_MetaFeldUnique, {uniqueName});
-    return boost::any_cast<const IMetaFeld*>(answer);
+    return app_->getMetaFeldEindeutig(uniqueName);
 }
 
 const IMetaFeld& MetaDataValidierungIntern::requireField(const std::string& pathOrName) const {
@@ -80,8 +81,8 @@ const IMetaFeld& MetaDataValidierungIntern::requireField(const std::string& path
 }
 
 const std::string& MetaDataValidierungIntern::getPfadName(const std::string& nameOrPath) const {
-    if (const IMetaFeld* field = findFieldEindeutig(nameOrPath)) {
-        return valueOf<std::string>(*field, KEY_PfadName);
+    if (const MetaFeld* field = app_->getMetaFeldEindeutig(nameOrPath)) {
+        return field->getPfadName();
     }
     const MetaContainer* container = app_->getMetaContainer(nameOrPath);
     if (container == nullptr) {
@@ -91,8 +92,10 @@ const std::string& MetaDataValidierungIntern::getPfadName(const std::string& nam
 }
 
 const std::string& MetaDataValidierungIntern::getUniqueName(const std::string& pathOrName) const {
-    if (const IMetaFeld* field = findField(pathOrName)) {
-        return valueOf<std::string>(*field, KEY_UniqueName);
+    const MetaFeld* field = !pathOrName.empty() && pathOrName[0] == '/' ? app_->getMetaFeldByPfad(pathOrName)
+                                                                         : app_->getMetaFeldByUniqueName(pathOrName);
+    if (field != nullptr) {
+        return field->getUniqueName();
     }
     if (const MetaContainer* container = app_->getMetaContainer(pathOrName)) {
         return container->getPfadName();

@@ -37,11 +37,15 @@ const std::string& MetaEntity::getName() const {
 }
 
 const boost::any& MetaEntity::getWert(const std::string& key) const {
+    // A stored value's key passed the key check in setWert, so only a miss needs the key table.
+    auto it = werte_.find(key);
+    if (it != werte_.end()) {
+        return it->second;
+    }
     if (schluessel_.count(key) == 0) {
         throw SchluesselNichtDefiniertException(key, this);
     }
-    auto it = werte_.find(key);
-    return it == werte_.end() ? emptyValue() : it->second;
+    return emptyValue();
 }
 
 void MetaEntity::setWert(const std::string& key, const boost::any& value) {

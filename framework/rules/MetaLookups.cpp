@@ -16,11 +16,10 @@ std::string getUniqueNameOfPfad(const std::string& path, const IMetaDataValidier
 }
 
 int getMaxUsb(const std::string& pathOrName, const IMetaDataValidierung& meta) {
-    std::string name = pathOrName;
-    if (!name.empty() && name[0] == '/') {
-        name = meta.getUniqueName(name);
+    if (!pathOrName.empty() && pathOrName[0] == '/') {
+        return meta.getMaxUsb(meta.getUniqueName(pathOrName));
     }
-    return meta.getMaxUsb(name);
+    return meta.getMaxUsb(pathOrName);
 }
 
 unsigned getMaxIndex(const std::string& uniqueName, int level, const IMetaDataValidierung& meta) {
