@@ -218,6 +218,7 @@ TEST(GswertPlugin, SchemaResolution) {
     ASSERT_EQ(std::system(copy.c_str()), 0);
     const std::vector<std::pair<std::string, std::string>> samples{
         {"grundsteuerwert-clean.xml", forms[0].main},       {"grundsteuerwert-gw1-001.xml", forms[0].main},
+        {"grundsteuerwert-hints.xml", forms[0].main},
         {"grundsteuerwert-two-blocks.xml", forms[0].main},  {"grundsteuerwert-formal.xml", forms[0].main},
         {"grundsteueraendaz-clean.xml", forms[1].main},     {"grundsteueraendaz-attachment.xml", forms[1].main},
         {"grundsteueraendaz-formal.xml", forms[1].main}};
@@ -296,17 +297,49 @@ TEST(GswertEndToEnd, CodesThroughGshost) {
     }
 }
 
-// The declaration sample passes every transfer, header and formal check; which content rules it still meets
-// depends on the rules built so far, so only the absence of formal findings and GW1_001 is asserted.
-TEST(GswertEndToEnd, DeclarationSample) {
-    const gswert_test::GshostRun run = gshost("check gswert " + kSamples + "grundsteuerwert-clean.xml");
-    EXPECT_TRUE(run.status == 0 || run.status == 2) << run.out;
-    EXPECT_NE(run.out.find("TeleNummer "), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find("GW1_001"), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find("error stringFalsch"), std::string::npos) << run.out;
-    const bool errors = run.out.find("\nerror ") != std::string::npos;
-    EXPECT_NE(run.out.find(errors ? "result: 610001002 NUBO_GLOBAL_PRUEF_FEHLER\n" : "result: 0 NUBO_OK\n"),
-              std::string::npos) << run.out;
+// Every finding line ("error ...", "hint ...") and the result line that gshost printed, in order.
+std::vector<std::string> findingsAndResult(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("error ", 0) == 0 || line.rfind("hint ", 0) == 0 || line.rfind("result: ", 0) == 0) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+// The complete declaration sample meets no rule of any kind; its hints variant lacks only the owner's tax
+// number and so meets exactly the tax-number hint.
+TEST(GswertEndToEnd, DeclarationSamples) {
+    const std::string ok = "result: 0 NUBO_OK";
+    const std::string hints = "result: 610001003 NUBO_GLOBAL_HINWEISE";
+    const std::string taxNumberHint =
+        "hint GW1_051 /GW1[1]/Eigentuemer[1]/E7404573[1]: Geben Sie bitte - falls vorhanden - für den Eigentümer / "
+        "die Eigentümerin beziehungsweise für den Beteiligten/die Beteiligte die Einkommen- beziehungsweise "
+        "Körperschaftsteuernummer an. Diese finden Sie auf Ihrem letzten Einkommen- beziehungsweise "
+        "Körperschaftsteuerbescheid.";
+    struct Case {
+        std::string sample, kind;
+        int status;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {"grundsteuerwert-clean.xml", "--both", 0, {ok}},
+        {"grundsteuerwert-clean.xml", "--errors", 0, {ok}},
+        {"grundsteuerwert-clean.xml", "--hints", 0, {ok}},
+        {"grundsteuerwert-clean.xml", "", 0, {ok}},
+        {"grundsteuerwert-hints.xml", "--both", 1, {taxNumberHint, hints}},
+        {"grundsteuerwert-hints.xml", "--hints", 1, {taxNumberHint, hints}},
+        {"grundsteuerwert-hints.xml", "--errors", 0, {ok}},
+    };
+    for (const Case& c : cases) {
+        const gswert_test::GshostRun run = gshost("check gswert " + kSamples + c.sample + " " + c.kind);
+        EXPECT_EQ(run.status, c.status) << c.sample << " " << c.kind << "\n" << run.out;
+        EXPECT_EQ(findingsAndResult(run.out), c.lines) << c.sample << " " << c.kind << "\n" << run.out;
+        EXPECT_NE(run.out.find("TeleNummer "), std::string::npos) << run.out;
+    }
 }
 
 TEST(GswertEndToEnd, JsonOutput) {
