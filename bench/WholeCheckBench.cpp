@@ -44,7 +44,7 @@ const std::vector<std::pair<int, int>> kSizes{{10, 99}, {100, 999}, {999, 9999}}
 // numbers within their three digits.
 std::string makeTransfer(int owners, int parcels) {
     std::string xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://www.nubo-grundsteuer.invalid/quarinxml/schema/v11\" "
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
         "version=\"11\"><TransferHeader version=\"11\"><Verfahren>ElsterErklaerung</Verfahren><DatenArt>Grundsteuerwert"
         "</DatenArt><Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil><Nutzdatenblock><NutzdatenHeader "
         "version=\"11\"><NutzdatenTicket>B-1</NutzdatenTicket><Empfaenger id=\"F\">1121</Empfaenger></NutzdatenHeader>"

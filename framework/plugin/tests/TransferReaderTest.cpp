@@ -58,7 +58,7 @@ std::string block(const std::string& ticket, const std::string& nutzdaten, const
 
 std::string transfer(const std::string& blocks) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-           "<Quarin xmlns=\"http://www.nubo-grundsteuer.invalid/quarinxml/schema/v11\" version=\"11\">"
+           "<Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" version=\"11\">"
            "<TransferHeader version=\"11\"><Verfahren>QuarinErklaerung</Verfahren></TransferHeader>"
            "<DatenTeil>" +
            blocks + "</DatenTeil></Quarin>";
