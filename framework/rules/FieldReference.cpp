@@ -20,8 +20,7 @@ int resolveStart(int start, const IterationState& state, std::size_t position) {
     }
     if (start == INDEX_ITERATED) {
         if (position >= state.indices().size()) {
-            throw std::invalid_argument(
-                "given iteration state is insufficient to resolve all iterations in given layer spec");
+            throw std::invalid_argument(UNRESOLVED_ITERATION_TEXT);
         }
         return state.get(position);
     }

@@ -265,8 +265,7 @@ std::vector<LayerSpec> resolveLayerSpecs(const std::vector<LayerSpec>& ranges,
     for (std::size_t i = 0; i < ranges.size(); ++i) {
         if (ranges[i].getStart() == INDEX_ITERATED) {
             if (i >= stateIndices.size()) {
-                throw std::invalid_argument(
-                    "given iteration state is insufficient to resolve all iterations in given layer spec");
+                throw std::invalid_argument(UNRESOLVED_ITERATION_TEXT);
             }
             result.emplace_back(stateIndices[i], stateIndices[i]);
         } else {

@@ -6,6 +6,10 @@
 
 namespace quarinrules_54_0 {
 
+// The runtime's own text (kept word for word) when a -1 level finds no index in the state it is resolved against.
+inline constexpr const char* UNRESOLVED_ITERATION_TEXT =
+    "given iteration state is insufficient to resolve all iterations in given layer spec";
+
 // One combination of occurrences handed out by an iteration cursor: the lfd at position 0, then one index per
 // level (-6 at the semantic level), the key of the semantic level and, for reference spaces, the outer state.
 class IterationState {

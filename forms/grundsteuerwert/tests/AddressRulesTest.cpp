@@ -170,8 +170,9 @@ TEST(MainFormAddressRules, Texts) {
     EXPECT_EQ(d.text("GW1_061"), "Bitte geben Sie nur genau eine Adresse an (entweder inländische Straßenadresse oder "
                                  "Großkundenadresse, inländische Postfachadresse, Auslandsadresse).");
     for (const auto& f : d.ergebnis.findings)
-        if (f.ruleId == "GW1_060")
+        if (f.ruleId == "GW1_060") {
             EXPECT_EQ(f.rulePath, "/GW1/Eigentuemer/Ges_Vertreter/GW1_060");
+        }
 }
 
 // Each present owner is checked by itself, in ascending order.

@@ -104,8 +104,9 @@ TEST(MainFormDeterminationRules, FindingsCarryTheExactTexts) {
     EXPECT_EQ(e.text("GW1_002"), "Bitte geben Sie den Grund der Feststellung an.");
     EXPECT_EQ(e.text("GW1_005"), "Die Art der wirtschaftlichen Einheit wurde nicht angegeben.");
     for (const auto& f : e.ergebnis.findings)
-        if (f.ruleId == "GW1_002")
+        if (f.ruleId == "GW1_002") {
             EXPECT_EQ(f.rulePath, "/GW1/Ang_Feststellung/GW1_002");
+        }
 }
 
 // A period that is no number: the comparison raises, and the rule reports its evaluation error.

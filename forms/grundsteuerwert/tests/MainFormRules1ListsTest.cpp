@@ -53,8 +53,9 @@ TEST(MainFormRules1Lists, EachRuleInItsList) {
             mine.push_back(entry.name);
             EXPECT_EQ(found->second, named.name) << entry.name;
             auto function = functions.find(entry.name);
-            if (function != functions.end())
+            if (function != functions.end()) {
                 EXPECT_EQ(entry.function, function->second) << entry.name;
+            }
         }
         // The order of the Parts' lists is the order of the full list.
         std::vector<std::string> inFull;

@@ -177,8 +177,9 @@ TEST(MainFormAssistanceRules, Texts) {
               "bei Angabe einer Mandantennummer auch Angaben zum Namen und zur Straßenadresse (bestehend aus Straße "
               "und Hausnummer sowie Postleitzahl und Ort) des Mitwirkenden an der Erklärung getätigt werden.");
     for (const auto& f : d.ergebnis.findings)
-        if (f.ruleId == "GW1_065")
+        if (f.ruleId == "GW1_065") {
             EXPECT_EQ(f.rulePath, "/GW1/Unterschrift/Mitwirkung/GW1_065");
+        }
 }
 
 }  // namespace

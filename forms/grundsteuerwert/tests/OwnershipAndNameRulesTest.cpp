@@ -162,8 +162,9 @@ TEST(MainFormNameRules, Texts) {
     EXPECT_EQ(d.text("GW1_054"),
               "Bitte geben Sie beim gesetzlichen Vertreter / der gesetzlichen Vertreterin den Anredeschlüssel an.");
     for (const auto& f : d.ergebnis.findings)
-        if (f.ruleId == "GW1_055")
+        if (f.ruleId == "GW1_055") {
             EXPECT_EQ(f.rulePath, "/GW1/Eigentuemer/Ges_Vertreter/GW1_055");
+        }
 }
 
 }  // namespace

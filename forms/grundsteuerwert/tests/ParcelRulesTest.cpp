@@ -144,10 +144,12 @@ TEST(MainFormParcelRules, TextsAndRulePaths) {
               "Der Flurstück: Zähler wurde nicht angegeben. Bitte ergänzen Sie beim Flurstück die Angabe des "
               "Flurstück: Zählers.");
     for (const auto& f : d.ergebnis.findings) {
-        if (f.ruleId == "GW1_021")
+        if (f.ruleId == "GW1_021") {
             EXPECT_EQ(f.rulePath, "/GW1/Gemarkungen/Einz/GW1_021");
-        if (f.ruleId == "GW1_009_Anteil_Nenner")
+        }
+        if (f.ruleId == "GW1_009_Anteil_Nenner") {
             EXPECT_EQ(f.rulePath, "/GW1/Gemarkungen/Einz/GW1_009_Anteil_Nenner");
+        }
     }
 }
 
