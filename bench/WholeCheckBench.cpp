@@ -1,8 +1,9 @@
 // A whole check of generated declarations (read, formal check and rules through the gswert plug-in, as the
 // host calls it) against a bare SAX parse of the same transfer document. Sizes grow from 10 owners and 99
-// parcel rows to 999 owners and 9,999 parcel rows; after the runs the ratio to the bare parse, the growth per
-// size and the peak memory (resident set) are printed. Targets: at most 4 times the bare parse, linear
-// growth, peak memory at most 10 times the document.
+// parcel rows to 999 owners and 9,999 parcel rows, plus the largest size with all owners giving one
+// identification number (the repetition rule reports every owner). After the runs the ratio to the bare parse,
+// the growth per size and the peak heap of one check of each document are printed. Targets: at most 4 times
+// the bare parse, linear growth, peak memory at most 10 times the document.
 
 #include <benchmark/benchmark.h>
 
@@ -23,11 +24,13 @@
 #include "standin/StandInTransfer.h"
 
 #include <dlfcn.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,14 +38,43 @@
 
 namespace iface = nubo::plugin2::iface;
 
+// Heap accounting: every operator new of the process (the plug-in's and Xerces' included) goes through these,
+// so the peak of live bytes during one check can be read.
+namespace heap {
+std::atomic<std::size_t> live{0}, peak{0};
+void* allocate(std::size_t size) {
+    void* p = std::malloc(size + 16);
+    if (p == nullptr)
+        throw std::bad_alloc();
+    *static_cast<std::size_t*>(p) = size;
+    const std::size_t now = live.fetch_add(size, std::memory_order_relaxed) + size;
+    std::size_t seen = peak.load(std::memory_order_relaxed);
+    while (now > seen && !peak.compare_exchange_weak(seen, now, std::memory_order_relaxed)) {
+    }
+    return static_cast<char*>(p) + 16;
+}
+void release(void* p) {
+    if (p == nullptr)
+        return;
+    char* base = static_cast<char*>(p) - 16;
+    live.fetch_sub(*reinterpret_cast<std::size_t*>(base), std::memory_order_relaxed);
+    std::free(base);
+}
+} // namespace heap
+
 namespace {
 
-const std::vector<std::pair<int, int>> kSizes{{10, 99}, {100, 999}, {999, 9999}};
+struct Size {
+    int owners, parcels;
+    bool sharedIdNumber;
+};
+const std::vector<Size> kSizes{{10, 99, false}, {100, 999, false}, {999, 9999, false}, {999, 9999, true}};
 
 // A declaration the check accepts without findings (result 0), so the run measures the check of valid data:
 // land and forestry with its parcels in GW3, a known Gemarkung, owners with salutation and address, Flur
 // numbers within their three digits.
-std::string makeTransfer(int owners, int parcels) {
+// With sharedIdNumber every owner gives the same identification number, so GW1_1013 reports each of them.
+std::string makeTransfer(int owners, int parcels, bool sharedIdNumber) {
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
         "version=\"11\"><TransferHeader version=\"11\"><Verfahren>ElsterErklaerung</Verfahren><DatenArt>Grundsteuerwert"
@@ -56,7 +88,8 @@ std::string makeTransfer(int owners, int parcels) {
         const std::string n = std::to_string(i);
         xml += "<Eigentuemer><Beteiligter>" + n + "</Beteiligter><E7404510>02</E7404510><E7404511>Mustermann " + n +
                "</E7404511><E7404524>Musterstra&#223;e</E7404524><E7404540>10115</E7404540>"
-               "<E7404522>Berlin</E7404522><Anteil><E7404570>1</E7404570><E7404571>" +
+               "<E7404522>Berlin</E7404522>" +
+               std::string(sharedIdNumber ? "<E7404519>86095742719</E7404519>" : "") + "<Anteil><E7404570>1</E7404570><E7404571>" +
                std::to_string(owners) + "</E7404571></Anteil></Eigentuemer>";
     }
     xml += "</GW1><GW3><Ang_Grundsteuerwert><Ang_Flurstuecke>";
@@ -75,7 +108,7 @@ const std::string& transfer(std::size_t i) {
     static std::map<std::size_t, std::string> cache;
     auto it = cache.find(i);
     if (it == cache.end())
-        it = cache.emplace(i, makeTransfer(kSizes[i].first, kSizes[i].second)).first;
+        it = cache.emplace(i, makeTransfer(kSizes[i].owners, kSizes[i].parcels, kSizes[i].sharedIdNumber)).first;
     return it->second;
 }
 
@@ -128,6 +161,8 @@ int wholeCheck(const std::string& xml) {
 }
 
 std::map<std::size_t, double> bareSeconds, checkSeconds;
+std::map<std::size_t, std::size_t> checkPeakBytes;
+std::map<std::size_t, int> checkCodes;
 
 template <typename F>
 void timed(benchmark::State& st, double& total, std::size_t bytes, F f) {
@@ -154,21 +189,40 @@ void BM_WholeCheck(benchmark::State& st) {
         return;
     }
     wholeCheck(transfer(i));  // the validator's one-time initialisation is not part of the check
+    const std::size_t before = heap::live.load();
+    heap::peak.store(before);
+    checkCodes[i] = wholeCheck(transfer(i));
+    checkPeakBytes[i] = heap::peak.load() - before;
     timed(st, checkSeconds[i], transfer(i).size(), [&] { benchmark::DoNotOptimize(wholeCheck(transfer(i))); });
-    st.counters["owners"] = kSizes[i].first;
-    st.counters["parcels"] = kSizes[i].second;
+    st.counters["owners"] = kSizes[i].owners;
+    st.counters["parcels"] = kSizes[i].parcels;
 }
 
-BENCHMARK(BM_BareSaxParse)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeCheck)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-
-long peakKilobytes() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
+BENCHMARK(BM_BareSaxParse)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeCheck)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+void* operator new(std::size_t size) { return heap::allocate(size); }
+void* operator new[](std::size_t size) { return heap::allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return heap::allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return heap::allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void operator delete(void* p) noexcept { heap::release(p); }
+void operator delete[](void* p) noexcept { heap::release(p); }
+void operator delete(void* p, std::size_t) noexcept { heap::release(p); }
+void operator delete[](void* p, std::size_t) noexcept { heap::release(p); }
 
 int main(int argc, char** argv) {
     xercesc::XMLPlatformUtils::Initialize();
@@ -178,19 +232,18 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < kSizes.size(); ++i) {
         if (bareSeconds[i] <= 0 || checkSeconds[i] <= 0)
             continue;
-        std::printf("%d owners, %d parcels, %zu bytes: check %.2f ms, bare parse %.2f ms, ratio %.2f (target <= 4.00)",
-                    kSizes[i].first, kSizes[i].second, transfer(i).size(), checkSeconds[i] * 1e3,
-                    bareSeconds[i] * 1e3, checkSeconds[i] / bareSeconds[i]);
-        if (i > 0 && checkSeconds[i - 1] > 0)
+        const double bytes = static_cast<double>(transfer(i).size());
+        std::printf("%d owners%s, %d parcels, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, ratio %.2f "
+                    "(target <= 4.00), peak heap %.1f MB = %.1f x the document (target <= 10)",
+                    kSizes[i].owners, kSizes[i].sharedIdNumber ? " sharing one identification number" : "",
+                    kSizes[i].parcels, transfer(i).size(), checkCodes[i], checkSeconds[i] * 1e3,
+                    bareSeconds[i] * 1e3, checkSeconds[i] / bareSeconds[i],
+                    static_cast<double>(checkPeakBytes[i]) / 1e6, static_cast<double>(checkPeakBytes[i]) / bytes);
+        if (i > 0 && !kSizes[i].sharedIdNumber && checkSeconds[i - 1] > 0)
             std::printf(", time x%.1f for size x%.1f", checkSeconds[i] / checkSeconds[i - 1],
                         static_cast<double>(transfer(i).size()) / static_cast<double>(transfer(i - 1).size()));
         std::printf("\n");
     }
-    // Peak of the whole process (all sizes, both measurements); the largest document is the reference.
-    const double peak = static_cast<double>(peakKilobytes()) * 1024.0;
-    std::printf("peak resident memory %.1f MB = %.1f x the largest document (target <= 10; includes the process "
-                "and the plug-in)\n",
-                peak / 1e6, peak / static_cast<double>(transfer(kSizes.size() - 1).size()));
     benchmark::Shutdown();
     xercesc::XMLPlatformUtils::Terminate();
     return 0;
