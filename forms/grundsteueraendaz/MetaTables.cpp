@@ -638,9 +638,9 @@ const quarinrules_54_0::DatenartKopf kDatenartKopf{
     false,  // root group level as root
     "GrundsteuerAendAZ",  // root element name
     "2.0",  // jXMLSchemaSpecificationVersion
-    "http://xml.nubo.local/quarin/quarinnachricht/grundsteueraendaz/v2",
+    NUBO_NAMESPACE_HOST "/quarin/quarinnachricht/grundsteueraendaz/v2",
     "3",  // attachments version
-    "http://xml.nubo.local/quarin/anhaenge/simple/v3",
+    NUBO_NAMESPACE_HOST "/quarin/anhaenge/simple/v3",
     true,  // Z94DV
     nullptr,  // annotations
 };

@@ -1419,9 +1419,9 @@ const quarinrules_54_0::DatenartKopf kDatenartKopf{
     false,  // root group level as root
     "E88",  // root element name
     "2.0",  // jXMLSchemaSpecificationVersion
-    "http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2",
+    NUBO_NAMESPACE_HOST "/quarin/quarinerklaerung/grundsteuerwert/e88/v2",
     "1",  // attachments version
-    "http://xml.nubo.local/quarin/anhaenge/complex/v1",
+    NUBO_NAMESPACE_HOST "/quarin/anhaenge/complex/v1",
     true,  // Z94DV
     nullptr,  // annotations
 };

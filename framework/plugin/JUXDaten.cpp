@@ -123,7 +123,7 @@ bool JUXDaten::operator==(const JUXDaten& other) const {
 JUXDatenIterator::JUXDatenIterator(const JUXDaten::Werte& werte) : current_(werte.begin()), end_(werte.end()) {}
 
 const std::string& getNamespaceHost() {
-    static const std::string host = "http://xml.nubo.local";
+    static const std::string host = NUBO_NAMESPACE_HOST;
     return host;
 }
 

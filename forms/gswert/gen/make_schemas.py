@@ -140,7 +140,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--form', required=True, help='form definition (json)')
     ap.add_argument('--aendaz', action='store_true', help='a change notice with attachments')
-    ap.add_argument('--transfer-namespace', required=True)
+    ap.add_argument('--namespace-host', required=True, help='scheme and host of every namespace')
     ap.add_argument('--function', required=True, help='C++ accessor of the schema list')
     ap.add_argument('--xsd-dir', required=True, help='where the schema texts are written')
     ap.add_argument('--output', required=True, help='C++ source')
@@ -148,8 +148,12 @@ def main():
 
     with open(args.form, encoding='utf-8') as f:
         form = json.load(f)
+    h = form['header']
+    h['dvlNamespace'] = args.namespace_host + h['dvlNamespacePath']
+    h['anhaengeNamespace'] = args.namespace_host + h['anhaengeNamespacePath']
+    transfer_namespace = args.namespace_host + '/quarinxml/schema/v11'
     d = form['header']['datenart']
-    files = [('quarin11_%s_2_extern.xsd' % d, entry_schema(form, args.transfer_namespace)),
+    files = [('quarin11_%s_2_extern.xsd' % d, entry_schema(form, transfer_namespace)),
              ('%s-2-Nutzdaten.xsd' % d, wrapper_schema(form, args.aendaz)),
              ('%s-2.xsd' % d, form_schema(form, 'Anhaenge' if args.aendaz else None))]
     if args.aendaz:

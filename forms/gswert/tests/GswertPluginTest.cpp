@@ -230,6 +230,37 @@ TEST(GswertPlugin, SchemaResolution) {
     std::system((std::string("rm -rf ") + dir).c_str());
 }
 
+// Every namespace of our own in the shipped documents and schemas lies under the one namespace host.
+TEST(GswertPlugin, SamplesAndSchemasUseTheNamespaceHost) {
+    std::vector<std::string> files;
+    for (const char* dir : {NUBO_SOURCE_DIR "/host/samples", NUBO_HOST_SCHEMA_DIR, NUBO_SCHEMA_DIR}) {
+        const std::string command = std::string("ls ") + dir + "/*.xml " + dir + "/*.xsd 2>/dev/null";
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+        ASSERT_TRUE(pipe);
+        std::array<char, 4096> line{};
+        while (std::fgets(line.data(), line.size(), pipe.get()) != nullptr) {
+            std::string name(line.data());
+            name.erase(name.find_last_not_of('\n') + 1);
+            files.push_back(name);
+        }
+    }
+    ASSERT_GT(files.size(), 15u);
+    const std::string own = std::string(NUBO_NAMESPACE_HOST) + "/";
+    for (const std::string& file : files) {
+        std::ifstream in(file);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        int uris = 0;
+        for (std::size_t at = text.find("\"http://"); at != std::string::npos; at = text.find("\"http://", at + 1)) {
+            const std::string uri = text.substr(at + 1, text.find('"', at + 1) - at - 1);
+            if (uri == "http://www.w3.org/2001/XMLSchema")
+                continue;
+            ++uris;
+            EXPECT_EQ(uri.rfind(own, 0), 0u) << file << ": " << uri;
+        }
+        EXPECT_GT(uris, 0) << file;
+    }
+}
+
 TEST(GswertPlugin, SelectLists) {
     auto factory =
         library().get<iface::ISelectListService* (*)(iface::HostContext*)>("nubo_plugin_get_selectlistservice_grundsteuerwert");
