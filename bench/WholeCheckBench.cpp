@@ -70,7 +70,8 @@ struct Size {
 };
 const std::vector<Size> kSizes{{10, 99, false}, {100, 999, false}, {999, 9999, false}, {999, 9999, true}};
 
-// A declaration the check accepts without findings (result 0), so the run measures the check of valid data:
+// A declaration without errors, so the run measures the check of valid data (its only findings are the hints
+// on details a declaration may leave out, such as house numbers, about four per owner):
 // land and forestry with its parcels in GW3, a known Gemarkung, owners with salutation and address, Flur
 // numbers within their three digits.
 // With sharedIdNumber every owner gives the same identification number, so GW1_1013 reports each of them.
@@ -152,6 +153,7 @@ Plugin& plugin() {
 int wholeCheck(const std::string& xml) {
     nubo::standin::StandInHostData data(xml);
     data.options.fehlerPruefung = true;
+    data.options.hinweisPruefung = true;
     nubo::standin::StandInResultList results;
     std::unique_ptr<iface::IQuarinDataProcessingService> service(plugin().factory(new nubo::standin::StandInHostContext()));
     int code = service->read(&data);
