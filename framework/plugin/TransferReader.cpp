@@ -158,8 +158,9 @@ uint32_t readXml(iface::HostContext* hostContext, const char* payload, std::size
         reader->read(text, target, &logger, &errors);
         block.setZusatzDaten(target.attribute);
         block.setMivoDaten(mivo);
-        for (const auto& [identifier, kennnummer] : kennnummern.getWerte())
-            block.addPrivateKennnummer(identifier, kennnummer);
+        std::unique_ptr<quarinrules_54_0::IDatenIterator> aliases(kennnummern.iterator());
+        for (; aliases->isValid(); aliases->next())
+            block.addPrivateKennnummer(aliases->getIdentifier(), aliases->getWert());
         block.setAnhaengeVersion(steuerung.getAnhaengeVersion());
         logLine(1, "Ende einlesen XML.");
         block.setVersion(steuerung.getVersion());

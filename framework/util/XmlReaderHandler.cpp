@@ -26,6 +26,7 @@ XmlReaderHandler::XmlReaderHandler(XmlReaderState& state, const char* buffer, st
     for (const XPathQuery& child : root.getChildren()) buildQueryNodes(rootNode, child);
     setParents(rootNode);
     stopSteps = parseXPath(stopPath);
+    skipAllowed = output == nullptr && stopSteps.empty();
     if (output && transformations) {
         for (const TransformationList::Entry& e : transformations->getEntries()) {
             transformationSteps.push_back(parseXPath(e.xpath));
@@ -58,6 +59,10 @@ uint64_t XmlReaderHandler::srcOffset() const {
 
 void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                                     const xercesc::Attributes& attrs) {
+    if (skipDepth > 0) {
+        ++skipDepth;
+        return;
+    }
     const std::string name = toUtf8String(localname, state.utf8Transcoder);
     if (state.siblingCounters.empty()) state.siblingCounters.emplace_back();
     const int64_t position = ++state.siblingCounters.back()[name];
@@ -74,6 +79,24 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     if (!examineAttributes(attrs, contentStart)) return;
     state.namespaceScopes.emplace_back();
     copyStartTag();
+    if (skipAllowed && !canMatchBelow()) skipDepth = 1;
+}
+
+bool XmlReaderHandler::canMatchBelow() const { return canMatchBelow(rootNode, state.currentPath); }
+
+bool XmlReaderHandler::canMatchBelow(const QueryNode& node, const XPathStepList& path) {
+    for (const QueryNode& c : node.children) {
+        const bool descendant = std::any_of(c.steps.begin(), c.steps.end(), [](const XPathStep& s) {
+            return s.kind == XPathStepKind::Descendant;
+        });
+        if (descendant) return true;
+        if (c.steps.size() > path.size()) {
+            const XPathStepList head(c.steps.begin(), c.steps.begin() + static_cast<std::ptrdiff_t>(path.size()));
+            if (matchesXPath(head, path)) return true;
+        }
+        if (canMatchBelow(c, path)) return true;
+    }
+    return false;
 }
 
 // The raw scan stays inside the start tag: the k-th attribute the parser reports is the k-th
@@ -115,6 +138,11 @@ bool XmlReaderHandler::examineAttributes(const xercesc::Attributes& attrs, uint6
 }
 
 void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname) {
+    if (skipDepth > 1) {
+        --skipDepth;
+        return;
+    }
+    skipDepth = 0;
     if (state.openElements.empty()) return;
     const XmlReaderState::OpenElement top = state.openElements.back();
     const uint64_t tokenPos = std::min<uint64_t>(tokenStart, length);

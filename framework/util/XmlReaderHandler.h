@@ -62,6 +62,9 @@ private:
     void linkResult(QueryNode& node);
     static void resetResults(QueryNode& node);
     static bool allAnswered(const QueryNode& node);
+    // Whether some query can still match a node below the current path.
+    bool canMatchBelow() const;
+    static bool canMatchBelow(const QueryNode& node, const XPathStepList& path);
     // Returns false when the callback must end (stop flag set).
     bool examineAttributes(const xercesc::Attributes& attrs, uint64_t contentStart);
     void copyStartTag();
@@ -77,6 +80,10 @@ private:
     XPathStepList stopSteps;
     bool stopped = false;
     bool earlyStop = true;
+    // Without a copy to write and a stop path, the content of an element below which no query can
+    // match is passed over: skipDepth counts the open elements from that element on.
+    bool skipAllowed = false;
+    std::size_t skipDepth = 0;
     uint64_t tokenStart = 0;
     const xercesc::Locator* locator = nullptr;
 
