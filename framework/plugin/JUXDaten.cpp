@@ -33,7 +33,8 @@ std::size_t keyHash(uint32_t path, int32_t usb, const std::vector<int>& indices)
     std::size_t h = mix(path, static_cast<uint32_t>(usb));
     for (const int index : indices)
         h = mix(h, static_cast<uint32_t>(index));
-    return h * 0x9E3779B97F4A7C15ULL;
+    h *= 0x9E3779B97F4A7C15ULL;
+    return h ^ (h >> 29);
 }
 
 } // namespace
@@ -76,21 +77,21 @@ void JUXDaten::copyValues(const JUXDaten& other) {
 
 JUXDaten::~JUXDaten() = default;
 
-std::size_t JUXDaten::hashOf(const Entry& entry) const {
-    return keyHash(entry.id.pathId, entry.id.usb, entry.id.indices);
-}
-
 std::size_t JUXDaten::findKey(uint32_t path, int32_t usb, const std::vector<int>& indices, std::size_t hash) const {
     if (slots_.empty())
         return NONE;
+    const auto tag = static_cast<uint32_t>(hash);
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const uint32_t slot = slots_[i];
+    for (std::size_t i = tag & mask;; i = (i + 1) & mask) {
+        const uint64_t slot = slots_[i];
         if (slot == 0)
             return NONE;
-        const detail::StoredIdentifier& e = entries_[slot - 1].id;
+        if (static_cast<uint32_t>(slot >> 32) != tag)
+            continue;
+        const std::size_t entry = static_cast<uint32_t>(slot) - 1;
+        const detail::StoredIdentifier& e = entries_[entry].id;
         if (e.pathId == path && e.usb == usb && e.indices == indices)
-            return slot - 1;
+            return entry;
     }
 }
 
@@ -109,13 +110,15 @@ std::size_t JUXDaten::find(const IIdentifier& identifier) const {
 }
 
 void JUXDaten::growSlots() {
-    std::vector<uint32_t> slots(slots_.empty() ? 64 : slots_.size() * 2, 0);
+    std::vector<uint64_t> slots(slots_.empty() ? 64 : slots_.size() * 2, 0);
     const std::size_t mask = slots.size() - 1;
-    for (std::size_t k = 0; k < entries_.size(); ++k) {
-        std::size_t i = hashOf(entries_[k]) & mask;
+    for (const uint64_t slot : slots_) {
+        if (slot == 0)
+            continue;
+        std::size_t i = static_cast<uint32_t>(slot >> 32) & mask;
         while (slots[i] != 0)
             i = (i + 1) & mask;
-        slots[i] = static_cast<uint32_t>(k + 1);
+        slots[i] = slot;
     }
     slots_ = std::move(slots);
 }
@@ -152,13 +155,34 @@ bool JUXDaten::store(const IIdentifier& identifier, std::string&& value, bool re
     added.id.pathId = path;
     added.id.entry = index;
     added.value = std::move(value);
+    const auto tag = static_cast<uint32_t>(hash);
     const std::size_t mask = slots_.size() - 1;
-    std::size_t i = hash & mask;
+    std::size_t i = tag & mask;
     while (slots_[i] != 0)
         i = (i + 1) & mask;
-    slots_[i] = index + 1;
-    order_.reset();
+    slots_[i] = (static_cast<uint64_t>(tag) << 32) | (index + 1);
+    if (order_) {
+        // Sorted already: the new value goes to its place (in a copy when an iterator walks the old order).
+        std::shared_ptr<Order> updated = order_.use_count() == 1 ? std::const_pointer_cast<Order>(order_)
+                                                                 : std::make_shared<Order>(*order_);
+        const auto place = std::upper_bound(updated->begin(), updated->end(), index, [this](uint32_t a, uint32_t b) {
+            return identifierLess(entries_[a].id, entries_[b].id);
+        });
+        updated->insert(place, index);
+        order_ = std::move(updated);
+    }
     return true;
+}
+
+bool JUXDaten::identifierLess(const detail::StoredIdentifier& a, const detail::StoredIdentifier& b) {
+    if (a.pathId != b.pathId) {
+        const int byPath = a.path->compare(*b.path);
+        if (byPath != 0)
+            return byPath < 0;
+    }
+    if (a.usb != b.usb)
+        return a.usb < b.usb;
+    return a.indices < b.indices;
 }
 
 bool JUXDaten::entryLess(const Entry& a, const Entry& b, const std::vector<uint32_t>& ranks) const {

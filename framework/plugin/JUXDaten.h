@@ -148,9 +148,9 @@ private:
     std::size_t findKey(uint32_t path, int32_t usb, const std::vector<int>& indices, std::size_t hash) const;
     // Stores the value; when the identifier has one, replaces it only if asked to. True when newly stored.
     bool store(const quarinrules_54_0::IIdentifier& identifier, std::string&& value, bool replace);
-    std::size_t hashOf(const Entry& entry) const;
     void growSlots();
     bool entryLess(const Entry& a, const Entry& b, const std::vector<uint32_t>& ranks) const;
+    static bool identifierLess(const detail::StoredIdentifier& a, const detail::StoredIdentifier& b);
     const std::shared_ptr<const Order>& order() const;
     void copyValues(const JUXDaten& other);
 
@@ -171,7 +171,7 @@ private:
     std::deque<std::string> paths_;
     std::unordered_map<std::string_view, uint32_t> pathIds_;
     std::deque<Entry> entries_;
-    std::vector<uint32_t> slots_;  // entry + 1 per used slot, 0 for a free one
+    std::vector<uint64_t> slots_;  // per used slot the low hash bits above entry + 1; 0 for a free one
     mutable std::shared_ptr<const Order> order_;
 };
 

@@ -151,6 +151,9 @@ void JXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
             key = renamedKey;
         }
         name = &rootName;
+    } else if (!anhaenge && attrs.getLength() == 0) {
+        alias_.reset();
+        referenzId_.reset();
     } else if (!anhaenge) {
         alias_.reset();
         referenzId_.reset();
