@@ -142,7 +142,6 @@ uint32_t readXml(iface::HostContext* hostContext, const char* payload, std::size
                  const quarinrules_54_0::IXMLReader* reader, JUXErklDaten& block) {
     LogScope scope(1, "nubo::jux2::readXml");
     logLine(1, "nutzdatenIdx=" + std::to_string(blockNumber));
-    const std::string text = payload && length ? std::string(payload, length) : std::string();
     JuxSteuerungsInformation steuerung;
     JUXDaten kennnummern{std::string()};
     JUXMivoDaten mivo;
@@ -155,7 +154,7 @@ uint32_t readXml(iface::HostContext* hostContext, const char* payload, std::size
         target.daten = &block;
         target.aliasDaten = &kennnummern;
         target.mivoDaten = &mivo;
-        reader->read(text, target, &logger, &errors);
+        reader->read(payload && length ? payload : nullptr, payload ? length : 0, target, &logger, &errors);
         block.setZusatzDaten(target.attribute);
         block.setMivoDaten(mivo);
         std::unique_ptr<quarinrules_54_0::IDatenIterator> aliases(kennnummern.iterator());

@@ -2,6 +2,7 @@
 
 #include "rules/IIdentifier.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <utility>
@@ -46,6 +47,11 @@ public:
     virtual ~IXMLReader() = default;
     virtual void read(const std::string& payload, XMLReaderTarget& target, ILogger* logger,
                       std::vector<Einlesefehler>* errors) const = 0;
+    // The same over caller-owned bytes; by default through a copy.
+    virtual void read(const char* payload, std::size_t length, XMLReaderTarget& target, ILogger* logger,
+                      std::vector<Einlesefehler>* errors) const {
+        read(payload != nullptr && length != 0 ? std::string(payload, length) : std::string(), target, logger, errors);
+    }
 };
 
 // Reads a payload document (one SAX pass) into the target. Format violations are appended to the error
@@ -56,6 +62,8 @@ public:
                std::string rootGroupName, bool wrapInNutzdaten, bool readMivoDaten);
 
     void read(const std::string& payload, XMLReaderTarget& target, ILogger* logger,
+              std::vector<Einlesefehler>* errors) const override;
+    void read(const char* payload, std::size_t length, XMLReaderTarget& target, ILogger* logger,
               std::vector<Einlesefehler>* errors) const override;
 
     struct Configuration {
