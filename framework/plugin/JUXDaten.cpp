@@ -45,7 +45,7 @@ const std::string& detail::StoredIdentifier::getIndexLieferung() const {
 }
 
 IIdentifier* detail::StoredIdentifier::clone() const {
-    return new JUXIdentifier(*path, indices, usb);
+    return new JUXIdentifier(getPfadName(), indices, usb);
 }
 
 JUXDaten::JUXDaten(std::string nutzdatenXPath) : nutzdatenXPath_(std::move(nutzdatenXPath)) {}
@@ -71,6 +71,7 @@ void JUXDaten::copyValues(const JUXDaten& other) {
         e.id.owner = this;
         e.id.path = &paths_[e.id.pathId];
     }
+    valuePool_ = other.valuePool_;
     slots_ = other.slots_;
     order_ = other.order_;
 }
@@ -123,7 +124,7 @@ void JUXDaten::growSlots() {
     slots_ = std::move(slots);
 }
 
-bool JUXDaten::store(const IIdentifier& identifier, std::string&& value, bool replace) {
+bool JUXDaten::store(const IIdentifier& identifier, const std::string& value, bool replace) {
     const std::vector<int>& indices = checkedIndices(identifier);
     const std::string& pathText = identifier.getPfadName();
     uint32_t path;
@@ -140,7 +141,7 @@ bool JUXDaten::store(const IIdentifier& identifier, std::string&& value, bool re
     const std::size_t found = findKey(path, usb, indices, hash);
     if (found != NONE) {
         if (replace)
-            entries_[found].value = std::move(value);
+            setValue(entries_[found], value);
         return false;
     }
     if ((entries_.size() + 1) * 2 > slots_.size()) {
@@ -154,7 +155,9 @@ bool JUXDaten::store(const IIdentifier& identifier, std::string&& value, bool re
     added.id.usb = usb;
     added.id.pathId = path;
     added.id.entry = index;
-    added.value = std::move(value);
+    added.valueBegin = 0;
+    added.valueLength = 0;
+    setValue(added, value);
     const auto tag = static_cast<uint32_t>(hash);
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = tag & mask;
@@ -174,9 +177,23 @@ bool JUXDaten::store(const IIdentifier& identifier, std::string&& value, bool re
     return true;
 }
 
+void JUXDaten::setValue(Entry& entry, const std::string& value) {
+    if (value.size() <= entry.valueLength) {
+        // Fits in place (a value stored once is never shared with another entry).
+        valuePool_.replace(entry.valueBegin, value.size(), value);
+        entry.valueLength = static_cast<uint32_t>(value.size());
+        return;
+    }
+    if (valuePool_.size() + value.size() > UINT32_MAX)
+        throw std::length_error("Die Werte eines Nutzdatenblocks sind zu umfangreich");
+    entry.valueBegin = static_cast<uint32_t>(valuePool_.size());
+    entry.valueLength = static_cast<uint32_t>(value.size());
+    valuePool_ += value;
+}
+
 bool JUXDaten::identifierLess(const detail::StoredIdentifier& a, const detail::StoredIdentifier& b) {
     if (a.pathId != b.pathId) {
-        const int byPath = a.path->compare(*b.path);
+        const int byPath = a.getPfadName().compare(b.getPfadName());
         if (byPath != 0)
             return byPath < 0;
     }
@@ -228,7 +245,7 @@ const std::shared_ptr<const JUXDaten::Order>& JUXDaten::order() const {
 
 std::string JUXDaten::getWert(const IIdentifier& identifier) const {
     const std::size_t found = find(identifier);
-    return found == NONE ? std::string() : entries_[found].value;
+    return found == NONE ? std::string() : valueOf(entries_[found]);
 }
 
 std::string JUXDaten::getWert(const IIdentifier* identifier) const {
@@ -248,7 +265,7 @@ quarinrules_54_0::IDatenIterator* JUXDaten::iterator() const {
 }
 
 void JUXDaten::addWert(const IIdentifier& identifier, std::string value) {
-    store(identifier, std::move(value), true);
+    store(identifier, value, true);
 }
 
 nubo::plugin2::iface::IPrintDatenIterator* JUXDaten::createPrintIterator() const {
@@ -304,7 +321,7 @@ void JUXDaten::setZusatzDaten(std::map<std::string, std::string>& zusatzDaten) {
 }
 
 bool JUXDaten::insertWert(const IIdentifier& identifier, const std::string& value) {
-    return store(identifier, std::string(value), false);
+    return store(identifier, value, false);
 }
 
 bool JUXDaten::hasWert(const IIdentifier& identifier) const {

@@ -61,7 +61,7 @@ public:
     std::vector<int> indices;
     int32_t usb = -2;
     uint32_t pathId = 0;
-    std::size_t entry = 0;
+    uint32_t entry = 0;
 };
 } // namespace detail
 
@@ -135,11 +135,13 @@ protected:
 
 private:
     friend class JUXDatenIterator;
+    friend class detail::StoredIdentifier;
 
     // Values are kept in arrival order; a hash table finds them, the identifier order is sorted once on demand.
     struct Entry {
         detail::StoredIdentifier id;
-        std::string value;
+        uint32_t valueBegin;  // in valuePool_
+        uint32_t valueLength;
     };
     static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
     using Order = std::vector<uint32_t>;
@@ -147,11 +149,13 @@ private:
     std::size_t find(const quarinrules_54_0::IIdentifier& identifier) const;
     std::size_t findKey(uint32_t path, int32_t usb, const std::vector<int>& indices, std::size_t hash) const;
     // Stores the value; when the identifier has one, replaces it only if asked to. True when newly stored.
-    bool store(const quarinrules_54_0::IIdentifier& identifier, std::string&& value, bool replace);
+    bool store(const quarinrules_54_0::IIdentifier& identifier, const std::string& value, bool replace);
     void growSlots();
     bool entryLess(const Entry& a, const Entry& b, const std::vector<uint32_t>& ranks) const;
     static bool identifierLess(const detail::StoredIdentifier& a, const detail::StoredIdentifier& b);
     const std::shared_ptr<const Order>& order() const;
+    std::string valueOf(const Entry& entry) const { return valuePool_.substr(entry.valueBegin, entry.valueLength); }
+    void setValue(Entry& entry, const std::string& value);
     void copyValues(const JUXDaten& other);
 
 
@@ -171,6 +175,7 @@ private:
     std::deque<std::string> paths_;
     std::unordered_map<std::string_view, uint32_t> pathIds_;
     std::deque<Entry> entries_;
+    std::string valuePool_;
     std::vector<uint64_t> slots_;  // per used slot the low hash bits above entry + 1; 0 for a free one
     mutable std::shared_ptr<const Order> order_;
 };
@@ -200,7 +205,7 @@ public:
     explicit JUXDatenIterator(const JUXDaten& daten);
     bool isValid() const override { return position_ < order_->size(); }
     void next() override;
-    std::string getWert() const override { return current().value; }
+    std::string getWert() const override { return daten_.valueOf(current()); }
     const JUXIdentifier& getJUXIdentifier() const;
 
 protected:
