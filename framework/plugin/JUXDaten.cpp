@@ -72,6 +72,7 @@ void JUXDaten::copyValues(const JUXDaten& other) {
         e.id.path = &paths_[e.id.pathId];
     }
     valuePool_ = other.valuePool_;
+    pathTails_ = other.pathTails_;
     slots_ = other.slots_;
     order_ = other.order_;
 }
@@ -135,6 +136,7 @@ bool JUXDaten::store(const IIdentifier& identifier, const std::string& value, bo
         path = static_cast<uint32_t>(paths_.size());
         paths_.push_back(pathText);
         pathIds_.emplace(std::string_view(paths_.back()), path);
+        pathTails_.push_back({NO_ENTRY, true});
     }
     const int32_t usb = identifier.getLfdNr();
     const std::size_t hash = keyHash(path, usb, indices);
@@ -158,6 +160,13 @@ bool JUXDaten::store(const IIdentifier& identifier, const std::string& value, bo
     added.valueBegin = 0;
     added.valueLength = 0;
     setValue(added, value);
+    PathTail& tail = pathTails_[path];
+    if (tail.last != NO_ENTRY) {
+        const detail::StoredIdentifier& before = entries_[tail.last].id;
+        if (!(before.usb < usb || (before.usb == usb && before.indices < indices)))
+            tail.ascending = false;
+    }
+    tail.last = index;
     const auto tag = static_cast<uint32_t>(hash);
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = tag & mask;
@@ -234,10 +243,9 @@ const std::shared_ptr<const JUXDaten::Order>& JUXDaten::order() const {
     }
     const auto less = [&](uint32_t a, uint32_t b) { return entryLess(entries_[a], entries_[b], ranks); };
     for (std::size_t r = 0; r + 1 < starts.size(); ++r) {
-        const auto first = sorted->begin() + starts[r];
-        const auto last = sorted->begin() + starts[r + 1];
-        if (!std::is_sorted(first, last, less))
-            std::sort(first, last, less);
+        if (pathTails_[byText[r]].ascending)
+            continue;  // arrived in order, kept so by the stable distribution
+        std::sort(sorted->begin() + starts[r], sorted->begin() + starts[r + 1], less);
     }
     order_ = std::move(sorted);
     return order_;

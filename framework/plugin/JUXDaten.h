@@ -144,6 +144,12 @@ private:
         uint32_t valueLength;
     };
     static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+    static constexpr uint32_t NO_ENTRY = static_cast<uint32_t>(-1);
+    // Per path its latest value and whether its values arrived in identifier order.
+    struct PathTail {
+        uint32_t last;
+        bool ascending;
+    };
     using Order = std::vector<uint32_t>;
 
     std::size_t find(const quarinrules_54_0::IIdentifier& identifier) const;
@@ -174,6 +180,7 @@ private:
     JUXMivoDaten mivoDaten_;
     std::deque<std::string> paths_;
     std::unordered_map<std::string_view, uint32_t> pathIds_;
+    std::vector<PathTail> pathTails_;
     std::deque<Entry> entries_;
     std::string valuePool_;
     std::vector<uint64_t> slots_;  // per used slot the low hash bits above entry + 1; 0 for a free one
