@@ -166,17 +166,32 @@ void JXMLReader::read(const char* data, std::size_t length, XMLReaderTarget& tar
         parser->setEntityResolver(nullptr);
     }
     parser.reset();
-    if (errorText.empty() && logger->isDebugEnabled()) {
-        std::string prefix = READER_ERGEBNIS_TITLE + target.steuerungsInformation->getArt() + "_" +
-                             target.steuerungsInformation->getVersion() + "): ";
-        try {
-            logger->debug(prefix + dumpText(target));
-        } catch (const std::exception& e) {
-            logger->debug(prefix + READER_DEBUG_FAILURE + e.what());
-        }
+    if (errorText.empty()) {
+        finishReading(target, logger);
     }
     if (!errorText.empty()) {
         throw XMLException("", "", "", "Fehler beim Parsen des jXMLs: " + errorText);
+    }
+}
+
+std::unique_ptr<xercesc::DefaultHandler> JXMLReader::contentHandler(XMLReaderTarget& target, ILogger* logger,
+                                                                    std::vector<Einlesefehler>* errors) const {
+    if (wrapInNutzdaten_) {
+        return nullptr;
+    }
+    return std::make_unique<JXMLNutzdatenHandler>(target, logger, errors, config_);
+}
+
+void JXMLReader::finishReading(const XMLReaderTarget& target, ILogger* logger) const {
+    if (!logger->isDebugEnabled()) {
+        return;
+    }
+    std::string prefix = READER_ERGEBNIS_TITLE + target.steuerungsInformation->getArt() + "_" +
+                         target.steuerungsInformation->getVersion() + "): ";
+    try {
+        logger->debug(prefix + dumpText(target));
+    } catch (const std::exception& e) {
+        logger->debug(prefix + READER_DEBUG_FAILURE + e.what());
     }
 }
 

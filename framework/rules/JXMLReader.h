@@ -4,7 +4,10 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
+
+#include <xercesc/sax2/DefaultHandler.hpp>
 #include <utility>
 #include <vector>
 
@@ -65,6 +68,12 @@ public:
               std::vector<Einlesefehler>* errors) const override;
     void read(const char* payload, std::size_t length, XMLReaderTarget& target, ILogger* logger,
               std::vector<Einlesefehler>* errors) const override;
+
+    // Reading from the events of an enclosing parse: the handler for the payload's content (null when this
+    // reader wraps its payload), then finishReading once it got the whole content without a failure.
+    std::unique_ptr<xercesc::DefaultHandler> contentHandler(XMLReaderTarget& target, ILogger* logger,
+                                                            std::vector<Einlesefehler>* errors) const;
+    void finishReading(const XMLReaderTarget& target, ILogger* logger) const;
 
     struct Configuration {
         std::string datenart;
