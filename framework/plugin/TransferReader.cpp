@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -154,6 +155,22 @@ private:
     CapturedPayload* current_ = nullptr;
 };
 
+// Whether the document is XML 1.0 by its declaration (or for want of one), as a payload read alone is.
+bool isXml10(const std::string& input) {
+    std::size_t start = input.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    if (input.compare(start, 5, "<?xml") != 0)
+        return true;
+    const std::size_t close = input.find("?>", start);
+    const std::string_view decl(input.data() + start, (close == std::string::npos ? input.size() : close) - start);
+    const std::size_t version = decl.find("version");
+    if (version == std::string_view::npos)
+        return false;
+    std::size_t quote = decl.find_first_of("\"'", version);
+    if (quote == std::string_view::npos)
+        return false;
+    return decl.substr(quote + 1, 4) == "1.0" + std::string(1, decl[quote]);
+}
+
 uint32_t finishXml(const JuxSteuerungsInformation& steuerung, JUXDaten& kennnummern, const JUXMivoDaten& mivo,
                    const std::vector<quarinrules_54_0::Einlesefehler>& errors,
                    quarinrules_54_0::XMLReaderTarget& target, JUXErklDaten& block) {
@@ -219,7 +236,7 @@ uint32_t readNutzdaten(iface::HostContext* hostContext, iface::HostData* data,
     // The payloads are read in the same pass where that gives the same result as reading them alone.
     const auto* jxmlReader = dynamic_cast<const quarinrules_54_0::JXMLReader*>(reader);
     std::unique_ptr<PayloadCapture> capture;
-    if (jxmlReader)
+    if (jxmlReader && isXml10(input))
         capture = std::make_unique<PayloadCapture>(hostContext, *jxmlReader);
     const XmlResultSet result(input.data(), input.size(), queries(), std::string(), nullptr, "UTF-8", nullptr,
                               nullptr, capture.get());

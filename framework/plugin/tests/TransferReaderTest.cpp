@@ -307,6 +307,11 @@ TEST_F(ReaderFixture, PayloadsReadInTheTransferPassReadAsAlone) {
             EXPECT_EQ(readingOf(xml, jxml, debug), readingOf(xml, alone, debug)) << payload;
         }
     }
+    // XML 1.1 documents read their payloads alone.
+    std::string eleven = transfer(block("T1", "<Nutzdaten><E88 version=\"2\"><A>&#1;</A></E88></Nutzdaten>"));
+    eleven.replace(eleven.find("1.0"), 3, "1.1");
+    EXPECT_EQ(readingOf(eleven, jxml, false), readingOf(eleven, alone, false));
+    EXPECT_NE(readingOf(eleven, jxml, false).find("code 610301006"), std::string::npos);
     // Mutated documents as well.
     const std::string valid = transfer(block("T1", payloads[3]) + block("T2", payloads[7]));
     const std::string replacements("<>/&;\"'=![]-?:\0\xC3a ", 19);
