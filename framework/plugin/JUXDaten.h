@@ -135,7 +135,6 @@ protected:
 
 private:
     friend class JUXDatenIterator;
-    friend class detail::StoredIdentifier;
 
     // Values are kept in arrival order; a hash table finds them, the identifier order is sorted once on demand.
     struct Entry {
@@ -163,7 +162,6 @@ private:
     std::string valueOf(const Entry& entry) const { return valuePool_.substr(entry.valueBegin, entry.valueLength); }
     void setValue(Entry& entry, const std::string& value);
     void copyValues(const JUXDaten& other);
-
 
     std::string nutzdatenXPath_;
     std::string nutzdatenHeaderVersion_;
@@ -213,6 +211,7 @@ public:
     bool isValid() const override { return position_ < order_->size(); }
     void next() override;
     std::string getWert() const override { return daten_.valueOf(current()); }
+    // A copy of the current identifier, valid until the next step.
     const JUXIdentifier& getJUXIdentifier() const;
 
 protected:
