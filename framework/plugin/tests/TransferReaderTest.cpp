@@ -314,7 +314,7 @@ TEST_F(ReaderFixture, PayloadsReadInTheTransferPassReadAsAlone) {
     EXPECT_NE(readingOf(eleven, jxml, false).find("code 610301006"), std::string::npos);
     // Mutated documents as well.
     const std::string valid = transfer(block("T1", payloads[3]) + block("T2", payloads[7]));
-    const std::string replacements("<>/&;\"'=![]-?:\0\xC3a ", 19);
+    const std::string replacements("<>/&;\"'=![]-?:\0\xC3" "a ", 18);
     std::mt19937 random(815);
     for (int round = 0; round < 400; ++round) {
         std::string doc = valid;
