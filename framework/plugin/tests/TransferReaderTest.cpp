@@ -247,31 +247,38 @@ private:
     const quarinrules_54_0::JXMLReader& reader_;
 };
 
-// Code, log lines and block contents of one read.
+// Code, log lines and block contents of one read, one per line.
 std::string readingOf(const std::string& xml, const quarinrules_54_0::IXMLReader& reader, bool debug) {
     test::LoggerScope scope(0);
     nubo::standin::CommandLineSettings settings;
     settings.set("jux.logging.regeln", debug ? "true" : "false");
     nubo::standin::StandInHostContext hostContext(&settings);
     nubo::standin::StandInHostData data(xml);
-    std::string out = "code " + std::to_string(readNutzdaten(&hostContext, &data, &reader)) + "\n";
-    for (const auto& [level, line] : scope.logger.lines)
-        out += std::to_string(level) + " " + line + "\n";
+    std::vector<std::string> out{std::to_string(readNutzdaten(&hostContext, &data, &reader))};
+    for (const auto& [level, line] : scope.logger.lines) {
+        out.push_back(std::to_string(level));
+        out.push_back(line);
+    }
     if (auto* liste = dynamic_cast<JUXNutzdatenListe*>(data.getNutzdaten())) {
         for (std::size_t i = 0; i < liste->size(); ++i) {
             const auto& b = dynamic_cast<const JUXErklDaten&>(liste->at(i));
-            out += "block " + b.getNutzdatenTicket() + " " + b.getVersion() + " " + b.getArt() + " " +
-                   b.getMivoDaten().getMivoId() + "\n";
+            out.insert(out.end(), {b.getNutzdatenTicket(), b.getVersion(), b.getArt(), b.getMivoDaten().getMivoId()});
             std::unique_ptr<quarinrules_54_0::IDatenIterator> it(b.iterator());
             for (; it->isValid(); it->next()) {
-                out += it->getIdentifier().getPfadName();
+                out.push_back(it->getIdentifier().getPfadName());
                 for (const int index : it->getIdentifier().getIndizes())
-                    out += " " + std::to_string(index);
-                out += " = " + it->getWert() + " / " + b.getPrivateKennnummer(it->getIdentifier()) + "\n";
+                    out.push_back(std::to_string(index));
+                out.push_back(it->getWert());
+                out.push_back(b.getPrivateKennnummer(it->getIdentifier()));
             }
         }
     }
-    return out;
+    std::string text;
+    for (const std::string& line : out) {
+        text.append(line);
+        text.push_back('\n');
+    }
+    return text;
 }
 
 TEST_F(ReaderFixture, PayloadsReadInTheTransferPassReadAsAlone) {
@@ -311,7 +318,7 @@ TEST_F(ReaderFixture, PayloadsReadInTheTransferPassReadAsAlone) {
     std::string eleven = transfer(block("T1", "<Nutzdaten><E88 version=\"2\"><A>&#1;</A></E88></Nutzdaten>"));
     eleven.replace(eleven.find("1.0"), 3, "1.1");
     EXPECT_EQ(readingOf(eleven, jxml, false), readingOf(eleven, alone, false));
-    EXPECT_NE(readingOf(eleven, jxml, false).find("code 610301006"), std::string::npos);
+    EXPECT_EQ(readingOf(eleven, jxml, false).rfind("610301006\n", 0), 0u);
     // Mutated documents as well.
     const std::string valid = transfer(block("T1", payloads[3]) + block("T2", payloads[7]));
     const std::string replacements("<>/&;\"'=![]-?:\0\xC3" "a ", 18);
