@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -82,16 +84,41 @@ private:
     bool checkIndicesPositive(IErgebnis* sink, const IIdentifier& identifier);
     bool checkIndicesWithinMax(IErgebnis* sink, const IIdentifier& identifier, const MaxIndexVector& maxima);
     bool checkIndexRanges(IErgebnis* sink, const IIdentifier& identifier, const MaxIndexVector& maxima);
-    bool checkUsb(IErgebnis* sink, const IIdentifier& identifier);
+    // What the check asks of the meta model about one payload path, looked up once per run.
+    struct PathFacts {
+        bool field = false;
+        bool container = false;
+        std::string uniqueName;
+        const MaxIndexVector* maxima = nullptr;
+        int maxUsb = -2;
+        const IFormatDefinition* format = nullptr;
+        bool skipsFormalCheck = false;
+        bool enumeration = false;
+    };
+    // One accepted value, in the data's order.
+    struct Recorded {
+        RtInternalIdentifier identifier;
+        std::string delivered;
+        std::string converted;
+        int maxUsb;
+    };
+
+    const PathFacts& factsOf(const std::string& path);
+    bool checkUsb(IErgebnis* sink, const IIdentifier& identifier, int maxUsb);
+    bool hasLegalChars(const std::string& value, const PathFacts& facts) const;
     int checkValue(IErgebnis* sink, const IIdentifier& identifier, const std::string& value,
-                   const IFormatDefinition* format);
-    bool hasLegalChars(const std::string& value, const IFormatDefinition* format) const;
-    void recordContainerEntry(IErgebnis* sink, const IIdentifier& identifier, RecordedValues& recorded);
-    void recordValue(RecordedValues& recorded, const RtInternalIdentifier& identifier, const std::string& delivered,
-                     const std::string& converted);
-    void storeValues(RecordedValues& recorded);
+                   const PathFacts& facts);
+    void recordContainerEntry(IErgebnis* sink, const IIdentifier& identifier, std::vector<Recorded>& recorded);
+    void recordValue(std::vector<Recorded>& recorded, RtInternalIdentifier&& identifier, std::string delivered,
+                     std::string converted, int maxUsb);
+    void storeValues(std::vector<Recorded>& recorded);
+    void storeInOrder(std::vector<Recorded>& recorded);
     void recordEnclosingContainers(RecordedValues& recorded);
+    void storeEnclosingContainers(const std::vector<const RtInternalIdentifier*>& stored);
     void reportUnknownFields(IErgebnis* sink);
+
+    std::unordered_map<std::string, PathFacts> pathFacts_;
+    std::unordered_set<RtInternalIdentifier, RtInternalIdentifierHash> usbRecorded_;
 
     bool reportsFormalErrors_;
     IDefdatenSteuernummer* defdaten_;

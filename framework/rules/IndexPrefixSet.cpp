@@ -14,13 +14,34 @@ void IndexPrefixSet::insert(std::size_t entry, const std::vector<int>& prefix) {
 }
 
 void IndexPrefixSet::addIdentifier(const RtInternalIdentifier& identifier) {
-    std::vector<int> prefix;
-    prefix.reserve(identifier.getIndices().size() + 1);
-    prefix.push_back(identifier.getLfd());
-    insert(0, prefix);
-    for (int index : identifier.getIndices()) {
-        prefix.push_back(index);
-        insert(prefix.size() - 1, prefix);
+    const std::vector<int>& indices = identifier.getIndices();
+    const std::size_t size = indices.size() + 1;
+    // Prefixes only ever get added, so those shared with the last identifier need no lookup.
+    std::size_t shared = 0;
+    if (!last_.empty() && last_[0] == identifier.getLfd()) {
+        shared = 1;
+        while (shared < size && shared < last_.size() && last_[shared] == indices[shared - 1]) {
+            ++shared;
+        }
+    }
+    last_.resize(size);
+    last_[0] = identifier.getLfd();
+    for (std::size_t k = 1; k < size; ++k) {
+        last_[k] = indices[k - 1];
+    }
+    if (shared == size) {
+        return;
+    }
+    std::vector<int> prefix(last_.begin(), last_.begin() + static_cast<std::ptrdiff_t>(shared));
+    prefix.reserve(size);
+    if (shared == 0) {
+        prefix.push_back(identifier.getLfd());
+        insert(0, prefix);
+        shared = 1;
+    }
+    for (std::size_t k = shared; k < size; ++k) {
+        prefix.push_back(indices[k - 1]);
+        insert(k, prefix);
     }
 }
 

@@ -36,6 +36,8 @@ private:
     std::vector<PrefixSet> levels_;
     std::set<int> wildcardPositions_;
     std::vector<SuccessorMap> successors_;
+    // The prefix added last: its leading part shared with the next identifier is present already.
+    std::vector<int> last_;
 };
 
 }  // namespace quarinrules_54_0

@@ -39,21 +39,69 @@ IApplikationsBed* RtDataStore::findApplikationsbedingung(const std::string& name
 void RtDataStore::setValue(const RtInternalIdentifier& identifier, const std::string& enteredText,
                            const std::string& internalValue) {
     keyTable_.onValue(identifier, internalValue);
-    recordIndices(identifier);
+    recordIndices(identifier, factsOf(identifier.getName()));
     values_.emplace(identifier, std::make_pair(enteredText, internalValue));
 }
 
-void RtDataStore::recordIndices(const RtInternalIdentifier& identifier) {
+const RtInternalIdentifier* RtDataStore::addCheckedValue(RtInternalIdentifier&& identifier,
+                                                         std::string&& enteredText, std::string&& internalValue) {
+    auto [entry, inserted] =
+        values_.try_emplace(std::move(identifier), std::move(enteredText), std::move(internalValue));
+    if (!inserted) {
+        return nullptr;
+    }
+    const RtInternalIdentifier& stored = entry->first;
+    NameFacts& facts = factsOf(stored.getName());
+    if (facts.indexField) {
+        pendingKeys_.push_back(&*entry);
+    }
+    keyTable_.recordOccurrence(stored);
+    recordIndices(stored, facts);
+    return &stored;
+}
+
+void RtDataStore::recordPendingKeys() {
+    std::sort(pendingKeys_.begin(), pendingKeys_.end(),
+              [](const ValueMap::value_type* a, const ValueMap::value_type* b) { return a->first < b->first; });
+    for (const ValueMap::value_type* entry : pendingKeys_) {
+        keyTable_.recordKeyOfIndexField(entry->first, entry->second.second);
+    }
+    pendingKeys_.clear();
+    pendingKeys_.shrink_to_fit();
+}
+
+RtDataStore::NameFacts& RtDataStore::factsOf(const std::string& name) {
+    auto found = facts_.find(name);
+    if (found != facts_.end()) {
+        return found->second;
+    }
+    NameFacts facts;
+    facts.eindeutig = meta_->hasMetaFeldEindeutig(name);
+    facts.indexField = meta_->isIndexField(name);
+    facts.usb = getMaxUsb(name, *meta_) != INDEX_NO_LFD;
+    try {
+        facts.top = firstPathSegment(meta_->getPfadName(name));
+        facts.pathKnown = true;
+    } catch (const std::exception&) {
+        // Asked again (and thrown again) where the path is needed.
+    }
+    return facts_.emplace(name, std::move(facts)).first->second;
+}
+
+void RtDataStore::recordIndices(const RtInternalIdentifier& identifier, NameFacts& facts) {
     const std::vector<int>& indices = identifier.getIndices();
     std::size_t considered = indices.size();
-    if (meta_->hasMetaFeldEindeutig(identifier.getName()) && !indices.empty()) {
-        std::vector<int> prefix;
-        identifier.appendRepetitionPrefix(prefix);
+    if (facts.eindeutig && !indices.empty()) {
+        scratch_.clear();
+        identifier.appendRepetitionPrefix(scratch_);
         int last = indices.back();
-        auto& table = repetitionTables_[identifier.getName()];
-        auto entry = table.find(prefix);
+        if (facts.repetitionTable == nullptr) {
+            facts.repetitionTable = &repetitionTables_[identifier.getName()];
+        }
+        auto& table = *facts.repetitionTable;
+        auto entry = table.find(scratch_);
         if (entry == table.end()) {
-            table.emplace(std::move(prefix), last);
+            table.emplace(scratch_, last);
         } else {
             entry->second = std::max(entry->second, last);
         }
@@ -67,12 +115,21 @@ void RtDataStore::recordIndices(const RtInternalIdentifier& identifier) {
         maxOccurrence_[i] = std::max(maxOccurrence_[i], indices[i]);
     }
     maxLfd_ = std::max(maxLfd_, identifier.getLfd());
-    if (getMaxUsb(identifier.getName(), *meta_) != INDEX_NO_LFD) {
+    if (facts.usb) {
         usbSeen_ = true;
     }
     if (!indices.empty()) {
-        std::string top = firstPathSegment(meta_->getPfadName(identifier.getName()));
-        containerOccurrences_[top][identifier.getLfd()].insert(indices[0]);
+        if (facts.occurrences == nullptr) {
+            const std::string top =
+                facts.pathKnown ? facts.top : firstPathSegment(meta_->getPfadName(identifier.getName()));
+            facts.occurrences = &containerOccurrences_[top];
+        }
+        std::set<int>& occurrences = (*facts.occurrences)[identifier.getLfd()];
+        if (&occurrences != lastOccurrenceSet_ || lastOccurrence_ != indices[0]) {
+            occurrences.insert(indices[0]);
+            lastOccurrenceSet_ = &occurrences;
+            lastOccurrence_ = indices[0];
+        }
     }
     instanceIndex_.addIdentifier(identifier);
 }

@@ -45,6 +45,13 @@ public:
     IApplikationsBed* findApplikationsbedingung(const std::string& name) const;
     void setValue(const RtInternalIdentifier& identifier, const std::string& enteredText,
                   const std::string& internalValue);
+    // The formal check's way in: stores the value unless the instance has one already and answers the stored
+    // identifier (null when it had one). Keys of index fields wait for recordPendingKeys.
+    const RtInternalIdentifier* addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
+                                                std::string&& internalValue);
+    // The keys of the index field values from addCheckedValue, in identifier order (later keys win).
+    void recordPendingKeys();
+    bool isEmpty() const { return values_.empty(); }
     void addExternalIdentifier(const IIdentifier* identifier);
     void addUnmodelledEntry(const IIdentifier* identifier);
     const std::map<std::string, RtExternalIdentifier>& getUnmodelledEntries() const {
@@ -97,7 +104,18 @@ public:
     const std::map<std::vector<int>, int>* findRepetitionTable(const std::string& name) const;
 
 private:
-    void recordIndices(const RtInternalIdentifier& identifier);
+    // What filling asks about one unique name or container path, looked up once.
+    struct NameFacts {
+        bool eindeutig = false;
+        bool indexField = false;
+        bool usb = false;
+        bool pathKnown = false;
+        std::string top;  // first segment of the payload path
+        std::map<std::vector<int>, int>* repetitionTable = nullptr;
+        OccurrenceTable* occurrences = nullptr;
+    };
+    NameFacts& factsOf(const std::string& name);
+    void recordIndices(const RtInternalIdentifier& identifier, NameFacts& facts);
     const std::pair<std::string, std::string>* findEntry(const RtInternalIdentifier& identifier) const;
 
     std::map<std::string, std::map<std::vector<int>, int>> repetitionTables_;
@@ -119,6 +137,12 @@ private:
     std::set<RtInternalIdentifier> invalidContainers_;
     std::vector<int> maxOccurrence_{1};
     IndexPrefixSet instanceIndex_;
+    std::unordered_map<std::string, NameFacts> facts_;
+    std::vector<const ValueMap::value_type*> pendingKeys_;
+    std::vector<int> scratch_;
+    // The occurrence recorded last, to skip repeats.
+    const std::set<int>* lastOccurrenceSet_ = nullptr;
+    int lastOccurrence_ = 0;
 };
 
 }  // namespace quarinrules_54_0
