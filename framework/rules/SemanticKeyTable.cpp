@@ -50,16 +50,35 @@ void SemanticKeyTable::recordOccurrence(const RtInternalIdentifier& identifier) 
     if (!meta_->hasIndexFields()) {
         return;
     }
-    const std::string& path = meta_->getPfadName(identifier.getName());
-    std::string containerPath = meta_->hasMetaContainer(path) ? path : parentPath(path);
+    auto plan = occurrencePlans_.find(identifier.getName());
+    if (plan == occurrencePlans_.end()) {
+        const std::string& path = meta_->getPfadName(identifier.getName());
+        std::string containerPath = meta_->hasMetaContainer(path) ? path : parentPath(path);
+        std::vector<std::pair<std::string, std::size_t>> steps;
+        std::set<std::string> paths;
+        if (!containerPath.empty()) {
+            paths = indexFieldPathsOf(containerPath);
+        }
+        for (const std::string& d : paths) {
+            int c = countSlashes(d);
+            if (c >= 2) {
+                steps.emplace_back(d, static_cast<std::size_t>(c - 2));
+            }
+        }
+        plan = occurrencePlans_.emplace(identifier.getName(), std::move(steps)).first;
+    }
     const std::vector<int>& indices = identifier.getIndices();
-    for (const std::string& d : indexFieldPathsOf(containerPath)) {
-        int c = countSlashes(d);
-        if (c < 2 || static_cast<std::size_t>(c - 2) >= indices.size()) {
+    for (const auto& [d, position] : plan->second) {
+        if (position >= indices.size()) {
             continue;
         }
-        std::size_t position = static_cast<std::size_t>(c - 2);
-        groupOccurrences_[d][head(indices, position)].insert(indices[position]);
+        scratch_.assign(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(position));
+        auto& byPrefix = groupOccurrences_[d];
+        auto found = byPrefix.find(scratch_);
+        if (found == byPrefix.end()) {
+            found = byPrefix.emplace(scratch_, std::set<int>()).first;
+        }
+        found->second.insert(indices[position]);
     }
 }
 

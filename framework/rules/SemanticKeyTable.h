@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "rules/RtInternalIdentifier.h"
@@ -51,6 +53,9 @@ private:
     std::map<std::string, std::map<std::vector<int>, std::set<int>>> groupOccurrences_;
     std::map<std::string, std::set<std::string>> indexFieldPathCache_;
     std::map<std::string, std::set<std::vector<int>>> faultyIndexPrefixes_;
+    // Per field or container name: the index field paths above it with the index position of their group.
+    std::unordered_map<std::string, std::vector<std::pair<std::string, std::size_t>>> occurrencePlans_;
+    std::vector<int> scratch_;
 };
 
 }  // namespace quarinrules_54_0
