@@ -111,6 +111,8 @@ void CheckCommand::run(IErgebnis* sink) {
     }
     const ValidationLogger::Token start = logger.startTimer();
     std::vector<Recorded> recorded;
+    streaming_ = dataStore.isEmpty();
+    stored_.clear();
     IDaten* daten = dataStore.getDaten();
     FeldWerteIteratorWrapper it(logger.getInner(), daten->iterator());
     for (; it.isValid(); it.next()) {
@@ -348,6 +350,23 @@ void CheckCommand::recordValue(std::vector<Recorded>& recorded, RtInternalIdenti
             return;
         }
         dataStore.getUsbTable().registerEntry(identifier, converted);
+        const int lfd = identifier.getLfd();
+        if (streaming_ && lfd != 0 && lfd != INDEX_NO_LFD) {
+            // Running numbers to map: everything has to reach the store in identifier order.
+            for (auto& [stored, texts] : dataStore.takeCheckedValues()) {
+                recorded.push_back(Recorded{RtInternalIdentifier(stored), std::move(texts.first),
+                                            std::move(texts.second), getMaxUsb(stored.getName(), *meta)});
+            }
+            streaming_ = false;
+            std::vector<const RtInternalIdentifier*>().swap(stored_);
+        }
+    }
+    if (streaming_) {
+        if (const RtInternalIdentifier* added =
+                dataStore.addCheckedValue(std::move(identifier), std::move(delivered), std::move(converted))) {
+            stored_.push_back(added);
+        }
+        return;
     }
     recorded.push_back(Recorded{std::move(identifier), std::move(delivered), std::move(converted), maxUsb});
 }
@@ -374,33 +393,17 @@ void CheckCommand::recordEnclosingContainers(RecordedValues& recorded) {
 }
 
 // Only the keys of index fields (later ones win) and new running numbers depend on the order in which
-// values reach the store. Without running numbers to map, values go in the data's order, the keys follow
-// in identifier order; otherwise everything goes in identifier order.
+// values reach the store. Without running numbers to map, values go in the data's order as they are
+// checked, the keys follow in identifier order; otherwise everything goes in identifier order at the end.
 void CheckCommand::storeValues(std::vector<Recorded>& recorded) {
-    bool ordered = !dataStore.isEmpty();
-    for (const Recorded& entry : recorded) {
-        const int lfd = entry.identifier.getLfd();
-        if (entry.maxUsb != -2 && lfd != 0 && lfd != INDEX_NO_LFD) {
-            ordered = true;
-            break;
-        }
-    }
-    if (ordered) {
+    if (!streaming_) {
         storeInOrder(recorded);
         return;
     }
-    std::vector<const RtInternalIdentifier*> stored;
-    stored.reserve(recorded.size());
-    for (Recorded& entry : recorded) {
-        if (const RtInternalIdentifier* added = dataStore.addCheckedValue(
-                std::move(entry.identifier), std::move(entry.delivered), std::move(entry.converted))) {
-            stored.push_back(added);
-        }
-    }
-    std::vector<Recorded>().swap(recorded);
     if (!meta->isHModel()) {
-        storeEnclosingContainers(stored);
+        storeEnclosingContainers(stored_);
     }
+    std::vector<const RtInternalIdentifier*>().swap(stored_);
     dataStore.recordPendingKeys();
     dataStore.addDefaultKeyValues();
 }

@@ -119,6 +119,9 @@ private:
 
     std::unordered_map<std::string, PathFacts> pathFacts_;
     std::unordered_set<RtInternalIdentifier, RtInternalIdentifierHash> usbRecorded_;
+    // Values go to the store while checking (see storeValues); the identifiers stored so far.
+    bool streaming_ = false;
+    std::vector<const RtInternalIdentifier*> stored_;
 
     bool reportsFormalErrors_;
     IDefdatenSteuernummer* defdaten_;

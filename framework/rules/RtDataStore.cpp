@@ -70,6 +70,28 @@ void RtDataStore::recordPendingKeys() {
     pendingKeys_.shrink_to_fit();
 }
 
+std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> RtDataStore::takeCheckedValues() {
+    std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> taken;
+    taken.reserve(values_.size());
+    while (!values_.empty()) {
+        auto node = values_.extract(values_.begin());
+        taken.emplace_back(std::move(node.key()), std::move(node.mapped()));
+    }
+    pendingKeys_.clear();
+    keyTable_.clearCaches();
+    repetitionTables_.clear();
+    maxRepetition_ = 0;
+    maxOccurrence_.assign(1, 1);
+    maxLfd_ = 0;
+    usbSeen_ = false;
+    containerOccurrences_.clear();
+    instanceIndex_ = IndexPrefixSet();
+    facts_.clear();
+    lastOccurrenceSet_ = nullptr;
+    lastOccurrence_ = 0;
+    return taken;
+}
+
 RtDataStore::NameFacts& RtDataStore::factsOf(const std::string& name) {
     auto found = facts_.find(name);
     if (found != facts_.end()) {

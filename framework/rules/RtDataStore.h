@@ -51,6 +51,8 @@ public:
                                                 std::string&& internalValue);
     // The keys of the index field values from addCheckedValue, in identifier order (later keys win).
     void recordPendingKeys();
+    // Hands back the values from addCheckedValue and forgets everything recorded with them.
+    std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> takeCheckedValues();
     bool isEmpty() const { return values_.empty(); }
     void addExternalIdentifier(const IIdentifier* identifier);
     void addUnmodelledEntry(const IIdentifier* identifier);
