@@ -112,7 +112,6 @@ void CheckCommand::run(IErgebnis* sink) {
     const ValidationLogger::Token start = logger.startTimer();
     std::vector<Recorded> recorded;
     streaming_ = dataStore.isEmpty();
-    stored_.clear();
     IDaten* daten = dataStore.getDaten();
     FeldWerteIteratorWrapper it(logger.getInner(), daten->iterator());
     for (; it.isValid(); it.next()) {
@@ -358,14 +357,10 @@ void CheckCommand::recordValue(std::vector<Recorded>& recorded, RtInternalIdenti
                                             std::move(texts.second), getMaxUsb(stored.getName(), *meta)});
             }
             streaming_ = false;
-            std::vector<const RtInternalIdentifier*>().swap(stored_);
         }
     }
     if (streaming_) {
-        if (const RtInternalIdentifier* added =
-                dataStore.addCheckedValue(std::move(identifier), std::move(delivered), std::move(converted))) {
-            stored_.push_back(added);
-        }
+        dataStore.addCheckedValue(std::move(identifier), std::move(delivered), std::move(converted));
         return;
     }
     recorded.push_back(Recorded{std::move(identifier), std::move(delivered), std::move(converted), maxUsb});
@@ -401,45 +396,37 @@ void CheckCommand::storeValues(std::vector<Recorded>& recorded) {
         return;
     }
     if (!meta->isHModel()) {
-        storeEnclosingContainers(stored_);
+        storeEnclosingContainers();
     }
-    std::vector<const RtInternalIdentifier*>().swap(stored_);
     dataStore.recordPendingKeys();
     dataStore.addDefaultKeyValues();
 }
 
 // Every container instance enclosing a stored value gets a skip marker. A container found stored already has
-// its own enclosing containers stored; the parent of the previous value is not built again.
-void CheckCommand::storeEnclosingContainers(const std::vector<const RtInternalIdentifier*>& stored) {
-    std::string lastPath;
-    std::vector<int> lastIndices;
-    int lastLfd = 0;
-    bool haveLast = false;
-    for (const RtInternalIdentifier* identifier : stored) {
-        const std::string& path = meta->getPfadName(identifier->getName());
+// its own enclosing containers stored.
+void CheckCommand::storeEnclosingContainers() {
+    const std::size_t values = dataStore.valueCount();
+    for (std::size_t i = 0; i < values; ++i) {
+        const RtInternalIdentifier& identifier = dataStore.checkedIdentifier(i);
+        const std::string& path = meta->getPfadName(identifier.getName());
         const std::size_t slash = path.rfind('/');
-        const std::string_view parentView =
+        const std::string_view parentPath =
             slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(0, slash);
-        const std::vector<int>& indices = identifier->getIndices();
-        const std::size_t parentSize = indices.size() > 1 ? indices.size() - 1 : indices.size();
-        if (haveLast && identifier->getLfd() == lastLfd && parentView == lastPath &&
-            parentSize == lastIndices.size() && std::equal(lastIndices.begin(), lastIndices.end(), indices.begin())) {
+        const std::vector<int>& indices = identifier.getIndices();
+        if (parentPath.empty() || dataStore.hasPlainValue(parentPath, indices,
+                                                          indices.size() > 1 ? indices.size() - 1 : indices.size(),
+                                                          identifier.getLfd())) {
             continue;
         }
-        std::optional<RtInternalIdentifier> parent = makeParentIdentifier(*identifier, path);
-        haveLast = parent.has_value();
-        if (parent) {
-            lastPath = parent->getName();
-            lastIndices = parent->getIndices();
-            lastLfd = parent->getLfd();
-        }
+        std::optional<RtInternalIdentifier> parent = makeParentIdentifier(identifier, path);
         while (parent) {
-            const RtInternalIdentifier* added =
+            const std::size_t added =
                 dataStore.addCheckedValue(std::move(*parent), std::string(SKIP_MARKER), std::string(SKIP_MARKER));
-            if (added == nullptr) {
+            if (added == CheckedValueTable::npos) {
                 break;
             }
-            parent = makeParentIdentifier(*added, added->getName());
+            const RtInternalIdentifier& stored = dataStore.checkedIdentifier(added);
+            parent = makeParentIdentifier(stored, stored.getName());
         }
     }
 }

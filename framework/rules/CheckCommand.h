@@ -114,14 +114,13 @@ private:
     void storeValues(std::vector<Recorded>& recorded);
     void storeInOrder(std::vector<Recorded>& recorded);
     void recordEnclosingContainers(RecordedValues& recorded);
-    void storeEnclosingContainers(const std::vector<const RtInternalIdentifier*>& stored);
+    void storeEnclosingContainers();
     void reportUnknownFields(IErgebnis* sink);
 
     std::unordered_map<std::string, PathFacts> pathFacts_;
     std::unordered_set<RtInternalIdentifier, RtInternalIdentifierHash> usbRecorded_;
-    // Values go to the store while checking (see storeValues); the identifiers stored so far.
+    // Values go to the store while checking (see storeValues).
     bool streaming_ = false;
-    std::vector<const RtInternalIdentifier*> stored_;
 
     bool reportsFormalErrors_;
     IDefdatenSteuernummer* defdaten_;

@@ -21,6 +21,111 @@ int semanticPosition(const RtInternalIdentifier& identifier) {
 }
 }  // namespace
 
+uint64_t CheckedValueTable::hashOf(std::string_view name, const std::vector<int>& indices, std::size_t count,
+                                   int lfd) {
+    uint64_t h = std::hash<std::string_view>()(name);
+    auto mix = [&h](uint64_t v) {
+        h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        h *= 0xff51afd7ed558ccdULL;
+    };
+    mix(static_cast<uint32_t>(lfd));
+    for (std::size_t i = 0; i < count; ++i) {
+        mix(static_cast<uint32_t>(indices[i]));
+    }
+    return h ^ (h >> 29);
+}
+
+template <typename Equal>
+std::size_t CheckedValueTable::probe(uint64_t hash, Equal equal) const {
+    if (slots_.empty()) {
+        return npos;
+    }
+    const std::size_t mask = slots_.size() - 1;
+    const auto tag = static_cast<uint32_t>(hash >> 32);
+    for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
+        const Slot& slot = slots_[i];
+        if (slot.entry == 0) {
+            return npos;
+        }
+        if (slot.tag == tag && equal(at(slot.entry - 1))) {
+            return slot.entry - 1;
+        }
+    }
+}
+
+const CheckedValueTable::Entry* CheckedValueTable::find(const RtInternalIdentifier& identifier) const {
+    const uint64_t hash = hashOf(identifier);
+    const std::size_t found =
+        probe(hash, [&](const Entry& entry) { return entry.hash == hash && entry.identifier == identifier; });
+    return found == npos ? nullptr : &at(found);
+}
+
+std::size_t CheckedValueTable::findPlain(std::string_view name, const std::vector<int>& indices, std::size_t count,
+                                         int lfd) const {
+    const uint64_t hash = hashOf(name, indices, count, lfd);
+    return probe(hash, [&](const Entry& entry) {
+        const RtInternalIdentifier& id = entry.identifier;
+        return entry.hash == hash && id.getLfd() == lfd && id.getIndices().size() == count && id.getName() == name &&
+               std::equal(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(count),
+                          id.getIndices().begin()) &&
+               id.getSemanticIndex().isNone();
+    });
+}
+
+void CheckedValueTable::grow() {
+    std::vector<Slot> slots(slots_.empty() ? 1024 : slots_.size() * 2);
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t e = 0; e < size_; ++e) {
+        const uint64_t hash = at(e).hash;
+        std::size_t i = static_cast<std::size_t>(hash) & mask;
+        while (slots[i].entry != 0) {
+            i = (i + 1) & mask;
+        }
+        slots[i] = Slot{static_cast<uint32_t>(e + 1), static_cast<uint32_t>(hash >> 32)};
+    }
+    slots_ = std::move(slots);
+}
+
+std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(RtInternalIdentifier&& identifier,
+                                                           std::string&& enteredText, std::string&& internalValue) {
+    const uint64_t hash = hashOf(identifier);
+    const std::size_t found =
+        probe(hash, [&](const Entry& entry) { return entry.hash == hash && entry.identifier == identifier; });
+    if (found != npos) {
+        return {found, false};
+    }
+    if ((size_ + 1) * 2 > slots_.size()) {
+        grow();
+    }
+    if ((size_ & MASK) == 0) {
+        chunks_.emplace_back();
+        chunks_.back().reserve(CHUNK);
+    }
+    chunks_.back().push_back(
+        Entry{std::move(identifier), std::make_pair(std::move(enteredText), std::move(internalValue)), hash});
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = static_cast<std::size_t>(hash) & mask;
+    while (slots_[i].entry != 0) {
+        i = (i + 1) & mask;
+    }
+    slots_[i] = Slot{static_cast<uint32_t>(size_ + 1), static_cast<uint32_t>(hash >> 32)};
+    return {size_++, true};
+}
+
+std::vector<CheckedValueTable::Entry> CheckedValueTable::takeAll() {
+    std::vector<Entry> taken;
+    taken.reserve(size_);
+    for (auto& chunk : chunks_) {
+        for (Entry& entry : chunk) {
+            taken.push_back(std::move(entry));
+        }
+    }
+    chunks_.clear();
+    slots_.clear();
+    size_ = 0;
+    return taken;
+}
+
 RtDataStore::RtDataStore(const IMetaDataValidierung* meta, const DarstellungsEinstellungen* settings,
                          IDefdatenSteuernummer* defdaten)
     : meta_(meta), settings_(settings), defdaten_(defdaten), usbTable_(meta), keyTable_(meta) {}
@@ -40,31 +145,33 @@ void RtDataStore::setValue(const RtInternalIdentifier& identifier, const std::st
                            const std::string& internalValue) {
     keyTable_.onValue(identifier, internalValue);
     recordIndices(identifier, factsOf(identifier.getName()));
-    values_.emplace(identifier, std::make_pair(enteredText, internalValue));
+    values_.tryEmplace(RtInternalIdentifier(identifier), std::string(enteredText), std::string(internalValue));
 }
 
-const RtInternalIdentifier* RtDataStore::addCheckedValue(RtInternalIdentifier&& identifier,
-                                                         std::string&& enteredText, std::string&& internalValue) {
-    auto [entry, inserted] =
-        values_.try_emplace(std::move(identifier), std::move(enteredText), std::move(internalValue));
+std::size_t RtDataStore::addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
+                                         std::string&& internalValue) {
+    auto [position, inserted] =
+        values_.tryEmplace(std::move(identifier), std::move(enteredText), std::move(internalValue));
     if (!inserted) {
-        return nullptr;
+        return CheckedValueTable::npos;
     }
-    const RtInternalIdentifier& stored = entry->first;
+    const RtInternalIdentifier& stored = values_.at(position).identifier;
     NameFacts& facts = factsOf(stored.getName());
     if (facts.indexField) {
-        pendingKeys_.push_back(&*entry);
+        pendingKeys_.push_back(position);
     }
     keyTable_.recordOccurrence(stored);
     recordIndices(stored, facts);
-    return &stored;
+    return position;
 }
 
 void RtDataStore::recordPendingKeys() {
-    std::sort(pendingKeys_.begin(), pendingKeys_.end(),
-              [](const ValueMap::value_type* a, const ValueMap::value_type* b) { return a->first < b->first; });
-    for (const ValueMap::value_type* entry : pendingKeys_) {
-        keyTable_.recordKeyOfIndexField(entry->first, entry->second.second);
+    std::sort(pendingKeys_.begin(), pendingKeys_.end(), [this](std::size_t a, std::size_t b) {
+        return values_.at(a).identifier < values_.at(b).identifier;
+    });
+    for (std::size_t position : pendingKeys_) {
+        const CheckedValueTable::Entry& entry = values_.at(position);
+        keyTable_.recordKeyOfIndexField(entry.identifier, entry.texts.second);
     }
     pendingKeys_.clear();
     pendingKeys_.shrink_to_fit();
@@ -72,10 +179,8 @@ void RtDataStore::recordPendingKeys() {
 
 std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> RtDataStore::takeCheckedValues() {
     std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> taken;
-    taken.reserve(values_.size());
-    while (!values_.empty()) {
-        auto node = values_.extract(values_.begin());
-        taken.emplace_back(std::move(node.key()), std::move(node.mapped()));
+    for (CheckedValueTable::Entry& entry : values_.takeAll()) {
+        taken.emplace_back(std::move(entry.identifier), std::move(entry.texts));
     }
     pendingKeys_.clear();
     keyTable_.clearCaches();
@@ -243,9 +348,9 @@ std::string RtDataStore::keyTextOf(const SemanticIndexSpec& semanticIndex) const
 
 const std::pair<std::string, std::string>* RtDataStore::findEntry(
     const RtInternalIdentifier& identifier) const {
-    auto found =
+    const CheckedValueTable::Entry* found =
         identifier.getSemanticIndex().isNone() ? values_.find(identifier) : values_.find(resolve(identifier));
-    return found == values_.end() ? nullptr : &found->second;
+    return found == nullptr ? nullptr : &found->texts;
 }
 
 bool RtDataStore::hasValue(const RtInternalIdentifier& identifier) const {
