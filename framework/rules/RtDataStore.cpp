@@ -226,11 +226,16 @@ void RtDataStore::recordIndices(const RtInternalIdentifier& identifier, NameFact
             facts.repetitionTable = &repetitionTables_[identifier.getName()];
         }
         auto& table = *facts.repetitionTable;
-        auto entry = table.find(scratch_);
-        if (entry == table.end()) {
-            table.emplace(scratch_, last);
+        // Prefixes mostly arrive in ascending order.
+        if (table.empty() || table.rbegin()->first < scratch_) {
+            table.emplace_hint(table.end(), scratch_, last);
         } else {
-            entry->second = std::max(entry->second, last);
+            auto entry = table.find(scratch_);
+            if (entry == table.end()) {
+                table.emplace(scratch_, last);
+            } else {
+                entry->second = std::max(entry->second, last);
+            }
         }
         maxRepetition_ = std::max(maxRepetition_, last);
         considered = indices.size() - 1;

@@ -47,11 +47,11 @@ void SemanticKeyTable::recordKeyOfIndexField(const RtInternalIdentifier& identif
 }
 
 void SemanticKeyTable::recordOccurrence(const RtInternalIdentifier& identifier) {
-    if (!meta_->hasIndexFields()) {
-        return;
-    }
     auto plan = occurrencePlans_.find(identifier.getName());
     if (plan == occurrencePlans_.end()) {
+        if (!meta_->hasIndexFields()) {
+            return;
+        }
         const std::string& path = meta_->getPfadName(identifier.getName());
         std::string containerPath = meta_->hasMetaContainer(path) ? path : parentPath(path);
         std::vector<std::pair<std::string, std::size_t>> steps;
@@ -76,9 +76,10 @@ void SemanticKeyTable::recordOccurrence(const RtInternalIdentifier& identifier) 
         auto& byPrefix = groupOccurrences_[d];
         auto found = byPrefix.find(scratch_);
         if (found == byPrefix.end()) {
-            found = byPrefix.emplace(scratch_, std::set<int>()).first;
+            byPrefix.emplace(scratch_, Occurrences{indices[position], false});
+        } else if (found->second.first != indices[position]) {
+            found->second.several = true;
         }
-        found->second.insert(indices[position]);
     }
 }
 
@@ -164,10 +165,10 @@ std::set<RtInternalIdentifier> SemanticKeyTable::missingKeyInstances() {
     std::set<RtInternalIdentifier> result;
     for (const auto& [d, prefixes] : groupOccurrences_) {
         for (const auto& [prefix, occurrences] : prefixes) {
-            if (occurrences.size() != 1) {
+            if (occurrences.several) {
                 continue;
             }
-            int o = *occurrences.begin();
+            int o = occurrences.first;
             std::string u = meta_->getUniqueName(d);
             std::string g = parentPath(d);
             if (hasNoKeys(g, prefix) && hasSValue(u) && !meta_->isExplicitlyMandatory(u)) {

@@ -50,7 +50,12 @@ public:
 private:
     const IMetaDataValidierung* meta_;
     std::map<std::string, std::map<std::vector<int>, KeyMap>> keys_;
-    std::map<std::string, std::map<std::vector<int>, std::set<int>>> groupOccurrences_;
+    // The occurrences seen of a keyed group under a prefix: only whether there is exactly one matters.
+    struct Occurrences {
+        int first = 0;
+        bool several = false;
+    };
+    std::map<std::string, std::map<std::vector<int>, Occurrences>> groupOccurrences_;
     std::map<std::string, std::set<std::string>> indexFieldPathCache_;
     std::map<std::string, std::set<std::vector<int>>> faultyIndexPrefixes_;
     // Per field or container name: the index field paths above it with the index position of their group.
