@@ -185,6 +185,7 @@ std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>
     pendingKeys_.clear();
     keyTable_.clearCaches();
     repetitionTables_.clear();
+    repetitionTablesBuilt_ = false;
     maxRepetition_ = 0;
     maxOccurrence_.assign(1, 1);
     maxLfd_ = 0;
@@ -218,26 +219,9 @@ RtDataStore::NameFacts& RtDataStore::factsOf(const std::string& name) {
 void RtDataStore::recordIndices(const RtInternalIdentifier& identifier, NameFacts& facts) {
     const std::vector<int>& indices = identifier.getIndices();
     std::size_t considered = indices.size();
+    repetitionTablesBuilt_ = false;
     if (facts.eindeutig && !indices.empty()) {
-        scratch_.clear();
-        identifier.appendRepetitionPrefix(scratch_);
-        int last = indices.back();
-        if (facts.repetitionTable == nullptr) {
-            facts.repetitionTable = &repetitionTables_[identifier.getName()];
-        }
-        auto& table = *facts.repetitionTable;
-        // Prefixes mostly arrive in ascending order.
-        if (table.empty() || table.rbegin()->first < scratch_) {
-            table.emplace_hint(table.end(), scratch_, last);
-        } else {
-            auto entry = table.find(scratch_);
-            if (entry == table.end()) {
-                table.emplace(scratch_, last);
-            } else {
-                entry->second = std::max(entry->second, last);
-            }
-        }
-        maxRepetition_ = std::max(maxRepetition_, last);
+        maxRepetition_ = std::max(maxRepetition_, indices.back());
         considered = indices.size() - 1;
     }
     for (std::size_t i = 0; i < considered; ++i) {
@@ -537,7 +521,32 @@ std::string RtDataStore::sValueOf(const std::string& fieldName) const {
     return text == nullptr ? std::string() : *text;
 }
 
+void RtDataStore::buildRepetitionTables() const {
+    repetitionTables_.clear();
+    std::vector<int> prefix;
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        const RtInternalIdentifier& identifier = values_.at(i).identifier;
+        const std::vector<int>& indices = identifier.getIndices();
+        if (indices.empty() || !meta_->hasMetaFeldEindeutig(identifier.getName())) {
+            continue;
+        }
+        prefix.clear();
+        identifier.appendRepetitionPrefix(prefix);
+        auto& table = repetitionTables_[identifier.getName()];
+        auto entry = table.find(prefix);
+        if (entry == table.end()) {
+            table.emplace(prefix, indices.back());
+        } else {
+            entry->second = std::max(entry->second, indices.back());
+        }
+    }
+    repetitionTablesBuilt_ = true;
+}
+
 const std::map<std::vector<int>, int>* RtDataStore::findRepetitionTable(const std::string& name) const {
+    if (!repetitionTablesBuilt_) {
+        buildRepetitionTables();
+    }
     auto found = repetitionTables_.find(name);
     return found == repetitionTables_.end() ? nullptr : &found->second;
 }

@@ -171,14 +171,16 @@ private:
         bool usb = false;
         bool pathKnown = false;
         std::string top;  // first segment of the payload path
-        std::map<std::vector<int>, int>* repetitionTable = nullptr;
         OccurrenceTable* occurrences = nullptr;
     };
     NameFacts& factsOf(const std::string& name);
     void recordIndices(const RtInternalIdentifier& identifier, NameFacts& facts);
+    void buildRepetitionTables() const;
     const std::pair<std::string, std::string>* findEntry(const RtInternalIdentifier& identifier) const;
 
-    std::map<std::string, std::map<std::vector<int>, int>> repetitionTables_;
+    // Built from the stored values when first asked for (and again after new values).
+    mutable std::map<std::string, std::map<std::vector<int>, int>> repetitionTables_;
+    mutable bool repetitionTablesBuilt_ = false;
     CheckedValueTable values_;
     std::set<RtInternalIdentifier> invalidInstances_;
     std::set<RtExternalIdentifier> faultyDataIdentifiers_;
@@ -199,7 +201,6 @@ private:
     IndexPrefixSet instanceIndex_;
     std::unordered_map<std::string, NameFacts> facts_;
     std::vector<std::size_t> pendingKeys_;
-    std::vector<int> scratch_;
     // The occurrence recorded last, to skip repeats.
     const std::set<int>* lastOccurrenceSet_ = nullptr;
     int lastOccurrence_ = 0;
