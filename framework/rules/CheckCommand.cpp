@@ -119,7 +119,7 @@ void CheckCommand::run(IErgebnis* sink) {
         const PathFacts& facts = factsOf(identifier.getPfadName());
         if (!facts.field) {
             if (facts.container && !meta->isHModel()) {
-                recordContainerEntry(sink, identifier, recorded);
+                recordContainerEntry(sink, identifier, it.getWert(), recorded);
             } else {
                 dataStore.addUnmodelledEntry(&identifier);
             }
@@ -138,7 +138,7 @@ void CheckCommand::run(IErgebnis* sink) {
             recordValue(recorded, std::move(internal), SKIP_MARKER, SKIP_MARKER, facts.maxUsb);
             continue;
         }
-        std::string value = daten->getWert(identifier);
+        std::string value = it.getWert();
         if (utf8Length(value) >= 100000) {
             addFormalError(sink, &identifier, ERRORKEY_wertZuLang, getFormalErrorText(86));
             dataStore.addExternalIdentifier(&identifier);
@@ -325,14 +325,13 @@ int CheckCommand::checkValue(IErgebnis* sink, const IIdentifier& identifier, con
     return format->check(context, meta);
 }
 
-void CheckCommand::recordContainerEntry(IErgebnis* sink, const IIdentifier& identifier,
+void CheckCommand::recordContainerEntry(IErgebnis* sink, const IIdentifier& identifier, std::string text,
                                         std::vector<Recorded>& recorded) {
     const PathFacts& facts = factsOf(identifier.getPfadName());
     const MaxIndexVector& maxima = *facts.maxima;
     if (!checkIndexCount(sink, identifier, maxima.size()) || !checkIndexRanges(sink, identifier, maxima)) {
         return;
     }
-    std::string text = dataStore.getDaten()->getWert(identifier);
     if (!text.empty()) {
         std::string converted = text;
         recordValue(recorded,

@@ -37,6 +37,8 @@ public:
     bool isValid() const;
     // Throws std::runtime_error when the iterator is exhausted.
     const IIdentifier& getIdentifier() const;
+    // The value of the current element.
+    std::string getWert() const { return iterator_->getWert(); }
     void next();
 
 private:
@@ -108,7 +110,8 @@ private:
     bool hasLegalChars(const std::string& value, const PathFacts& facts) const;
     int checkValue(IErgebnis* sink, const IIdentifier& identifier, const std::string& value,
                    const PathFacts& facts);
-    void recordContainerEntry(IErgebnis* sink, const IIdentifier& identifier, std::vector<Recorded>& recorded);
+    void recordContainerEntry(IErgebnis* sink, const IIdentifier& identifier, std::string text,
+                              std::vector<Recorded>& recorded);
     void recordValue(std::vector<Recorded>& recorded, RtInternalIdentifier&& identifier, std::string delivered,
                      std::string converted, int maxUsb);
     void storeValues(std::vector<Recorded>& recorded);

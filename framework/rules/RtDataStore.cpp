@@ -101,8 +101,7 @@ std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(RtInternalIdentifier&
         chunks_.emplace_back();
         chunks_.back().reserve(CHUNK);
     }
-    chunks_.back().push_back(
-        Entry{std::move(identifier), std::make_pair(std::move(enteredText), std::move(internalValue)), hash});
+    chunks_.back().emplace_back(std::move(identifier), std::move(enteredText), std::move(internalValue), hash);
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = static_cast<std::size_t>(hash) & mask;
     while (slots_[i].entry != 0) {

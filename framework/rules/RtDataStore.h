@@ -30,6 +30,8 @@ class IterationState;
 class CheckedValueTable {
 public:
     struct Entry {
+        Entry(RtInternalIdentifier&& id, std::string&& enteredText, std::string&& internalValue, uint64_t h)
+            : identifier(std::move(id)), texts(std::move(enteredText), std::move(internalValue)), hash(h) {}
         RtInternalIdentifier identifier;
         std::pair<std::string, std::string> texts;
         uint64_t hash;
