@@ -112,11 +112,12 @@ void CheckCommand::run(IErgebnis* sink) {
     const ValidationLogger::Token start = logger.startTimer();
     std::vector<Recorded> recorded;
     streaming_ = dataStore.isEmpty();
+    storedFacts_.clear();
     IDaten* daten = dataStore.getDaten();
     FeldWerteIteratorWrapper it(logger.getInner(), daten->iterator());
     for (; it.isValid(); it.next()) {
         const IIdentifier& identifier = it.getIdentifier();
-        const PathFacts& facts = factsOf(identifier.getPfadName());
+        PathFacts& facts = factsOf(identifier.getPfadName());
         if (!facts.field) {
             if (facts.container && !meta->isHModel()) {
                 recordContainerEntry(sink, identifier, it.getWert(), recorded);
@@ -135,7 +136,7 @@ void CheckCommand::run(IErgebnis* sink) {
         }
         RtInternalIdentifier internal(facts.uniqueName, identifier.getIndizes(), identifier.getLfdNr());
         if (facts.skipsFormalCheck) {
-            recordValue(recorded, std::move(internal), SKIP_MARKER, SKIP_MARKER, facts.maxUsb);
+            recordValue(recorded, std::move(internal), SKIP_MARKER, SKIP_MARKER, facts);
             continue;
         }
         std::string value = it.getWert();
@@ -157,7 +158,7 @@ void CheckCommand::run(IErgebnis* sink) {
             ++testIdNummerCount;
         }
         std::string converted = format != nullptr ? format->convert(value, darstellung, false, defdaten_) : value;
-        recordValue(recorded, std::move(internal), std::move(value), std::move(converted), facts.maxUsb);
+        recordValue(recorded, std::move(internal), std::move(value), std::move(converted), facts);
     }
     storeValues(recorded);
     dataStore.buildIdentifierTables();
@@ -167,7 +168,7 @@ void CheckCommand::run(IErgebnis* sink) {
     }
 }
 
-const CheckCommand::PathFacts& CheckCommand::factsOf(const std::string& path) {
+CheckCommand::PathFacts& CheckCommand::factsOf(const std::string& path) {
     auto found = pathFacts_.find(path);
     if (found != pathFacts_.end()) {
         return found->second;
@@ -327,7 +328,7 @@ int CheckCommand::checkValue(IErgebnis* sink, const IIdentifier& identifier, con
 
 void CheckCommand::recordContainerEntry(IErgebnis* sink, const IIdentifier& identifier, std::string text,
                                         std::vector<Recorded>& recorded) {
-    const PathFacts& facts = factsOf(identifier.getPfadName());
+    PathFacts& facts = factsOf(identifier.getPfadName());
     const MaxIndexVector& maxima = *facts.maxima;
     if (!checkIndexCount(sink, identifier, maxima.size()) || !checkIndexRanges(sink, identifier, maxima)) {
         return;
@@ -336,12 +337,13 @@ void CheckCommand::recordContainerEntry(IErgebnis* sink, const IIdentifier& iden
         std::string converted = text;
         recordValue(recorded,
                     RtInternalIdentifier(identifier.getPfadName(), identifier.getIndizes(), identifier.getLfdNr()),
-                    std::move(text), std::move(converted), facts.maxUsb);
+                    std::move(text), std::move(converted), facts);
     }
 }
 
 void CheckCommand::recordValue(std::vector<Recorded>& recorded, RtInternalIdentifier&& identifier,
-                               std::string delivered, std::string converted, int maxUsb) {
+                               std::string delivered, std::string converted, PathFacts& facts) {
+    const int maxUsb = facts.maxUsb;
     if (maxUsb != -2) {
         // The running-number table hears of the first of equal instances only, in the data's order.
         if (!usbRecorded_.insert(identifier).second) {
@@ -356,10 +358,14 @@ void CheckCommand::recordValue(std::vector<Recorded>& recorded, RtInternalIdenti
                                             std::move(texts.second), getMaxUsb(stored.getName(), *meta)});
             }
             streaming_ = false;
+            std::vector<PathFacts*>().swap(storedFacts_);
         }
     }
     if (streaming_) {
-        dataStore.addCheckedValue(std::move(identifier), std::move(delivered), std::move(converted));
+        if (dataStore.addCheckedValue(std::move(identifier), std::move(delivered), std::move(converted)) !=
+            CheckedValueTable::npos) {
+            storedFacts_.push_back(&facts);
+        }
         return;
     }
     recorded.push_back(Recorded{std::move(identifier), std::move(delivered), std::move(converted), maxUsb});
@@ -397,6 +403,7 @@ void CheckCommand::storeValues(std::vector<Recorded>& recorded) {
     if (!meta->isHModel()) {
         storeEnclosingContainers();
     }
+    std::vector<PathFacts*>().swap(storedFacts_);
     dataStore.recordPendingKeys();
     dataStore.addDefaultKeyValues();
 }
@@ -404,10 +411,14 @@ void CheckCommand::storeValues(std::vector<Recorded>& recorded) {
 // Every container instance enclosing a stored value gets a skip marker. A container found stored already has
 // its own enclosing containers stored.
 void CheckCommand::storeEnclosingContainers() {
-    const std::size_t values = dataStore.valueCount();
+    const std::size_t values = storedFacts_.size();
     for (std::size_t i = 0; i < values; ++i) {
         const RtInternalIdentifier& identifier = dataStore.checkedIdentifier(i);
-        const std::string& path = meta->getPfadName(identifier.getName());
+        PathFacts& facts = *storedFacts_[i];
+        if (facts.storedPath == nullptr) {
+            facts.storedPath = &meta->getPfadName(identifier.getName());
+        }
+        const std::string& path = *facts.storedPath;
         const std::size_t slash = path.rfind('/');
         const std::string_view parentPath =
             slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(0, slash);

@@ -96,6 +96,8 @@ private:
         const IFormatDefinition* format = nullptr;
         bool skipsFormalCheck = false;
         bool enumeration = false;
+        // The payload path of the stored name, asked when the enclosing containers are stored.
+        const std::string* storedPath = nullptr;
     };
     // One accepted value, in the data's order.
     struct Recorded {
@@ -105,7 +107,7 @@ private:
         int maxUsb;
     };
 
-    const PathFacts& factsOf(const std::string& path);
+    PathFacts& factsOf(const std::string& path);
     bool checkUsb(IErgebnis* sink, const IIdentifier& identifier, int maxUsb);
     bool hasLegalChars(const std::string& value, const PathFacts& facts) const;
     int checkValue(IErgebnis* sink, const IIdentifier& identifier, const std::string& value,
@@ -113,7 +115,7 @@ private:
     void recordContainerEntry(IErgebnis* sink, const IIdentifier& identifier, std::string text,
                               std::vector<Recorded>& recorded);
     void recordValue(std::vector<Recorded>& recorded, RtInternalIdentifier&& identifier, std::string delivered,
-                     std::string converted, int maxUsb);
+                     std::string converted, PathFacts& facts);
     void storeValues(std::vector<Recorded>& recorded);
     void storeInOrder(std::vector<Recorded>& recorded);
     void recordEnclosingContainers(RecordedValues& recorded);
@@ -122,8 +124,9 @@ private:
 
     std::unordered_map<std::string, PathFacts> pathFacts_;
     std::unordered_set<RtInternalIdentifier, RtInternalIdentifierHash> usbRecorded_;
-    // Values go to the store while checking (see storeValues).
+    // Values go to the store while checking (see storeValues); the facts of each value stored so far.
     bool streaming_ = false;
+    std::vector<PathFacts*> storedFacts_;
 
     bool reportsFormalErrors_;
     IDefdatenSteuernummer* defdaten_;

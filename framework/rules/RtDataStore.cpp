@@ -192,14 +192,20 @@ std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>
     containerOccurrences_.clear();
     instanceIndex_ = IndexPrefixSet();
     facts_.clear();
+    lastFacts_ = nullptr;
     lastOccurrenceSet_ = nullptr;
     lastOccurrence_ = 0;
     return taken;
 }
 
 RtDataStore::NameFacts& RtDataStore::factsOf(const std::string& name) {
+    // Values of one name tend to come in a row.
+    if (lastFacts_ != nullptr && lastFacts_->first == name) {
+        return lastFacts_->second;
+    }
     auto found = facts_.find(name);
     if (found != facts_.end()) {
+        lastFacts_ = &*found;
         return found->second;
     }
     NameFacts facts;
@@ -212,7 +218,8 @@ RtDataStore::NameFacts& RtDataStore::factsOf(const std::string& name) {
     } catch (const std::exception&) {
         // Asked again (and thrown again) where the path is needed.
     }
-    return facts_.emplace(name, std::move(facts)).first->second;
+    lastFacts_ = &*facts_.emplace(name, std::move(facts)).first;
+    return lastFacts_->second;
 }
 
 void RtDataStore::recordIndices(const RtInternalIdentifier& identifier, NameFacts& facts) {

@@ -202,6 +202,7 @@ private:
     std::vector<int> maxOccurrence_{1};
     IndexPrefixSet instanceIndex_;
     std::unordered_map<std::string, NameFacts> facts_;
+    std::pair<const std::string, NameFacts>* lastFacts_ = nullptr;
     std::vector<std::size_t> pendingKeys_;
     // The occurrence recorded last, to skip repeats.
     const std::set<int>* lastOccurrenceSet_ = nullptr;

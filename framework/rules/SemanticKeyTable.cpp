@@ -47,8 +47,13 @@ void SemanticKeyTable::recordKeyOfIndexField(const RtInternalIdentifier& identif
 }
 
 void SemanticKeyTable::recordOccurrence(const RtInternalIdentifier& identifier) {
-    auto plan = occurrencePlans_.find(identifier.getName());
-    if (plan == occurrencePlans_.end()) {
+    // Values of one name tend to come in a row.
+    OccurrencePlans::value_type* plan = lastPlan_;
+    if (plan == nullptr || plan->first != identifier.getName()) {
+        auto found = occurrencePlans_.find(identifier.getName());
+        plan = found == occurrencePlans_.end() ? nullptr : &*found;
+    }
+    if (plan == nullptr) {
         if (!meta_->hasIndexFields()) {
             return;
         }
@@ -65,8 +70,9 @@ void SemanticKeyTable::recordOccurrence(const RtInternalIdentifier& identifier) 
                 steps.emplace_back(d, static_cast<std::size_t>(c - 2));
             }
         }
-        plan = occurrencePlans_.emplace(identifier.getName(), std::move(steps)).first;
+        plan = &*occurrencePlans_.emplace(identifier.getName(), std::move(steps)).first;
     }
+    lastPlan_ = plan;
     const std::vector<int>& indices = identifier.getIndices();
     for (const auto& [d, position] : plan->second) {
         if (position >= indices.size()) {

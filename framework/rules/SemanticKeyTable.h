@@ -20,6 +20,8 @@ public:
     using KeyMap = std::map<std::string, int>;
 
     explicit SemanticKeyTable(const IMetaDataValidierung* meta);
+    SemanticKeyTable(const SemanticKeyTable&) = delete;
+    SemanticKeyTable& operator=(const SemanticKeyTable&) = delete;
 
     void recordKey(const std::string& containerPath, const std::vector<int>& outerPrefix,
                    const std::string& key, int occurrence);
@@ -59,7 +61,9 @@ private:
     std::map<std::string, std::set<std::string>> indexFieldPathCache_;
     std::map<std::string, std::set<std::vector<int>>> faultyIndexPrefixes_;
     // Per field or container name: the index field paths above it with the index position of their group.
-    std::unordered_map<std::string, std::vector<std::pair<std::string, std::size_t>>> occurrencePlans_;
+    using OccurrencePlans = std::unordered_map<std::string, std::vector<std::pair<std::string, std::size_t>>>;
+    OccurrencePlans occurrencePlans_;
+    OccurrencePlans::value_type* lastPlan_ = nullptr;
     std::vector<int> scratch_;
 };
 
