@@ -113,6 +113,7 @@ void CheckCommand::run(IErgebnis* sink) {
     std::vector<Recorded> recorded;
     streaming_ = dataStore.isEmpty();
     storedFacts_.clear();
+    usbRecorded_.clear();
     IDaten* daten = dataStore.getDaten();
     FeldWerteIteratorWrapper it(logger.getInner(), daten->iterator());
     for (; it.isValid(); it.next()) {
@@ -161,6 +162,7 @@ void CheckCommand::run(IErgebnis* sink) {
         recordValue(recorded, std::move(internal), std::move(value), std::move(converted), facts);
     }
     storeValues(recorded);
+    usbRecorded_.clear();
     dataStore.buildIdentifierTables();
     reportUnknownFields(sink);
     if (logger.isTraceEnabled()) {
