@@ -95,9 +95,9 @@ public:
     IApplikationsBed* findApplikationsbedingung(const std::string& name) const;
     void setValue(const RtInternalIdentifier& identifier, const std::string& enteredText,
                   const std::string& internalValue);
-    // The formal check's way in: stores the value unless the instance has one already and answers the stored
-    // identifier (null when it had one). Keys of index fields wait for recordPendingKeys.
-    // The position of the new entry, npos when there was one; see checkedIdentifier.
+    // The formal check's way in: stores the value unless the instance has one already and answers the position
+    // of the new entry (npos when it had one; see checkedIdentifier). Keys of index fields wait for
+    // recordPendingKeys.
     std::size_t addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
                                 std::string&& internalValue);
     std::size_t valueCount() const { return values_.size(); }
