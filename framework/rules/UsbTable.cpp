@@ -18,7 +18,8 @@ std::string UsbTable::keyOf(const RtInternalIdentifier& identifier, bool zeroAsO
         if (zeroAsOne && first == 0) {
             first = 1;
         }
-        key += "$" + std::to_string(first);
+        key += '$';
+        key += std::to_string(first);
     }
     return key;
 }
