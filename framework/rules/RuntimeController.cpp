@@ -50,11 +50,23 @@ int RuntimeController::emptinessOf(const RtInternalIdentifier& id, bool strict) 
 }
 
 bool RuntimeController::limitToData(BoundReference& reference) const {
+    bool groupPresent = true;
+    return limitToData(reference, groupPresent);
+}
+
+// Every stored field instance with indices has an entry in its field's repetition table.
+bool RuntimeController::holdsNoValue(const FieldReference& ref) const {
+    return ref.isField() && meta_->hasMetaFeldEindeutig(ref.getName()) &&
+           dataStore_->findRepetitionTable(ref.getName()) == nullptr;
+}
+
+bool RuntimeController::limitToData(BoundReference& reference, bool& groupPresent) const {
     bool cut = false;
     if (reference.levelCount() == 0) {
         return false;
     }
     std::vector<std::string> groups{firstPathSegment(meta_->getPfadName(reference.getName()))};
+    groupPresent = dataStore_->hasContainerOccurrences(groups.front());
     cut = reference.clampUpper(0, dataStore_->maxContainerLfd(groups)) || cut;
     cut = reference.clampToData(*dataStore_, 1) || cut;
     return cut;
@@ -98,8 +110,9 @@ ValidationResultType RuntimeController::isEmpty(const IterationState& state, con
 
 ValidationResultType RuntimeController::isAnyFilled(const IterationState& state, const FieldReferences& refs) const {
     for (const FieldReference& ref : refs) {
-        if (walk(state, ref, Cut::ToDataPresentOnly,
-                 [&](const RtInternalIdentifier& id) { return emptinessOf(id, false) == 0; })) {
+        if (walk(
+                state, ref, Cut::ToDataPresentOnly,
+                [&](const RtInternalIdentifier& id) { return emptinessOf(id, false) == 0; }, true)) {
             return isFiltered(ref) ? Unknown : True;
         }
     }
@@ -163,18 +176,21 @@ ValidationResultType RuntimeController::isFilledMoreThanOnce(const IterationStat
         const bool iterated = ref.isIterated();
         const bool filtered = ref.getFilter() != nullptr;
         ValidationResultType answer = False;
-        bool decided = walk(state, ref, Cut::ToData, [&](const RtInternalIdentifier& id) {
-            if (emptinessOf(id, false) != 0) {
+        bool decided = walk(
+            state, ref, Cut::ToData,
+            [&](const RtInternalIdentifier& id) {
+                if (emptinessOf(id, false) != 0) {
+                    return false;
+                }
+                if (++count > 1) {
+                    bool unknown = iterated ? (filtered || countedFromFilter) : countedFromFilter;
+                    answer = unknown ? Unknown : True;
+                    return true;
+                }
+                countedFromFilter = countedFromFilter || filtered;
                 return false;
-            }
-            if (++count > 1) {
-                bool unknown = iterated ? (filtered || countedFromFilter) : countedFromFilter;
-                answer = unknown ? Unknown : True;
-                return true;
-            }
-            countedFromFilter = countedFromFilter || filtered;
-            return false;
-        });
+            },
+            true);
         if (decided) {
             return answer;
         }

@@ -356,9 +356,17 @@ protected:
     static bool isFiltered(const FieldReference& ref) { return ref.isIterated() && ref.getFilter() != nullptr; }
     // How a walk treats the ranges of an iterated reference.
     enum class Cut { None, ToData, ToDataPresentOnly };
-    // Visits the instances a reference denotes at the state until visit answers true; true when it did.
+    // Visits the instances a reference denotes at the state until visit answers true; true when it did. With
+    // valuesOnly the visit answers true only for an instance holding a value: an unfiltered iterated reference
+    // under a top-level group without occurrences, or to a field without any stored value, holds none and is not
+    // walked.
     template <typename Visit>
-    bool walk(const IterationState& state, const FieldReference& ref, Cut cut, Visit&& visit) const;
+    bool walk(const IterationState& state, const FieldReference& ref, Cut cut, Visit&& visit,
+              bool valuesOnly = false) const;
+    // A field none of whose instances with indices holds a value.
+    bool holdsNoValue(const FieldReference& ref) const;
+    // limitToData; groupPresent tells whether the reference's top-level group has occurrences.
+    bool limitToData(BoundReference& reference, bool& groupPresent) const;
     // Cuts every position but a field reference's last to the data's largest occurrence.
     bool clampToOccurrences(BoundReference& reference) const;
     ValidationResultType tableTest(const IterationState& state, const FieldReferences& refs,
@@ -376,13 +384,19 @@ protected:
 JUXDateRange datesAndFormatsToDateRange(const std::vector<DatumText>& dates, int baseYear);
 
 template <typename Visit>
-bool RuntimeController::walk(const IterationState& state, const FieldReference& ref, Cut cut, Visit&& visit) const {
+bool RuntimeController::walk(const IterationState& state, const FieldReference& ref, Cut cut, Visit&& visit,
+                             bool valuesOnly) const {
     if (!ref.isIterated()) {
         return visit(resolveIdentifier(state, ref));
     }
     BoundReference bound(ref, state);
     if (cut != Cut::None) {
-        limitToData(bound);
+        bool groupPresent = true;
+        limitToData(bound, groupPresent);
+        if (valuesOnly && ref.getFilter() == nullptr && bound.levelCount() > 1 &&
+            (!groupPresent || holdsNoValue(ref))) {
+            return false;
+        }
     }
     if (cut == Cut::ToDataPresentOnly) {
         bound.enablePresenceIfLarge(*dataStore_);
