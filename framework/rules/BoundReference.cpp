@@ -127,10 +127,7 @@ bool BoundReference::enablePresenceIfLarge(RtDataStore& store) {
 BoundReferenceCursor::BoundReferenceCursor(const BoundReference* reference)
     : reference_(reference), cursor_(reference->getSpace().begin()) {}
 
-RtInternalIdentifier BoundReferenceCursor::nextInstance() {
-    IterationState state;
-    return nextInstance(state);
-}
+RtInternalIdentifier BoundReferenceCursor::nextInstance() { return nextInstance(state_); }
 
 RtInternalIdentifier BoundReferenceCursor::nextInstance(IterationState& state) {
     cursor_.next(state);

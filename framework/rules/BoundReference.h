@@ -70,6 +70,7 @@ public:
 private:
     const BoundReference* reference_;
     IterationCursor cursor_;
+    IterationState state_;
 };
 
 // Walks several references inside the combinations of an outer reference: outer combination by outer
