@@ -46,7 +46,7 @@ int RuntimeController::emptinessOf(const RtInternalIdentifier& id, bool strict) 
     if (!isApplicable(id, strict)) {
         return 2;
     }
-    return dataStore_->hasValue(id) ? 0 : 1;
+    return hasStoredValue(id) ? 0 : 1;
 }
 
 bool RuntimeController::limitToData(BoundReference& reference) const {
@@ -56,8 +56,24 @@ bool RuntimeController::limitToData(BoundReference& reference) const {
 
 // Every stored field instance with indices has an entry in its field's repetition table.
 bool RuntimeController::holdsNoValue(const FieldReference& ref) const {
-    return ref.isField() && meta_->hasMetaFeldEindeutig(ref.getName()) &&
-           dataStore_->findRepetitionTable(ref.getName()) == nullptr;
+    return ref.isField() && holdsNoValue(ref.getName());
+}
+
+bool RuntimeController::holdsNoValue(const std::string& name) const {
+    auto found = noValueByName_.find(name);
+    if (found == noValueByName_.end()) {
+        const bool none = meta_->hasMetaFeldEindeutig(name) && dataStore_->findRepetitionTable(name) == nullptr;
+        found = noValueByName_.emplace(name, none).first;
+    }
+    return found->second;
+}
+
+bool RuntimeController::holdsNoValue(const RtInternalIdentifier& id) const {
+    return !id.getIndices().empty() && !id.isContainer() && holdsNoValue(id.getName());
+}
+
+bool RuntimeController::hasStoredValue(const RtInternalIdentifier& id) const {
+    return !holdsNoValue(id) && dataStore_->hasValue(id);
 }
 
 bool RuntimeController::limitToData(BoundReference& reference, bool& groupPresent) const {
@@ -384,6 +400,9 @@ JUXString RuntimeController::getString(const IterationState& state, const FieldR
 JUXString RuntimeController::getStringAt(const RtInternalIdentifier& id) const {
     if (!isApplicable(id, false)) {
         return INVALID_STRING;
+    }
+    if (holdsNoValue(id)) {
+        return EMPTY_FIELD_STRING;
     }
     std::string text = dataStore_->getValue(id);
     if (text.empty()) {

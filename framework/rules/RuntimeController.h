@@ -20,6 +20,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -365,6 +366,11 @@ protected:
               bool valuesOnly = false) const;
     // A field none of whose instances with indices holds a value.
     bool holdsNoValue(const FieldReference& ref) const;
+    bool holdsNoValue(const std::string& name) const;
+    // An instance with indices of a field without stored values.
+    bool holdsNoValue(const RtInternalIdentifier& id) const;
+    // hasValue of the store, answered without a lookup for an instance of a field without stored values.
+    bool hasStoredValue(const RtInternalIdentifier& id) const;
     // limitToData; groupPresent tells whether the reference's top-level group has occurrences.
     bool limitToData(BoundReference& reference, bool& groupPresent) const;
     // Cuts every position but a field reference's last to the data's largest occurrence.
@@ -378,6 +384,9 @@ protected:
     const ValidationOptions* options_;
     RtDataStore* dataStore_;
     TimePoint now_;
+    // Per field name: whether no instance with indices holds a value. The store is complete before the rules
+    // read it and does not change while they run.
+    mutable std::unordered_map<std::string, bool> noValueByName_;
 };
 
 // The date range of two parsed date texts; std::invalid_argument when a date cannot be read.
