@@ -266,18 +266,30 @@ void runRule(MainValidatorController& controller, const OuterIndices& outer, con
     eval.setSpace(iteration);
     eval.setAnchor(def.anchor);
     const Cond condition = build(eval);
-    IterationCursor cursor = iteration.begin();
+    IterationState state;
+    auto visit = [&]() {
+        eval.setState(state);
+        if (condition() == kFalse)
+            return;
+        if (def.formalNumber != 0)
+            controller.reportFormalError(def.anchor, state, def.formalKey, def.formalNumber);
+        else
+            controller.reportFinding(def.anchor, state, def.id, def.message);
+    };
     try {
-        IterationState state;
-        while (cursor.hasNext()) {
-            cursor.next(state);
-            eval.setState(state);
-            if (condition() == kFalse)
-                continue;
-            if (def.formalNumber != 0)
-                controller.reportFormalError(def.anchor, state, def.formalKey, def.formalNumber);
-            else
-                controller.reportFinding(def.anchor, state, def.id, def.message);
+        if (space.presence && iteration.getSemanticLevel() < 0) {
+            // The rules of a section share their presence spaces: walk each once per run.
+            static const std::string noKey;
+            for (const std::vector<int>& indices : controller.combinationsOf(iteration)) {
+                state.assign(indices, noKey);
+                visit();
+            }
+        } else {
+            IterationCursor cursor = iteration.begin();
+            while (cursor.hasNext()) {
+                cursor.next(state);
+                visit();
+            }
         }
     } catch (const std::runtime_error& error) {
         controller.reportEvaluationError(def.anchor, iteration.firstState(), def.id, error);

@@ -54,6 +54,28 @@ bool RuntimeController::limitToData(BoundReference& reference) const {
     return limitToData(reference, groupPresent);
 }
 
+const std::vector<std::vector<int>>& RuntimeController::combinationsOf(const IterationSpace& space) const {
+    if (space.getSemanticLevel() >= 0 || space.getFilter() != nullptr) {
+        throw std::logic_error("RuntimeController::combinationsOf(): space with semantic level or filter");
+    }
+    std::vector<int> key = space.getLower();
+    key.insert(key.end(), space.getUpper().begin(), space.getUpper().end());
+    key.push_back(space.getPresenceLevel());
+    key.push_back(space.getInstanceIndex() != nullptr ? 1 : 0);
+    auto found = combinations_.find(key);
+    if (found == combinations_.end()) {
+        std::vector<std::vector<int>> walked;
+        IterationCursor cursor = space.begin();
+        IterationState state;
+        while (cursor.hasNext()) {
+            cursor.next(state);
+            walked.push_back(state.indices());
+        }
+        found = combinations_.emplace(std::move(key), std::move(walked)).first;
+    }
+    return found->second;
+}
+
 // Every stored field instance with indices has an entry in its field's repetition table.
 bool RuntimeController::holdsNoValue(const FieldReference& ref) const {
     return ref.isField() && holdsNoValue(ref.getName());

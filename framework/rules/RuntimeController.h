@@ -137,6 +137,8 @@ public:
     int getMaxOccurrence(int level) const;
     int getMaxRunningNumber() const;
     int getMaxLastIndex() const;
+    // The combinations a space without semantic level and filter visits, walked once per run and space.
+    const std::vector<std::vector<int>>& combinationsOf(const IterationSpace& space) const;
     ValidationLogger* getValidationLogger() const { return logger_; }
     ValidationLogger::Token startTiming() const;
     void logTiming(const std::string& ruleFunctionName, int occurrence, const ValidationLogger::Token& start) const;
@@ -387,6 +389,8 @@ protected:
     // Per field name: whether no instance with indices holds a value. The store is complete before the rules
     // read it and does not change while they run.
     mutable std::unordered_map<std::string, bool> noValueByName_;
+    // Walked spaces by their bounds and presence level.
+    mutable std::unordered_map<std::vector<int>, std::vector<std::vector<int>>, IndexVectorHash> combinations_;
 };
 
 // The date range of two parsed date texts; std::invalid_argument when a date cannot be read.
