@@ -252,6 +252,9 @@ public:
     void fillRepetitionCache(const FieldReferences& refs, const IterationSpace& space,
                              RepetitionNotUniqueErrorCache& cache) const;
     RepetitionKey repetitionKeyAt(const IterationState& state, const FieldReferences& refs) const;
+    // With the number-field answers per reference (-1 not yet asked) kept across states.
+    RepetitionKey repetitionKeyAt(const IterationState& state, const FieldReferences& refs,
+                                  std::vector<signed char>& numberFields) const;
     ValidationResultType compareRepetitionKeys(const RepetitionKey& a, const RepetitionKey& b) const;
     ValidationResultType isValidPredefinedType(const IterationState& state, const FieldReference& ref,
                                                const std::string& typeName) const;

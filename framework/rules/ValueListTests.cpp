@@ -503,12 +503,48 @@ IterationSpace RuntimeController::repetitionSpace(const std::vector<int>& indice
     return IterationSpace(std::move(lower), std::move(upper), dataStore_->getInstanceIndex(), presenceLevel);
 }
 
+namespace {
+
+// A reference naming one instance by fixed or iterated indices only: its first instance is the one
+// makeReferenceIdentifier names.
+bool isPlainSingleReference(const FieldReference& ref) {
+    if (ref.isIterated() || ref.useOuterState() || !ref.getSemanticText().empty() ||
+        (ref.getSemanticIndex() != nullptr && ref.getSemanticIndex()->getKind() != 0)) {
+        return false;
+    }
+    auto plain = [](const LayerSpec& spec) {
+        return spec.getStart() == spec.getEnd() && spec.getStart() != INDEX_SEMANTIC && spec.getStart() != INDEX_KEYS;
+    };
+    if (!plain(ref.getLfdSpec())) {
+        return false;
+    }
+    for (const LayerSpec& spec : ref.getLayerSpecs()) {
+        if (!plain(spec)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 RepetitionKey RuntimeController::repetitionKeyAt(const IterationState& state, const FieldReferences& refs) const {
+    std::vector<signed char> numberFields(refs.size(), -1);
+    return repetitionKeyAt(state, refs, numberFields);
+}
+
+RepetitionKey RuntimeController::repetitionKeyAt(const IterationState& state, const FieldReferences& refs,
+                                                 std::vector<signed char>& numberFields) const {
     RepetitionKey key;
     bool found = false;
-    for (const FieldReference& ref : refs) {
-        RtInternalIdentifier id = BoundReference(ref, state).firstInstance();
-        const bool number = isNumberField(ref.getName());
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+        const FieldReference& ref = refs[i];
+        RtInternalIdentifier id = isPlainSingleReference(ref) ? makeReferenceIdentifier(ref, state)
+                                                              : BoundReference(ref, state).firstInstance();
+        if (numberFields[i] < 0) {
+            numberFields[i] = isNumberField(ref.getName()) ? 1 : 0;
+        }
+        const bool number = numberFields[i] == 1;
         switch (emptinessOf(id, false)) {
             case 0:
                 found = true;
@@ -573,11 +609,12 @@ void RuntimeController::fillRepetitionCache(const FieldReferences& refs, const I
         bool marked = false;
     };
     std::map<std::vector<std::string>, Group> groups;
+    std::vector<signed char> numberFields(refs.size(), -1);
     IterationCursor cursor = space.begin();
     IterationState state;
     while (cursor.hasNext()) {
         cursor.next(state);
-        RepetitionKey key = repetitionKeyAt(state, refs);
+        RepetitionKey key = repetitionKeyAt(state, refs, numberFields);
         if (key.isEmpty()) {
             continue;
         }
