@@ -58,6 +58,10 @@ private:
     bool useOuterState_;
 };
 
+// BoundReference(reference, state).firstInstance(), without building the bound reference when the reference
+// names one instance by fixed or iterated indices only.
+RtInternalIdentifier firstInstanceOf(const FieldReference& reference, const IterationState& state);
+
 // Walks the instances of one bound reference.
 class BoundReferenceCursor {
 public:

@@ -134,7 +134,7 @@ std::string resolvePlaceholder(MainValidatorController& controller, std::string 
     }
     return guarded([&]() {
         const FieldReference& reference = controller.placeholderReference(fieldText);
-        RtInternalIdentifier instance = BoundReference(reference, state).firstInstance();
+        RtInternalIdentifier instance = firstInstanceOf(reference, state);
         if (endsWith(token, PLACEHOLDER_WERT)) {
             return controller.valueTextOf(instance);
         }
@@ -198,7 +198,7 @@ std::string MainValidatorController::resolveNumberPlaceholder(const std::string&
     }
     return guarded([&]() {
         const FieldReference& reference = placeholderReference(rest);
-        RtInternalIdentifier instance = dataStore_->resolve(BoundReference(reference, state).firstInstance());
+        RtInternalIdentifier instance = dataStore_->resolve(firstInstanceOf(reference, state));
         if (instance.getIndices().empty()) {
             return std::string("0");
         }

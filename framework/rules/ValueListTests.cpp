@@ -503,31 +503,6 @@ IterationSpace RuntimeController::repetitionSpace(const std::vector<int>& indice
     return IterationSpace(std::move(lower), std::move(upper), dataStore_->getInstanceIndex(), presenceLevel);
 }
 
-namespace {
-
-// A reference naming one instance by fixed or iterated indices only: its first instance is the one
-// makeReferenceIdentifier names.
-bool isPlainSingleReference(const FieldReference& ref) {
-    if (ref.isIterated() || ref.useOuterState() || !ref.getSemanticText().empty() ||
-        (ref.getSemanticIndex() != nullptr && ref.getSemanticIndex()->getKind() != 0)) {
-        return false;
-    }
-    auto plain = [](const LayerSpec& spec) {
-        return spec.getStart() == spec.getEnd() && spec.getStart() != INDEX_SEMANTIC && spec.getStart() != INDEX_KEYS;
-    };
-    if (!plain(ref.getLfdSpec())) {
-        return false;
-    }
-    for (const LayerSpec& spec : ref.getLayerSpecs()) {
-        if (!plain(spec)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
 RepetitionKey RuntimeController::repetitionKeyAt(const IterationState& state, const FieldReferences& refs) const {
     std::vector<signed char> numberFields(refs.size(), -1);
     return repetitionKeyAt(state, refs, numberFields);
@@ -539,8 +514,7 @@ RepetitionKey RuntimeController::repetitionKeyAt(const IterationState& state, co
     bool found = false;
     for (std::size_t i = 0; i < refs.size(); ++i) {
         const FieldReference& ref = refs[i];
-        RtInternalIdentifier id = isPlainSingleReference(ref) ? makeReferenceIdentifier(ref, state)
-                                                              : BoundReference(ref, state).firstInstance();
+        RtInternalIdentifier id = firstInstanceOf(ref, state);
         if (numberFields[i] < 0) {
             numberFields[i] = isNumberField(ref.getName()) ? 1 : 0;
         }
