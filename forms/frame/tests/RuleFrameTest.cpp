@@ -98,6 +98,26 @@ TEST(RuleFrame, PresenceRulesOfOneRunEachVisitTheirOwnSpace) {
     EXPECT_TRUE(f.ergebnis.findings.empty());
 }
 
+TEST(RuleFrame, StateIndependentLeavesServeEveryStateOfTheirCall) {
+    RuleApiFixture f;
+    f.set(RuleApiFixture::lage("Text"), "x");
+    f.set(RuleApiFixture::owner("Name", 1), "A");
+    f.set(RuleApiFixture::owner("Name", 2), "B");
+    f.set(RuleApiFixture::owner("Name", 3), "B");
+    static const qr::FieldReference text = nubo::forms::ref("Text@-2@1@1@1");
+    static const qr::FieldReference name = nubo::forms::ref("Name@-2@1@e@1");
+    auto run = [&](const std::string& literal) {
+        f.ergebnis.findings.clear();
+        nubo::forms::runRule(f.controller(), {0}, kOwnerRule, ownerSpace(), [&](Eval& x) {
+            return x.isFilled(qr::FieldReferences{text}) && x.str(text) == literal && x.str(name) == "B";
+        });
+        return findingIndices(f);
+    };
+    EXPECT_EQ(run("x"), (std::vector<std::vector<int>>{{1, 2, 1}, {1, 3, 1}}));
+    EXPECT_TRUE(run("y").empty());
+    EXPECT_EQ(run("x"), (std::vector<std::vector<int>>{{1, 2, 1}, {1, 3, 1}}));
+}
+
 TEST(RuleFrame, OuterIndexOutsideTheBoundsEvaluatesNothing) {
     RuleApiFixture f;
     f.set(RuleApiFixture::owner("Name", 1), "A");
