@@ -596,7 +596,11 @@ void RuntimeController::fillRepetitionCache(const FieldReferences& refs, const I
         signature.reserve(key.texts.size() + key.numbers.size());
         bool comparable = true;
         for (const auto& text : key.texts) {
-            signature.push_back(text.second ? "+" + text.first : "-");
+            if (text.second) {
+                signature.emplace_back(1, '+').append(text.first);
+            } else {
+                signature.emplace_back("-");
+            }
         }
         for (const auto& number : key.numbers) {
             if (!number.second) {
@@ -605,7 +609,7 @@ void RuntimeController::fillRepetitionCache(const FieldReferences& refs, const I
                 comparable = false;
                 break;
             } else {
-                signature.push_back("+" + number.first.getValue().getRational().str());
+                signature.emplace_back(1, '+').append(number.first.getValue().getRational().str());
             }
         }
         if (!comparable) {
