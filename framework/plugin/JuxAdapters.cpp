@@ -64,9 +64,9 @@ std::vector<std::string> pathSegments(const std::string& path) {
     return segments;
 }
 
-void collectKeyTexts(const std::vector<const IMetaContainer*>& containers, std::size_t level,
-                     const std::vector<std::string>& segments, const IIdentifier& identifier, const JUXDaten& daten,
-                     iface::TextList& texts) {
+// The key fields of the containers along a path, outermost first, as the meta model lists them.
+void collectKeyFields(const std::vector<const IMetaContainer*>& containers, std::size_t level,
+                      const std::vector<std::string>& segments, std::vector<JuxErgebnisAdapter::KeyField>& keys) {
     if (level + 1 >= segments.size())
         return;
     const IMetaContainer* container = nullptr;
@@ -77,33 +77,21 @@ void collectKeyTexts(const std::vector<const IMetaContainer*>& containers, std::
         }
     if (!container)
         return;
-    const std::vector<int>& indizes = identifier.getIndizes();
     if (const auto* indexFields = held<const std::vector<const IMetaFeld*>*>(container->getWert("IndexFields"));
         indexFields && *indexFields) {
         for (const IMetaFeld* feld : **indexFields) {
             if (!feld)
                 continue;
-            const std::string pfad = heldText(*feld, "PfadName");
-            const std::size_t levels = static_cast<std::size_t>(std::count(pfad.begin(), pfad.end(), '/'));
-            const std::size_t count = std::min(levels, indizes.size());
-            if (count == 0)
-                continue;
-            std::vector<int> keyIndizes(count, 1);
-            for (std::size_t i = 0; i + 1 < count; ++i)
-                keyIndizes[i] = indizes[i];
-            const std::string value = daten.getWert(JUXIdentifier(pfad, keyIndizes));
-            const std::string name = heldText(*feld, "Name");
-            if (!value.empty()) {
-                texts.emplace_back(name, value);
-            } else {
-                const std::string sValue = heldText(*feld, "SValue");
-                if (!sValue.empty())
-                    texts.emplace_back(name, sValue);
-            }
+            JuxErgebnisAdapter::KeyField key;
+            key.pfad = heldText(*feld, "PfadName");
+            key.levels = static_cast<std::size_t>(std::count(key.pfad.begin(), key.pfad.end(), '/'));
+            key.name = heldText(*feld, "Name");
+            key.sValue = heldText(*feld, "SValue");
+            keys.push_back(std::move(key));
         }
     }
     if (const auto* children = held<std::vector<const IMetaContainer*>>(container->getWert("ContainerListe")))
-        collectKeyTexts(*children, level + 1, segments, identifier, daten, texts);
+        collectKeyFields(*children, level + 1, segments, keys);
 }
 
 std::string decimalOrMinus2(int value) {
@@ -131,6 +119,32 @@ void JuxErgebnisAdapter::addFehler(const std::string& ruleName, const std::strin
     handOver(true, ruleName, ruleId, identifier, message);
 }
 
+const JuxErgebnisAdapter::PathFacts& JuxErgebnisAdapter::factsOf(const std::string& pfadName) {
+    auto found = pathFacts_.find(pfadName);
+    if (found != pathFacts_.end())
+        return found->second;
+    PathFacts facts;
+    try {
+        const boost::any answer = meta_->getWertParams("MetaFeld", {boost::any(pfadName)});
+        if (const auto* feld = held<const IMetaFeld*>(answer); feld && *feld) {
+            std::string zeile = heldText(**feld, "VordruckZeilennummer");
+            if (!zeile.empty() && zeile != "0")
+                facts.zeile = std::move(zeile);
+        }
+    } catch (const std::runtime_error&) {
+        // A path the meta model does not know carries no form line number.
+    } catch (const std::invalid_argument&) {
+    }
+    try {
+        if (const auto* top = held<std::vector<const IMetaContainer*>>(meta_->getWert("ContainerListe")))
+            collectKeyFields(*top, 0, pathSegments(pfadName), facts.keys);
+    } catch (const std::runtime_error&) {
+        facts.keys.clear();
+        facts.keysFailed = true;
+    }
+    return pathFacts_.emplace(pfadName, std::move(facts)).first->second;
+}
+
 void JuxErgebnisAdapter::handOver(bool error, const std::string& ruleName, const std::string& ruleId,
                                   const IIdentifier& identifier, const std::string& message) {
     if (!results_)
@@ -149,24 +163,25 @@ void JuxErgebnisAdapter::handOver(bool error, const std::string& ruleName, const
         entry->setUsb(decimalOrMinus2(identifier.getLfdNr()));
     if (const auto* erkl = dynamic_cast<const JUXErklDaten*>(daten_); erkl && !indizes.empty())
         entry->setPrivateKennnummer(erkl->getPrivateKennnummer(identifier));
-    if (meta_) {
-        try {
-            const boost::any answer = meta_->getWertParams("MetaFeld", {boost::any(identifier.getPfadName())});
-            if (const auto* feld = held<const IMetaFeld*>(answer); feld && *feld) {
-                const std::string zeile = heldText(**feld, "VordruckZeilennummer");
-                if (!zeile.empty() && zeile != "0")
-                    entry->setVordruckZeilennummer(zeile);
-            }
-        } catch (const std::runtime_error&) {
-            // A path the meta model does not know carries no form line number.
-        } catch (const std::invalid_argument&) {
-        }
-    }
+    const PathFacts* facts = meta_ ? &factsOf(identifier.getPfadName()) : nullptr;
+    if (facts && !facts->zeile.empty())
+        entry->setVordruckZeilennummer(facts->zeile);
     iface::TextList texts;
-    if (meta_ && daten_) {
+    if (facts && daten_ && !facts->keysFailed) {
         try {
-            if (const auto* top = held<std::vector<const IMetaContainer*>>(meta_->getWert("ContainerListe")))
-                collectKeyTexts(*top, 0, pathSegments(identifier.getPfadName()), identifier, *daten_, texts);
+            for (const KeyField& key : facts->keys) {
+                const std::size_t count = std::min(key.levels, indizes.size());
+                if (count == 0)
+                    continue;
+                std::vector<int> keyIndizes(count, 1);
+                for (std::size_t i = 0; i + 1 < count; ++i)
+                    keyIndizes[i] = indizes[i];
+                std::string value = daten_->getWert(JUXIdentifier(key.pfad, std::move(keyIndizes)));
+                if (!value.empty())
+                    texts.emplace_back(key.name, std::move(value));
+                else if (!key.sValue.empty())
+                    texts.emplace_back(key.name, key.sValue);
+            }
         } catch (const std::runtime_error&) {
             texts.clear();
         }

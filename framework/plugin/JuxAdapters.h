@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace nubo::plugin2::iface {
 class HostContext;
@@ -39,7 +41,23 @@ public:
     int getAnzahl() override { return errorCount_; }
     int32_t getHintCount() const { return hintCount_; }
 
+    // A key field of a container along a finding's path.
+    struct KeyField {
+        std::string pfad;
+        std::string name;
+        std::string sValue;
+        std::size_t levels = 0;
+    };
+
 private:
+    // What the meta model says about a finding's path, asked once per path.
+    struct PathFacts {
+        std::string zeile;
+        std::vector<KeyField> keys;
+        bool keysFailed = false;
+    };
+
+    const PathFacts& factsOf(const std::string& pfadName);
     void handOver(bool error, const std::string& ruleName, const std::string& ruleId,
                   const quarinrules_54_0::IIdentifier& identifier, const std::string& message);
 
@@ -50,6 +68,7 @@ private:
     int32_t hintCount_ = 0;
     int32_t errorCount_ = 0;
     const quarinrules_54_0::IMetaDatenartVZApp* meta_;
+    std::unordered_map<std::string, PathFacts> pathFacts_;
 };
 
 // Sends the rule runtime's log texts to the host's logger with the prefix "JUX  ".
