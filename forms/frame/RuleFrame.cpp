@@ -337,14 +337,25 @@ void runRule(MainValidatorController& controller, const OuterIndices& outer, con
     eval.setAnchor(def.anchor);
     const Cond condition = build(eval);
     IterationState state;
+    // The texts of a finding, made once per call at the first finding.
+    std::optional<std::string> anchor;
+    std::optional<std::string> id;
+    std::optional<std::string> message;
     auto visit = [&]() {
         eval.setState(state);
         if (condition() == kFalse)
             return;
-        if (def.formalNumber != 0)
+        if (def.formalNumber != 0) {
             controller.reportFormalError(def.anchor, state, def.formalKey, def.formalNumber);
-        else
-            controller.reportFinding(def.anchor, state, def.id, def.message);
+            return;
+        }
+        if (!anchor)
+            anchor.emplace(def.anchor);
+        if (!id)
+            id.emplace(def.id);
+        if (!message)
+            message.emplace(def.message);
+        controller.reportFinding(*anchor, state, *id, *message);
     };
     try {
         if (space.presence && iteration.getSemanticLevel() < 0) {

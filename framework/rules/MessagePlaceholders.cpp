@@ -93,8 +93,12 @@ std::string MainValidatorController::expandPlaceholders(const IterationState& st
     }
     while (true) {
         std::size_t dollar = message.find('$', start);
-        std::string piece = message.substr(start, dollar == std::string::npos ? std::string::npos : dollar - start);
-        result += placeholder ? resolvePlaceholder(*this, std::move(piece), state) : piece;
+        const std::size_t length = dollar == std::string::npos ? std::string::npos : dollar - start;
+        if (placeholder) {
+            result += resolvePlaceholder(*this, message.substr(start, length), state);
+        } else {
+            result.append(message, start, length);
+        }
         if (dollar == std::string::npos) {
             break;
         }
