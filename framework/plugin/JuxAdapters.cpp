@@ -94,6 +94,18 @@ void collectKeyFields(const std::vector<const IMetaContainer*>& containers, std:
         collectKeyFields(*children, level + 1, segments, keys);
 }
 
+// The instance of a key field a finding's text list reads: a path without Usb, indices reused from key to key.
+class KeyIdentifier final : public IIdentifier {
+public:
+    const std::string& getPfadName() const override { return *pfad; }
+    const std::vector<int>& getIndizes() const override { return indizes; }
+    int getLfdNr() const override { return -2; }
+    IIdentifier* clone() const override { return new KeyIdentifier(*this); }
+
+    const std::string* pfad = nullptr;
+    std::vector<int> indizes;
+};
+
 std::string decimalOrMinus2(int value) {
     return value == std::numeric_limits<int32_t>::min() ? std::string("-2") : std::to_string(value);
 }
@@ -169,14 +181,16 @@ void JuxErgebnisAdapter::handOver(bool error, const std::string& ruleName, const
     iface::TextList texts;
     if (facts && daten_ && !facts->keysFailed) {
         try {
+            KeyIdentifier keyIdentifier;
             for (const KeyField& key : facts->keys) {
                 const std::size_t count = std::min(key.levels, indizes.size());
                 if (count == 0)
                     continue;
-                std::vector<int> keyIndizes(count, 1);
+                keyIdentifier.pfad = &key.pfad;
+                keyIdentifier.indizes.assign(count, 1);
                 for (std::size_t i = 0; i + 1 < count; ++i)
-                    keyIndizes[i] = indizes[i];
-                std::string value = daten_->getWert(JUXIdentifier(key.pfad, std::move(keyIndizes)));
+                    keyIdentifier.indizes[i] = indizes[i];
+                std::string value = daten_->getWert(keyIdentifier);
                 if (!value.empty())
                     texts.emplace_back(key.name, std::move(value));
                 else if (!key.sValue.empty())
