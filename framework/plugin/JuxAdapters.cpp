@@ -165,7 +165,8 @@ void JuxErgebnisAdapter::handOver(bool error, const std::string& ruleName, const
     if (!entry)
         return;
     const std::vector<int>& indizes = identifier.getIndizes();
-    entry->setTicket(daten_ ? daten_->getNutzdatenTicket() : std::string());
+    static const std::string noTicket;
+    entry->setTicket(daten_ ? daten_->getNutzdatenTicket() : noTicket);
     entry->setFeld(isZ94DV_ && !indizes.empty() ? formatIndexedPath(identifier) : lastPathSegment(identifier));
     // An identifier of the rule runtime without indices counts as occurrence 0.
     entry->setLetzterIndex(indizes.empty() ? std::string("0") : std::to_string(indizes.back()));
