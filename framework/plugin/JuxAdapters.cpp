@@ -114,8 +114,8 @@ std::string decimalOrMinus2(int value) {
 
 JuxErgebnisAdapter::JuxErgebnisAdapter(const iface::TransferOptions& options, const JUXDaten* daten,
                                        const quarinrules_54_0::IMetaDatenartVZApp* meta, iface::ResultList* results)
-    : isZ94DV_(heldBool(meta, "Z94DV")), isTestfall_(options.isTestfall()), daten_(daten), results_(results),
-      meta_(meta) {}
+    : isZ94DV_(heldBool(meta, "Z94DV")), isTestfall_(options.isTestfall()), daten_(daten),
+      erkl_(dynamic_cast<const JUXErklDaten*>(daten)), results_(results), meta_(meta) {}
 
 void JuxErgebnisAdapter::addInfo(const std::string&, const std::string&, const IIdentifier&, const std::string&) {}
 
@@ -174,8 +174,8 @@ void JuxErgebnisAdapter::handOver(bool error, const std::string& ruleName, const
                                                                    : std::to_string(indizes.front()));
     if (identifier.getLfdNr() != -2)
         entry->setUsb(decimalOrMinus2(identifier.getLfdNr()));
-    if (const auto* erkl = dynamic_cast<const JUXErklDaten*>(daten_); erkl && !indizes.empty())
-        entry->setPrivateKennnummer(erkl->getPrivateKennnummer(identifier));
+    if (erkl_ && !indizes.empty())
+        entry->setPrivateKennnummer(erkl_->getPrivateKennnummer(identifier));
     const PathFacts* facts = meta_ ? &factsOf(identifier.getPfadName()) : nullptr;
     if (facts && !facts->zeile.empty())
         entry->setVordruckZeilennummer(facts->zeile);

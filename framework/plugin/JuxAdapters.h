@@ -23,6 +23,7 @@ class IMetaDatenartVZApp;
 namespace nubo::jux2 {
 
 class JUXDaten;
+class JUXErklDaten;
 
 // Hands the errors and hints of a check run to the host's result list; drops information findings and,
 // in test cases, errors with the rule id "testIDNummer".
@@ -64,6 +65,7 @@ private:
     bool isZ94DV_;
     bool isTestfall_;
     const JUXDaten* daten_;
+    const JUXErklDaten* erkl_;
     nubo::plugin2::iface::ResultList* results_;
     int32_t hintCount_ = 0;
     int32_t errorCount_ = 0;
