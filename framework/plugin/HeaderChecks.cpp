@@ -56,19 +56,33 @@ int32_t CheckEingefuegtKennzeichen::process(iface::TransferOptions*, JUXDaten& b
                                             iface::ResultList*) {
     std::unique_ptr<qr::IDatenIterator> it(block.iterator());
     bool found = false;
+    // The values come ordered by path: the answer for one path serves all its occurrences.
+    std::string lastPath;
+    bool haveLast = false;
+    const qr::IMetaFeld* feld = nullptr;
+    bool eingefuegt = false;
     for (; it && it->isValid(); it->next()) {
         const std::string& path = it->getIdentifier().getPfadName();
         try {
-            const qr::IMetaFeld* feld = meta_ ? metaFeld(*meta_, path) : nullptr;
+            if (!haveLast || path != lastPath) {
+                haveLast = false;
+                feld = meta_ ? metaFeld(*meta_, path) : nullptr;
+                eingefuegt = false;
+                if (feld) {
+                    const boost::any& kennzeichen = feld->getWert("EingefuegtKennzeichen");
+                    const auto* text = boost::any_cast<std::string>(&kennzeichen);
+                    eingefuegt = text && (*text == "J" || *text == "P");
+                }
+                lastPath = path;
+                haveLast = true;
+            }
             if (!feld) {
                 logLine(3, "Unbekanntes Feld " + quoted(path) +
                                " - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt "
                                "aufgebaut.");
                 continue;
             }
-            const boost::any& kennzeichen = feld->getWert("EingefuegtKennzeichen");
-            const auto* text = boost::any_cast<std::string>(&kennzeichen);
-            if (text && (*text == "J" || *text == "P")) {
+            if (eingefuegt) {
                 logLine(4, "Nutzdaten enthalten das Feld " + quoted(path) + " mit dem Eingefuegt-Kennzeichen " +
                                quoted("J") + " oder " + quoted("P"));
                 found = true;

@@ -4,29 +4,256 @@
 #include "rules/IMetaContainer.h"
 #include "rules/IMetaFeld.h"
 
+#include <algorithm>
 #include <boost/any.hpp>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
+#include <typeinfo>
 
 namespace nubo::jux2 {
 
 using quarinrules_54_0::IIdentifier;
 
+namespace {
+
+const std::vector<int>& checkedIndices(const IIdentifier& identifier) {
+    const std::vector<int>& indices = identifier.getIndizes();
+    if (indices.empty())
+        throw std::invalid_argument("Es muss immer mindestens ein Index angegeben werden");
+    return indices;
+}
+
+std::size_t mix(std::size_t h, uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+    return h;
+}
+
+std::size_t keyHash(uint32_t path, int32_t usb, const std::vector<int>& indices) {
+    std::size_t h = mix(path, static_cast<uint32_t>(usb));
+    for (const int index : indices)
+        h = mix(h, static_cast<uint32_t>(index));
+    h *= 0x9E3779B97F4A7C15ULL;
+    return h ^ (h >> 29);
+}
+
+} // namespace
+
+const std::string& detail::StoredIdentifier::getIndexLieferung() const {
+    static const std::string text = "DEFAULT";
+    return text;
+}
+
+IIdentifier* detail::StoredIdentifier::clone() const {
+    return new JUXIdentifier(getPfadName(), indices, usb);
+}
+
 JUXDaten::JUXDaten(std::string nutzdatenXPath) : nutzdatenXPath_(std::move(nutzdatenXPath)) {}
 
-JUXDaten::JUXDaten(const JUXDaten& other)
+JUXDaten::JUXDaten(const JUXDaten& other) : JUXDaten(other, WithoutValues{}) {
+    copyValues(other);
+}
+
+JUXDaten::JUXDaten(const JUXDaten& other, WithoutValues)
     : IDaten(), NutzdatenblockSide(other), nutzdatenXPath_(other.nutzdatenXPath_),
       nutzdatenHeaderVersion_(other.nutzdatenHeaderVersion_), version_(other.version_), art_(other.art_),
       empfaengerId_(other.empfaengerId_), empfaenger_(other.empfaenger_), produktName_(other.produktName_),
       produktVersion_(other.produktVersion_), datenLieferant_(other.datenLieferant_), zusatzInfos_(other.zusatzInfos_),
-      anhaengeVersion_(other.anhaengeVersion_), zusatzDaten_(other.zusatzDaten_), werte_(other.werte_),
-      mivoDaten_(other.mivoDaten_) {}
+      anhaengeVersion_(other.anhaengeVersion_), zusatzDaten_(other.zusatzDaten_), mivoDaten_(other.mivoDaten_) {}
+
+void JUXDaten::copyValues(const JUXDaten& other) {
+    paths_ = other.paths_;
+    pathIds_.reserve(paths_.size());
+    for (std::size_t i = 0; i < paths_.size(); ++i)
+        pathIds_.emplace(std::string_view(paths_[i]), static_cast<uint32_t>(i));
+    entries_ = other.entries_;
+    for (Entry& e : entries_) {
+        e.id.owner = this;
+        e.id.path = &paths_[e.id.pathId];
+    }
+    valuePool_ = other.valuePool_;
+    pathTails_ = other.pathTails_;
+    slots_ = other.slots_;
+    order_ = other.order_;
+}
 
 JUXDaten::~JUXDaten() = default;
 
+std::size_t JUXDaten::findKey(uint32_t path, int32_t usb, const std::vector<int>& indices, std::size_t hash) const {
+    if (slots_.empty())
+        return NONE;
+    const auto tag = static_cast<uint32_t>(hash);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = tag & mask;; i = (i + 1) & mask) {
+        const uint64_t slot = slots_[i];
+        if (slot == 0)
+            return NONE;
+        if (static_cast<uint32_t>(slot >> 32) != tag)
+            continue;
+        const std::size_t entry = static_cast<uint32_t>(slot) - 1;
+        const detail::StoredIdentifier& e = entries_[entry].id;
+        if (e.pathId == path && e.usb == usb && e.indices == indices)
+            return entry;
+    }
+}
+
+std::size_t JUXDaten::find(const IIdentifier& identifier) const {
+    if (typeid(identifier) == typeid(detail::StoredIdentifier)) {
+        const auto& stored = static_cast<const detail::StoredIdentifier&>(identifier);
+        if (stored.owner == this)
+            return stored.entry;
+    }
+    const std::vector<int>& indices = checkedIndices(identifier);
+    const auto path = pathIds_.find(std::string_view(identifier.getPfadName()));
+    if (path == pathIds_.end())
+        return NONE;
+    const int32_t usb = identifier.getLfdNr();
+    return findKey(path->second, usb, indices, keyHash(path->second, usb, indices));
+}
+
+void JUXDaten::growSlots() {
+    std::vector<uint64_t> slots(slots_.empty() ? 64 : slots_.size() * 2, 0);
+    const std::size_t mask = slots.size() - 1;
+    for (const uint64_t slot : slots_) {
+        if (slot == 0)
+            continue;
+        std::size_t i = static_cast<uint32_t>(slot >> 32) & mask;
+        while (slots[i] != 0)
+            i = (i + 1) & mask;
+        slots[i] = slot;
+    }
+    slots_ = std::move(slots);
+}
+
+bool JUXDaten::store(const IIdentifier& identifier, const std::string& value, bool replace) {
+    const std::vector<int>& indices = checkedIndices(identifier);
+    const std::string& pathText = identifier.getPfadName();
+    uint32_t path;
+    const auto known = pathIds_.find(std::string_view(pathText));
+    if (known != pathIds_.end()) {
+        path = known->second;
+    } else {
+        path = static_cast<uint32_t>(paths_.size());
+        paths_.push_back(pathText);
+        pathIds_.emplace(std::string_view(paths_.back()), path);
+        pathTails_.push_back({NO_ENTRY, true});
+    }
+    const int32_t usb = identifier.getLfdNr();
+    const std::size_t hash = keyHash(path, usb, indices);
+    const std::size_t found = findKey(path, usb, indices, hash);
+    if (found != NONE) {
+        if (replace)
+            setValue(entries_[found], value);
+        return false;
+    }
+    if ((entries_.size() + 1) * 2 > slots_.size()) {
+        growSlots();
+    }
+    const auto index = static_cast<uint32_t>(entries_.size());
+    Entry& added = entries_.emplace_back();
+    added.id.owner = this;
+    added.id.path = &paths_[path];
+    added.id.indices = indices;
+    added.id.usb = usb;
+    added.id.pathId = path;
+    added.id.entry = index;
+    added.valueBegin = 0;
+    added.valueLength = 0;
+    setValue(added, value);
+    PathTail& tail = pathTails_[path];
+    if (tail.last != NO_ENTRY) {
+        const detail::StoredIdentifier& before = entries_[tail.last].id;
+        if (!(before.usb < usb || (before.usb == usb && before.indices < indices)))
+            tail.ascending = false;
+    }
+    tail.last = index;
+    const auto tag = static_cast<uint32_t>(hash);
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = tag & mask;
+    while (slots_[i] != 0)
+        i = (i + 1) & mask;
+    slots_[i] = (static_cast<uint64_t>(tag) << 32) | (index + 1);
+    if (order_) {
+        // Sorted already: the new value goes to its place (in a copy when an iterator walks the old order).
+        std::shared_ptr<Order> updated = order_.use_count() == 1 ? std::const_pointer_cast<Order>(order_)
+                                                                 : std::make_shared<Order>(*order_);
+        const auto place = std::upper_bound(updated->begin(), updated->end(), index, [this](uint32_t a, uint32_t b) {
+            return identifierLess(entries_[a].id, entries_[b].id);
+        });
+        updated->insert(place, index);
+        order_ = std::move(updated);
+    }
+    return true;
+}
+
+void JUXDaten::setValue(Entry& entry, const std::string& value) {
+    if (value.size() <= entry.valueLength) {
+        // Fits in place (a value stored once is never shared with another entry).
+        valuePool_.replace(entry.valueBegin, value.size(), value);
+        entry.valueLength = static_cast<uint32_t>(value.size());
+        return;
+    }
+    if (valuePool_.size() + value.size() > UINT32_MAX)
+        throw std::length_error("Die Werte eines Nutzdatenblocks sind zu umfangreich");
+    entry.valueBegin = static_cast<uint32_t>(valuePool_.size());
+    entry.valueLength = static_cast<uint32_t>(value.size());
+    valuePool_ += value;
+}
+
+bool JUXDaten::identifierLess(const detail::StoredIdentifier& a, const detail::StoredIdentifier& b) {
+    if (a.pathId != b.pathId) {
+        const int byPath = a.getPfadName().compare(b.getPfadName());
+        if (byPath != 0)
+            return byPath < 0;
+    }
+    if (a.usb != b.usb)
+        return a.usb < b.usb;
+    return a.indices < b.indices;
+}
+
+bool JUXDaten::entryLess(const Entry& a, const Entry& b, const std::vector<uint32_t>& ranks) const {
+    if (a.id.pathId != b.id.pathId)
+        return ranks[a.id.pathId] < ranks[b.id.pathId];
+    if (a.id.usb != b.id.usb)
+        return a.id.usb < b.id.usb;
+    return a.id.indices < b.id.indices;
+}
+
+const std::shared_ptr<const JUXDaten::Order>& JUXDaten::order() const {
+    if (order_)
+        return order_;
+    // Paths by their bytes, then per path the values by Usb and indices; these mostly arrive sorted already.
+    std::vector<uint32_t> byText(paths_.size());
+    for (std::size_t i = 0; i < byText.size(); ++i)
+        byText[i] = static_cast<uint32_t>(i);
+    std::sort(byText.begin(), byText.end(), [this](uint32_t a, uint32_t b) { return paths_[a] < paths_[b]; });
+    std::vector<uint32_t> ranks(paths_.size());
+    for (std::size_t r = 0; r < byText.size(); ++r)
+        ranks[byText[r]] = static_cast<uint32_t>(r);
+    std::vector<uint32_t> starts(paths_.size() + 1, 0);
+    for (const Entry& e : entries_)
+        ++starts[ranks[e.id.pathId] + 1];
+    for (std::size_t r = 1; r < starts.size(); ++r)
+        starts[r] += starts[r - 1];
+    auto sorted = std::make_shared<Order>(entries_.size());
+    {
+        std::vector<uint32_t> next(starts.begin(), starts.end() - 1);
+        for (std::size_t k = 0; k < entries_.size(); ++k)
+            (*sorted)[next[ranks[entries_[k].id.pathId]]++] = static_cast<uint32_t>(k);
+    }
+    const auto less = [&](uint32_t a, uint32_t b) { return entryLess(entries_[a], entries_[b], ranks); };
+    for (std::size_t r = 0; r + 1 < starts.size(); ++r) {
+        if (pathTails_[byText[r]].ascending)
+            continue;  // arrived in order, kept so by the stable distribution
+        std::sort(sorted->begin() + starts[r], sorted->begin() + starts[r + 1], less);
+    }
+    order_ = std::move(sorted);
+    return order_;
+}
+
 std::string JUXDaten::getWert(const IIdentifier& identifier) const {
-    const auto it = werte_.find(JUXIdentifier(identifier));
-    return it == werte_.end() ? std::string() : it->second;
+    const std::size_t found = find(identifier);
+    return found == NONE ? std::string() : valueOf(entries_[found]);
 }
 
 std::string JUXDaten::getWert(const IIdentifier* identifier) const {
@@ -42,16 +269,24 @@ std::string JUXDaten::getIndexPfad(const IIdentifier* identifier) const {
 }
 
 quarinrules_54_0::IDatenIterator* JUXDaten::iterator() const {
-    return new JUXDatenIterator(werte_);
+    return new JUXDatenIterator(*this);
 }
 
 void JUXDaten::addWert(const IIdentifier& identifier, std::string value) {
-    JUXIdentifier key(identifier);
-    werte_[std::move(key)] = std::move(value);
+    store(identifier, value, true);
 }
 
 nubo::plugin2::iface::IPrintDatenIterator* JUXDaten::createPrintIterator() const {
-    return new JUXDatenIterator(werte_);
+    return new JUXDatenIterator(*this);
+}
+
+JUXDaten::Werte JUXDaten::getWerte() const {
+    Werte werte;
+    werte.reserve(entries_.size());
+    for (JUXDatenIterator it(*this); it.isValid(); it.next())
+        werte.emplace_back(JUXIdentifier(static_cast<const quarinrules_54_0::IDatenIterator&>(it).getIdentifier()),
+                           it.getWert());
+    return werte;
 }
 
 void JUXDaten::logContents() const {
@@ -61,10 +296,12 @@ void JUXDaten::logContents() const {
     {
         std::ostringstream line;
         line.imbue(std::locale::classic());
-        line << "JUXDaten  Nutzdaten mit " << werte_.size() << " Feldern.";
+        line << "JUXDaten  Nutzdaten mit " << entries_.size() << " Feldern.";
         logLine(1, line.str());
     }
-    for (const auto& [identifier, value] : werte_) {
+    for (JUXDatenIterator it(*this); it.isValid(); it.next()) {
+        const nubo::plugin2::iface::IPrintIdentifier& identifier =
+            static_cast<const nubo::plugin2::iface::IPrintDatenIterator&>(it).getIdentifier();
         std::ostringstream line;
         line.imbue(std::locale::classic());
         line << "JUXDaten  " << identifier.getPfadName() << " (";
@@ -92,11 +329,11 @@ void JUXDaten::setZusatzDaten(std::map<std::string, std::string>& zusatzDaten) {
 }
 
 bool JUXDaten::insertWert(const IIdentifier& identifier, const std::string& value) {
-    return werte_.emplace(JUXIdentifier(identifier), value).second;
+    return store(identifier, value, false);
 }
 
 bool JUXDaten::hasWert(const IIdentifier& identifier) const {
-    return werte_.count(JUXIdentifier(identifier)) != 0;
+    return find(identifier) != NONE;
 }
 
 bool JUXDaten::hasContainer(const std::string& name) const {
@@ -108,11 +345,15 @@ bool JUXDaten::hasContainer(const std::string& name) const {
 }
 
 bool JUXDaten::operator==(const JUXDaten& other) const {
-    if (werte_.size() != other.werte_.size())
+    if (entries_.size() != other.entries_.size())
         return false;
-    for (auto a = werte_.begin(), b = other.werte_.begin(); a != werte_.end(); ++a, ++b)
-        if (!(a->first == b->first) || a->second != b->second)
+    for (JUXDatenIterator a(*this), b(other); a.isValid(); a.next(), b.next()) {
+        const IIdentifier& x = static_cast<const quarinrules_54_0::IDatenIterator&>(a).getIdentifier();
+        const IIdentifier& y = static_cast<const quarinrules_54_0::IDatenIterator&>(b).getIdentifier();
+        if (x.getPfadName() != y.getPfadName() || x.getLfdNr() != y.getLfdNr() || x.getIndizes() != y.getIndizes() ||
+            a.getWert() != b.getWert())
             return false;
+    }
     return nutzdatenXPath_ == other.nutzdatenXPath_ && nutzdatenTicket_ == other.nutzdatenTicket_ &&
            nutzdatenHeaderVersion_ == other.nutzdatenHeaderVersion_ && version_ == other.version_ &&
            art_ == other.art_ && empfaengerId_ == other.empfaengerId_ && empfaenger_ == other.empfaenger_ &&
@@ -120,7 +361,20 @@ bool JUXDaten::operator==(const JUXDaten& other) const {
            datenLieferant_ == other.datenLieferant_;
 }
 
-JUXDatenIterator::JUXDatenIterator(const JUXDaten::Werte& werte) : current_(werte.begin()), end_(werte.end()) {}
+JUXDatenIterator::JUXDatenIterator(const JUXDaten& daten) : daten_(daten), order_(daten.order()) {}
+
+void JUXDatenIterator::next() {
+    ++position_;
+    identifier_.reset();
+}
+
+const JUXIdentifier& JUXDatenIterator::getJUXIdentifier() const {
+    if (!identifier_) {
+        const detail::StoredIdentifier& id = current().id;
+        identifier_.emplace(id.getPfadName(), id.getIndizes(), id.getLfdNr());
+    }
+    return *identifier_;
+}
 
 const std::string& getNamespaceHost() {
     static const std::string host = NUBO_NAMESPACE_HOST;

@@ -7,8 +7,15 @@
 #include "rules/IDaten.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace nubo::util::xml {
@@ -36,11 +43,34 @@ protected:
 };
 } // namespace detail
 
+class JUXDaten;
+
+namespace detail {
+// The identifier of one stored value: the block's own path text, no copy of it. Lives as long as the block.
+class StoredIdentifier final : public quarinrules_54_0::IIdentifier, public nubo::plugin2::iface::IPrintIdentifier {
+public:
+    const std::string& getPfadName() const override { return *path; }
+    const std::vector<int>& getIndizes() const override { return indices; }
+    int getLfdNr() const override { return usb; }
+    int getUsb() const override { return usb; }
+    const std::string& getIndexLieferung() const override;
+    quarinrules_54_0::IIdentifier* clone() const override;
+
+    const JUXDaten* owner = nullptr;
+    const std::string* path = nullptr;
+    std::vector<int> indices;
+    int32_t usb = -2;
+    uint32_t pathId = 0;
+    uint32_t entry = 0;
+};
+} // namespace detail
+
 // One data block of a transfer: header texts, control information, payload values by identifier,
 // receipt-reference data, Zusatz/Info texts and the payload reader's additional data.
 class JUXDaten : public quarinrules_54_0::IDaten, public detail::NutzdatenblockSide {
 public:
-    using Werte = std::map<JUXIdentifier, std::string>;
+    // The values with their identifiers, in identifier order.
+    using Werte = std::vector<std::pair<JUXIdentifier, std::string>>;
 
     explicit JUXDaten(std::string nutzdatenXPath);
     JUXDaten(const JUXDaten& other);
@@ -94,11 +124,45 @@ public:
     bool hasWert(const quarinrules_54_0::IIdentifier& identifier) const;
     // Whether some value lies under the top-level group of that name.
     bool hasContainer(const std::string& name) const;
-    const Werte& getWerte() const { return werte_; }
+    Werte getWerte() const;
 
     bool operator==(const JUXDaten& other) const;
 
+protected:
+    struct WithoutValues {};
+    // Copies everything but the values.
+    JUXDaten(const JUXDaten& other, WithoutValues);
+
 private:
+    friend class JUXDatenIterator;
+
+    // Values are kept in arrival order; a hash table finds them, the identifier order is sorted once on demand.
+    struct Entry {
+        detail::StoredIdentifier id;
+        uint32_t valueBegin;  // in valuePool_
+        uint32_t valueLength;
+    };
+    static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+    static constexpr uint32_t NO_ENTRY = static_cast<uint32_t>(-1);
+    // Per path its latest value and whether its values arrived in identifier order.
+    struct PathTail {
+        uint32_t last;
+        bool ascending;
+    };
+    using Order = std::vector<uint32_t>;
+
+    std::size_t find(const quarinrules_54_0::IIdentifier& identifier) const;
+    std::size_t findKey(uint32_t path, int32_t usb, const std::vector<int>& indices, std::size_t hash) const;
+    // Stores the value; when the identifier has one, replaces it only if asked to. True when newly stored.
+    bool store(const quarinrules_54_0::IIdentifier& identifier, const std::string& value, bool replace);
+    void growSlots();
+    bool entryLess(const Entry& a, const Entry& b, const std::vector<uint32_t>& ranks) const;
+    static bool identifierLess(const detail::StoredIdentifier& a, const detail::StoredIdentifier& b);
+    const std::shared_ptr<const Order>& order() const;
+    std::string valueOf(const Entry& entry) const { return valuePool_.substr(entry.valueBegin, entry.valueLength); }
+    void setValue(Entry& entry, const std::string& value);
+    void copyValues(const JUXDaten& other);
+
     std::string nutzdatenXPath_;
     std::string nutzdatenHeaderVersion_;
     std::string version_;
@@ -111,8 +175,14 @@ private:
     std::vector<std::string> zusatzInfos_;
     std::string anhaengeVersion_;
     std::map<std::string, std::string> zusatzDaten_;
-    Werte werte_;
     JUXMivoDaten mivoDaten_;
+    std::deque<std::string> paths_;
+    std::unordered_map<std::string_view, uint32_t> pathIds_;
+    std::vector<PathTail> pathTails_;
+    std::deque<Entry> entries_;
+    std::string valuePool_;
+    std::vector<uint64_t> slots_;  // per used slot the low hash bits above entry + 1; 0 for a free one
+    mutable std::shared_ptr<const Order> order_;
 };
 
 namespace detail {
@@ -133,22 +203,28 @@ protected:
 };
 } // namespace detail
 
-// Walks the values of a block in identifier order; the block must outlive it.
+// Walks the values of a block in identifier order; the block must outlive it. Values stored after its
+// creation are not visited.
 class JUXDatenIterator : public detail::RuleIteratorSide, public detail::PrintIteratorSide {
 public:
-    explicit JUXDatenIterator(const JUXDaten::Werte& werte);
-    bool isValid() const override { return current_ != end_; }
-    void next() override { ++current_; }
-    std::string getWert() const override { return current_->second; }
-    const JUXIdentifier& getJUXIdentifier() const { return current_->first; }
+    explicit JUXDatenIterator(const JUXDaten& daten);
+    bool isValid() const override { return position_ < order_->size(); }
+    void next() override;
+    std::string getWert() const override { return daten_.valueOf(current()); }
+    // A copy of the current identifier, valid until the next step.
+    const JUXIdentifier& getJUXIdentifier() const;
 
 protected:
-    const quarinrules_54_0::IIdentifier& ruleIdentifier() const override { return current_->first; }
-    const nubo::plugin2::iface::IPrintIdentifier& printIdentifier() const override { return current_->first; }
+    const quarinrules_54_0::IIdentifier& ruleIdentifier() const override { return current().id; }
+    const nubo::plugin2::iface::IPrintIdentifier& printIdentifier() const override { return current().id; }
 
 private:
-    JUXDaten::Werte::const_iterator current_;
-    JUXDaten::Werte::const_iterator end_;
+    const JUXDaten::Entry& current() const { return daten_.entries_[(*order_)[position_]]; }
+
+    const JUXDaten& daten_;
+    std::shared_ptr<const JUXDaten::Order> order_;
+    std::size_t position_ = 0;
+    mutable std::optional<JUXIdentifier> identifier_;
 };
 
 // Scheme and host of the namespace URIs of our own (transfer, select lists, schemas).

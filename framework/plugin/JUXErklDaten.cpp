@@ -37,6 +37,14 @@ JUXErklDaten::JUXErklDaten() : JUXDaten(std::string()) {}
 
 JUXErklDaten::JUXErklDaten(const JUXErklDaten& other) = default;
 
+JUXErklDaten::JUXErklDaten(const JUXErklDaten& other, WithoutValues)
+    : JUXDaten(other, WithoutValues{}), copyright_(other.copyright_), bescheid_(other.bescheid_),
+      artRueckuebermittlung_(other.artRueckuebermittlung_),
+      schluesselRueckuebermittlung_(other.schluesselRueckuebermittlung_),
+      adresseRueckuebermittlung_(other.adresseRueckuebermittlung_), teleNummer_(other.teleNummer_),
+      weitererText_(other.weitererText_), privateKennnummern_(other.privateKennnummern_),
+      feldTexte_(other.feldTexte_) {}
+
 JUXErklDaten::~JUXErklDaten() = default;
 
 std::string JUXErklDaten::getIndexPfad(const IIdentifier& identifier) const {

@@ -83,6 +83,8 @@ public:
     const FeldTexte& getFeldTexte() const { return feldTexte_; }
 
 protected:
+    // Copies everything but the values.
+    JUXErklDaten(const JUXErklDaten& other, WithoutValues);
     // Value and setter at a Vorsatz path with indices (1, 1) and Usb -2.
     std::string vorsatzWert(const JUXIdentifier& identifier) const { return JUXDaten::getWert(identifier); }
     void setVorsatzWert(const JUXIdentifier& identifier, const std::string& value) { addWert(identifier, value); }

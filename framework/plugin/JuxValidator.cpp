@@ -48,7 +48,7 @@ const char kNoAddWert[] = "Die Methode 'addWert()' wird vom JUXDatenWrapper nich
 class JUXDatenWrapper : public JUXDaten {
 public:
     JUXDatenWrapper(const JUXDaten& block, const qr::IMetaDatenartVZApp* meta)
-        : JUXDaten(block), wrapped_(block), meta_(meta) {}
+        : JUXDaten(block, WithoutValues{}), wrapped_(block), meta_(meta) {}
     using JUXDaten::getWert;
     std::string getWert(const qr::IIdentifier& identifier) const override {
         return isContainerPath(meta_, identifier.getPfadName()) ? std::string("x") : wrapped_.getWert(identifier);
@@ -64,7 +64,7 @@ private:
 class JUXErklDatenWrapper : public JUXErklDaten {
 public:
     JUXErklDatenWrapper(const JUXErklDaten& block, const qr::IMetaDatenartVZApp* meta)
-        : JUXErklDaten(block), wrapped_(block), meta_(meta) {}
+        : JUXErklDaten(block, WithoutValues{}), wrapped_(block), meta_(meta) {}
     using JUXDaten::getIndexPfad;
     using JUXDaten::getWert;
     std::string getWert(const qr::IIdentifier& identifier) const override {
@@ -182,10 +182,20 @@ int32_t JuxValidator::checkBlock(iface::TransferOptions* options, JUXDaten& bloc
     int32_t emptyContexts = 0;
     if (emptyContextCheck_) {
         std::unique_ptr<qr::IDatenIterator> it(block.iterator());
+        // The values come ordered by path: the answer for one path serves all its occurrences.
+        std::string lastPath;
+        bool haveLast = false;
+        bool container = false;
         for (; it && it->isValid(); it->next()) {
             const qr::IIdentifier& identifier = it->getIdentifier();
             try {
-                if (!isContainerPath(meta, identifier.getPfadName()))
+                if (!haveLast || identifier.getPfadName() != lastPath) {
+                    haveLast = false;
+                    container = isContainerPath(meta, identifier.getPfadName());
+                    lastPath = identifier.getPfadName();
+                    haveLast = true;
+                }
+                if (!container)
                     continue;
                 const std::string location = block.getIndexPfad(identifier);
                 const std::string message = nubo::util::replaceAll("Der Kontext '%s' ist leer.", "%s", location);

@@ -25,6 +25,20 @@ const XMLCh REFERENZ_ID[] = {'r', 'e', 'f', 'e', 'r', 'e', 'n', 'z', 'I', 'd', 0
 const std::string ANHAENGE("Anhaenge");
 const XMLCh ANHAENGE_NAME[] = {'A', 'n', 'h', 'a', 'e', 'n', 'g', 'e', 0};
 
+// The identifier of the element being ended, over the handler's own path and counts.
+class PathView final : public IIdentifier {
+public:
+    PathView(const std::string& path, const std::vector<int>& indices) : path_(path), indices_(indices) {}
+    const std::string& getPfadName() const override { return path_; }
+    const std::vector<int>& getIndizes() const override { return indices_; }
+    int getLfdNr() const override { return -2; }
+    IIdentifier* clone() const override { return new JXMLIdentifierImpl(path_, indices_); }
+
+private:
+    const std::string& path_;
+    const std::vector<int>& indices_;
+};
+
 bool isNutzdaten(const XMLCh* localname) { return xercesc::XMLString::equals(localname, NUTZDATEN); }
 
 // An attribute without namespace, by its local name.
@@ -137,6 +151,9 @@ void JXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
             key = renamedKey;
         }
         name = &rootName;
+    } else if (!anhaenge && attrs.getLength() == 0) {
+        alias_.reset();
+        referenzId_.reset();
     } else if (!anhaenge) {
         alias_.reset();
         referenzId_.reset();
@@ -185,18 +202,20 @@ void JXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
     if (leaf_ && !stack_.empty()) {
         std::string path;
         std::vector<int> indices;
-        if (!anhaengeVersion_.empty() && anhaengeVersion_ != PAYLOAD_ONE && stack_.front()->name == ANHAENGE) {
+        const bool anhaenge =
+            !anhaengeVersion_.empty() && anhaengeVersion_ != PAYLOAD_ONE && stack_.front()->name == ANHAENGE;
+        if (anhaenge) {
             path.reserve(path_.size() + 9);
             path.append("/").append(ANHAENGE).append(path_);
             indices.reserve(stackCounts_.size() + 1);
             indices.push_back(stackCounts_.front());
             indices.push_back(1);
             indices.insert(indices.end(), stackCounts_.begin() + 1, stackCounts_.end());
-        } else {
-            path = path_;
-            indices = stackCounts_;
         }
+        const PathView identifier(anhaenge ? path : path_, anhaenge ? indices : stackCounts_);
         if (logger_->isDebugEnabled()) {
+            const std::string& path = identifier.getPfadName();
+            const std::vector<int>& indices = identifier.getIndizes();
             std::string line = "Fuege Element '" + path + "' mit Indices ";
             for (std::size_t i = 0; i < indices.size(); ++i) {
                 line += i == 0 ? '[' : ',';
@@ -205,8 +224,7 @@ void JXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
             line += "] und Wert hinzu.";
             logger_->debug(line);
         }
-        JXMLIdentifierImpl identifier(std::move(path), std::move(indices));
-        daten_->addWert(identifier, text_);
+        daten_->addWert(identifier, std::move(text_));
         if (aliasDaten_ != nullptr && alias_ && !alias_->empty()) {
             aliasDaten_->addWert(identifier, *alias_);
         }

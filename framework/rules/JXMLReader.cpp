@@ -43,19 +43,19 @@ std::vector<std::string> pathPieces(const std::string& path) {
 }
 
 // A document type declaration in the prolog (before the first element), for encodings that keep ASCII bytes.
-bool prologHasDoctype(const std::string& xml) {
+bool prologHasDoctype(std::string_view xml) {
     std::size_t i = 0;
-    while ((i = xml.find('<', i)) != std::string::npos) {
+    while ((i = xml.find('<', i)) != std::string_view::npos) {
         std::string_view rest(xml.data() + i, xml.size() - i);
         if (rest.substr(0, 2) == "<?") {
             std::size_t close = xml.find("?>", i + 2);
-            if (close == std::string::npos) {
+            if (close == std::string_view::npos) {
                 return false;
             }
             i = close + 2;
         } else if (rest.substr(0, 4) == "<!--") {
             std::size_t close = xml.find("-->", i + 4);
-            if (close == std::string::npos) {
+            if (close == std::string_view::npos) {
                 return false;
             }
             i = close + 3;
@@ -110,6 +110,12 @@ JXMLReader::JXMLReader(std::string datenart, std::string rootElementName, bool r
 
 void JXMLReader::read(const std::string& payload, XMLReaderTarget& target, ILogger* logger,
                       std::vector<Einlesefehler>* errors) const {
+    read(payload.data(), payload.size(), target, logger, errors);
+}
+
+void JXMLReader::read(const char* data, std::size_t length, XMLReaderTarget& target, ILogger* logger,
+                      std::vector<Einlesefehler>* errors) const {
+    const std::string_view payload(length != 0 ? data : "", length);
     if (payload.empty()) {
         throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
     }
@@ -160,17 +166,32 @@ void JXMLReader::read(const std::string& payload, XMLReaderTarget& target, ILogg
         parser->setEntityResolver(nullptr);
     }
     parser.reset();
-    if (errorText.empty() && logger->isDebugEnabled()) {
-        std::string prefix = READER_ERGEBNIS_TITLE + target.steuerungsInformation->getArt() + "_" +
-                             target.steuerungsInformation->getVersion() + "): ";
-        try {
-            logger->debug(prefix + dumpText(target));
-        } catch (const std::exception& e) {
-            logger->debug(prefix + READER_DEBUG_FAILURE + e.what());
-        }
+    if (errorText.empty()) {
+        finishReading(target, logger);
     }
     if (!errorText.empty()) {
         throw XMLException("", "", "", "Fehler beim Parsen des jXMLs: " + errorText);
+    }
+}
+
+std::unique_ptr<xercesc::DefaultHandler> JXMLReader::contentHandler(XMLReaderTarget& target, ILogger* logger,
+                                                                    std::vector<Einlesefehler>* errors) const {
+    if (wrapInNutzdaten_) {
+        return nullptr;
+    }
+    return std::make_unique<JXMLNutzdatenHandler>(target, logger, errors, config_);
+}
+
+void JXMLReader::finishReading(const XMLReaderTarget& target, ILogger* logger) const {
+    if (!logger->isDebugEnabled()) {
+        return;
+    }
+    std::string prefix = READER_ERGEBNIS_TITLE + target.steuerungsInformation->getArt() + "_" +
+                         target.steuerungsInformation->getVersion() + "): ";
+    try {
+        logger->debug(prefix + dumpText(target));
+    } catch (const std::exception& e) {
+        logger->debug(prefix + READER_DEBUG_FAILURE + e.what());
     }
 }
 

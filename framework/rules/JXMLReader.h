@@ -2,8 +2,12 @@
 
 #include "rules/IIdentifier.h"
 
+#include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
+
+#include <xercesc/sax2/DefaultHandler.hpp>
 #include <utility>
 #include <vector>
 
@@ -46,6 +50,11 @@ public:
     virtual ~IXMLReader() = default;
     virtual void read(const std::string& payload, XMLReaderTarget& target, ILogger* logger,
                       std::vector<Einlesefehler>* errors) const = 0;
+    // The same over caller-owned bytes; by default through a copy.
+    virtual void read(const char* payload, std::size_t length, XMLReaderTarget& target, ILogger* logger,
+                      std::vector<Einlesefehler>* errors) const {
+        read(payload != nullptr && length != 0 ? std::string(payload, length) : std::string(), target, logger, errors);
+    }
 };
 
 // Reads a payload document (one SAX pass) into the target. Format violations are appended to the error
@@ -57,6 +66,14 @@ public:
 
     void read(const std::string& payload, XMLReaderTarget& target, ILogger* logger,
               std::vector<Einlesefehler>* errors) const override;
+    void read(const char* payload, std::size_t length, XMLReaderTarget& target, ILogger* logger,
+              std::vector<Einlesefehler>* errors) const override;
+
+    // Reading from the events of an enclosing parse: the handler for the payload's content (null when this
+    // reader wraps its payload), then finishReading once it got the whole content without a failure.
+    std::unique_ptr<xercesc::DefaultHandler> contentHandler(XMLReaderTarget& target, ILogger* logger,
+                                                            std::vector<Einlesefehler>* errors) const;
+    void finishReading(const XMLReaderTarget& target, ILogger* logger) const;
 
     struct Configuration {
         std::string datenart;

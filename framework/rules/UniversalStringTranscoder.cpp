@@ -35,6 +35,19 @@ std::string UniversalStringTranscoder::toUtf8(const XMLCh* text, std::size_t len
 }
 
 void UniversalStringTranscoder::appendUtf8(std::string& out, const XMLCh* text, std::size_t length) const {
+    // Plain ASCII is its own UTF-8.
+    std::size_t ascii = 0;
+    while (ascii < length && text[ascii] < 0x80) {
+        ++ascii;
+    }
+    if (ascii == length) {
+        const std::size_t offset = out.size();
+        out.resize(offset + length);
+        for (std::size_t i = 0; i < length; ++i) {
+            out[offset + i] = static_cast<char>(text[i]);
+        }
+        return;
+    }
     // The transcoder works in blocks; feed it until every character is consumed.
     std::size_t done = 0;
     while (done < length) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 
@@ -13,12 +14,88 @@ namespace {
 
 bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+std::u16string_view view(const XMLCh* text) {
+    return text ? std::u16string_view(reinterpret_cast<const char16_t*>(text)) : std::u16string_view();
+}
+
+bool isNamespaceDeclaration(const XMLCh* qname) {
+    const std::u16string_view q = view(qname);
+    return q == u"xmlns" || q.substr(0, 6) == u"xmlns:";
+}
+
+// The attributes without namespace declarations, as a reader without the prefixes feature reports them.
+class PlainAttributes final : public xercesc::Attributes {
+public:
+    explicit PlainAttributes(const xercesc::Attributes& all) : all_(all) {
+        for (XMLSize_t i = 0; i < all.getLength(); ++i)
+            if (!isNamespaceDeclaration(all.getQName(i))) kept_.push_back(i);
+    }
+    XMLSize_t getLength() const override { return kept_.size(); }
+    const XMLCh* getURI(const XMLSize_t index) const override { return at(index, &Attributes::getURI); }
+    const XMLCh* getLocalName(const XMLSize_t index) const override { return at(index, &Attributes::getLocalName); }
+    const XMLCh* getQName(const XMLSize_t index) const override { return at(index, &Attributes::getQName); }
+    const XMLCh* getType(const XMLSize_t index) const override { return at(index, &Attributes::getType); }
+    const XMLCh* getValue(const XMLSize_t index) const override { return at(index, &Attributes::getValue); }
+    bool getIndex(const XMLCh* const uri, const XMLCh* const localPart, XMLSize_t& index) const override {
+        for (XMLSize_t i = 0; i < kept_.size(); ++i) {
+            if (view(all_.getURI(kept_[i])) == view(uri) && view(all_.getLocalName(kept_[i])) == view(localPart)) {
+                index = i;
+                return true;
+            }
+        }
+        return false;
+    }
+    int getIndex(const XMLCh* const uri, const XMLCh* const localPart) const override {
+        XMLSize_t index = 0;
+        return getIndex(uri, localPart, index) ? static_cast<int>(index) : -1;
+    }
+    bool getIndex(const XMLCh* const qName, XMLSize_t& index) const override {
+        for (XMLSize_t i = 0; i < kept_.size(); ++i) {
+            if (view(all_.getQName(kept_[i])) == view(qName)) {
+                index = i;
+                return true;
+            }
+        }
+        return false;
+    }
+    int getIndex(const XMLCh* const qName) const override {
+        XMLSize_t index = 0;
+        return getIndex(qName, index) ? static_cast<int>(index) : -1;
+    }
+    const XMLCh* getType(const XMLCh* const uri, const XMLCh* const localPart) const override {
+        const int i = getIndex(uri, localPart);
+        return i < 0 ? nullptr : getType(static_cast<XMLSize_t>(i));
+    }
+    const XMLCh* getType(const XMLCh* const qName) const override {
+        const int i = getIndex(qName);
+        return i < 0 ? nullptr : getType(static_cast<XMLSize_t>(i));
+    }
+    const XMLCh* getValue(const XMLCh* const uri, const XMLCh* const localPart) const override {
+        const int i = getIndex(uri, localPart);
+        return i < 0 ? nullptr : getValue(static_cast<XMLSize_t>(i));
+    }
+    const XMLCh* getValue(const XMLCh* const qName) const override {
+        const int i = getIndex(qName);
+        return i < 0 ? nullptr : getValue(static_cast<XMLSize_t>(i));
+    }
+
+private:
+    const XMLCh* at(XMLSize_t index, const XMLCh* (Attributes::*get)(const XMLSize_t) const) const {
+        return index < kept_.size() ? (all_.*get)(kept_[index]) : nullptr;
+    }
+
+    const xercesc::Attributes& all_;
+    std::vector<XMLSize_t> kept_;
+};
+
 }  // namespace
 
 XmlReaderHandler::XmlReaderHandler(XmlReaderState& state, const char* buffer, std::size_t length,
                                    const XPathQuery& root, const std::string& stopPath,
-                                   TransformationList* transformations, std::string* output)
-    : state(state), buffer(buffer), length(length), transformations(transformations), output(output) {
+                                   TransformationList* transformations, std::string* output,
+                                   XmlContentCapture* capture)
+    : state(state), buffer(buffer), length(length), transformations(transformations), output(output),
+      capture(capture) {
     rootNode.xpath = root.getXPath();
     rootNode.maxMatches = root.getMaxMatches();
     rootNode.result = &rootResult;
@@ -26,6 +103,7 @@ XmlReaderHandler::XmlReaderHandler(XmlReaderState& state, const char* buffer, st
     for (const XPathQuery& child : root.getChildren()) buildQueryNodes(rootNode, child);
     setParents(rootNode);
     stopSteps = parseXPath(stopPath);
+    skipAllowed = output == nullptr && stopSteps.empty();
     if (output && transformations) {
         for (const TransformationList::Entry& e : transformations->getEntries()) {
             transformationSteps.push_back(parseXPath(e.xpath));
@@ -56,8 +134,13 @@ uint64_t XmlReaderHandler::srcOffset() const {
     return std::min<uint64_t>(offset, length);
 }
 
-void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
+void XmlReaderHandler::startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
                                     const xercesc::Attributes& attrs) {
+    if (captureDepth > 0) captureStart(uri, localname, qname, attrs);
+    if (skipDepth > 0) {
+        ++skipDepth;
+        return;
+    }
     const std::string name = toUtf8String(localname, state.utf8Transcoder);
     if (state.siblingCounters.empty()) state.siblingCounters.emplace_back();
     const int64_t position = ++state.siblingCounters.back()[name];
@@ -74,6 +157,136 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     if (!examineAttributes(attrs, contentStart)) return;
     state.namespaceScopes.emplace_back();
     copyStartTag();
+    if (skipAllowed && !canMatchBelow()) skipDepth = 1;
+    if (capture && captureDepth == 0) {
+        captureTarget = capture->begin(state.currentPath);
+        if (captureTarget) {
+            captureDepth = 1;
+            captureExact = true;
+            captureRootSeen = false;
+            captureContentStart = contentStart;
+            captureRootEnd = 0;
+            pendingPrefixes.clear();
+            declaredPrefixes.clear();
+        }
+    }
+}
+
+void XmlReaderHandler::captureStart(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname,
+                                    const xercesc::Attributes& attrs) {
+    if (captureDepth == 1) {
+        const uint64_t start = std::min<uint64_t>(tokenStart, length);
+        if (captureRootSeen || !onlyMisc(captureContentStart, start)) captureExact = false;
+        captureRootSeen = true;
+    }
+    declaredPrefixes.push_back(std::move(pendingPrefixes));
+    pendingPrefixes.clear();
+    if (!prefixDeclaredInside(qname)) captureExact = false;
+    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+        const XMLCh* name = attrs.getQName(i);
+        if (!isNamespaceDeclaration(name) && !prefixDeclaredInside(name)) captureExact = false;
+    }
+    if (captureExact) {
+        try {
+            const PlainAttributes plain(attrs);
+            captureTarget->startElement(uri, localname, qname, plain);
+        } catch (...) {
+            captureExact = false;
+        }
+    }
+    ++captureDepth;
+}
+
+void XmlReaderHandler::captureEnd(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname) {
+    if (captureDepth > 1) {
+        if (captureExact) {
+            try {
+                captureTarget->endElement(uri, localname, qname);
+            } catch (...) {
+                captureExact = false;
+            }
+        }
+        if (!declaredPrefixes.empty()) declaredPrefixes.pop_back();
+        if (--captureDepth == 1) captureRootEnd = srcOffset();
+        return;
+    }
+    const uint64_t end = std::min<uint64_t>(tokenStart, length);
+    if (!captureRootSeen || !onlyMisc(captureRootEnd, end)) captureExact = false;
+    captureDepth = 0;
+    captureTarget = nullptr;
+    capture->end(captureExact);
+}
+
+bool XmlReaderHandler::prefixDeclaredInside(const XMLCh* qname) const {
+    const std::u16string_view q = view(qname);
+    const std::size_t colon = q.find(u':');
+    if (colon == std::u16string_view::npos) return true;
+    const std::u16string_view prefix = q.substr(0, colon);
+    if (prefix == u"xml") return true;
+    for (const std::vector<std::u16string>& level : declaredPrefixes)
+        for (const std::u16string& p : level)
+            if (p == prefix) return true;
+    return false;
+}
+
+bool XmlReaderHandler::onlyMisc(uint64_t from, uint64_t to) const {
+    const std::string_view text(buffer + from, from < to ? to - from : 0);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (isXmlSpace(text[i])) {
+            ++i;
+        } else if (text.compare(i, 4, "<!--") == 0) {
+            const std::size_t close = text.find("-->", i + 4);
+            if (close == std::string_view::npos) return false;
+            i = close + 3;
+        } else if (text.compare(i, 2, "<?") == 0) {
+            const std::string_view target = text.substr(i + 2, 3);
+            if (target.size() == 3 && (target[0] | 0x20) == 'x' && (target[1] | 0x20) == 'm' &&
+                (target[2] | 0x20) == 'l')
+                return false;
+            const std::size_t close = text.find("?>", i + 2);
+            if (close == std::string_view::npos) return false;
+            i = close + 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void XmlReaderHandler::characters(const XMLCh* const chars, const XMLSize_t count) {
+    if (captureDepth > 1 && captureExact) {
+        try {
+            captureTarget->characters(chars, count);
+        } catch (...) {
+            captureExact = false;
+        }
+    }
+}
+
+void XmlReaderHandler::warning(const xercesc::SAXParseException&) {
+    if (captureDepth > 0) captureExact = false;
+}
+
+void XmlReaderHandler::error(const xercesc::SAXParseException&) {
+    if (captureDepth > 0) captureExact = false;
+}
+
+bool XmlReaderHandler::canMatchBelow() const { return canMatchBelow(rootNode, state.currentPath); }
+
+bool XmlReaderHandler::canMatchBelow(const QueryNode& node, const XPathStepList& path) {
+    for (const QueryNode& c : node.children) {
+        const bool descendant = std::any_of(c.steps.begin(), c.steps.end(), [](const XPathStep& s) {
+            return s.kind == XPathStepKind::Descendant;
+        });
+        if (descendant) return true;
+        if (c.steps.size() > path.size()) {
+            const XPathStepList head(c.steps.begin(), c.steps.begin() + static_cast<std::ptrdiff_t>(path.size()));
+            if (matchesXPath(head, path)) return true;
+        }
+        if (canMatchBelow(c, path)) return true;
+    }
+    return false;
 }
 
 // The raw scan stays inside the start tag: the k-th attribute the parser reports is the k-th
@@ -114,7 +327,13 @@ bool XmlReaderHandler::examineAttributes(const xercesc::Attributes& attrs, uint6
     return true;
 }
 
-void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname) {
+void XmlReaderHandler::endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) {
+    if (captureDepth > 0) captureEnd(uri, localname, qname);
+    if (skipDepth > 1) {
+        --skipDepth;
+        return;
+    }
+    skipDepth = 0;
     if (state.openElements.empty()) return;
     const XmlReaderState::OpenElement top = state.openElements.back();
     const uint64_t tokenPos = std::min<uint64_t>(tokenStart, length);
@@ -131,6 +350,7 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
 }
 
 void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) {
+    if (captureDepth > 0) pendingPrefixes.emplace_back(view(prefix));
     if (state.namespaceScopes.empty()) state.namespaceScopes.emplace_back();
     state.namespaceScopes.back()[toUtf8String(prefix, state.utf8Transcoder)] =
         toUtf8String(uri, state.utf8Transcoder);

@@ -17,6 +17,18 @@
 
 namespace nubo::util::xml {
 
+// Takes over the content of chosen elements during the query reader's pass.
+class XmlContentCapture {
+public:
+    virtual ~XmlContentCapture() = default;
+    // At each start tag outside a capture: the handler for the element's content, or null.
+    virtual xercesc::DefaultHandler* begin(const XPathStepList& path) = 0;
+    // The captured element ended. Exact when its content read as a document of its own gives the same
+    // events: one root element with nothing but white space, comments and processing instructions around
+    // it, no prefix declared outside, no warning, no exception from the handler.
+    virtual void end(bool exact) = 0;
+};
+
 struct QueryNode {
     XPathStepList steps;  // absolute
     std::string xpath;
@@ -29,7 +41,8 @@ struct QueryNode {
 class XmlReaderHandler : public xercesc::DefaultHandler {
 public:
     XmlReaderHandler(XmlReaderState& state, const char* buffer, std::size_t length, const XPathQuery& root,
-                     const std::string& stopPath, TransformationList* transformations, std::string* output);
+                     const std::string& stopPath, TransformationList* transformations, std::string* output,
+                     XmlContentCapture* capture = nullptr);
     XmlReaderHandler(const XmlReaderHandler&) = delete;
     XmlReaderHandler& operator=(const XmlReaderHandler&) = delete;
 
@@ -46,6 +59,9 @@ public:
     void endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) override;
     void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override;
     void endPrefixMapping(const XMLCh* const prefix) override;
+    void characters(const XMLCh* const chars, const XMLSize_t length) override;
+    void warning(const xercesc::SAXParseException& exc) override;
+    void error(const xercesc::SAXParseException& exc) override;
     void fatalError(const xercesc::SAXParseException& exc) override;
 
     // Untrusted documents: a document type declaration is refused before its internal subset
@@ -62,12 +78,21 @@ private:
     void linkResult(QueryNode& node);
     static void resetResults(QueryNode& node);
     static bool allAnswered(const QueryNode& node);
+    // Whether some query can still match a node below the current path.
+    bool canMatchBelow() const;
+    static bool canMatchBelow(const QueryNode& node, const XPathStepList& path);
     // Returns false when the callback must end (stop flag set).
     bool examineAttributes(const xercesc::Attributes& attrs, uint64_t contentStart);
     void copyStartTag();
     void replaceElementContent(const XMLCh* qname);
     [[noreturn]] void refuse(const std::string& message);
     uint64_t srcOffset() const;
+    // Capture: forwarding of the content of a captured element.
+    void captureStart(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname, const xercesc::Attributes& attrs);
+    void captureEnd(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname);
+    bool prefixDeclaredInside(const XMLCh* qname) const;
+    // Only white space, comments and processing instructions other than an XML declaration.
+    bool onlyMisc(uint64_t from, uint64_t to) const;
 
     XmlReaderState& state;
     const char* buffer;
@@ -77,12 +102,26 @@ private:
     XPathStepList stopSteps;
     bool stopped = false;
     bool earlyStop = true;
+    // Without a copy to write and a stop path, the content of an element below which no query can
+    // match is passed over: skipDepth counts the open elements from that element on.
+    bool skipAllowed = false;
+    std::size_t skipDepth = 0;
     uint64_t tokenStart = 0;
     const xercesc::Locator* locator = nullptr;
 
     TransformationList* transformations;
     std::vector<XPathStepList> transformationSteps;
     std::string* output;
+
+    XmlContentCapture* capture;
+    xercesc::DefaultHandler* captureTarget = nullptr;
+    std::size_t captureDepth = 0;  // open elements from the captured one on; 0 outside a capture
+    bool captureExact = true;
+    bool captureRootSeen = false;
+    uint64_t captureContentStart = 0;
+    uint64_t captureRootEnd = 0;
+    std::vector<std::u16string> pendingPrefixes;
+    std::vector<std::vector<std::u16string>> declaredPrefixes;
 };
 
 }  // namespace nubo::util::xml

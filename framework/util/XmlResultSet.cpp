@@ -214,7 +214,7 @@ XmlReaderStateHolder createReaderState() { return std::make_unique<XmlReaderStat
 XmlResultSet::XmlResultSet(const char* xml, std::size_t length, const XPathQuery& root,
                            const std::string& stopPath, XmlReaderStateHolder* holder,
                            const std::string& expectedEncoding, TransformationList* transformations,
-                           std::string* output) {
+                           std::string* output, XmlContentCapture* capture) {
     XmlReaderStateHolder ownState;
     XmlReaderState* state = holder ? holder->get() : nullptr;
     if (!state) {
@@ -231,7 +231,7 @@ XmlResultSet::XmlResultSet(const char* xml, std::size_t length, const XPathQuery
     }
     if (output) output->reserve(length);
 
-    XmlReaderHandler handler(*state, xml, length, root, stopPath, transformations, output);
+    XmlReaderHandler handler(*state, xml, length, root, stopPath, transformations, output, capture);
     XmlEncodingHandler encodingHandler(expectedEncoding, state->utf8Transcoder);
     const HandlerInstallation installation(reader, handler, encodingHandler);
     handler.setTokenStart(state->tokenStart);

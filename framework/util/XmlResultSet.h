@@ -16,6 +16,8 @@
 
 namespace nubo::util::xml {
 
+class XmlContentCapture;
+
 // A range of bytes in the caller's buffer.
 struct SourceRange {
     const char* data = nullptr;
@@ -46,9 +48,11 @@ public:
     // holder that holds a state, the parse continues where the state's last call stopped. A
     // non-empty expected encoding is forced on the parser and must match a declared one.
     // With an output text, the transformation pass writes a copy of the document into it.
+    // With a capture, the content of the elements it chooses is handed to it as well.
     XmlResultSet(const char* xml, std::size_t length, const XPathQuery& root, const std::string& stopPath,
                  XmlReaderStateHolder* state, const std::string& expectedEncoding,
-                 TransformationList* transformations = nullptr, std::string* output = nullptr);
+                 TransformationList* transformations = nullptr, std::string* output = nullptr,
+                 XmlContentCapture* capture = nullptr);
 
     XmlResultSet() = default;
     XmlResultSet(std::vector<QueryResult> results, const std::string& encoding);

@@ -61,6 +61,44 @@ TEST(JUXDaten, IteratorsVisitInIdentifierOrder) {
     EXPECT_EQ(print, expected);
 }
 
+TEST(JUXDaten, OrderFollowsLaterValuesAndIdentifiersStay) {
+    JUXDaten block("");
+    block.addWert(JUXIdentifier("/B", {1}), "b");
+    block.addWert(JUXIdentifier("/A", {2}), "a2");
+    std::unique_ptr<quarinrules_54_0::IDatenIterator> first(block.iterator());
+    const quarinrules_54_0::IIdentifier& a2 = first->getIdentifier();
+    EXPECT_EQ(a2.getPfadName(), "/A");
+
+    // Stored after the order was made (and while an iterator walks it): each lands in its place.
+    block.addWert(JUXIdentifier("/A", {1}), "a1");
+    block.addWert(JUXIdentifier("/C", {1}), "c");
+    block.addWert(JUXIdentifier("/A", {3}, 4), "a3u4");
+    block.addWert(JUXIdentifier("/A", {2}), "a2 neu");
+    std::vector<std::string> values;
+    std::unique_ptr<quarinrules_54_0::IDatenIterator> it(block.iterator());
+    for (; it->isValid(); it->next())
+        values.push_back(it->getWert());
+    EXPECT_EQ(values, (std::vector<std::string>{"a1", "a2 neu", "a3u4", "b", "c"}));
+    std::vector<std::string> old;
+    for (; first->isValid(); first->next())
+        old.push_back(first->getWert());
+    EXPECT_EQ(old, (std::vector<std::string>{"a2 neu", "b"}));
+
+    // An identifier handed out by an iterator stays valid and finds its value in the block and in a copy.
+    EXPECT_EQ(a2.getIndizes(), std::vector<int>{2});
+    EXPECT_EQ(block.getWert(a2), "a2 neu");
+    block.addWert(a2, "a2 kurz");
+    EXPECT_EQ(block.getWert(JUXIdentifier("/A", {2})), "a2 kurz");
+    JUXDaten copy(block);
+    EXPECT_EQ(copy.getWert(a2), "a2 kurz");
+    std::unique_ptr<quarinrules_54_0::IDatenIterator> inCopy(copy.iterator());
+    const quarinrules_54_0::IIdentifier& copied = inCopy->getIdentifier();
+    EXPECT_EQ(block.getWert(copied), "a1");
+    EXPECT_EQ(copy.getWert(copied), "a1");
+    std::unique_ptr<quarinrules_54_0::IIdentifier> clone(copied.clone());
+    EXPECT_EQ(block.getWert(*clone), "a1");
+}
+
 TEST(JUXDaten, ContainersZusatzDatenAndEquality) {
     JUXDaten block("");
     EXPECT_FALSE(block.hasContainer("Vorsatz"));

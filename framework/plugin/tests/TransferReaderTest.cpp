@@ -7,6 +7,7 @@
 #include "rules/IMivoDaten.h"
 #include "rules/JXMLReader.h"
 #include "rules/XMLException.h"
+#include "standin/CommandLineSettings.h"
 #include "standin/StandInHostContext.h"
 #include "standin/StandInTransfer.h"
 
@@ -231,6 +232,107 @@ TEST_F(ReaderFixture, WithThePayloadReaderOfTheRuleRuntime) {
     nubo::standin::StandInHostData broken(transfer(block("T1", "<Nutzdaten><E88 version=\"2\"><A></B></E88></Nutzdaten>")));
     EXPECT_NE(read(broken, &jxml), 0u);
     EXPECT_EQ(broken.getNutzdaten(), nullptr);
+}
+
+// Delegates to the payload reader, so that every payload is read on its own.
+class AloneReader : public quarinrules_54_0::IXMLReader {
+public:
+    explicit AloneReader(const quarinrules_54_0::JXMLReader& reader) : reader_(reader) {}
+    void read(const std::string& payload, quarinrules_54_0::XMLReaderTarget& target, quarinrules_54_0::ILogger* logger,
+              std::vector<quarinrules_54_0::Einlesefehler>* errors) const override {
+        reader_.read(payload, target, logger, errors);
+    }
+
+private:
+    const quarinrules_54_0::JXMLReader& reader_;
+};
+
+// Code, log lines and block contents of one read, one per line.
+std::string readingOf(const std::string& xml, const quarinrules_54_0::IXMLReader& reader, bool debug) {
+    test::LoggerScope scope(0);
+    nubo::standin::CommandLineSettings settings;
+    settings.set("jux.logging.regeln", debug ? "true" : "false");
+    nubo::standin::StandInHostContext hostContext(&settings);
+    nubo::standin::StandInHostData data(xml);
+    std::vector<std::string> out{std::to_string(readNutzdaten(&hostContext, &data, &reader))};
+    for (const auto& [level, line] : scope.logger.lines) {
+        out.push_back(std::to_string(level));
+        out.push_back(line);
+    }
+    if (auto* liste = dynamic_cast<JUXNutzdatenListe*>(data.getNutzdaten())) {
+        for (std::size_t i = 0; i < liste->size(); ++i) {
+            const auto& b = dynamic_cast<const JUXErklDaten&>(liste->at(i));
+            out.insert(out.end(), {b.getNutzdatenTicket(), b.getVersion(), b.getArt(), b.getMivoDaten().getMivoId()});
+            std::unique_ptr<quarinrules_54_0::IDatenIterator> it(b.iterator());
+            for (; it->isValid(); it->next()) {
+                out.push_back(it->getIdentifier().getPfadName());
+                for (const int index : it->getIdentifier().getIndizes())
+                    out.push_back(std::to_string(index));
+                out.push_back(it->getWert());
+                out.push_back(b.getPrivateKennnummer(it->getIdentifier()));
+            }
+        }
+    }
+    std::string text;
+    for (const std::string& line : out) {
+        text.append(line);
+        text.push_back('\n');
+    }
+    return text;
+}
+
+TEST_F(ReaderFixture, PayloadsReadInTheTransferPassReadAsAlone) {
+    const quarinrules_54_0::JXMLReader jxml("Grundsteuerwert", "E88", false, "", false, true);
+    const AloneReader alone(jxml);
+    const std::vector<std::string> payloads = {
+        "<Nutzdaten><E88 version=\"2\" mivoId=\"MI\" xmlns=\"urn:e\"><A alias=\"k\">1</A><B>2</B><A>3</A></E88>"
+        "</Nutzdaten>",
+        "<Nutzdaten xmlns:p=\"urn:p\"><E88 version=\"2\"><p:A>1</p:A></E88></Nutzdaten>",
+        "<Nutzdaten xmlns:p=\"urn:p\"><E88 version=\"2\"><A p:x=\"1\">1</A></E88></Nutzdaten>",
+        "<Nutzdaten><E88 version=\"2\" xmlns:p=\"urn:p\"><p:A p:x=\"1\">1</p:A><A xml:lang=\"de\">2</A></E88>"
+        "</Nutzdaten>",
+        "<Nutzdaten>x<E88 version=\"2\"/></Nutzdaten>",
+        "<Nutzdaten><E88 version=\"2\"/>x</Nutzdaten>",
+        "<Nutzdaten><E88 version=\"2\"/><E88/></Nutzdaten>",
+        "<Nutzdaten>\n <!-- c --><?pi x?><E88 version=\"2\"><A>Stra&#223;e &amp; \r\n</A></E88>\n<!--e--></Nutzdaten>",
+        "<Nutzdaten>&#32;<E88 version=\"2\"/></Nutzdaten>",
+        "<Nutzdaten><![CDATA[ ]]><E88 version=\"2\"/></Nutzdaten>",
+        "<Nutzdaten><?xml version=\"1.0\"?><E88 version=\"2\"/></Nutzdaten>",
+        "<Nutzdaten></Nutzdaten>",
+        "<Nutzdaten/>",
+        "<Nutzdaten> </Nutzdaten>",
+        "<Nutzdaten><E88 version=\"2\"><A foo=\"1\">1</A></E88></Nutzdaten>",
+        "<Nutzdaten><E88><A>1</A></E88></Nutzdaten>",
+        "<Nutzdaten><E88 version=\"2\"><Anhaenge version=\"3\"><Anhang><Datei>d</Datei></Anhang></Anhaenge>"
+        "<A alias=\"k\">1</A><A alias=\"k\" referenzId=\"r\">1</A></E88></Nutzdaten>",
+        "<Nutzdaten><E88 version=\"2\"><A>1</A><A>2</A></E88></Nutzdaten><Nutzdaten><E88 version=\"2\"/></Nutzdaten>",
+        "<Nutzdaten><E88 version=\"2\"><A>1</A></E88></Nutzdaten>",
+    };
+    for (const bool debug : {false, true}) {
+        for (const std::string& payload : payloads) {
+            const std::string xml = transfer(block("T1", payload) + block("T2", payloads[0]));
+            EXPECT_EQ(readingOf(xml, jxml, debug), readingOf(xml, alone, debug)) << payload;
+        }
+    }
+    // XML 1.1 documents read their payloads alone.
+    std::string eleven = transfer(block("T1", "<Nutzdaten><E88 version=\"2\"><A>&#1;</A></E88></Nutzdaten>"));
+    eleven.replace(eleven.find("1.0"), 3, "1.1");
+    EXPECT_EQ(readingOf(eleven, jxml, false), readingOf(eleven, alone, false));
+    EXPECT_EQ(readingOf(eleven, jxml, false).rfind("610301006\n", 0), 0u);
+    // Mutated documents as well.
+    const std::string valid = transfer(block("T1", payloads[3]) + block("T2", payloads[7]));
+    const std::string replacements("<>/&;\"'=![]-?:\0\xC3" "a ", 18);
+    std::mt19937 random(815);
+    for (int round = 0; round < 400; ++round) {
+        std::string doc = valid;
+        const std::size_t at = random() % doc.size();
+        switch (random() % 3) {
+        case 0: doc.erase(at, 1 + random() % 8); break;
+        case 1: doc.insert(at, doc.substr(at, 1 + random() % 16)); break;
+        default: doc[at] = replacements[random() % replacements.size()]; break;
+        }
+        ASSERT_EQ(readingOf(doc, jxml, round % 2 == 0), readingOf(doc, alone, round % 2 == 0)) << doc;
+    }
 }
 
 TEST_F(ReaderFixture, MutatedDocumentsGetReadingCodes) {

@@ -343,6 +343,40 @@ TEST(XmlResultSetTest, SubResults) {
     EXPECT_TRUE(rs.getSubResultSets(9).empty());
 }
 
+TEST(XmlResultSetTest, ContentBelowWhichNoQueryMatchesIsPassedOver) {
+    const std::string xml =
+        "<r><s id=\"1\"><x><v>no</v></x><q xmlns:n=\"urn:n\"><w>no</w><n:w>no</n:w></q></s>"
+        "<x><v>a</v></x><s id=\"2\"><q><w>deep</w></q><x/></s><x><v>b</v><v>c</v></x>"
+        "<t><u><d>1</d></u><d>2</d></t></r>";
+    XPathQuery root = XPathQuery::makeRoot();
+    root.addChild(XPathQuery("r/s", -1));
+    root.addChild(XPathQuery("r/x[2]/v", -1));
+    root.addChild(XPathQuery("r/s[2]/q/w", -1));
+    root.addChild(XPathQuery("r/x", -1));
+    root.addChild(XPathQuery("r/t/d", -1));
+    const XmlResultSet rs = readAll(xml, root);
+    ASSERT_FALSE(rs.hasError());
+    ASSERT_EQ(rs.getMatchCount(0), 2u);
+    const std::vector<SourceRange> s = rs.getMatchSources(0);
+    EXPECT_EQ(std::string(s[0].data, s[0].length),
+              "<x><v>no</v></x><q xmlns:n=\"urn:n\"><w>no</w><n:w>no</n:w></q>");
+    EXPECT_EQ(std::string(s[1].data, s[1].length), "<q><w>deep</w></q><x/>");
+    EXPECT_EQ(rs.getValues(1), (Values{"b", "c"}));
+    EXPECT_EQ(rs.getValues(2), Values{"deep"});
+    EXPECT_EQ(rs.getValues(3), (Values{"<v>a</v>", "<v>b</v><v>c</v>"}));
+    EXPECT_EQ(rs.getNamespaceDeclarations(3), (std::vector<NamespaceMap>{{}, {}}));
+    EXPECT_EQ(rs.getValues(4), Values{"2"});
+
+    // Attribute and descendant queries still look inside.
+    XPathQuery more = XPathQuery::makeRoot();
+    more.addChild(XPathQuery("r/s/@id", -1));
+    more.addChild(XPathQuery("r/t//d", -1));
+    const XmlResultSet all = readAll(xml, more);
+    ASSERT_FALSE(all.hasError());
+    EXPECT_EQ(all.getValues(0), (Values{"1", "2"}));
+    EXPECT_EQ(all.getValues(1), (Values{"1", "2"}));
+}
+
 TEST(XmlResultSetTest, RootWithoutChildren) {
     const std::string good = "<r><a/></r>";
     const XmlResultSet rs = readAll(good, XPathQuery::makeRoot());
