@@ -13,7 +13,9 @@
 #include "rules/Utf8CodePoints.h"
 #include "util/StringUtils.h"
 
+#include <algorithm>
 #include <sstream>
+#include <string_view>
 #include <stdexcept>
 
 namespace quarinrules_54_0 {
@@ -108,45 +110,46 @@ void CheckCommand::run(IErgebnis* sink) {
         logger.debug("Starte die formale Pruefung");
     }
     const ValidationLogger::Token start = logger.startTimer();
-    RecordedValues recorded;
+    std::vector<Recorded> recorded;
+    streaming_ = dataStore.isEmpty();
+    storedFacts_.clear();
     IDaten* daten = dataStore.getDaten();
     FeldWerteIteratorWrapper it(logger.getInner(), daten->iterator());
     for (; it.isValid(); it.next()) {
         const IIdentifier& identifier = it.getIdentifier();
-        const std::string& path = identifier.getPfadName();
-        const bool isField = meta->hasMetaFeld(path);
-        if (!isField) {
-            if (meta->hasMetaContainer(path) && !meta->isHModel()) {
-                recordContainerEntry(sink, identifier, recorded);
+        PathFacts& facts = factsOf(identifier.getPfadName());
+        if (!facts.field) {
+            if (facts.container && !meta->isHModel()) {
+                recordContainerEntry(sink, identifier, it.getWert(), recorded);
             } else {
                 dataStore.addUnmodelledEntry(&identifier);
             }
             continue;
         }
-        const std::string uniqueName = getUniqueNameOfPfad(path, *meta);
-        const MaxIndexVector& maxima = meta->getMaxIndices(uniqueName);
+        const MaxIndexVector& maxima = *facts.maxima;
         if (!checkIndexCount(sink, identifier, maxima.size()) || !checkIndicesPositive(sink, identifier) ||
-            !checkIndicesWithinMax(sink, identifier, maxima) || !checkUsb(sink, identifier)) {
+            !checkIndicesWithinMax(sink, identifier, maxima) || !checkUsb(sink, identifier, facts.maxUsb)) {
             continue;
         }
         if (logger.isTraceEnabled()) {
             logger.trace("Field == " + daten->getIndexPfad(identifier));
         }
-        const RtInternalIdentifier internal = makeInternalIdentifier(identifier, *meta);
-        const IFormatDefinition* format = meta->getFormatDefinition(uniqueName);
-        const auto* string = dynamic_cast<const FormatDefinitionString*>(format);
-        if (string != nullptr && string->skipsFormalCheck()) {
-            recordValue(recorded, internal, SKIP_MARKER, SKIP_MARKER);
+        RtInternalIdentifier internal(facts.uniqueName, identifier.getIndizes(), identifier.getLfdNr());
+        if (facts.skipsFormalCheck) {
+            recordValue(recorded, std::move(internal), SKIP_MARKER, SKIP_MARKER, facts);
             continue;
         }
-        std::string value = daten->getWert(identifier);
+        std::string value = it.getWert();
         if (utf8Length(value) >= 100000) {
             addFormalError(sink, &identifier, ERRORKEY_wertZuLang, getFormalErrorText(86));
             dataStore.addExternalIdentifier(&identifier);
             continue;
         }
-        value = replace(value, "\r\n", "\n");
-        const int result = checkValue(sink, identifier, value, format);
+        if (value.find('\r') != std::string::npos) {
+            value = replace(value, "\r\n", "\n");
+        }
+        const IFormatDefinition* format = facts.format;
+        const int result = checkValue(sink, identifier, value, facts);
         if (result == 1) {
             dataStore.addExternalIdentifier(&identifier);
             continue;
@@ -154,8 +157,8 @@ void CheckCommand::run(IErgebnis* sink) {
         if (result == 2) {
             ++testIdNummerCount;
         }
-        const std::string converted = format != nullptr ? format->convert(value, darstellung, false, defdaten_) : value;
-        recordValue(recorded, internal, value, converted);
+        std::string converted = format != nullptr ? format->convert(value, darstellung, false, defdaten_) : value;
+        recordValue(recorded, std::move(internal), std::move(value), std::move(converted), facts);
     }
     storeValues(recorded);
     dataStore.buildIdentifierTables();
@@ -163,6 +166,34 @@ void CheckCommand::run(IErgebnis* sink) {
     if (logger.isTraceEnabled()) {
         logger.logElapsed("Die formale Pruefung benoetigt ", start);
     }
+}
+
+CheckCommand::PathFacts& CheckCommand::factsOf(const std::string& path) {
+    auto found = pathFacts_.find(path);
+    if (found != pathFacts_.end()) {
+        return found->second;
+    }
+    PathFacts facts;
+    facts.field = meta->hasMetaFeld(path);
+    if (facts.field) {
+        facts.uniqueName = getUniqueNameOfPfad(path, *meta);
+        facts.maxima = &meta->getMaxIndices(facts.uniqueName);
+        facts.maxUsb = getMaxUsb(path, *meta);
+        facts.format = meta->getFormatDefinition(facts.uniqueName);
+        const auto* string = dynamic_cast<const FormatDefinitionString*>(facts.format);
+        facts.skipsFormalCheck = string != nullptr && string->skipsFormalCheck();
+        if (facts.format != nullptr) {
+            const std::string* type = boost::any_cast<std::string>(&facts.format->getParameter(KEY_Feldtyp));
+            facts.enumeration = type != nullptr && *type == ENUMERATION;
+        }
+    } else {
+        facts.container = meta->hasMetaContainer(path);
+        if (facts.container) {
+            facts.maxima = &meta->getContainerMaxIndices(path);
+            facts.maxUsb = getMaxUsb(path, *meta);
+        }
+    }
+    return pathFacts_.emplace(path, std::move(facts)).first->second;
 }
 
 bool CheckCommand::checkIndexCount(IErgebnis* sink, const IIdentifier& identifier, std::size_t expected) {
@@ -237,8 +268,7 @@ bool CheckCommand::checkIndexRanges(IErgebnis* sink, const IIdentifier& identifi
     return checkIndicesPositive(sink, identifier) && checkIndicesWithinMax(sink, identifier, maxima);
 }
 
-bool CheckCommand::checkUsb(IErgebnis* sink, const IIdentifier& identifier) {
-    const int m = getMaxUsb(identifier.getPfadName(), *meta);
+bool CheckCommand::checkUsb(IErgebnis* sink, const IIdentifier& identifier, int m) {
     const int u = identifier.getLfdNr();
     if (m == -2) {
         if (u == -2) {
@@ -262,23 +292,21 @@ bool CheckCommand::checkUsb(IErgebnis* sink, const IIdentifier& identifier) {
     return true;
 }
 
-bool CheckCommand::hasLegalChars(const std::string& value, const IFormatDefinition* format) const {
-    if (format != nullptr && darstellung.konvertiereEnumerationen()) {
-        const std::string* type = boost::any_cast<std::string>(&format->getParameter(KEY_Feldtyp));
-        if (type != nullptr && *type == ENUMERATION) {
-            return true;
-        }
+bool CheckCommand::hasLegalChars(const std::string& value, const PathFacts& facts) const {
+    if (facts.enumeration && darstellung.konvertiereEnumerationen()) {
+        return true;
     }
     return legalChars.isLegal(value);
 }
 
 int CheckCommand::checkValue(IErgebnis* sink, const IIdentifier& identifier, const std::string& value,
-                             const IFormatDefinition* format) {
+                             const PathFacts& facts) {
+    const IFormatDefinition* format = facts.format;
     if (value.empty()) {
         addFormalError(sink, &identifier, ERRORKEY_feldLeer, getFormalErrorText(85));
         return 1;
     }
-    if (!hasLegalChars(value, format)) {
+    if (!hasLegalChars(value, facts)) {
         addFormalError(sink, &identifier, ERRORKEY_ZeichenNichtImZeichensatz, getFormalErrorText(90));
         return 1;
     }
@@ -298,25 +326,49 @@ int CheckCommand::checkValue(IErgebnis* sink, const IIdentifier& identifier, con
     return format->check(context, meta);
 }
 
-void CheckCommand::recordContainerEntry(IErgebnis* sink, const IIdentifier& identifier, RecordedValues& recorded) {
-    const MaxIndexVector& maxima = meta->getContainerMaxIndices(identifier.getPfadName());
+void CheckCommand::recordContainerEntry(IErgebnis* sink, const IIdentifier& identifier, std::string text,
+                                        std::vector<Recorded>& recorded) {
+    PathFacts& facts = factsOf(identifier.getPfadName());
+    const MaxIndexVector& maxima = *facts.maxima;
     if (!checkIndexCount(sink, identifier, maxima.size()) || !checkIndexRanges(sink, identifier, maxima)) {
         return;
     }
-    const std::string text = dataStore.getDaten()->getWert(identifier);
     if (!text.empty()) {
+        std::string converted = text;
         recordValue(recorded,
                     RtInternalIdentifier(identifier.getPfadName(), identifier.getIndizes(), identifier.getLfdNr()),
-                    text, text);
+                    std::move(text), std::move(converted), facts);
     }
 }
 
-void CheckCommand::recordValue(RecordedValues& recorded, const RtInternalIdentifier& identifier,
-                               const std::string& delivered, const std::string& converted) {
-    const bool inserted = recorded.emplace(identifier, std::make_pair(delivered, converted)).second;
-    if (inserted && getMaxUsb(identifier.getName(), *meta) != -2) {
+void CheckCommand::recordValue(std::vector<Recorded>& recorded, RtInternalIdentifier&& identifier,
+                               std::string delivered, std::string converted, PathFacts& facts) {
+    const int maxUsb = facts.maxUsb;
+    if (maxUsb != -2) {
+        // The running-number table hears of the first of equal instances only, in the data's order.
+        if (!usbRecorded_.insert(identifier).second) {
+            return;
+        }
         dataStore.getUsbTable().registerEntry(identifier, converted);
+        const int lfd = identifier.getLfd();
+        if (streaming_ && lfd != 0 && lfd != INDEX_NO_LFD) {
+            // Running numbers to map: everything has to reach the store in identifier order.
+            for (auto& [stored, texts] : dataStore.takeCheckedValues()) {
+                recorded.push_back(Recorded{RtInternalIdentifier(stored), std::move(texts.first),
+                                            std::move(texts.second), getMaxUsb(stored.getName(), *meta)});
+            }
+            streaming_ = false;
+            std::vector<PathFacts*>().swap(storedFacts_);
+        }
     }
+    if (streaming_) {
+        if (dataStore.addCheckedValue(std::move(identifier), std::move(delivered), std::move(converted)) !=
+            CheckedValueTable::npos) {
+            storedFacts_.push_back(&facts);
+        }
+        return;
+    }
+    recorded.push_back(Recorded{std::move(identifier), std::move(delivered), std::move(converted), maxUsb});
 }
 
 void CheckCommand::recordEnclosingContainers(RecordedValues& recorded) {
@@ -340,7 +392,62 @@ void CheckCommand::recordEnclosingContainers(RecordedValues& recorded) {
     }
 }
 
-void CheckCommand::storeValues(RecordedValues& recorded) {
+// Only the keys of index fields (later ones win) and new running numbers depend on the order in which
+// values reach the store. Without running numbers to map, values go in the data's order as they are
+// checked, the keys follow in identifier order; otherwise everything goes in identifier order at the end.
+void CheckCommand::storeValues(std::vector<Recorded>& recorded) {
+    if (!streaming_) {
+        storeInOrder(recorded);
+        return;
+    }
+    if (!meta->isHModel()) {
+        storeEnclosingContainers();
+    }
+    std::vector<PathFacts*>().swap(storedFacts_);
+    dataStore.recordPendingKeys();
+    dataStore.addDefaultKeyValues();
+}
+
+// Every container instance enclosing a stored value gets a skip marker. A container found stored already has
+// its own enclosing containers stored.
+void CheckCommand::storeEnclosingContainers() {
+    const std::size_t values = storedFacts_.size();
+    for (std::size_t i = 0; i < values; ++i) {
+        const RtInternalIdentifier& identifier = dataStore.checkedIdentifier(i);
+        PathFacts& facts = *storedFacts_[i];
+        if (facts.storedPath == nullptr) {
+            facts.storedPath = &meta->getPfadName(identifier.getName());
+        }
+        const std::string& path = *facts.storedPath;
+        const std::size_t slash = path.rfind('/');
+        const std::string_view parentPath =
+            slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(0, slash);
+        const std::vector<int>& indices = identifier.getIndices();
+        if (parentPath.empty() || dataStore.hasPlainValue(parentPath, indices,
+                                                          indices.size() > 1 ? indices.size() - 1 : indices.size(),
+                                                          identifier.getLfd())) {
+            continue;
+        }
+        std::optional<RtInternalIdentifier> parent = makeParentIdentifier(identifier, path);
+        while (parent) {
+            const std::size_t added =
+                dataStore.addCheckedValue(std::move(*parent), std::string(SKIP_MARKER), std::string(SKIP_MARKER));
+            if (added == CheckedValueTable::npos) {
+                break;
+            }
+            const RtInternalIdentifier& stored = dataStore.checkedIdentifier(added);
+            parent = makeParentIdentifier(stored, stored.getName());
+        }
+    }
+}
+
+void CheckCommand::storeInOrder(std::vector<Recorded>& values) {
+    RecordedValues recorded;
+    for (Recorded& entry : values) {
+        recorded.emplace(std::move(entry.identifier),
+                         std::make_pair(std::move(entry.delivered), std::move(entry.converted)));
+    }
+    std::vector<Recorded>().swap(values);
     recordEnclosingContainers(recorded);
     for (auto& [identifier, texts] : recorded) {
         RtInternalIdentifier mapped = identifier;

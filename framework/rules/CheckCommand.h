@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -35,6 +37,8 @@ public:
     bool isValid() const;
     // Throws std::runtime_error when the iterator is exhausted.
     const IIdentifier& getIdentifier() const;
+    // The value of the current element.
+    std::string getWert() const { return iterator_->getWert(); }
     void next();
 
 private:
@@ -82,16 +86,47 @@ private:
     bool checkIndicesPositive(IErgebnis* sink, const IIdentifier& identifier);
     bool checkIndicesWithinMax(IErgebnis* sink, const IIdentifier& identifier, const MaxIndexVector& maxima);
     bool checkIndexRanges(IErgebnis* sink, const IIdentifier& identifier, const MaxIndexVector& maxima);
-    bool checkUsb(IErgebnis* sink, const IIdentifier& identifier);
+    // What the check asks of the meta model about one payload path, looked up once per run.
+    struct PathFacts {
+        bool field = false;
+        bool container = false;
+        std::string uniqueName;
+        const MaxIndexVector* maxima = nullptr;
+        int maxUsb = -2;
+        const IFormatDefinition* format = nullptr;
+        bool skipsFormalCheck = false;
+        bool enumeration = false;
+        // The payload path of the stored name, asked when the enclosing containers are stored.
+        const std::string* storedPath = nullptr;
+    };
+    // One accepted value, in the data's order.
+    struct Recorded {
+        RtInternalIdentifier identifier;
+        std::string delivered;
+        std::string converted;
+        int maxUsb;
+    };
+
+    PathFacts& factsOf(const std::string& path);
+    bool checkUsb(IErgebnis* sink, const IIdentifier& identifier, int maxUsb);
+    bool hasLegalChars(const std::string& value, const PathFacts& facts) const;
     int checkValue(IErgebnis* sink, const IIdentifier& identifier, const std::string& value,
-                   const IFormatDefinition* format);
-    bool hasLegalChars(const std::string& value, const IFormatDefinition* format) const;
-    void recordContainerEntry(IErgebnis* sink, const IIdentifier& identifier, RecordedValues& recorded);
-    void recordValue(RecordedValues& recorded, const RtInternalIdentifier& identifier, const std::string& delivered,
-                     const std::string& converted);
-    void storeValues(RecordedValues& recorded);
+                   const PathFacts& facts);
+    void recordContainerEntry(IErgebnis* sink, const IIdentifier& identifier, std::string text,
+                              std::vector<Recorded>& recorded);
+    void recordValue(std::vector<Recorded>& recorded, RtInternalIdentifier&& identifier, std::string delivered,
+                     std::string converted, PathFacts& facts);
+    void storeValues(std::vector<Recorded>& recorded);
+    void storeInOrder(std::vector<Recorded>& recorded);
     void recordEnclosingContainers(RecordedValues& recorded);
+    void storeEnclosingContainers();
     void reportUnknownFields(IErgebnis* sink);
+
+    std::unordered_map<std::string, PathFacts> pathFacts_;
+    std::unordered_set<RtInternalIdentifier, RtInternalIdentifierHash> usbRecorded_;
+    // Values go to the store while checking (see storeValues); the facts of each value stored so far.
+    bool streaming_ = false;
+    std::vector<PathFacts*> storedFacts_;
 
     bool reportsFormalErrors_;
     IDefdatenSteuernummer* defdaten_;

@@ -18,14 +18,46 @@ bool fullMatch(const ValueRegex& regex, const std::string& value) {
     return matcher.matches();
 }
 
-const ValueRegex& plusPattern(int k) {
-    static const ValueRegex patterns[2] = {ValueRegex("[+][0-9]+(\\.[0-9]+)?"), ValueRegex("[+][0-9]+(,[0-9]+)?")};
-    return patterns[k];
-}
+// The counts of a text of the form sign? digits (separator digits)?, as the number patterns read it.
+struct NumberShape {
+    std::size_t integerDigits = 0;
+    std::size_t decimals = 0;
+    bool hasSeparator = false;
+};
 
-const ValueRegex& numberPattern(int k) {
-    static const ValueRegex patterns[2] = {ValueRegex("[-]?[0-9]+(\\.[0-9]+)?"), ValueRegex("[-]?[0-9]+(,[0-9]+)?")};
-    return patterns[k];
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool readNumberShape(const std::string& v, char sign, bool signRequired, char separator, NumberShape& shape) {
+    const std::size_t n = v.size();
+    std::size_t i = 0;
+    if (i < n && v[i] == sign) {
+        ++i;
+    } else if (signRequired) {
+        return false;
+    }
+    std::size_t start = i;
+    while (i < n && isAsciiDigit(v[i])) {
+        ++i;
+    }
+    shape.integerDigits = i - start;
+    shape.decimals = 0;
+    shape.hasSeparator = false;
+    if (shape.integerDigits == 0) {
+        return false;
+    }
+    if (i == n) {
+        return true;
+    }
+    if (v[i] != separator) {
+        return false;
+    }
+    start = ++i;
+    while (i < n && isAsciiDigit(v[i])) {
+        ++i;
+    }
+    shape.decimals = i - start;
+    shape.hasSeparator = true;
+    return shape.decimals > 0 && i == n;
 }
 
 std::string textOf(const char* text) { return text == nullptr ? std::string() : std::string(text); }
@@ -197,11 +229,13 @@ int FormatDefinitionZahl::check(FormalCheckContext& context, const IMetaDataVali
     const char sep = settings.getDezimalTrenner();
     const int k = settings.usesDezimalKomma() ? 1 : 0;
     const std::string& v = context.getWert();
-
-    if (fullMatch(plusPattern(k), v)) {
+    // "[+][0-9]+(s[0-9]+)?" and "[-]?[0-9]+(s[0-9]+)?" with the separator s of the display.
+    const char patternSeparator = k == 0 ? '.' : ',';
+    NumberShape shape;
+    if (readNumberShape(v, '+', true, patternSeparator, shape)) {
         return report(ZahlFehlerArt::Plus, ERRORKEY_zahlMitPlus, sep, context);
     }
-    if (!fullMatch(numberPattern(k), v)) {
+    if (!readNumberShape(v, '-', false, patternSeparator, shape)) {
         return report(ZahlFehlerArt::KeineZahl, ERRORKEY_zahlHatUngueltigeZeichen, sep, context);
     }
     std::size_t digits = 0;
@@ -214,8 +248,8 @@ int FormatDefinitionZahl::check(FormalCheckContext& context, const IMetaDataVali
         std::string text = replaceAll(getFormalErrorText(ZAHL_STELLIGKEIT_ZU_LANG), "<maxLength>", "15");
         return reportFormalError(ERRORKEY_stelligkeitZuLang, text, context);
     }
-    const RationalNumber value(v);
-    const bool zero = value.equalsInt(0);
+    // A number text is zero when all its digits are.
+    const bool zero = v.find_first_of("123456789") == std::string::npos;
     const bool minus = v.find('-') != std::string::npos;
     const bool hasSep = v.find(sep) != std::string::npos;
     if (zero && nullErlaubt_ && mitVorzeichen_ && minus) {
@@ -233,19 +267,24 @@ int FormatDefinitionZahl::check(FormalCheckContext& context, const IMetaDataVali
     if (nachkommastellen_ > 0 && !hasSep) {
         return report(ZahlFehlerArt::DezimalTrennerFehlt, ERRORKEY_zahlOhneDezimalTrenner, sep, context);
     }
-    const ValueRegex* decimals = nullptr;
+    // The decimal patterns on a text of the number shape come down to counting its decimals.
+    const auto n = static_cast<std::size_t>(std::max(nachkommastellen_, 0));
+    const auto m = static_cast<std::size_t>(std::max(nachkommastellenBis_, 0));
+    bool decimalsWrong = false;
     if (nachkommastellen_ >= 1 && nachkommastellenBis_ == -1) {
-        decimals = exakt_[k] ? &*exakt_[k] : nullptr;
+        decimalsWrong = exakt_[k] && !(shape.hasSeparator && shape.decimals == n);
     } else if (nachkommastellenBis_ > 0 && nachkommastellen_ == 0) {
-        decimals = bis_[k] ? &*bis_[k] : nullptr;
-    } else if (nachkommastellenBis_ > 0 && nachkommastellen_ > 0) {
-        decimals = bereich_[k] ? &*bereich_[k] : nullptr;
+        decimalsWrong = bis_[k] && shape.hasSeparator && shape.decimals > m;
+    } else if (nachkommastellenBis_ > 0 && nachkommastellen_ > 0 && bereich_[k]) {
+        decimalsWrong = n <= m ? !(shape.hasSeparator && shape.decimals >= n && shape.decimals <= m)
+                               : !fullMatch(*bereich_[k], v);
     }
-    if (decimals != nullptr && !fullMatch(*decimals, v)) {
+    if (decimalsWrong) {
         return report(ZahlFehlerArt::FalscheNachkommastellen, ERRORKEY_zahlFalscheAnzahlNachkommastellen, sep,
                       context);
     }
-    if (vorkomma_ && !fullMatch(*vorkomma_, v.substr(0, v.find(sep)))) {
+    if (vorkomma_ && (sep == patternSeparator ? shape.integerDigits > static_cast<std::size_t>(vorkommastellen_)
+                                              : !fullMatch(*vorkomma_, v.substr(0, v.find(sep))))) {
         return report(ZahlFehlerArt::ZuvieleVorkommastellen, ERRORKEY_zahlZuvieleVorkommastellen, sep, context);
     }
     if (zero && !nullErlaubt_) {
@@ -263,6 +302,10 @@ int FormatDefinitionZahl::check(FormalCheckContext& context, const IMetaDataVali
     if (maxLaenge_ != -1 && v.size() > static_cast<std::size_t>(std::max(maxLaenge_, 0))) {
         return report(ZahlFehlerArt::ZuLang, ERRORKEY_zahlZuLang, sep, context);
     }
+    if (!minimum_ && !maximum_) {
+        return 0;
+    }
+    const RationalNumber value(v);
     if (minimum_ && value.compare(*minimum_) < 0) {
         return report(ZahlFehlerArt::ZuKlein, ERRORKEY_zahlZuKlein, sep, context);
     }
@@ -296,7 +339,10 @@ std::string FormatDefinitionZahl::getZeroText(const IMetaDataValidierung* meta,
     const char defaultSep = meta != nullptr ? meta->getDezimalTrenner() : ',';
     const int basisJahr = meta != nullptr ? meta->getBasisJahr() : 2000;
     DarstellungsEinstellungen settings(defaultSep, display, basisJahr);
-    return "0" + std::string(1, settings.getDezimalTrenner()) + nullen_;
+    std::string text(1, '0');
+    text += settings.getDezimalTrenner();
+    text += nullen_;
+    return text;
 }
 
 std::string FormatDefinitionZahl::convert(const std::string& value, const DarstellungsEinstellungen& settings,

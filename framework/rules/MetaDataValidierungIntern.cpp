@@ -30,11 +30,9 @@ std::invalid_argument unknownContainer(const std::string& path) {
 
 MetaDataValidierungIntern::MetaDataValidierungIntern(const MetaDatenartVZApp& app, char dezimalTrenner,
                                                      const std::vector<std::string>& usbIndexFeldNamen,
-                                                     int32_t vzJahr, const boost::posix_time::ptime& vzDatum,
-                                                     const std::map<std::string, int32_t>& maxUsbByName,
-                                                     const std::map<std::string, int32_t>& maxZeileByUniqueName)
+                                                     int32_t vzJahr, const boost::posix_time::ptime& vzDatum)
     : app_(&app), dezimalTrenner_(dezimalTrenner), usbIndexFeldNamen_(usbIndexFeldNamen), vzJahr_(vzJahr),
-      vzDatum_(vzDatum), maxUsbByName_(maxUsbByName), maxZeileByUniqueName_(maxZeileByUniqueName) {}
+      vzDatum_(vzDatum) {}
 
 void MetaDataValidierungIntern::setLegalCharRanges(const ZeichenBereich* begin, const ZeichenBereich* end) {
     legalCharBegin_ = begin;
@@ -64,12 +62,13 @@ int32_t MetaDataValidierungIntern::getBasisJahr() const { return isVZbasiert() ?
 // Direct lookups: the same answers as the KEY_MetaFeld / KEY_MetaFeldUnique queries, without boxing the
 // name into a parameter list on every call (these run once or more per value).
 const IMetaFeld* MetaDataValidierungIntern::findField(const std::string& pathOrName) const {
-    return !pathOrName.empty() && pathOrName[0] == '/' ? app_->getMetaFeldByPfad(pathOrName)
-                                                       : app_->getMetaFeldByUniqueName(pathOrName);
+    const MetaDatenartVZApp::NameEntry* entry = app_->findName(pathOrName);
+    return entry == nullptr ? nullptr : entry->field;
 }
 
 const IMetaFeld* MetaDataValidierungIntern::findFieldEindeutig(const std::string& uniqueName) const {
-    return app_->getMetaFeldEindeutig(uniqueName);
+    const MetaDatenartVZApp::NameEntry* entry = app_->findName(uniqueName);
+    return entry == nullptr ? nullptr : entry->fieldEindeutig;
 }
 
 const IMetaFeld& MetaDataValidierungIntern::requireField(const std::string& pathOrName) const {
@@ -81,24 +80,23 @@ const IMetaFeld& MetaDataValidierungIntern::requireField(const std::string& path
 }
 
 const std::string& MetaDataValidierungIntern::getPfadName(const std::string& nameOrPath) const {
-    if (const MetaFeld* field = app_->getMetaFeldEindeutig(nameOrPath)) {
-        return field->getPfadName();
+    const MetaDatenartVZApp::NameEntry* entry = app_->findName(nameOrPath);
+    if (entry != nullptr && entry->fieldEindeutig != nullptr) {
+        return entry->fieldEindeutig->getPfadName();
     }
-    const MetaContainer* container = app_->getMetaContainer(nameOrPath);
-    if (container == nullptr) {
+    if (entry == nullptr || entry->container == nullptr) {
         throw unknownContainer(nameOrPath);
     }
-    return container->getPfadName();
+    return entry->container->getPfadName();
 }
 
 const std::string& MetaDataValidierungIntern::getUniqueName(const std::string& pathOrName) const {
-    const MetaFeld* field = !pathOrName.empty() && pathOrName[0] == '/' ? app_->getMetaFeldByPfad(pathOrName)
-                                                                         : app_->getMetaFeldByUniqueName(pathOrName);
-    if (field != nullptr) {
-        return field->getUniqueName();
+    const MetaDatenartVZApp::NameEntry* entry = app_->findName(pathOrName);
+    if (entry != nullptr && entry->field != nullptr) {
+        return entry->field->getUniqueName();
     }
-    if (const MetaContainer* container = app_->getMetaContainer(pathOrName)) {
-        return container->getPfadName();
+    if (entry != nullptr && entry->container != nullptr) {
+        return entry->container->getPfadName();
     }
     throw unknownField(pathOrName);
 }
@@ -108,7 +106,8 @@ bool MetaDataValidierungIntern::hasMetaFeld(const std::string& pathOrName) const
 }
 
 bool MetaDataValidierungIntern::hasMetaContainer(const std::string& path) const {
-    return app_->getMetaContainer(path) != nullptr;
+    const MetaDatenartVZApp::NameEntry* entry = app_->findName(path);
+    return entry != nullptr && entry->container != nullptr;
 }
 
 const MaxIndexVector& MetaDataValidierungIntern::getMaxIndices(const IMetaFeld* field) const {
@@ -116,19 +115,20 @@ const MaxIndexVector& MetaDataValidierungIntern::getMaxIndices(const IMetaFeld* 
 }
 
 const MaxIndexVector& MetaDataValidierungIntern::getMaxIndices(const std::string& uniqueName) const {
-    const IMetaFeld* field = findFieldEindeutig(uniqueName);
-    if (field == nullptr) {
+    const MetaDatenartVZApp::NameEntry* entry = app_->findName(uniqueName);
+    if (entry == nullptr || entry->fieldEindeutig == nullptr) {
         throw unknownField(uniqueName);
     }
-    return getMaxIndices(field);
+    return entry->maxIndices != nullptr ? *entry->maxIndices : getMaxIndices(entry->fieldEindeutig);
 }
 
 const MaxIndexVector& MetaDataValidierungIntern::getContainerMaxIndices(const std::string& path) const {
-    const MetaContainer* container = app_->getMetaContainer(path);
-    if (container == nullptr) {
+    const MetaDatenartVZApp::NameEntry* entry = app_->findName(path);
+    if (entry == nullptr || entry->container == nullptr) {
         throw unknownContainer(path);
     }
-    return valueOf<MaxIndexVector>(*container, KEY_MaxIndices);
+    return entry->containerMaxIndices != nullptr ? *entry->containerMaxIndices
+                                                 : valueOf<MaxIndexVector>(*entry->container, KEY_MaxIndices);
 }
 
 int32_t MetaDataValidierungIntern::getValidierung(const std::string& uniqueName) const {
@@ -146,16 +146,16 @@ bool MetaDataValidierungIntern::hasMetaFeldEindeutig(const std::string& uniqueNa
 bool MetaDataValidierungIntern::isHModel() const { return !valueOf<bool>(*app_, KEY_Z94DV); }
 
 const std::vector<const IMetaFeld*>* MetaDataValidierungIntern::getIndexFields(const std::string& path) const {
-    const MetaContainer* container = app_->getMetaContainer(path);
-    if (container == nullptr) {
+    const MetaDatenartVZApp::NameEntry* entry = app_->findName(path);
+    if (entry == nullptr || entry->container == nullptr) {
         throw unknownContainer(path);
     }
-    return valueOf<const std::vector<const IMetaFeld*>*>(*container, KEY_IndexFields);
+    return valueOf<const std::vector<const IMetaFeld*>*>(*entry->container, KEY_IndexFields);
 }
 
 bool MetaDataValidierungIntern::isIndexField(const std::string& uniqueName) const {
-    const IMetaFeld* field = findFieldEindeutig(uniqueName);
-    return field != nullptr && valueOf<bool>(*field, KEY_IndexField);
+    const MetaDatenartVZApp::NameEntry* entry = app_->findName(uniqueName);
+    return entry != nullptr && entry->fieldEindeutig != nullptr && entry->indexField;
 }
 
 bool MetaDataValidierungIntern::hasIndexFields() const { return valueOf<bool>(*app_, KEY_IndexFields); }
@@ -196,8 +196,8 @@ std::set<std::string> MetaDataValidierungIntern::getFeldUniqueNames(const std::s
 }
 
 int32_t MetaDataValidierungIntern::getMaxUsb(const std::string& pathOrName) const {
-    auto it = maxUsbByName_.find(pathOrName);
-    return it == maxUsbByName_.end() ? -2 : it->second;
+    const MetaDatenartVZApp::NameEntry* entry = app_->findName(pathOrName);
+    return entry == nullptr ? -2 : entry->maxUsb;
 }
 
 IFormatDefinition* MetaDataValidierungIntern::getFormatDefinition(const std::string& uniqueName) const {
@@ -205,8 +205,8 @@ IFormatDefinition* MetaDataValidierungIntern::getFormatDefinition(const std::str
 }
 
 int32_t MetaDataValidierungIntern::getMaxZeile(const std::string& uniqueName) const {
-    auto it = maxZeileByUniqueName_.find(uniqueName);
-    return it == maxZeileByUniqueName_.end() ? 0 : it->second;
+    const MetaDatenartVZApp::NameEntry* entry = app_->findName(uniqueName);
+    return entry == nullptr ? 0 : entry->maxZeile;
 }
 
 std::string MetaDataValidierungIntern::getCustomErrorMessageForRequired(const std::string& pathOrName) const {

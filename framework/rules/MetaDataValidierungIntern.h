@@ -16,8 +16,7 @@ class MetaDataValidierungIntern : public IMetaDataValidierung {
 public:
     MetaDataValidierungIntern(const MetaDatenartVZApp& app, char dezimalTrenner,
                               const std::vector<std::string>& usbIndexFeldNamen, int32_t vzJahr,
-                              const boost::posix_time::ptime& vzDatum, const std::map<std::string, int32_t>& maxUsbByName,
-                              const std::map<std::string, int32_t>& maxZeileByUniqueName);
+                              const boost::posix_time::ptime& vzDatum);
 
     void setLegalCharRanges(const ZeichenBereich* begin, const ZeichenBereich* end) override;
     void setLegalCharSequences(LegalCharTrieNode&& root) override;
@@ -70,8 +69,6 @@ private:
     const std::vector<std::string>& usbIndexFeldNamen_;
     int32_t vzJahr_;
     const boost::posix_time::ptime& vzDatum_;
-    const std::map<std::string, int32_t>& maxUsbByName_;
-    const std::map<std::string, int32_t>& maxZeileByUniqueName_;
 };
 
 } // namespace quarinrules_54_0

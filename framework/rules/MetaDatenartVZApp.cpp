@@ -173,9 +173,69 @@ MetaDatenartVZApp::MetaDatenartVZApp(const DatenartKopf& header, FeldTabellenLis
         enterAnnotations("", annotations);
         properties_.setWert(KEY_Annotation, annotations);
     }
+    buildNameTable();
     validierung_ = std::make_unique<MetaDataValidierungIntern>(*this, header.dezimalTrenner, usbIndexFeldNamen_,
-                                                               header.vz, vzDatum_, maxUsbByName_,
-                                                               maxZeileByUniqueName_);
+                                                               header.vz, vzDatum_);
+}
+
+// Until the table exists (while the constructor runs) the lookups use the maps they are built from.
+void MetaDatenartVZApp::buildNameTable() {
+    std::vector<const std::string*> keys;
+    for (const auto& entry : fieldByPath_) {
+        keys.push_back(&entry.first);
+    }
+    for (const auto& entry : fieldByUniqueName_) {
+        keys.push_back(&entry.first);
+    }
+    for (const auto& entry : containerByPath_) {
+        keys.push_back(&entry.first);
+    }
+    for (const auto& entry : formatByUniqueName_) {
+        keys.push_back(&entry.first);
+    }
+    for (const auto& entry : maxUsbByName_) {
+        keys.push_back(&entry.first);
+    }
+    for (const auto& entry : maxZeileByUniqueName_) {
+        keys.push_back(&entry.first);
+    }
+    names_.reserve(keys.size());
+    for (const std::string* key : keys) {
+        const std::string& name = *key;
+        if (names_.count(name) != 0) {
+            continue;
+        }
+        NameEntry entry;
+        auto byPath = fieldByPath_.find(name);
+        entry.fieldByPath = byPath == fieldByPath_.end() ? nullptr : byPath->second;
+        auto byUnique = fieldByUniqueName_.find(name);
+        entry.fieldByUniqueName = byUnique == fieldByUniqueName_.end() ? nullptr : byUnique->second;
+        entry.field = !name.empty() && name[0] == '/' ? entry.fieldByPath : entry.fieldByUniqueName;
+        auto path = pathByUniqueName_.find(name);
+        if (path != pathByUniqueName_.end()) {
+            auto field = fieldByPath_.find(path->second);
+            entry.fieldEindeutig = field == fieldByPath_.end() ? nullptr : field->second;
+        } else {
+            entry.fieldEindeutig = entry.fieldByUniqueName;
+        }
+        auto container = containerByPath_.find(name);
+        entry.container = container == containerByPath_.end() ? nullptr : container->second;
+        auto format = formatByUniqueName_.find(name);
+        entry.format = format == formatByUniqueName_.end() ? nullptr : format->second;
+        if (entry.fieldEindeutig != nullptr) {
+            entry.maxIndices = boost::any_cast<MaxIndexVector>(&entry.fieldEindeutig->getWert(KEY_MaxIndices));
+            const bool* indexField = boost::any_cast<bool>(&entry.fieldEindeutig->getWert(KEY_IndexField));
+            entry.indexField = indexField != nullptr && *indexField;
+        }
+        if (entry.container != nullptr) {
+            entry.containerMaxIndices = boost::any_cast<MaxIndexVector>(&entry.container->getWert(KEY_MaxIndices));
+        }
+        auto maxUsb = maxUsbByName_.find(name);
+        entry.maxUsb = maxUsb == maxUsbByName_.end() ? -2 : maxUsb->second;
+        auto maxZeile = maxZeileByUniqueName_.find(name);
+        entry.maxZeile = maxZeile == maxZeileByUniqueName_.end() ? 0 : maxZeile->second;
+        names_.emplace(name, entry);
+    }
 }
 
 MetaDatenartVZApp::~MetaDatenartVZApp() {
@@ -266,31 +326,51 @@ const ITableCache& MetaDatenartVZApp::getTableCache() const {
 }
 
 IFormatDefinition* MetaDatenartVZApp::getFormatDefinition(const std::string& uniqueName) const {
-    auto it = formatByUniqueName_.find(uniqueName);
-    return it == formatByUniqueName_.end() ? nullptr : it->second;
+    if (names_.empty()) {
+        auto it = formatByUniqueName_.find(uniqueName);
+        return it == formatByUniqueName_.end() ? nullptr : it->second;
+    }
+    const NameEntry* entry = findName(uniqueName);
+    return entry == nullptr ? nullptr : entry->format;
 }
 
 const MetaContainer* MetaDatenartVZApp::getMetaContainer(const std::string& path) const {
-    auto it = containerByPath_.find(path);
-    return it == containerByPath_.end() ? nullptr : it->second;
+    if (names_.empty()) {
+        auto it = containerByPath_.find(path);
+        return it == containerByPath_.end() ? nullptr : it->second;
+    }
+    const NameEntry* entry = findName(path);
+    return entry == nullptr ? nullptr : entry->container;
 }
 
 const MetaFeld* MetaDatenartVZApp::getMetaFeldByPfad(const std::string& path) const {
-    auto it = fieldByPath_.find(path);
-    return it == fieldByPath_.end() ? nullptr : it->second;
+    if (names_.empty()) {
+        auto it = fieldByPath_.find(path);
+        return it == fieldByPath_.end() ? nullptr : it->second;
+    }
+    const NameEntry* entry = findName(path);
+    return entry == nullptr ? nullptr : entry->fieldByPath;
 }
 
 const MetaFeld* MetaDatenartVZApp::getMetaFeldByUniqueName(const std::string& uniqueName) const {
-    auto it = fieldByUniqueName_.find(uniqueName);
-    return it == fieldByUniqueName_.end() ? nullptr : it->second;
+    if (names_.empty()) {
+        auto it = fieldByUniqueName_.find(uniqueName);
+        return it == fieldByUniqueName_.end() ? nullptr : it->second;
+    }
+    const NameEntry* entry = findName(uniqueName);
+    return entry == nullptr ? nullptr : entry->fieldByUniqueName;
 }
 
 const MetaFeld* MetaDatenartVZApp::getMetaFeldEindeutig(const std::string& uniqueName) const {
-    auto path = pathByUniqueName_.find(uniqueName);
-    if (path != pathByUniqueName_.end()) {
-        return getMetaFeldByPfad(path->second);
+    if (names_.empty()) {
+        auto path = pathByUniqueName_.find(uniqueName);
+        if (path != pathByUniqueName_.end()) {
+            return getMetaFeldByPfad(path->second);
+        }
+        return getMetaFeldByUniqueName(uniqueName);
     }
-    return getMetaFeldByUniqueName(uniqueName);
+    const NameEntry* entry = findName(uniqueName);
+    return entry == nullptr ? nullptr : entry->fieldEindeutig;
 }
 
 } // namespace quarinrules_54_0

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/GeneratedMetaTables.h"
+#include "rules/IMetaDataValidierung.h"
 #include "rules/IMetaEntity.h"
 #include "rules/MetaEntity.h"
 
@@ -9,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace quarinrules_54_0 {
@@ -49,25 +51,48 @@ public:
     const MetaFeld* getMetaFeldEindeutig(const std::string& uniqueName) const;
     MetaDataValidierungIntern& getValidierung() const { return *validierung_; }
 
+    // What the lookups by name answer, gathered once per field path, unique name and container path.
+    struct NameEntry {
+        const MetaFeld* field = nullptr;           // by path for names starting with "/", else by unique name
+        const MetaFeld* fieldEindeutig = nullptr;  // a unique name resolved through its path first
+        const MetaFeld* fieldByPath = nullptr;
+        const MetaFeld* fieldByUniqueName = nullptr;
+        const MetaContainer* container = nullptr;
+        IFormatDefinition* format = nullptr;
+        const MaxIndexVector* maxIndices = nullptr;           // of fieldEindeutig
+        const MaxIndexVector* containerMaxIndices = nullptr;  // of container
+        int32_t maxUsb = -2;
+        int32_t maxZeile = 0;
+        bool indexField = false;  // fieldEindeutig is an index field
+    };
+    // Null for a name the form does not know.
+    const NameEntry* findName(const std::string& name) const {
+        auto it = names_.find(name);
+        return it == names_.end() ? nullptr : &it->second;
+    }
+
 private:
+    void buildNameTable();
+
     void enterAnnotations(const std::string& entity, const std::map<std::string, std::string>& annotations);
 
     std::string name_;
     MetaEntity properties_;
-    std::map<std::string, IFormatDefinition*> formatByUniqueName_;
-    std::map<std::string, MetaContainer*> containerByPath_;
+    std::unordered_map<std::string, IFormatDefinition*> formatByUniqueName_;
+    std::unordered_map<std::string, MetaContainer*> containerByPath_;
     std::vector<const IMetaContainer*> topContainers_;
-    std::map<std::string, MetaContainer*> topContainerByName_;
+    std::unordered_map<std::string, MetaContainer*> topContainerByName_;
     std::vector<std::string> usbIndexFeldNamen_;
-    std::map<std::string, MetaFeld*> fieldByPath_;
-    std::map<std::string, MetaFeld*> fieldByUniqueName_;
-    std::map<std::string, std::string> pathByUniqueName_;
+    std::unordered_map<std::string, MetaFeld*> fieldByPath_;
+    std::unordered_map<std::string, MetaFeld*> fieldByUniqueName_;
+    std::unordered_map<std::string, std::string> pathByUniqueName_;
     std::unique_ptr<MetaDataValidierungIntern> validierung_;
     boost::posix_time::ptime vzDatum_;
-    std::map<std::string, int32_t> maxUsbByName_;
-    std::map<std::string, int32_t> maxZeileByUniqueName_;
+    std::unordered_map<std::string, int32_t> maxUsbByName_;
+    std::unordered_map<std::string, int32_t> maxZeileByUniqueName_;
+    std::unordered_map<std::string, NameEntry> names_;
     const ITableCache* tableCache_;
-    std::map<std::string, std::map<std::string, std::string>> annotationIndex_;
+    std::unordered_map<std::string, std::map<std::string, std::string>> annotationIndex_;
     std::vector<std::unique_ptr<MetaContainer>> ownedContainers_;
     std::vector<std::unique_ptr<MetaFeld>> ownedFields_;
 };

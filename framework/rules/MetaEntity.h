@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 namespace quarinrules_54_0 {
 
@@ -40,7 +41,7 @@ public:
 
 private:
     std::set<std::string> schluessel_;
-    std::map<std::string, boost::any> werte_;
+    std::unordered_map<std::string, boost::any> werte_;
 };
 
 // Checks the single std::string parameter of a parameter key; the message names what it stands for.

@@ -21,6 +21,110 @@ int semanticPosition(const RtInternalIdentifier& identifier) {
 }
 }  // namespace
 
+uint64_t CheckedValueTable::hashOf(std::string_view name, const std::vector<int>& indices, std::size_t count,
+                                   int lfd) {
+    uint64_t h = std::hash<std::string_view>()(name);
+    auto mix = [&h](uint64_t v) {
+        h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        h *= 0xff51afd7ed558ccdULL;
+    };
+    mix(static_cast<uint32_t>(lfd));
+    for (std::size_t i = 0; i < count; ++i) {
+        mix(static_cast<uint32_t>(indices[i]));
+    }
+    return h ^ (h >> 29);
+}
+
+template <typename Equal>
+std::size_t CheckedValueTable::probe(uint64_t hash, Equal equal) const {
+    if (slots_.empty()) {
+        return npos;
+    }
+    const std::size_t mask = slots_.size() - 1;
+    const auto tag = static_cast<uint32_t>(hash >> 32);
+    for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
+        const Slot& slot = slots_[i];
+        if (slot.entry == 0) {
+            return npos;
+        }
+        if (slot.tag == tag && equal(at(slot.entry - 1))) {
+            return slot.entry - 1;
+        }
+    }
+}
+
+const CheckedValueTable::Entry* CheckedValueTable::find(const RtInternalIdentifier& identifier) const {
+    const uint64_t hash = hashOf(identifier);
+    const std::size_t found =
+        probe(hash, [&](const Entry& entry) { return entry.hash == hash && entry.identifier == identifier; });
+    return found == npos ? nullptr : &at(found);
+}
+
+std::size_t CheckedValueTable::findPlain(std::string_view name, const std::vector<int>& indices, std::size_t count,
+                                         int lfd) const {
+    const uint64_t hash = hashOf(name, indices, count, lfd);
+    return probe(hash, [&](const Entry& entry) {
+        const RtInternalIdentifier& id = entry.identifier;
+        return entry.hash == hash && id.getLfd() == lfd && id.getIndices().size() == count && id.getName() == name &&
+               std::equal(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(count),
+                          id.getIndices().begin()) &&
+               id.getSemanticIndex().isNone();
+    });
+}
+
+void CheckedValueTable::grow() {
+    std::vector<Slot> slots(slots_.empty() ? 1024 : slots_.size() * 2);
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t e = 0; e < size_; ++e) {
+        const uint64_t hash = at(e).hash;
+        std::size_t i = static_cast<std::size_t>(hash) & mask;
+        while (slots[i].entry != 0) {
+            i = (i + 1) & mask;
+        }
+        slots[i] = Slot{static_cast<uint32_t>(e + 1), static_cast<uint32_t>(hash >> 32)};
+    }
+    slots_ = std::move(slots);
+}
+
+std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(RtInternalIdentifier&& identifier,
+                                                           std::string&& enteredText, std::string&& internalValue) {
+    const uint64_t hash = hashOf(identifier);
+    const std::size_t found =
+        probe(hash, [&](const Entry& entry) { return entry.hash == hash && entry.identifier == identifier; });
+    if (found != npos) {
+        return {found, false};
+    }
+    if ((size_ + 1) * 2 > slots_.size()) {
+        grow();
+    }
+    if ((size_ & MASK) == 0) {
+        chunks_.emplace_back();
+        chunks_.back().reserve(CHUNK);
+    }
+    chunks_.back().emplace_back(std::move(identifier), std::move(enteredText), std::move(internalValue), hash);
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = static_cast<std::size_t>(hash) & mask;
+    while (slots_[i].entry != 0) {
+        i = (i + 1) & mask;
+    }
+    slots_[i] = Slot{static_cast<uint32_t>(size_ + 1), static_cast<uint32_t>(hash >> 32)};
+    return {size_++, true};
+}
+
+std::vector<CheckedValueTable::Entry> CheckedValueTable::takeAll() {
+    std::vector<Entry> taken;
+    taken.reserve(size_);
+    for (auto& chunk : chunks_) {
+        for (Entry& entry : chunk) {
+            taken.push_back(std::move(entry));
+        }
+    }
+    chunks_.clear();
+    slots_.clear();
+    size_ = 0;
+    return taken;
+}
+
 RtDataStore::RtDataStore(const IMetaDataValidierung* meta, const DarstellungsEinstellungen* settings,
                          IDefdatenSteuernummer* defdaten)
     : meta_(meta), settings_(settings), defdaten_(defdaten), usbTable_(meta), keyTable_(meta) {}
@@ -39,25 +143,91 @@ IApplikationsBed* RtDataStore::findApplikationsbedingung(const std::string& name
 void RtDataStore::setValue(const RtInternalIdentifier& identifier, const std::string& enteredText,
                            const std::string& internalValue) {
     keyTable_.onValue(identifier, internalValue);
-    recordIndices(identifier);
-    values_.emplace(identifier, std::make_pair(enteredText, internalValue));
+    recordIndices(identifier, factsOf(identifier.getName()));
+    values_.tryEmplace(RtInternalIdentifier(identifier), std::string(enteredText), std::string(internalValue));
 }
 
-void RtDataStore::recordIndices(const RtInternalIdentifier& identifier) {
+std::size_t RtDataStore::addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
+                                         std::string&& internalValue) {
+    auto [position, inserted] =
+        values_.tryEmplace(std::move(identifier), std::move(enteredText), std::move(internalValue));
+    if (!inserted) {
+        return CheckedValueTable::npos;
+    }
+    const RtInternalIdentifier& stored = values_.at(position).identifier;
+    NameFacts& facts = factsOf(stored.getName());
+    if (facts.indexField) {
+        pendingKeys_.push_back(position);
+    }
+    keyTable_.recordOccurrence(stored);
+    recordIndices(stored, facts);
+    return position;
+}
+
+void RtDataStore::recordPendingKeys() {
+    std::sort(pendingKeys_.begin(), pendingKeys_.end(), [this](std::size_t a, std::size_t b) {
+        return values_.at(a).identifier < values_.at(b).identifier;
+    });
+    for (std::size_t position : pendingKeys_) {
+        const CheckedValueTable::Entry& entry = values_.at(position);
+        keyTable_.recordKeyOfIndexField(entry.identifier, entry.texts.second);
+    }
+    pendingKeys_.clear();
+    pendingKeys_.shrink_to_fit();
+}
+
+std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> RtDataStore::takeCheckedValues() {
+    std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> taken;
+    for (CheckedValueTable::Entry& entry : values_.takeAll()) {
+        taken.emplace_back(std::move(entry.identifier), std::move(entry.texts));
+    }
+    pendingKeys_.clear();
+    keyTable_.clearCaches();
+    repetitionTables_.clear();
+    repetitionTablesBuilt_ = false;
+    maxRepetition_ = 0;
+    maxOccurrence_.assign(1, 1);
+    maxLfd_ = 0;
+    usbSeen_ = false;
+    containerOccurrences_.clear();
+    instanceIndex_ = IndexPrefixSet();
+    facts_.clear();
+    lastFacts_ = nullptr;
+    lastOccurrenceSet_ = nullptr;
+    lastOccurrence_ = 0;
+    return taken;
+}
+
+RtDataStore::NameFacts& RtDataStore::factsOf(const std::string& name) {
+    // Values of one name tend to come in a row.
+    if (lastFacts_ != nullptr && lastFacts_->first == name) {
+        return lastFacts_->second;
+    }
+    auto found = facts_.find(name);
+    if (found != facts_.end()) {
+        lastFacts_ = &*found;
+        return found->second;
+    }
+    NameFacts facts;
+    facts.eindeutig = meta_->hasMetaFeldEindeutig(name);
+    facts.indexField = meta_->isIndexField(name);
+    facts.usb = getMaxUsb(name, *meta_) != INDEX_NO_LFD;
+    try {
+        facts.top = firstPathSegment(meta_->getPfadName(name));
+        facts.pathKnown = true;
+    } catch (const std::exception&) {
+        // Asked again (and thrown again) where the path is needed.
+    }
+    lastFacts_ = &*facts_.emplace(name, std::move(facts)).first;
+    return lastFacts_->second;
+}
+
+void RtDataStore::recordIndices(const RtInternalIdentifier& identifier, NameFacts& facts) {
     const std::vector<int>& indices = identifier.getIndices();
     std::size_t considered = indices.size();
-    if (meta_->hasMetaFeldEindeutig(identifier.getName()) && !indices.empty()) {
-        std::vector<int> prefix;
-        identifier.appendRepetitionPrefix(prefix);
-        int last = indices.back();
-        auto& table = repetitionTables_[identifier.getName()];
-        auto entry = table.find(prefix);
-        if (entry == table.end()) {
-            table.emplace(std::move(prefix), last);
-        } else {
-            entry->second = std::max(entry->second, last);
-        }
-        maxRepetition_ = std::max(maxRepetition_, last);
+    repetitionTablesBuilt_ = false;
+    if (facts.eindeutig && !indices.empty()) {
+        maxRepetition_ = std::max(maxRepetition_, indices.back());
         considered = indices.size() - 1;
     }
     for (std::size_t i = 0; i < considered; ++i) {
@@ -67,12 +237,21 @@ void RtDataStore::recordIndices(const RtInternalIdentifier& identifier) {
         maxOccurrence_[i] = std::max(maxOccurrence_[i], indices[i]);
     }
     maxLfd_ = std::max(maxLfd_, identifier.getLfd());
-    if (getMaxUsb(identifier.getName(), *meta_) != INDEX_NO_LFD) {
+    if (facts.usb) {
         usbSeen_ = true;
     }
     if (!indices.empty()) {
-        std::string top = firstPathSegment(meta_->getPfadName(identifier.getName()));
-        containerOccurrences_[top][identifier.getLfd()].insert(indices[0]);
+        if (facts.occurrences == nullptr) {
+            const std::string top =
+                facts.pathKnown ? facts.top : firstPathSegment(meta_->getPfadName(identifier.getName()));
+            facts.occurrences = &containerOccurrences_[top];
+        }
+        std::set<int>& occurrences = (*facts.occurrences)[identifier.getLfd()];
+        if (&occurrences != lastOccurrenceSet_ || lastOccurrence_ != indices[0]) {
+            occurrences.insert(indices[0]);
+            lastOccurrenceSet_ = &occurrences;
+            lastOccurrence_ = indices[0];
+        }
     }
     instanceIndex_.addIdentifier(identifier);
 }
@@ -164,9 +343,9 @@ std::string RtDataStore::keyTextOf(const SemanticIndexSpec& semanticIndex) const
 
 const std::pair<std::string, std::string>* RtDataStore::findEntry(
     const RtInternalIdentifier& identifier) const {
-    auto found =
+    const CheckedValueTable::Entry* found =
         identifier.getSemanticIndex().isNone() ? values_.find(identifier) : values_.find(resolve(identifier));
-    return found == values_.end() ? nullptr : &found->second;
+    return found == nullptr ? nullptr : &found->texts;
 }
 
 bool RtDataStore::hasValue(const RtInternalIdentifier& identifier) const {
@@ -348,7 +527,32 @@ std::string RtDataStore::sValueOf(const std::string& fieldName) const {
     return text == nullptr ? std::string() : *text;
 }
 
+void RtDataStore::buildRepetitionTables() const {
+    repetitionTables_.clear();
+    std::vector<int> prefix;
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        const RtInternalIdentifier& identifier = values_.at(i).identifier;
+        const std::vector<int>& indices = identifier.getIndices();
+        if (indices.empty() || !meta_->hasMetaFeldEindeutig(identifier.getName())) {
+            continue;
+        }
+        prefix.clear();
+        identifier.appendRepetitionPrefix(prefix);
+        auto& table = repetitionTables_[identifier.getName()];
+        auto entry = table.find(prefix);
+        if (entry == table.end()) {
+            table.emplace(prefix, indices.back());
+        } else {
+            entry->second = std::max(entry->second, indices.back());
+        }
+    }
+    repetitionTablesBuilt_ = true;
+}
+
 const std::map<std::vector<int>, int>* RtDataStore::findRepetitionTable(const std::string& name) const {
+    if (!repetitionTablesBuilt_) {
+        buildRepetitionTables();
+    }
     auto found = repetitionTables_.find(name);
     return found == repetitionTables_.end() ? nullptr : &found->second;
 }

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <set>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -23,14 +25,62 @@ class IIdentifier;
 class IMetaDataValidierung;
 class IterationState;
 
+// Values by instance: entries kept in the order they came (at stable addresses), found through an
+// open-addressing index.
+class CheckedValueTable {
+public:
+    struct Entry {
+        Entry(RtInternalIdentifier&& id, std::string&& enteredText, std::string&& internalValue, uint64_t h)
+            : identifier(std::move(id)), texts(std::move(enteredText), std::move(internalValue)), hash(h) {}
+        RtInternalIdentifier identifier;
+        std::pair<std::string, std::string> texts;
+        uint64_t hash;
+    };
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    // Name, the first count indices and lfd; the semantic index does not take part.
+    static uint64_t hashOf(std::string_view name, const std::vector<int>& indices, std::size_t count, int lfd);
+    static uint64_t hashOf(const RtInternalIdentifier& identifier) {
+        return hashOf(identifier.getName(), identifier.getIndices(), identifier.getIndices().size(),
+                      identifier.getLfd());
+    }
+
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    Entry& at(std::size_t i) { return chunks_[i >> SHIFT][i & MASK]; }
+    const Entry& at(std::size_t i) const { return chunks_[i >> SHIFT][i & MASK]; }
+    const Entry* find(const RtInternalIdentifier& identifier) const;
+    // The entry of the instance (name, first count indices, lfd) without semantic index; npos when absent.
+    std::size_t findPlain(std::string_view name, const std::vector<int>& indices, std::size_t count, int lfd) const;
+    // The entry's position and whether it is new; an existing entry keeps its texts.
+    std::pair<std::size_t, bool> tryEmplace(RtInternalIdentifier&& identifier, std::string&& enteredText,
+                                            std::string&& internalValue);
+    std::vector<Entry> takeAll();
+
+private:
+    static constexpr std::size_t SHIFT = 10;
+    static constexpr std::size_t CHUNK = std::size_t(1) << SHIFT;
+    static constexpr std::size_t MASK = CHUNK - 1;
+    struct Slot {
+        uint32_t entry = 0;  // position + 1; 0 = free
+        uint32_t tag = 0;
+    };
+
+    template <typename Equal>
+    std::size_t probe(uint64_t hash, Equal equal) const;
+    void grow();
+
+    std::vector<std::vector<Entry>> chunks_;
+    std::vector<Slot> slots_;
+    std::size_t size_ = 0;
+};
+
 // What a validation run knows of the checked data block after the formal check: values, refused instances,
 // occurrence tables, present index prefixes, semantic keys and the running-number table. The formal check
 // fills it; the rules read it.
 class RtDataStore {
 public:
     using ConditionMap = std::map<std::string, IApplikationsBed*>;
-    using ValueMap = std::unordered_map<RtInternalIdentifier, std::pair<std::string, std::string>,
-                                        RtInternalIdentifierHash>;
     using OccurrenceTable = std::map<int, std::set<int>>;
 
     RtDataStore(const IMetaDataValidierung* meta, const DarstellungsEinstellungen* settings,
@@ -45,6 +95,25 @@ public:
     IApplikationsBed* findApplikationsbedingung(const std::string& name) const;
     void setValue(const RtInternalIdentifier& identifier, const std::string& enteredText,
                   const std::string& internalValue);
+    // The formal check's way in: stores the value unless the instance has one already and answers the stored
+    // identifier (null when it had one). Keys of index fields wait for recordPendingKeys.
+    // The position of the new entry, npos when there was one; see checkedIdentifier.
+    std::size_t addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
+                                std::string&& internalValue);
+    std::size_t valueCount() const { return values_.size(); }
+    // The identifier of a stored value by position (in the order of storing); valid until the next value.
+    const RtInternalIdentifier& checkedIdentifier(std::size_t position) const {
+        return values_.at(position).identifier;
+    }
+    // Whether the instance (name, the first count indices, lfd) has a value.
+    bool hasPlainValue(std::string_view name, const std::vector<int>& indices, std::size_t count, int lfd) const {
+        return values_.findPlain(name, indices, count, lfd) != CheckedValueTable::npos;
+    }
+    // The keys of the index field values from addCheckedValue, in identifier order (later keys win).
+    void recordPendingKeys();
+    // Hands back the values from addCheckedValue and forgets everything recorded with them.
+    std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> takeCheckedValues();
+    bool isEmpty() const { return values_.empty(); }
     void addExternalIdentifier(const IIdentifier* identifier);
     void addUnmodelledEntry(const IIdentifier* identifier);
     const std::map<std::string, RtExternalIdentifier>& getUnmodelledEntries() const {
@@ -97,11 +166,24 @@ public:
     const std::map<std::vector<int>, int>* findRepetitionTable(const std::string& name) const;
 
 private:
-    void recordIndices(const RtInternalIdentifier& identifier);
+    // What filling asks about one unique name or container path, looked up once.
+    struct NameFacts {
+        bool eindeutig = false;
+        bool indexField = false;
+        bool usb = false;
+        bool pathKnown = false;
+        std::string top;  // first segment of the payload path
+        OccurrenceTable* occurrences = nullptr;
+    };
+    NameFacts& factsOf(const std::string& name);
+    void recordIndices(const RtInternalIdentifier& identifier, NameFacts& facts);
+    void buildRepetitionTables() const;
     const std::pair<std::string, std::string>* findEntry(const RtInternalIdentifier& identifier) const;
 
-    std::map<std::string, std::map<std::vector<int>, int>> repetitionTables_;
-    ValueMap values_;
+    // Built from the stored values when first asked for (and again after new values).
+    mutable std::map<std::string, std::map<std::vector<int>, int>> repetitionTables_;
+    mutable bool repetitionTablesBuilt_ = false;
+    CheckedValueTable values_;
     std::set<RtInternalIdentifier> invalidInstances_;
     std::set<RtExternalIdentifier> faultyDataIdentifiers_;
     std::map<std::string, RtExternalIdentifier> unmodelledEntries_;
@@ -119,6 +201,12 @@ private:
     std::set<RtInternalIdentifier> invalidContainers_;
     std::vector<int> maxOccurrence_{1};
     IndexPrefixSet instanceIndex_;
+    std::unordered_map<std::string, NameFacts> facts_;
+    std::pair<const std::string, NameFacts>* lastFacts_ = nullptr;
+    std::vector<std::size_t> pendingKeys_;
+    // The occurrence recorded last, to skip repeats.
+    const std::set<int>* lastOccurrenceSet_ = nullptr;
+    int lastOccurrence_ = 0;
 };
 
 }  // namespace quarinrules_54_0

@@ -148,8 +148,7 @@ RtInternalIdentifier::RtInternalIdentifier(std::string name, std::vector<int> in
     : lfd_(lfd),
       indices_(std::move(indices)),
       name_(std::move(name)),
-      semanticIndex_(semanticIndex),
-      semanticText_(std::move(semanticText)) {}
+      semantics_(makeSemantics(std::move(semanticText), semanticIndex)) {}
 
 RtInternalIdentifier::RtInternalIdentifier(std::string name, const std::vector<int>& lfdAndIndices,
                                            std::string semanticText, const SemanticIndexSpec& semanticIndex)
@@ -157,8 +156,41 @@ RtInternalIdentifier::RtInternalIdentifier(std::string name, const std::vector<i
       indices_(lfdAndIndices.empty() ? std::vector<int>()
                                      : std::vector<int>(lfdAndIndices.begin() + 1, lfdAndIndices.end())),
       name_(std::move(name)),
-      semanticIndex_(semanticIndex),
-      semanticText_(std::move(semanticText)) {}
+      semantics_(makeSemantics(std::move(semanticText), semanticIndex)) {}
+
+RtInternalIdentifier::RtInternalIdentifier(const RtInternalIdentifier& other)
+    : lfd_(other.lfd_),
+      indices_(other.indices_),
+      name_(other.name_),
+      semantics_(other.semantics_ ? std::make_unique<Semantics>(*other.semantics_) : nullptr) {}
+
+RtInternalIdentifier& RtInternalIdentifier::operator=(const RtInternalIdentifier& other) {
+    if (this != &other) {
+        lfd_ = other.lfd_;
+        indices_ = other.indices_;
+        name_ = other.name_;
+        semantics_ = other.semantics_ ? std::make_unique<Semantics>(*other.semantics_) : nullptr;
+    }
+    return *this;
+}
+
+std::unique_ptr<RtInternalIdentifier::Semantics> RtInternalIdentifier::makeSemantics(
+    std::string semanticText, const SemanticIndexSpec& semanticIndex) {
+    if (semanticText.empty() && semanticIndex.isNone()) {
+        return nullptr;
+    }
+    return std::make_unique<Semantics>(Semantics{semanticIndex, std::move(semanticText)});
+}
+
+const SemanticIndexSpec& RtInternalIdentifier::getSemanticIndex() const {
+    static const SemanticIndexSpec none;
+    return semantics_ ? semantics_->semanticIndex : none;
+}
+
+const std::string& RtInternalIdentifier::semanticText() const {
+    static const std::string none;
+    return semantics_ ? semantics_->semanticText : none;
+}
 
 std::vector<int> RtInternalIdentifier::lfdAndIndices() const {
     std::vector<int> result;
@@ -182,7 +214,7 @@ void RtInternalIdentifier::appendRepetitionPrefix(std::vector<int>& out) const {
 
 RtInternalIdentifier RtInternalIdentifier::withIndexAt(const RtInternalIdentifier& source,
                                                        std::size_t position, int value) {
-    RtInternalIdentifier result(source.name_, source.indices_, source.lfd_, source.semanticText_,
+    RtInternalIdentifier result(source.name_, source.indices_, source.lfd_, source.semanticText(),
                                 SemanticIndexSpec());
     result.indices_.at(position) = value;
     return result;
@@ -190,7 +222,7 @@ RtInternalIdentifier RtInternalIdentifier::withIndexAt(const RtInternalIdentifie
 
 bool RtInternalIdentifier::operator==(const RtInternalIdentifier& other) const {
     return name_ == other.name_ && indices_.size() == other.indices_.size() && lfd_ == other.lfd_ &&
-           indices_ == other.indices_ && semanticIndex_ == other.semanticIndex_;
+           indices_ == other.indices_ && getSemanticIndex() == other.getSemanticIndex();
 }
 
 bool RtInternalIdentifier::operator<(const RtInternalIdentifier& other) const {
@@ -212,7 +244,7 @@ bool RtInternalIdentifier::operator<(const RtInternalIdentifier& other) const {
     if (c != 0) {
         return c < 0;
     }
-    return semanticIndex_ < other.semanticIndex_;
+    return getSemanticIndex() < other.getSemanticIndex();
 }
 
 uint64_t RtInternalIdentifier::hashValue() const {
@@ -220,7 +252,7 @@ uint64_t RtInternalIdentifier::hashValue() const {
     s = hashCombine(s, fnv1a64(name_));
     s = hashCombine(s, hashIndexVector(indices_));
     s = hashCombine(s, fnv1a64Int32(lfd_));
-    s = hashCombine(s, fnv1a64Uint64(semanticIndex_.hashValue()));
+    s = hashCombine(s, fnv1a64Uint64(getSemanticIndex().hashValue()));
     return s;
 }
 
@@ -295,7 +327,7 @@ std::optional<RtInternalIdentifier> RtInternalIdentifier::unifyWith(const RtInte
     if (!taken) {
         return *this;
     }
-    return RtInternalIdentifier(name_, std::move(indices), lfd, semanticText_, semanticIndex_);
+    return RtInternalIdentifier(name_, std::move(indices), lfd, semanticText(), getSemanticIndex());
 }
 
 RtInternalIdentifier makeInternalIdentifier(const IIdentifier& identifier, const IMetaDataValidierung& meta) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,18 +79,18 @@ public:
                          const SemanticIndexSpec& semanticIndex);
     RtInternalIdentifier(std::string name, const std::vector<int>& lfdAndIndices, std::string semanticText,
                          const SemanticIndexSpec& semanticIndex);
-    RtInternalIdentifier(const RtInternalIdentifier&) = default;
-    RtInternalIdentifier(RtInternalIdentifier&&) = default;
-    RtInternalIdentifier& operator=(const RtInternalIdentifier&) = default;
-    RtInternalIdentifier& operator=(RtInternalIdentifier&&) = default;
+    RtInternalIdentifier(const RtInternalIdentifier& other);
+    RtInternalIdentifier(RtInternalIdentifier&&) noexcept = default;
+    RtInternalIdentifier& operator=(const RtInternalIdentifier& other);
+    RtInternalIdentifier& operator=(RtInternalIdentifier&&) noexcept = default;
     virtual ~RtInternalIdentifier() = default;
 
     const std::string& getName() const { return name_; }
     const std::vector<int>& getIndices() const { return indices_; }
     int getLfd() const { return lfd_; }
     void setLfd(int lfd) { lfd_ = lfd; }
-    const SemanticIndexSpec& getSemanticIndex() const { return semanticIndex_; }
-    const std::string& semanticText() const { return semanticText_; }
+    const SemanticIndexSpec& getSemanticIndex() const;
+    const std::string& semanticText() const;
 
     // The lfd followed by all indices.
     std::vector<int> lfdAndIndices() const;
@@ -116,11 +117,17 @@ public:
     std::optional<RtInternalIdentifier> unifyWith(const RtInternalIdentifier& other) const;
 
 private:
+    // Semantic index and text, held apart: most instances have neither.
+    struct Semantics {
+        SemanticIndexSpec semanticIndex;
+        std::string semanticText;
+    };
+    static std::unique_ptr<Semantics> makeSemantics(std::string semanticText, const SemanticIndexSpec& semanticIndex);
+
     int lfd_;
     std::vector<int> indices_;
     std::string name_;
-    SemanticIndexSpec semanticIndex_;
-    std::string semanticText_;
+    std::unique_ptr<Semantics> semantics_;
 };
 
 struct RtInternalIdentifierHash {

@@ -47,19 +47,45 @@ void SemanticKeyTable::recordKeyOfIndexField(const RtInternalIdentifier& identif
 }
 
 void SemanticKeyTable::recordOccurrence(const RtInternalIdentifier& identifier) {
-    if (!meta_->hasIndexFields()) {
-        return;
+    // Values of one name tend to come in a row.
+    OccurrencePlans::value_type* plan = lastPlan_;
+    if (plan == nullptr || plan->first != identifier.getName()) {
+        auto found = occurrencePlans_.find(identifier.getName());
+        plan = found == occurrencePlans_.end() ? nullptr : &*found;
     }
-    const std::string& path = meta_->getPfadName(identifier.getName());
-    std::string containerPath = meta_->hasMetaContainer(path) ? path : parentPath(path);
+    if (plan == nullptr) {
+        if (!meta_->hasIndexFields()) {
+            return;
+        }
+        const std::string& path = meta_->getPfadName(identifier.getName());
+        std::string containerPath = meta_->hasMetaContainer(path) ? path : parentPath(path);
+        std::vector<std::pair<std::string, std::size_t>> steps;
+        std::set<std::string> paths;
+        if (!containerPath.empty()) {
+            paths = indexFieldPathsOf(containerPath);
+        }
+        for (const std::string& d : paths) {
+            int c = countSlashes(d);
+            if (c >= 2) {
+                steps.emplace_back(d, static_cast<std::size_t>(c - 2));
+            }
+        }
+        plan = &*occurrencePlans_.emplace(identifier.getName(), std::move(steps)).first;
+    }
+    lastPlan_ = plan;
     const std::vector<int>& indices = identifier.getIndices();
-    for (const std::string& d : indexFieldPathsOf(containerPath)) {
-        int c = countSlashes(d);
-        if (c < 2 || static_cast<std::size_t>(c - 2) >= indices.size()) {
+    for (const auto& [d, position] : plan->second) {
+        if (position >= indices.size()) {
             continue;
         }
-        std::size_t position = static_cast<std::size_t>(c - 2);
-        groupOccurrences_[d][head(indices, position)].insert(indices[position]);
+        scratch_.assign(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(position));
+        auto& byPrefix = groupOccurrences_[d];
+        auto found = byPrefix.find(scratch_);
+        if (found == byPrefix.end()) {
+            byPrefix.emplace(scratch_, Occurrences{indices[position], false});
+        } else if (found->second.first != indices[position]) {
+            found->second.several = true;
+        }
     }
 }
 
@@ -145,10 +171,10 @@ std::set<RtInternalIdentifier> SemanticKeyTable::missingKeyInstances() {
     std::set<RtInternalIdentifier> result;
     for (const auto& [d, prefixes] : groupOccurrences_) {
         for (const auto& [prefix, occurrences] : prefixes) {
-            if (occurrences.size() != 1) {
+            if (occurrences.several) {
                 continue;
             }
-            int o = *occurrences.begin();
+            int o = occurrences.first;
             std::string u = meta_->getUniqueName(d);
             std::string g = parentPath(d);
             if (hasNoKeys(g, prefix) && hasSValue(u) && !meta_->isExplicitlyMandatory(u)) {

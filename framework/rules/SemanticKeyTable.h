@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "rules/RtInternalIdentifier.h"
@@ -18,6 +20,8 @@ public:
     using KeyMap = std::map<std::string, int>;
 
     explicit SemanticKeyTable(const IMetaDataValidierung* meta);
+    SemanticKeyTable(const SemanticKeyTable&) = delete;
+    SemanticKeyTable& operator=(const SemanticKeyTable&) = delete;
 
     void recordKey(const std::string& containerPath, const std::vector<int>& outerPrefix,
                    const std::string& key, int occurrence);
@@ -48,9 +52,19 @@ public:
 private:
     const IMetaDataValidierung* meta_;
     std::map<std::string, std::map<std::vector<int>, KeyMap>> keys_;
-    std::map<std::string, std::map<std::vector<int>, std::set<int>>> groupOccurrences_;
+    // The occurrences seen of a keyed group under a prefix: only whether there is exactly one matters.
+    struct Occurrences {
+        int first = 0;
+        bool several = false;
+    };
+    std::map<std::string, std::map<std::vector<int>, Occurrences>> groupOccurrences_;
     std::map<std::string, std::set<std::string>> indexFieldPathCache_;
     std::map<std::string, std::set<std::vector<int>>> faultyIndexPrefixes_;
+    // Per field or container name: the index field paths above it with the index position of their group.
+    using OccurrencePlans = std::unordered_map<std::string, std::vector<std::pair<std::string, std::size_t>>>;
+    OccurrencePlans occurrencePlans_;
+    OccurrencePlans::value_type* lastPlan_ = nullptr;
+    std::vector<int> scratch_;
 };
 
 }  // namespace quarinrules_54_0

@@ -241,3 +241,52 @@ TEST(CheckCommand, InfoLineOfAFormalError) {
                                 "Feldes '$<fieldName>$' darf kein Leerstring sein."));
     EXPECT_TRUE(logger.contains("debug Starte die formale Pruefung"));
 }
+
+namespace {
+const ContainerEintrag USB_CONTAINERS[] = {
+    {"/A", 1, "", -1, "", nullptr},
+    {"/U", 1, "", 9, "", nullptr},
+    {nullptr, -1, nullptr, -1, nullptr, nullptr},
+};
+const FeldEintrag USB_FIELDS[] = {
+    {0, "F", "/A/F", 1, 1, &metatest::TEXT25, "", "", "", "", false, false, nullptr, false, -1, 0, nullptr, 0,
+     nullptr, "", nullptr},
+    {1, "G", "/U/G", 1, 1, &metatest::TEXT25, "", "", "", "", false, false, nullptr, false, -1, 0, nullptr, 0,
+     nullptr, "", nullptr},
+    {0, nullptr, nullptr, 0, 10, nullptr, nullptr, nullptr, nullptr, nullptr, false, false, nullptr, false, -1, 0,
+     nullptr, 0, nullptr, nullptr, nullptr},
+};
+const FeldEintrag* const USB_FIELD_TABLES[] = {USB_FIELDS, nullptr};
+} // namespace
+
+// Values without running numbers reach the store before the first one with a running number to map; they
+// stay, and the mapped ones land under their internal numbers.
+TEST(CheckCommand, RunningNumbersAfterValuesWithout) {
+    metatest::EmbeddedTable table;
+    ITableCache cache{table.descriptors};
+    MetaDatenartVZApp app{metatest::HEADER, USB_FIELD_TABLES, USB_CONTAINERS, &cache};
+    app.getValidierung().setLegalCharRanges(std::begin(metatest::LEGAL_CHARS), std::end(metatest::LEGAL_CHARS));
+    DatenImpl daten;
+    daten.addWert(RtExternalIdentifier("/A/F", {1, 1}, -2), "a");
+    daten.addWert(RtExternalIdentifier("/U/G", {1, 1}, 7), "x");
+    daten.addWert(RtExternalIdentifier("/U/G", {1, 1}, 3), "y");
+    ErgebnisFacade result;
+    LoggerImpl silent;
+    ValidationOptions options;
+    CheckCommand check(nullptr, options, &app.getValidierung(), &silent);
+    check.dataStore.setDaten(&daten);
+    check.run(&result);
+    EXPECT_TRUE(result.getEintraege().empty());
+    const RtDataStore& store = check.dataStore;
+    EXPECT_EQ(store.getValue(RtInternalIdentifier("F", {1, 1}, -2)), "a");
+    EXPECT_TRUE(store.hasValue(RtInternalIdentifier("/A", {1}, -2)));
+    EXPECT_EQ(store.getMaxLfd(), 2);
+    for (int internal : {1, 2}) {
+        const RtInternalIdentifier g("G", {1, 1}, internal);
+        const int external = store.toExternal(g).getLfdNr();
+        EXPECT_EQ(store.getValue(g), external == 7 ? "x" : "y") << internal;
+        EXPECT_TRUE(external == 7 || external == 3) << internal;
+        EXPECT_TRUE(store.hasValue(RtInternalIdentifier("/U", {1}, internal))) << internal;
+    }
+    EXPECT_FALSE(store.hasValue(RtInternalIdentifier("G", {1, 1}, 7)));
+}

@@ -64,6 +64,22 @@ TEST(RtDataStoreTest, MaxOccurrences) {
     EXPECT_EQ(store.dataSetCount(), 0);
 }
 
+// The repetition tables are built when first asked for; values stored afterwards show in the next answer.
+TEST(RtDataStoreTest, RepetitionTablesFollowLaterValues) {
+    Form form;
+    RtDataStore store(&form, nullptr, nullptr);
+    store.setValue(RtInternalIdentifier("R1", {1, 2}, -2), "x", "x");
+    ASSERT_NE(store.findRepetitionTable("R1"), nullptr);
+    EXPECT_EQ(store.findRepetitionTable("R1")->at({-2, 1}), 2);
+    EXPECT_EQ(store.findRepetitionTable("E3"), nullptr);
+    store.setValue(RtInternalIdentifier("R1", {1, 5}, -2), "y", "y");
+    store.setValue(RtInternalIdentifier("E3", {1, 4, 1}, -2), "z", "z");
+    EXPECT_EQ(store.findRepetitionTable("R1")->at({-2, 1}), 5);
+    ASSERT_NE(store.findRepetitionTable("E3"), nullptr);
+    EXPECT_EQ(store.findRepetitionTable("E3")->at({-2, 1, 4}), 1);
+    EXPECT_EQ(store.findRepetitionTable("/GW3"), nullptr);
+}
+
 TEST(RtDataStoreTest, ValuesKeepTheFirstAndUnknownIsEmpty) {
     Form form;
     RtDataStore store(&form, nullptr, nullptr);
