@@ -4,6 +4,7 @@
 #include "rules/RtInternalIdentifier.h"
 
 #include <boost/lexical_cast.hpp>
+#include <optional>
 #include <stdexcept>
 
 namespace nubo::forms {
@@ -40,6 +41,42 @@ quarinrules_54_0::RtInternalIdentifier anchorAt(const std::string& field, const 
     const std::vector<int>& all = state.indices();
     std::vector<int> indices(all.size() > 1 ? all.begin() + 1 : all.end(), all.end());
     return quarinrules_54_0::RtInternalIdentifier(field, std::move(indices), all.empty() ? -2 : all.front());
+}
+
+// A reference that names the same instances at every state: no iterated, semantic or key level, no outer
+// state, no semantic index from a key field and no filter (filters read the state).
+bool isStateIndependent(const FieldReference& reference) {
+    if (reference.useOuterState() || reference.getFilter() != nullptr ||
+        (reference.getSemanticIndex() != nullptr && reference.getSemanticIndex()->getKind() == 1)) {
+        return false;
+    }
+    auto fixed = [](const quarinrules_54_0::LayerSpec& spec) {
+        for (int value : {spec.getStart(), spec.getEnd()}) {
+            if (value == quarinrules_54_0::INDEX_ITERATED || value == quarinrules_54_0::INDEX_SEMANTIC ||
+                value == quarinrules_54_0::INDEX_KEYS) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (!fixed(reference.getLfdSpec())) {
+        return false;
+    }
+    for (const quarinrules_54_0::LayerSpec& spec : reference.getLayerSpecs()) {
+        if (!fixed(spec)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool areStateIndependent(const FieldReferences& references) {
+    for (const FieldReference& reference : references) {
+        if (!isStateIndependent(reference)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -121,14 +158,31 @@ Cond NumValue::compare(quarinrules_54_0::Vergleichsoperator op, const NumValue& 
     });
 }
 
+// The data do not change during a call: a predicate over state-independent references is evaluated once.
 Cond Eval::over(const FieldReferences* refs,
                 Result (RuntimeController::*pred)(const IterationState&, const FieldReferences&) const) const {
+    if (areStateIndependent(*refs)) {
+        auto once = std::make_shared<std::optional<Result>>();
+        return Cond([this, refs, pred, once]() {
+            if (!*once)
+                *once = (controller_.*pred)(*state_, *refs);
+            return **once;
+        });
+    }
     return Cond([this, refs, pred]() { return (controller_.*pred)(*state_, *refs); });
 }
 
 Cond Eval::owning(FieldReferences&& refs,
                   Result (RuntimeController::*pred)(const IterationState&, const FieldReferences&) const) const {
     auto owned = std::make_shared<const FieldReferences>(std::move(refs));
+    if (areStateIndependent(*owned)) {
+        auto once = std::make_shared<std::optional<Result>>();
+        return Cond([this, owned, pred, once]() {
+            if (!*once)
+                *once = (controller_.*pred)(*state_, *owned);
+            return **once;
+        });
+    }
     return Cond([this, owned, pred]() { return (controller_.*pred)(*state_, *owned); });
 }
 
@@ -214,10 +268,26 @@ Cond Eval::holds(std::function<Result(const Eval&)> fn) const {
 }
 
 StrValue Eval::str(const FieldReference& field) const {
+    if (isStateIndependent(field)) {
+        auto once = std::make_shared<std::optional<JUXString>>();
+        return StrValue(this, [this, &field, once]() {
+            if (!*once)
+                *once = controller_.getString(*state_, field);
+            return **once;
+        });
+    }
     return StrValue(this, [this, &field]() { return controller_.getString(*state_, field); });
 }
 
 NumValue Eval::num(const FieldReference& field) const {
+    if (isStateIndependent(field)) {
+        auto once = std::make_shared<std::optional<JUXRationalNumber>>();
+        return NumValue(this, [this, &field, once]() {
+            if (!*once)
+                *once = controller_.getNumber(*state_, field);
+            return **once;
+        });
+    }
     return NumValue(this, [this, &field]() { return controller_.getNumber(*state_, field); });
 }
 
@@ -266,18 +336,30 @@ void runRule(MainValidatorController& controller, const OuterIndices& outer, con
     eval.setSpace(iteration);
     eval.setAnchor(def.anchor);
     const Cond condition = build(eval);
-    IterationCursor cursor = iteration.begin();
+    IterationState state;
+    auto visit = [&]() {
+        eval.setState(state);
+        if (condition() == kFalse)
+            return;
+        if (def.formalNumber != 0)
+            controller.reportFormalError(def.anchor, state, def.formalKey, def.formalNumber);
+        else
+            controller.reportFinding(def.anchor, state, def.id, def.message);
+    };
     try {
-        IterationState state;
-        while (cursor.hasNext()) {
-            cursor.next(state);
-            eval.setState(state);
-            if (condition() == kFalse)
-                continue;
-            if (def.formalNumber != 0)
-                controller.reportFormalError(def.anchor, state, def.formalKey, def.formalNumber);
-            else
-                controller.reportFinding(def.anchor, state, def.id, def.message);
+        if (space.presence && iteration.getSemanticLevel() < 0) {
+            // The rules of a section share their presence spaces: walk each once per run.
+            static const std::string noKey;
+            for (const std::vector<int>& indices : controller.combinationsOf(iteration)) {
+                state.assign(indices, noKey);
+                visit();
+            }
+        } else {
+            IterationCursor cursor = iteration.begin();
+            while (cursor.hasNext()) {
+                cursor.next(state);
+                visit();
+            }
         }
     } catch (const std::runtime_error& error) {
         controller.reportEvaluationError(def.anchor, iteration.firstState(), def.id, error);

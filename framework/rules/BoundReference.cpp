@@ -122,15 +122,44 @@ bool BoundReference::enablePresenceIfLarge(RtDataStore& store) {
     return space_->enablePresenceIfLarge(store.getInstanceIndex());
 }
 
+namespace {
+
+// A reference naming one instance by fixed or iterated indices only: its first instance is the one
+// makeReferenceIdentifier names.
+bool isPlainSingleReference(const FieldReference& ref) {
+    if (ref.isIterated() || ref.useOuterState() || !ref.getSemanticText().empty() ||
+        (ref.getSemanticIndex() != nullptr && ref.getSemanticIndex()->getKind() != 0)) {
+        return false;
+    }
+    auto plain = [](const LayerSpec& spec) {
+        return spec.getStart() == spec.getEnd() && spec.getStart() != INDEX_SEMANTIC && spec.getStart() != INDEX_KEYS;
+    };
+    if (!plain(ref.getLfdSpec())) {
+        return false;
+    }
+    for (const LayerSpec& spec : ref.getLayerSpecs()) {
+        if (!plain(spec)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+RtInternalIdentifier firstInstanceOf(const FieldReference& reference, const IterationState& state) {
+    if (isPlainSingleReference(reference)) {
+        return makeReferenceIdentifier(reference, state);
+    }
+    return BoundReference(reference, state).firstInstance();
+}
+
 // BoundReferenceCursor
 
 BoundReferenceCursor::BoundReferenceCursor(const BoundReference* reference)
     : reference_(reference), cursor_(reference->getSpace().begin()) {}
 
-RtInternalIdentifier BoundReferenceCursor::nextInstance() {
-    IterationState state;
-    return nextInstance(state);
-}
+RtInternalIdentifier BoundReferenceCursor::nextInstance() { return nextInstance(state_); }
 
 RtInternalIdentifier BoundReferenceCursor::nextInstance(IterationState& state) {
     cursor_.next(state);

@@ -58,6 +58,10 @@ private:
     bool useOuterState_;
 };
 
+// BoundReference(reference, state).firstInstance(), without building the bound reference when the reference
+// names one instance by fixed or iterated indices only.
+RtInternalIdentifier firstInstanceOf(const FieldReference& reference, const IterationState& state);
+
 // Walks the instances of one bound reference.
 class BoundReferenceCursor {
 public:
@@ -70,6 +74,7 @@ public:
 private:
     const BoundReference* reference_;
     IterationCursor cursor_;
+    IterationState state_;
 };
 
 // Walks several references inside the combinations of an outer reference: outer combination by outer

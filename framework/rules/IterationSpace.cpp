@@ -151,7 +151,7 @@ void IterationCursor::next(IterationState& state) {
     if (!hasNext_) {
         throw std::runtime_error("NoSuchElement");
     }
-    state = IterationState(current_, currentKey_);
+    state.assign(current_, currentKey_);
     hasNext_ = advance(0, false);
 }
 
@@ -159,8 +159,8 @@ bool IterationCursor::advance(std::size_t depth, bool fresh) {
     const std::size_t levels = space_->lower_.size();
     if (depth == levels) {
         if (space_->filter_ != nullptr) {
-            IterationState state(current_, currentKey_, space_->parentState_);
-            return (*space_->filter_)(state);
+            filterState_.assign(current_, currentKey_, space_->parentState_);
+            return (*space_->filter_)(filterState_);
         }
         return true;
     }
@@ -173,17 +173,17 @@ bool IterationCursor::advance(std::size_t depth, bool fresh) {
     return numberStep(depth, fresh);
 }
 
-std::vector<int> IterationCursor::presencePrefix(std::size_t level, int& presenceLevel) const {
-    std::vector<int> prefix(current_.begin(), current_.begin() + static_cast<std::ptrdiff_t>(level) + 1);
+const std::vector<int>& IterationCursor::presencePrefix(std::size_t level, int& presenceLevel) {
+    prefix_.assign(current_.begin(), current_.begin() + static_cast<std::ptrdiff_t>(level) + 1);
     presenceLevel = space_->presenceLevel_;
     int s = space_->semanticLevel_;
     if (s >= 0) {
         presenceLevel = s - 1;
         if (static_cast<std::size_t>(s) <= level) {
-            prefix[static_cast<std::size_t>(s)] = INDEX_SEMANTIC;
+            prefix_[static_cast<std::size_t>(s)] = INDEX_SEMANTIC;
         }
     }
-    return prefix;
+    return prefix_;
 }
 
 bool IterationCursor::isPresent(std::size_t level) {
@@ -191,7 +191,7 @@ bool IterationCursor::isPresent(std::size_t level) {
         return true;
     }
     int presenceLevel = -1;
-    std::vector<int> prefix = presencePrefix(level, presenceLevel);
+    const std::vector<int>& prefix = presencePrefix(level, presenceLevel);
     return space_->instanceIndex_->containsWithWildcard(prefix, presenceLevel);
 }
 
@@ -200,10 +200,11 @@ bool IterationCursor::numberStep(std::size_t level, bool fresh) {
     int64_t candidate =
         fresh ? static_cast<int64_t>(space_->lower_[level]) : static_cast<int64_t>(current_[level]) + 1;
     if (!fresh && space_->instanceIndex_ != nullptr) {
-        // Only present values pass the test: jump from one to the next in the ordered index.
-        int presenceLevel = -1;
-        std::vector<int> prefix = presencePrefix(level, presenceLevel);
+        // Only present values pass the test: jump from one to the next in the ordered index. The deeper levels
+        // reuse the prefix storage, so it is filled again before every lookup.
         while (candidate <= upper) {
+            int presenceLevel = -1;
+            const std::vector<int>& prefix = presencePrefix(level, presenceLevel);
             std::optional<int> present = space_->instanceIndex_->nextWithWildcard(
                 prefix, presenceLevel, static_cast<int>(candidate), upper);
             if (!present) {

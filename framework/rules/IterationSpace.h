@@ -97,13 +97,17 @@ private:
     bool numberStep(std::size_t level, bool fresh);
     bool keyStep(std::size_t level, bool fresh);
     bool isPresent(std::size_t level);
-    std::vector<int> presencePrefix(std::size_t level, int& presenceLevel) const;
+    // Fills prefix_ with the presence prefix of the level.
+    const std::vector<int>& presencePrefix(std::size_t level, int& presenceLevel);
 
     const IterationSpace* space_;
     bool hasNext_ = false;
     std::vector<std::string> keys_;
     std::vector<int> current_;
     std::string currentKey_;
+    // Scratch storage of the presence tests and the filter, reused from step to step.
+    std::vector<int> prefix_;
+    IterationState filterState_;
 };
 
 // Resolves -1 starts against the state's indices; std::invalid_argument when the state is too short.

@@ -31,6 +31,14 @@ public:
     // The state of a call made outside any iteration.
     bool isEmpty() const { return indices_.empty() && semanticKey_.empty(); }
 
+    // Takes over the indices and key, reusing this state's storage.
+    void assign(const std::vector<int>& indices, const std::string& semanticKey,
+                const IterationState* parent = nullptr) {
+        indices_.assign(indices.begin(), indices.end());
+        semanticKey_.assign(semanticKey);
+        parent_ = parent;
+    }
+
     void swap(IterationState& other) {
         indices_.swap(other.indices_);
         semanticKey_.swap(other.semanticKey_);

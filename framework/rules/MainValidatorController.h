@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <string>
+#include <unordered_map>
 
 namespace quarinrules_54_0 {
 
@@ -47,8 +48,11 @@ public:
     const std::string& getRuleName() const { return ruleName_; }
     RuleSeverity getSeverity() const { return severity_; }
     bool isKeepMappedLfd() const { return keepMappedLfd_; }
+    // The reference of a placeholder text, parsed once per run.
+    const FieldReference& placeholderReference(const std::string& text) const;
 
 private:
+    mutable std::unordered_map<std::string, FieldReference> placeholderReferences_;
     std::string ruleName_;
     bool keepMappedLfd_ = false;
     RuleSeverity severity_ = 0;

@@ -120,7 +120,8 @@ std::string resolvePlaceholder(MainValidatorController& controller, std::string 
     if (token == "#Usb") {
         return controller.usbText(indexAt(state, 0).value_or(INDEX_NO_LFD));
     }
-    if (ValueRegexMatcher(offsetPattern(), token).matches()) {
+    // The offset pattern begins with '#'.
+    if (!token.empty() && token[0] == '#' && ValueRegexMatcher(offsetPattern(), token).matches()) {
         std::optional<int> last = indexAt(state, static_cast<int64_t>(state.indices().size()) - 1);
         return resolveOffsetPlaceholder(controller, token, last.value_or(0));
     }
@@ -132,8 +133,8 @@ std::string resolvePlaceholder(MainValidatorController& controller, std::string 
         return controller.resolveIndexPlaceholder(token, state, fieldText);
     }
     return guarded([&]() {
-        FieldReference reference = parseFieldReference(fieldText);
-        RtInternalIdentifier instance = BoundReference(reference, state).firstInstance();
+        const FieldReference& reference = controller.placeholderReference(fieldText);
+        RtInternalIdentifier instance = firstInstanceOf(reference, state);
         if (endsWith(token, PLACEHOLDER_WERT)) {
             return controller.valueTextOf(instance);
         }
@@ -148,6 +149,14 @@ std::string resolvePlaceholder(MainValidatorController& controller, std::string 
         IDaten* daten = store.getDaten();
         return "$" + (daten != nullptr ? daten->getIndexPfad(external) : external.getPfadName()) + "$";
     });
+}
+
+const FieldReference& MainValidatorController::placeholderReference(const std::string& text) const {
+    auto found = placeholderReferences_.find(text);
+    if (found == placeholderReferences_.end()) {
+        found = placeholderReferences_.emplace(text, parseFieldReference(text)).first;
+    }
+    return found->second;
 }
 
 std::string resolveOffsetPlaceholder(MainValidatorController&, const std::string& token, int lastIndex) {
@@ -188,8 +197,8 @@ std::string MainValidatorController::resolveNumberPlaceholder(const std::string&
         return occurrence ? std::to_string(*occurrence) : "0";
     }
     return guarded([&]() {
-        FieldReference reference = parseFieldReference(rest);
-        RtInternalIdentifier instance = dataStore_->resolve(BoundReference(reference, state).firstInstance());
+        const FieldReference& reference = placeholderReference(rest);
+        RtInternalIdentifier instance = dataStore_->resolve(firstInstanceOf(reference, state));
         if (instance.getIndices().empty()) {
             return std::string("0");
         }

@@ -46,15 +46,65 @@ int RuntimeController::emptinessOf(const RtInternalIdentifier& id, bool strict) 
     if (!isApplicable(id, strict)) {
         return 2;
     }
-    return dataStore_->hasValue(id) ? 0 : 1;
+    return hasStoredValue(id) ? 0 : 1;
 }
 
 bool RuntimeController::limitToData(BoundReference& reference) const {
+    bool groupPresent = true;
+    return limitToData(reference, groupPresent);
+}
+
+const std::vector<std::vector<int>>& RuntimeController::combinationsOf(const IterationSpace& space) const {
+    if (space.getSemanticLevel() >= 0 || space.getFilter() != nullptr) {
+        throw std::logic_error("RuntimeController::combinationsOf(): space with semantic level or filter");
+    }
+    std::vector<int> key = space.getLower();
+    key.insert(key.end(), space.getUpper().begin(), space.getUpper().end());
+    key.push_back(space.getPresenceLevel());
+    key.push_back(space.getInstanceIndex() != nullptr ? 1 : 0);
+    auto found = combinations_.find(key);
+    if (found == combinations_.end()) {
+        std::vector<std::vector<int>> walked;
+        IterationCursor cursor = space.begin();
+        IterationState state;
+        while (cursor.hasNext()) {
+            cursor.next(state);
+            walked.push_back(state.indices());
+        }
+        found = combinations_.emplace(std::move(key), std::move(walked)).first;
+    }
+    return found->second;
+}
+
+// Every stored field instance with indices has an entry in its field's repetition table.
+bool RuntimeController::holdsNoValue(const FieldReference& ref) const {
+    return ref.isField() && holdsNoValue(ref.getName());
+}
+
+bool RuntimeController::holdsNoValue(const std::string& name) const {
+    auto found = noValueByName_.find(name);
+    if (found == noValueByName_.end()) {
+        const bool none = meta_->hasMetaFeldEindeutig(name) && dataStore_->findRepetitionTable(name) == nullptr;
+        found = noValueByName_.emplace(name, none).first;
+    }
+    return found->second;
+}
+
+bool RuntimeController::holdsNoValue(const RtInternalIdentifier& id) const {
+    return !id.getIndices().empty() && !id.isContainer() && holdsNoValue(id.getName());
+}
+
+bool RuntimeController::hasStoredValue(const RtInternalIdentifier& id) const {
+    return !holdsNoValue(id) && dataStore_->hasValue(id);
+}
+
+bool RuntimeController::limitToData(BoundReference& reference, bool& groupPresent) const {
     bool cut = false;
     if (reference.levelCount() == 0) {
         return false;
     }
     std::vector<std::string> groups{firstPathSegment(meta_->getPfadName(reference.getName()))};
+    groupPresent = dataStore_->hasContainerOccurrences(groups.front());
     cut = reference.clampUpper(0, dataStore_->maxContainerLfd(groups)) || cut;
     cut = reference.clampToData(*dataStore_, 1) || cut;
     return cut;
@@ -98,8 +148,9 @@ ValidationResultType RuntimeController::isEmpty(const IterationState& state, con
 
 ValidationResultType RuntimeController::isAnyFilled(const IterationState& state, const FieldReferences& refs) const {
     for (const FieldReference& ref : refs) {
-        if (walk(state, ref, Cut::ToDataPresentOnly,
-                 [&](const RtInternalIdentifier& id) { return emptinessOf(id, false) == 0; })) {
+        if (walk(
+                state, ref, Cut::ToDataPresentOnly,
+                [&](const RtInternalIdentifier& id) { return emptinessOf(id, false) == 0; }, true)) {
             return isFiltered(ref) ? Unknown : True;
         }
     }
@@ -163,18 +214,21 @@ ValidationResultType RuntimeController::isFilledMoreThanOnce(const IterationStat
         const bool iterated = ref.isIterated();
         const bool filtered = ref.getFilter() != nullptr;
         ValidationResultType answer = False;
-        bool decided = walk(state, ref, Cut::ToData, [&](const RtInternalIdentifier& id) {
-            if (emptinessOf(id, false) != 0) {
+        bool decided = walk(
+            state, ref, Cut::ToData,
+            [&](const RtInternalIdentifier& id) {
+                if (emptinessOf(id, false) != 0) {
+                    return false;
+                }
+                if (++count > 1) {
+                    bool unknown = iterated ? (filtered || countedFromFilter) : countedFromFilter;
+                    answer = unknown ? Unknown : True;
+                    return true;
+                }
+                countedFromFilter = countedFromFilter || filtered;
                 return false;
-            }
-            if (++count > 1) {
-                bool unknown = iterated ? (filtered || countedFromFilter) : countedFromFilter;
-                answer = unknown ? Unknown : True;
-                return true;
-            }
-            countedFromFilter = countedFromFilter || filtered;
-            return false;
-        });
+            },
+            true);
         if (decided) {
             return answer;
         }
@@ -368,6 +422,9 @@ JUXString RuntimeController::getString(const IterationState& state, const FieldR
 JUXString RuntimeController::getStringAt(const RtInternalIdentifier& id) const {
     if (!isApplicable(id, false)) {
         return INVALID_STRING;
+    }
+    if (holdsNoValue(id)) {
+        return EMPTY_FIELD_STRING;
     }
     std::string text = dataStore_->getValue(id);
     if (text.empty()) {

@@ -20,6 +20,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -136,6 +137,8 @@ public:
     int getMaxOccurrence(int level) const;
     int getMaxRunningNumber() const;
     int getMaxLastIndex() const;
+    // The combinations a space without semantic level and filter visits, walked once per run and space.
+    const std::vector<std::vector<int>>& combinationsOf(const IterationSpace& space) const;
     ValidationLogger* getValidationLogger() const { return logger_; }
     ValidationLogger::Token startTiming() const;
     void logTiming(const std::string& ruleFunctionName, int occurrence, const ValidationLogger::Token& start) const;
@@ -249,6 +252,9 @@ public:
     void fillRepetitionCache(const FieldReferences& refs, const IterationSpace& space,
                              RepetitionNotUniqueErrorCache& cache) const;
     RepetitionKey repetitionKeyAt(const IterationState& state, const FieldReferences& refs) const;
+    // With the number-field answers per reference (-1 not yet asked) kept across states.
+    RepetitionKey repetitionKeyAt(const IterationState& state, const FieldReferences& refs,
+                                  std::vector<signed char>& numberFields) const;
     ValidationResultType compareRepetitionKeys(const RepetitionKey& a, const RepetitionKey& b) const;
     ValidationResultType isValidPredefinedType(const IterationState& state, const FieldReference& ref,
                                                const std::string& typeName) const;
@@ -356,9 +362,22 @@ protected:
     static bool isFiltered(const FieldReference& ref) { return ref.isIterated() && ref.getFilter() != nullptr; }
     // How a walk treats the ranges of an iterated reference.
     enum class Cut { None, ToData, ToDataPresentOnly };
-    // Visits the instances a reference denotes at the state until visit answers true; true when it did.
+    // Visits the instances a reference denotes at the state until visit answers true; true when it did. With
+    // valuesOnly the visit answers true only for an instance holding a value: an unfiltered iterated reference
+    // under a top-level group without occurrences, or to a field without any stored value, holds none and is not
+    // walked.
     template <typename Visit>
-    bool walk(const IterationState& state, const FieldReference& ref, Cut cut, Visit&& visit) const;
+    bool walk(const IterationState& state, const FieldReference& ref, Cut cut, Visit&& visit,
+              bool valuesOnly = false) const;
+    // A field none of whose instances with indices holds a value.
+    bool holdsNoValue(const FieldReference& ref) const;
+    bool holdsNoValue(const std::string& name) const;
+    // An instance with indices of a field without stored values.
+    bool holdsNoValue(const RtInternalIdentifier& id) const;
+    // hasValue of the store, answered without a lookup for an instance of a field without stored values.
+    bool hasStoredValue(const RtInternalIdentifier& id) const;
+    // limitToData; groupPresent tells whether the reference's top-level group has occurrences.
+    bool limitToData(BoundReference& reference, bool& groupPresent) const;
     // Cuts every position but a field reference's last to the data's largest occurrence.
     bool clampToOccurrences(BoundReference& reference) const;
     ValidationResultType tableTest(const IterationState& state, const FieldReferences& refs,
@@ -370,19 +389,30 @@ protected:
     const ValidationOptions* options_;
     RtDataStore* dataStore_;
     TimePoint now_;
+    // Per field name: whether no instance with indices holds a value. The store is complete before the rules
+    // read it and does not change while they run.
+    mutable std::unordered_map<std::string, bool> noValueByName_;
+    // Walked spaces by their bounds and presence level.
+    mutable std::unordered_map<std::vector<int>, std::vector<std::vector<int>>, IndexVectorHash> combinations_;
 };
 
 // The date range of two parsed date texts; std::invalid_argument when a date cannot be read.
 JUXDateRange datesAndFormatsToDateRange(const std::vector<DatumText>& dates, int baseYear);
 
 template <typename Visit>
-bool RuntimeController::walk(const IterationState& state, const FieldReference& ref, Cut cut, Visit&& visit) const {
+bool RuntimeController::walk(const IterationState& state, const FieldReference& ref, Cut cut, Visit&& visit,
+                             bool valuesOnly) const {
     if (!ref.isIterated()) {
         return visit(resolveIdentifier(state, ref));
     }
     BoundReference bound(ref, state);
     if (cut != Cut::None) {
-        limitToData(bound);
+        bool groupPresent = true;
+        limitToData(bound, groupPresent);
+        if (valuesOnly && ref.getFilter() == nullptr && bound.levelCount() > 1 &&
+            (!groupPresent || holdsNoValue(ref))) {
+            return false;
+        }
     }
     if (cut == Cut::ToDataPresentOnly) {
         bound.enablePresenceIfLarge(*dataStore_);

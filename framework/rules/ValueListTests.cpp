@@ -504,11 +504,21 @@ IterationSpace RuntimeController::repetitionSpace(const std::vector<int>& indice
 }
 
 RepetitionKey RuntimeController::repetitionKeyAt(const IterationState& state, const FieldReferences& refs) const {
+    std::vector<signed char> numberFields(refs.size(), -1);
+    return repetitionKeyAt(state, refs, numberFields);
+}
+
+RepetitionKey RuntimeController::repetitionKeyAt(const IterationState& state, const FieldReferences& refs,
+                                                 std::vector<signed char>& numberFields) const {
     RepetitionKey key;
     bool found = false;
-    for (const FieldReference& ref : refs) {
-        RtInternalIdentifier id = BoundReference(ref, state).firstInstance();
-        const bool number = isNumberField(ref.getName());
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+        const FieldReference& ref = refs[i];
+        RtInternalIdentifier id = firstInstanceOf(ref, state);
+        if (numberFields[i] < 0) {
+            numberFields[i] = isNumberField(ref.getName()) ? 1 : 0;
+        }
+        const bool number = numberFields[i] == 1;
         switch (emptinessOf(id, false)) {
             case 0:
                 found = true;
@@ -573,11 +583,12 @@ void RuntimeController::fillRepetitionCache(const FieldReferences& refs, const I
         bool marked = false;
     };
     std::map<std::vector<std::string>, Group> groups;
+    std::vector<signed char> numberFields(refs.size(), -1);
     IterationCursor cursor = space.begin();
     IterationState state;
     while (cursor.hasNext()) {
         cursor.next(state);
-        RepetitionKey key = repetitionKeyAt(state, refs);
+        RepetitionKey key = repetitionKeyAt(state, refs, numberFields);
         if (key.isEmpty()) {
             continue;
         }
@@ -585,7 +596,11 @@ void RuntimeController::fillRepetitionCache(const FieldReferences& refs, const I
         signature.reserve(key.texts.size() + key.numbers.size());
         bool comparable = true;
         for (const auto& text : key.texts) {
-            signature.push_back(text.second ? "+" + text.first : "-");
+            if (text.second) {
+                signature.emplace_back(1, '+').append(text.first);
+            } else {
+                signature.emplace_back("-");
+            }
         }
         for (const auto& number : key.numbers) {
             if (!number.second) {
@@ -594,7 +609,7 @@ void RuntimeController::fillRepetitionCache(const FieldReferences& refs, const I
                 comparable = false;
                 break;
             } else {
-                signature.push_back("+" + number.first.getValue().getRational().str());
+                signature.emplace_back(1, '+').append(number.first.getValue().getRational().str());
             }
         }
         if (!comparable) {

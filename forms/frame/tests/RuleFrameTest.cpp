@@ -74,6 +74,50 @@ TEST(RuleFrame, PresenceRuleVisitsThePresentOccurrencesInOrder) {
     EXPECT_EQ(f.ergebnis.findings[1].rulePath, "/GW1/Eigentuemer/T_001");
 }
 
+TEST(RuleFrame, PresenceRulesOfOneRunEachVisitTheirOwnSpace) {
+    RuleApiFixture f;
+    f.set(RuleApiFixture::owner("Name", 1), "A");
+    f.set(RuleApiFixture::owner("Name", 3), "C");
+    auto visited = [&](const OuterIndices& outer, const Space& space) {
+        std::vector<std::vector<int>> seen;
+        nubo::forms::runRule(f.controller(), outer, kOwnerRule, space, [&](Eval& x) {
+            return x.holds([&](const Eval& e) {
+                seen.push_back(e.state().indices());
+                return qr::False;
+            });
+        });
+        return seen;
+    };
+    const std::vector<std::vector<int>> all{{-2, 1, 1, 1}, {-2, 1, 3, 1}};
+    EXPECT_EQ(visited({0}, ownerSpace()), all);
+    EXPECT_EQ(visited({0}, ownerSpace()), all);
+    EXPECT_EQ(visited({0, 3}, ownerSpace()), (std::vector<std::vector<int>>{{-2, 1, 3, 1}}));
+    EXPECT_EQ(visited({0}, Space::present({-2, 1, 1, 1, 1}, {Iterated{2, 999}})),
+              (std::vector<std::vector<int>>{{-2, 1, 1, 1, 1}, {-2, 1, 3, 1, 1}}));
+    EXPECT_EQ(visited({0}, ownerSpace()), all);
+    EXPECT_TRUE(f.ergebnis.findings.empty());
+}
+
+TEST(RuleFrame, StateIndependentLeavesServeEveryStateOfTheirCall) {
+    RuleApiFixture f;
+    f.set(RuleApiFixture::lage("Text"), "x");
+    f.set(RuleApiFixture::owner("Name", 1), "A");
+    f.set(RuleApiFixture::owner("Name", 2), "B");
+    f.set(RuleApiFixture::owner("Name", 3), "B");
+    static const qr::FieldReference text = nubo::forms::ref("Text@-2@1@1@1");
+    static const qr::FieldReference name = nubo::forms::ref("Name@-2@1@e@1");
+    auto run = [&](const std::string& literal) {
+        f.ergebnis.findings.clear();
+        nubo::forms::runRule(f.controller(), {0}, kOwnerRule, ownerSpace(), [&](Eval& x) {
+            return x.isFilled(qr::FieldReferences{text}) && x.str(text) == literal && x.str(name) == "B";
+        });
+        return findingIndices(f);
+    };
+    EXPECT_EQ(run("x"), (std::vector<std::vector<int>>{{1, 2, 1}, {1, 3, 1}}));
+    EXPECT_TRUE(run("y").empty());
+    EXPECT_EQ(run("x"), (std::vector<std::vector<int>>{{1, 2, 1}, {1, 3, 1}}));
+}
+
 TEST(RuleFrame, OuterIndexOutsideTheBoundsEvaluatesNothing) {
     RuleApiFixture f;
     f.set(RuleApiFixture::owner("Name", 1), "A");

@@ -14,7 +14,7 @@ struct Section {
     std::string at(const std::string& ruleId, const std::string& field) const {
         std::string line = "E " + ruleId + " " + container + field + "[";
         for (std::size_t i = 0; i < indices.size(); ++i)
-            line += (i ? "," : "") + std::to_string(indices[i]);
+            line.append(i ? "," : "").append(std::to_string(indices[i]));
         return line + "]";
     }
 };

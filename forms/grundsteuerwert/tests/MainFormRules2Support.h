@@ -93,7 +93,7 @@ inline std::vector<std::string> summary(const std::vector<qr::ruleapi::Finding>&
     for (const auto& f : findings) {
         std::string s = f.ruleId + "@";
         for (std::size_t i = 0; i < f.indices.size(); ++i)
-            s += (i ? "," : "") + std::to_string(f.indices[i]);
+            s.append(i ? "," : "").append(std::to_string(f.indices[i]));
         out.push_back(s);
     }
     return out;
