@@ -9,7 +9,6 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
-#include <typeinfo>
 
 namespace nubo::jux2 {
 
@@ -67,10 +66,8 @@ void JUXDaten::copyValues(const JUXDaten& other) {
     for (std::size_t i = 0; i < paths_.size(); ++i)
         pathIds_.emplace(std::string_view(paths_[i]), static_cast<uint32_t>(i));
     entries_ = other.entries_;
-    for (Entry& e : entries_) {
-        e.id.owner = this;
+    for (Entry& e : entries_)
         e.id.path = &paths_[e.id.pathId];
-    }
     valuePool_ = other.valuePool_;
     pathTails_ = other.pathTails_;
     slots_ = other.slots_;
@@ -98,11 +95,6 @@ std::size_t JUXDaten::findKey(uint32_t path, int32_t usb, const std::vector<int>
 }
 
 std::size_t JUXDaten::find(const IIdentifier& identifier) const {
-    if (typeid(identifier) == typeid(detail::StoredIdentifier)) {
-        const auto& stored = static_cast<const detail::StoredIdentifier&>(identifier);
-        if (stored.owner == this)
-            return stored.entry;
-    }
     const std::vector<int>& indices = checkedIndices(identifier);
     const auto path = pathIds_.find(std::string_view(identifier.getPfadName()));
     if (path == pathIds_.end())
@@ -151,14 +143,10 @@ bool JUXDaten::store(const IIdentifier& identifier, const std::string& value, bo
     }
     const auto index = static_cast<uint32_t>(entries_.size());
     Entry& added = entries_.emplace_back();
-    added.id.owner = this;
     added.id.path = &paths_[path];
     added.id.indices = indices;
     added.id.usb = usb;
     added.id.pathId = path;
-    added.id.entry = index;
-    added.valueBegin = 0;
-    added.valueLength = 0;
     setValue(added, value);
     PathTail& tail = pathTails_[path];
     if (tail.last != NO_ENTRY) {
@@ -187,16 +175,17 @@ bool JUXDaten::store(const IIdentifier& identifier, const std::string& value, bo
 }
 
 void JUXDaten::setValue(Entry& entry, const std::string& value) {
-    if (value.size() <= entry.valueLength) {
+    detail::StoredIdentifier& id = entry.id;
+    if (value.size() <= id.valueLength) {
         // Fits in place (a value stored once is never shared with another entry).
-        valuePool_.replace(entry.valueBegin, value.size(), value);
-        entry.valueLength = static_cast<uint32_t>(value.size());
+        valuePool_.replace(id.valueBegin, value.size(), value);
+        id.valueLength = static_cast<uint32_t>(value.size());
         return;
     }
     if (valuePool_.size() + value.size() > UINT32_MAX)
         throw std::length_error("Die Werte eines Nutzdatenblocks sind zu umfangreich");
-    entry.valueBegin = static_cast<uint32_t>(valuePool_.size());
-    entry.valueLength = static_cast<uint32_t>(value.size());
+    id.valueBegin = static_cast<uint32_t>(valuePool_.size());
+    id.valueLength = static_cast<uint32_t>(value.size());
     valuePool_ += value;
 }
 

@@ -47,6 +47,7 @@ class JUXDaten;
 
 namespace detail {
 // The identifier of one stored value: the block's own path text, no copy of it. Lives as long as the block.
+// With the value's place in the block's text pool it makes one entry of the block.
 class StoredIdentifier final : public quarinrules_54_0::IIdentifier, public nubo::plugin2::iface::IPrintIdentifier {
 public:
     const std::string& getPfadName() const override { return *path; }
@@ -56,12 +57,12 @@ public:
     const std::string& getIndexLieferung() const override;
     quarinrules_54_0::IIdentifier* clone() const override;
 
-    const JUXDaten* owner = nullptr;
     const std::string* path = nullptr;
     std::vector<int> indices;
     int32_t usb = -2;
     uint32_t pathId = 0;
-    uint32_t entry = 0;
+    uint32_t valueBegin = 0;  // in the block's text pool
+    uint32_t valueLength = 0;
 };
 } // namespace detail
 
@@ -139,8 +140,6 @@ private:
     // Values are kept in arrival order; a hash table finds them, the identifier order is sorted once on demand.
     struct Entry {
         detail::StoredIdentifier id;
-        uint32_t valueBegin;  // in valuePool_
-        uint32_t valueLength;
     };
     static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
     static constexpr uint32_t NO_ENTRY = static_cast<uint32_t>(-1);
@@ -159,7 +158,9 @@ private:
     bool entryLess(const Entry& a, const Entry& b, const std::vector<uint32_t>& ranks) const;
     static bool identifierLess(const detail::StoredIdentifier& a, const detail::StoredIdentifier& b);
     const std::shared_ptr<const Order>& order() const;
-    std::string valueOf(const Entry& entry) const { return valuePool_.substr(entry.valueBegin, entry.valueLength); }
+    std::string valueOf(const Entry& entry) const {
+        return valuePool_.substr(entry.id.valueBegin, entry.id.valueLength);
+    }
     void setValue(Entry& entry, const std::string& value);
     void copyValues(const JUXDaten& other);
 
