@@ -71,6 +71,7 @@ void JUXDaten::copyValues(const JUXDaten& other) {
     valuePool_ = other.valuePool_;
     pathTails_ = other.pathTails_;
     slots_ = other.slots_;
+    unhashedLookups_ = other.unhashedLookups_;
     order_ = other.order_;
 }
 
@@ -100,11 +101,49 @@ std::size_t JUXDaten::find(const IIdentifier& identifier) const {
     if (path == pathIds_.end())
         return NONE;
     const int32_t usb = identifier.getLfdNr();
+    if (slots_.empty()) {
+        if (++unhashedLookups_ <= UNHASHED_LOOKUPS)
+            return search(path->second, usb, indices);
+        buildSlots();
+    }
     return findKey(path->second, usb, indices, keyHash(path->second, usb, indices));
 }
 
+std::size_t JUXDaten::search(uint32_t path, int32_t usb, const std::vector<int>& indices) const {
+    const Order& sorted = *order();
+    const std::string& text = paths_[path];
+    const auto place = std::lower_bound(sorted.begin(), sorted.end(), 0u, [&](uint32_t e, uint32_t) {
+        const detail::StoredIdentifier& a = entries_[e].id;
+        if (a.pathId != path)
+            return *a.path < text;
+        if (a.usb != usb)
+            return a.usb < usb;
+        return a.indices < indices;
+    });
+    if (place == sorted.end())
+        return NONE;
+    const detail::StoredIdentifier& a = entries_[*place].id;
+    return a.pathId == path && a.usb == usb && a.indices == indices ? *place : NONE;
+}
+
+void JUXDaten::buildSlots() const {
+    std::size_t size = 64;
+    while ((entries_.size() + 1) * 2 > size)
+        size *= 2;
+    slots_.assign(size, 0);
+    const std::size_t mask = size - 1;
+    for (std::size_t k = 0; k < entries_.size(); ++k) {
+        const detail::StoredIdentifier& e = entries_[k].id;
+        const auto tag = static_cast<uint32_t>(keyHash(e.pathId, e.usb, e.indices));
+        std::size_t i = tag & mask;
+        while (slots_[i] != 0)
+            i = (i + 1) & mask;
+        slots_[i] = (static_cast<uint64_t>(tag) << 32) | (k + 1);
+    }
+}
+
 void JUXDaten::growSlots() {
-    std::vector<uint64_t> slots(slots_.empty() ? 64 : slots_.size() * 2, 0);
+    std::vector<uint64_t> slots(slots_.size() * 2, 0);
     const std::size_t mask = slots.size() - 1;
     for (const uint64_t slot : slots_) {
         if (slot == 0)
@@ -131,15 +170,28 @@ bool JUXDaten::store(const IIdentifier& identifier, const std::string& value, bo
         pathTails_.push_back({NO_ENTRY, true});
     }
     const int32_t usb = identifier.getLfdNr();
-    const std::size_t hash = keyHash(path, usb, indices);
-    const std::size_t found = findKey(path, usb, indices, hash);
-    if (found != NONE) {
-        if (replace)
-            setValue(entries_[found], value);
-        return false;
+    if (slots_.empty() && pathTails_[path].last != NO_ENTRY) {
+        // Without the hash table every path's values are ascending: only the latest can be the same.
+        Entry& last = entries_[pathTails_[path].last];
+        if (last.id.usb == usb && last.id.indices == indices) {
+            if (replace)
+                setValue(last, value);
+            return false;
+        }
+        if (!(last.id.usb < usb || (last.id.usb == usb && last.id.indices < indices)))
+            buildSlots();
     }
-    if ((entries_.size() + 1) * 2 > slots_.size()) {
-        growSlots();
+    std::size_t hash = 0;
+    if (!slots_.empty()) {
+        hash = keyHash(path, usb, indices);
+        const std::size_t found = findKey(path, usb, indices, hash);
+        if (found != NONE) {
+            if (replace)
+                setValue(entries_[found], value);
+            return false;
+        }
+        if ((entries_.size() + 1) * 2 > slots_.size())
+            growSlots();
     }
     const auto index = static_cast<uint32_t>(entries_.size());
     Entry& added = entries_.emplace_back();
@@ -155,12 +207,14 @@ bool JUXDaten::store(const IIdentifier& identifier, const std::string& value, bo
             tail.ascending = false;
     }
     tail.last = index;
-    const auto tag = static_cast<uint32_t>(hash);
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = tag & mask;
-    while (slots_[i] != 0)
-        i = (i + 1) & mask;
-    slots_[i] = (static_cast<uint64_t>(tag) << 32) | (index + 1);
+    if (!slots_.empty()) {
+        const auto tag = static_cast<uint32_t>(hash);
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = tag & mask;
+        while (slots_[i] != 0)
+            i = (i + 1) & mask;
+        slots_[i] = (static_cast<uint64_t>(tag) << 32) | (index + 1);
+    }
     if (order_) {
         // Sorted already: the new value goes to its place (in a copy when an iterator walks the old order).
         std::shared_ptr<Order> updated = order_.use_count() == 1 ? std::const_pointer_cast<Order>(order_)

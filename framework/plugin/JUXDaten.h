@@ -137,7 +137,8 @@ protected:
 private:
     friend class JUXDatenIterator;
 
-    // Values are kept in arrival order; a hash table finds them, the identifier order is sorted once on demand.
+    // Values are kept in arrival order; the identifier order is sorted once on demand. While every path's values
+    // arrive ascending, lookups search that order; a hash table takes over when they do not or after many lookups.
     struct Entry {
         detail::StoredIdentifier id;
     };
@@ -154,6 +155,10 @@ private:
     std::size_t findKey(uint32_t path, int32_t usb, const std::vector<int>& indices, std::size_t hash) const;
     // Stores the value; when the identifier has one, replaces it only if asked to. True when newly stored.
     bool store(const quarinrules_54_0::IIdentifier& identifier, const std::string& value, bool replace);
+    // Binary search in the identifier order, for a block without hash table.
+    std::size_t search(uint32_t path, int32_t usb, const std::vector<int>& indices) const;
+    // Hashes all entries; from then on every new one is hashed on arrival.
+    void buildSlots() const;
     void growSlots();
     bool entryLess(const Entry& a, const Entry& b, const std::vector<uint32_t>& ranks) const;
     static bool identifierLess(const detail::StoredIdentifier& a, const detail::StoredIdentifier& b);
@@ -182,7 +187,11 @@ private:
     std::vector<PathTail> pathTails_;
     std::deque<Entry> entries_;
     std::string valuePool_;
-    std::vector<uint64_t> slots_;  // per used slot the low hash bits above entry + 1; 0 for a free one
+    // The hash table, made only once a path's values stop ascending or after the first lookups:
+    // per used slot the low hash bits above entry + 1; 0 for a free one.
+    mutable std::vector<uint64_t> slots_;
+    mutable uint32_t unhashedLookups_ = 0;
+    static constexpr uint32_t UNHASHED_LOOKUPS = 256;
     mutable std::shared_ptr<const Order> order_;
 };
 
