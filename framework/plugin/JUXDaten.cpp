@@ -232,15 +232,24 @@ void JUXDaten::setValue(Entry& entry, const std::string& value) {
     detail::StoredIdentifier& id = entry.id;
     if (value.size() <= id.valueLength) {
         // Fits in place (a value stored once is never shared with another entry).
-        valuePool_.replace(id.valueBegin, value.size(), value);
+        if (!value.empty())
+            valuePool_[id.valueBegin >> CHUNK_BITS].replace(id.valueBegin & CHUNK_MASK, value.size(), value);
         id.valueLength = static_cast<uint32_t>(value.size());
         return;
     }
-    if (valuePool_.size() + value.size() > UINT32_MAX)
+    if (value.size() > UINT32_MAX)
         throw std::length_error("Die Werte eines Nutzdatenblocks sind zu umfangreich");
-    id.valueBegin = static_cast<uint32_t>(valuePool_.size());
+    // A value never spans two chunks; one longer than a chunk gets a chunk of its own.
+    if (valuePool_.empty() || valuePool_.back().size() + value.size() > CHUNK_SIZE) {
+        if (valuePool_.size() > (UINT32_MAX >> CHUNK_BITS))
+            throw std::length_error("Die Werte eines Nutzdatenblocks sind zu umfangreich");
+        std::string& chunk = valuePool_.emplace_back();
+        chunk.reserve(std::max<std::size_t>(CHUNK_SIZE, value.size()));
+    }
+    std::string& chunk = valuePool_.back();
+    id.valueBegin = static_cast<uint32_t>(((valuePool_.size() - 1) << CHUNK_BITS) | chunk.size());
     id.valueLength = static_cast<uint32_t>(value.size());
-    valuePool_ += value;
+    chunk += value;
 }
 
 bool JUXDaten::identifierLess(const detail::StoredIdentifier& a, const detail::StoredIdentifier& b) {

@@ -164,7 +164,10 @@ private:
     static bool identifierLess(const detail::StoredIdentifier& a, const detail::StoredIdentifier& b);
     const std::shared_ptr<const Order>& order() const;
     std::string valueOf(const Entry& entry) const {
-        return valuePool_.substr(entry.id.valueBegin, entry.id.valueLength);
+        if (entry.id.valueLength == 0)
+            return std::string();
+        return valuePool_[entry.id.valueBegin >> CHUNK_BITS].substr(entry.id.valueBegin & CHUNK_MASK,
+                                                                    entry.id.valueLength);
     }
     void setValue(Entry& entry, const std::string& value);
     void copyValues(const JUXDaten& other);
@@ -186,7 +189,11 @@ private:
     std::unordered_map<std::string_view, uint32_t> pathIds_;
     std::vector<PathTail> pathTails_;
     std::deque<Entry> entries_;
-    std::string valuePool_;
+    // The value texts in chunks; a value's place is its chunk number above its offset in the chunk.
+    static constexpr unsigned CHUNK_BITS = 16;
+    static constexpr std::size_t CHUNK_SIZE = std::size_t(1) << CHUNK_BITS;
+    static constexpr uint32_t CHUNK_MASK = (uint32_t(1) << CHUNK_BITS) - 1;
+    std::deque<std::string> valuePool_;
     // The hash table, made only once a path's values stop ascending or after the first lookups:
     // per used slot the low hash bits above entry + 1; 0 for a free one.
     mutable std::vector<uint64_t> slots_;

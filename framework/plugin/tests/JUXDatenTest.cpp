@@ -67,6 +67,36 @@ TEST(JUXDaten, LookUpBeforeAndAfterValuesStopAscending) {
     EXPECT_EQ(copy.getWerte().size(), 11u);
 }
 
+// Values go to chunks of the text pool: empty ones, long ones and ones filling a chunk keep their texts.
+TEST(JUXDaten, ValuesAcrossPoolChunks) {
+    JUXDaten block("");
+    block.addWert(JUXIdentifier("/A", {1}), "");
+    const std::string big(70000, 'b');
+    std::vector<std::string> expected{""};
+    for (int i = 2; i <= 40; ++i) {
+        const std::string value =
+            i == 20 ? big : std::string(static_cast<std::size_t>(5000 + i), static_cast<char>('a' + i % 26));
+        block.addWert(JUXIdentifier("/A", {i}), value);
+        expected.push_back(value);
+    }
+    block.addWert(JUXIdentifier("/A", {41}), "");
+    expected.push_back("");
+    block.addWert(JUXIdentifier("/A", {20}), "kurz");
+    expected[19] = "kurz";
+    block.addWert(JUXIdentifier("/A", {1}), "nicht mehr leer");
+    expected[0] = "nicht mehr leer";
+    std::vector<std::string> values;
+    std::unique_ptr<quarinrules_54_0::IDatenIterator> it(block.iterator());
+    for (; it->isValid(); it->next())
+        values.push_back(it->getWert());
+    EXPECT_EQ(values, expected);
+    JUXDaten copy(block);
+    copy.addWert(JUXIdentifier("/A", {42}), big);
+    EXPECT_EQ(copy.getWert(JUXIdentifier("/A", {42})), big);
+    EXPECT_EQ(copy.getWert(JUXIdentifier("/A", {39})), expected[38]);
+    EXPECT_EQ(block.getWert(JUXIdentifier("/A", {42})), "");
+}
+
 TEST(JUXDaten, IndexPathWithLocation) {
     const JUXIdentifier id("/Vorsatz/StNr", {1, 1});
     EXPECT_EQ(JUXDaten("").getIndexPfad(id), "/Vorsatz[1]/StNr[1]");
