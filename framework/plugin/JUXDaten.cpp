@@ -44,7 +44,7 @@ const std::string& detail::StoredIdentifier::getIndexLieferung() const {
 }
 
 IIdentifier* detail::StoredIdentifier::clone() const {
-    return new JUXIdentifier(getPfadName(), indices, usb);
+    return new JUXIdentifier(getPfadName(), *indices, usb);
 }
 
 JUXDaten::JUXDaten(std::string nutzdatenXPath) : nutzdatenXPath_(std::move(nutzdatenXPath)) {}
@@ -65,9 +65,16 @@ void JUXDaten::copyValues(const JUXDaten& other) {
     pathIds_.reserve(paths_.size());
     for (std::size_t i = 0; i < paths_.size(); ++i)
         pathIds_.emplace(std::string_view(paths_[i]), static_cast<uint32_t>(i));
+    indexSets_ = other.indexSets_;
+    std::unordered_map<const std::vector<int>*, std::size_t> sets;
+    sets.reserve(other.indexSets_.size());
+    for (std::size_t i = 0; i < other.indexSets_.size(); ++i)
+        sets.emplace(&other.indexSets_[i], i);
     entries_ = other.entries_;
-    for (Entry& e : entries_)
+    for (Entry& e : entries_) {
         e.id.path = &paths_[e.id.pathId];
+        e.id.indices = &indexSets_[sets.at(e.id.indices)];
+    }
     valuePool_ = other.valuePool_;
     pathTails_ = other.pathTails_;
     slots_ = other.slots_;
@@ -90,7 +97,7 @@ std::size_t JUXDaten::findKey(uint32_t path, int32_t usb, const std::vector<int>
             continue;
         const std::size_t entry = static_cast<uint32_t>(slot) - 1;
         const detail::StoredIdentifier& e = entries_[entry].id;
-        if (e.pathId == path && e.usb == usb && e.indices == indices)
+        if (e.pathId == path && e.usb == usb && *e.indices == indices)
             return entry;
     }
 }
@@ -118,12 +125,12 @@ std::size_t JUXDaten::search(uint32_t path, int32_t usb, const std::vector<int>&
             return *a.path < text;
         if (a.usb != usb)
             return a.usb < usb;
-        return a.indices < indices;
+        return *a.indices < indices;
     });
     if (place == sorted.end())
         return NONE;
     const detail::StoredIdentifier& a = entries_[*place].id;
-    return a.pathId == path && a.usb == usb && a.indices == indices ? *place : NONE;
+    return a.pathId == path && a.usb == usb && *a.indices == indices ? *place : NONE;
 }
 
 void JUXDaten::buildSlots() const {
@@ -134,7 +141,7 @@ void JUXDaten::buildSlots() const {
     const std::size_t mask = size - 1;
     for (std::size_t k = 0; k < entries_.size(); ++k) {
         const detail::StoredIdentifier& e = entries_[k].id;
-        const auto tag = static_cast<uint32_t>(keyHash(e.pathId, e.usb, e.indices));
+        const auto tag = static_cast<uint32_t>(keyHash(e.pathId, e.usb, *e.indices));
         std::size_t i = tag & mask;
         while (slots_[i] != 0)
             i = (i + 1) & mask;
@@ -173,12 +180,12 @@ bool JUXDaten::store(const IIdentifier& identifier, const std::string& value, bo
     if (slots_.empty() && pathTails_[path].last != NO_ENTRY) {
         // Without the hash table every path's values are ascending: only the latest can be the same.
         Entry& last = entries_[pathTails_[path].last];
-        if (last.id.usb == usb && last.id.indices == indices) {
+        if (last.id.usb == usb && *last.id.indices == indices) {
             if (replace)
                 setValue(last, value);
             return false;
         }
-        if (!(last.id.usb < usb || (last.id.usb == usb && last.id.indices < indices)))
+        if (!(last.id.usb < usb || (last.id.usb == usb && *last.id.indices < indices)))
             buildSlots();
     }
     std::size_t hash = 0;
@@ -193,17 +200,20 @@ bool JUXDaten::store(const IIdentifier& identifier, const std::string& value, bo
         if ((entries_.size() + 1) * 2 > slots_.size())
             growSlots();
     }
+    // Consecutive values mostly share their indices (siblings of one group): those share one copy.
+    if (indexSets_.empty() || indexSets_.back() != indices)
+        indexSets_.push_back(indices);
     const auto index = static_cast<uint32_t>(entries_.size());
     Entry& added = entries_.emplace_back();
     added.id.path = &paths_[path];
-    added.id.indices = indices;
+    added.id.indices = &indexSets_.back();
     added.id.usb = usb;
     added.id.pathId = path;
     setValue(added, value);
     PathTail& tail = pathTails_[path];
     if (tail.last != NO_ENTRY) {
         const detail::StoredIdentifier& before = entries_[tail.last].id;
-        if (!(before.usb < usb || (before.usb == usb && before.indices < indices)))
+        if (!(before.usb < usb || (before.usb == usb && *before.indices < indices)))
             tail.ascending = false;
     }
     tail.last = index;
@@ -260,7 +270,7 @@ bool JUXDaten::identifierLess(const detail::StoredIdentifier& a, const detail::S
     }
     if (a.usb != b.usb)
         return a.usb < b.usb;
-    return a.indices < b.indices;
+    return *a.indices < *b.indices;
 }
 
 bool JUXDaten::entryLess(const Entry& a, const Entry& b, const std::vector<uint32_t>& ranks) const {
@@ -268,7 +278,7 @@ bool JUXDaten::entryLess(const Entry& a, const Entry& b, const std::vector<uint3
         return ranks[a.id.pathId] < ranks[b.id.pathId];
     if (a.id.usb != b.id.usb)
         return a.id.usb < b.id.usb;
-    return a.id.indices < b.id.indices;
+    return *a.id.indices < *b.id.indices;
 }
 
 const std::shared_ptr<const JUXDaten::Order>& JUXDaten::order() const {

@@ -51,14 +51,14 @@ namespace detail {
 class StoredIdentifier final : public quarinrules_54_0::IIdentifier, public nubo::plugin2::iface::IPrintIdentifier {
 public:
     const std::string& getPfadName() const override { return *path; }
-    const std::vector<int>& getIndizes() const override { return indices; }
+    const std::vector<int>& getIndizes() const override { return *indices; }
     int getLfdNr() const override { return usb; }
     int getUsb() const override { return usb; }
     const std::string& getIndexLieferung() const override;
     quarinrules_54_0::IIdentifier* clone() const override;
 
     const std::string* path = nullptr;
-    std::vector<int> indices;
+    const std::vector<int>* indices = nullptr;  // one of the block's index sets
     int32_t usb = -2;
     uint32_t pathId = 0;
     uint32_t valueBegin = 0;  // in the block's text pool
@@ -188,6 +188,7 @@ private:
     std::deque<std::string> paths_;
     std::unordered_map<std::string_view, uint32_t> pathIds_;
     std::vector<PathTail> pathTails_;
+    std::deque<std::vector<int>> indexSets_;
     std::deque<Entry> entries_;
     // The value texts in chunks; a value's place is its chunk number above its offset in the chunk.
     static constexpr unsigned CHUNK_BITS = 16;
