@@ -34,8 +34,11 @@ TEST(JUXDaten, AddInsertAndLookUp) {
 // Lookups first search the sorted values; values arriving out of order and many lookups bring the hash table.
 TEST(JUXDaten, LookUpBeforeAndAfterValuesStopAscending) {
     JUXDaten block("");
-    for (int i = 1; i <= 300; ++i)
-        block.addWert(JUXIdentifier("/G/F", {1, i}), "v" + std::to_string(i));
+    for (int i = 1; i <= 300; ++i) {
+        std::string value = "v";
+        value += std::to_string(i);
+        block.addWert(JUXIdentifier("/G/F", {1, i}), value);
+    }
     block.addWert(JUXIdentifier("/G/F", {1, 300}), "last");
     block.addWert(JUXIdentifier("/G/E", {1, 1}, 2), "e");
     EXPECT_EQ(block.getWert(JUXIdentifier("/G/F", {1, 7})), "v7");
