@@ -9,7 +9,6 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
-#include <typeinfo>
 
 namespace nubo::jux2 {
 
@@ -45,7 +44,7 @@ const std::string& detail::StoredIdentifier::getIndexLieferung() const {
 }
 
 IIdentifier* detail::StoredIdentifier::clone() const {
-    return new JUXIdentifier(getPfadName(), indices, usb);
+    return new JUXIdentifier(getPfadName(), *indices, usb);
 }
 
 JUXDaten::JUXDaten(std::string nutzdatenXPath) : nutzdatenXPath_(std::move(nutzdatenXPath)) {}
@@ -66,14 +65,20 @@ void JUXDaten::copyValues(const JUXDaten& other) {
     pathIds_.reserve(paths_.size());
     for (std::size_t i = 0; i < paths_.size(); ++i)
         pathIds_.emplace(std::string_view(paths_[i]), static_cast<uint32_t>(i));
+    indexSets_ = other.indexSets_;
+    std::unordered_map<const std::vector<int>*, std::size_t> sets;
+    sets.reserve(other.indexSets_.size());
+    for (std::size_t i = 0; i < other.indexSets_.size(); ++i)
+        sets.emplace(&other.indexSets_[i], i);
     entries_ = other.entries_;
     for (Entry& e : entries_) {
-        e.id.owner = this;
         e.id.path = &paths_[e.id.pathId];
+        e.id.indices = &indexSets_[sets.at(e.id.indices)];
     }
     valuePool_ = other.valuePool_;
     pathTails_ = other.pathTails_;
     slots_ = other.slots_;
+    unhashedLookups_ = other.unhashedLookups_;
     order_ = other.order_;
 }
 
@@ -92,27 +97,60 @@ std::size_t JUXDaten::findKey(uint32_t path, int32_t usb, const std::vector<int>
             continue;
         const std::size_t entry = static_cast<uint32_t>(slot) - 1;
         const detail::StoredIdentifier& e = entries_[entry].id;
-        if (e.pathId == path && e.usb == usb && e.indices == indices)
+        if (e.pathId == path && e.usb == usb && *e.indices == indices)
             return entry;
     }
 }
 
 std::size_t JUXDaten::find(const IIdentifier& identifier) const {
-    if (typeid(identifier) == typeid(detail::StoredIdentifier)) {
-        const auto& stored = static_cast<const detail::StoredIdentifier&>(identifier);
-        if (stored.owner == this)
-            return stored.entry;
-    }
     const std::vector<int>& indices = checkedIndices(identifier);
     const auto path = pathIds_.find(std::string_view(identifier.getPfadName()));
     if (path == pathIds_.end())
         return NONE;
     const int32_t usb = identifier.getLfdNr();
+    if (slots_.empty()) {
+        if (++unhashedLookups_ <= UNHASHED_LOOKUPS)
+            return search(path->second, usb, indices);
+        buildSlots();
+    }
     return findKey(path->second, usb, indices, keyHash(path->second, usb, indices));
 }
 
+std::size_t JUXDaten::search(uint32_t path, int32_t usb, const std::vector<int>& indices) const {
+    const Order& sorted = *order();
+    const std::string& text = paths_[path];
+    const auto place = std::lower_bound(sorted.begin(), sorted.end(), 0u, [&](uint32_t e, uint32_t) {
+        const detail::StoredIdentifier& a = entries_[e].id;
+        if (a.pathId != path)
+            return *a.path < text;
+        if (a.usb != usb)
+            return a.usb < usb;
+        return *a.indices < indices;
+    });
+    if (place == sorted.end())
+        return NONE;
+    const detail::StoredIdentifier& a = entries_[*place].id;
+    return a.pathId == path && a.usb == usb && *a.indices == indices ? *place : NONE;
+}
+
+void JUXDaten::buildSlots() const {
+    std::size_t size = 64;
+    while ((entries_.size() + 1) * 2 > size)
+        size *= 2;
+    slots_.assign(size, 0);
+    const std::size_t mask = size - 1;
+    for (std::size_t k = 0; k < entries_.size(); ++k) {
+        const detail::StoredIdentifier& e = entries_[k].id;
+        const auto tag = static_cast<uint32_t>(keyHash(e.pathId, e.usb, *e.indices));
+        std::size_t i = tag & mask;
+        while (slots_[i] != 0)
+            i = (i + 1) & mask;
+        slots_[i] = (static_cast<uint64_t>(tag) << 32) | (k + 1);
+    }
+}
+
 void JUXDaten::growSlots() {
-    std::vector<uint64_t> slots(slots_.empty() ? 64 : slots_.size() * 2, 0);
+    std::vector<uint64_t> slots(slots_.size() * 2, 0);
     const std::size_t mask = slots.size() - 1;
     for (const uint64_t slot : slots_) {
         if (slot == 0)
@@ -139,40 +177,54 @@ bool JUXDaten::store(const IIdentifier& identifier, const std::string& value, bo
         pathTails_.push_back({NO_ENTRY, true});
     }
     const int32_t usb = identifier.getLfdNr();
-    const std::size_t hash = keyHash(path, usb, indices);
-    const std::size_t found = findKey(path, usb, indices, hash);
-    if (found != NONE) {
-        if (replace)
-            setValue(entries_[found], value);
-        return false;
+    if (slots_.empty() && pathTails_[path].last != NO_ENTRY) {
+        // Without the hash table every path's values are ascending: only the latest can be the same.
+        Entry& last = entries_[pathTails_[path].last];
+        if (last.id.usb == usb && *last.id.indices == indices) {
+            if (replace)
+                setValue(last, value);
+            return false;
+        }
+        if (!(last.id.usb < usb || (last.id.usb == usb && *last.id.indices < indices)))
+            buildSlots();
     }
-    if ((entries_.size() + 1) * 2 > slots_.size()) {
-        growSlots();
+    std::size_t hash = 0;
+    if (!slots_.empty()) {
+        hash = keyHash(path, usb, indices);
+        const std::size_t found = findKey(path, usb, indices, hash);
+        if (found != NONE) {
+            if (replace)
+                setValue(entries_[found], value);
+            return false;
+        }
+        if ((entries_.size() + 1) * 2 > slots_.size())
+            growSlots();
     }
+    // Consecutive values mostly share their indices (siblings of one group): those share one copy.
+    if (indexSets_.empty() || indexSets_.back() != indices)
+        indexSets_.push_back(indices);
     const auto index = static_cast<uint32_t>(entries_.size());
     Entry& added = entries_.emplace_back();
-    added.id.owner = this;
     added.id.path = &paths_[path];
-    added.id.indices = indices;
+    added.id.indices = &indexSets_.back();
     added.id.usb = usb;
     added.id.pathId = path;
-    added.id.entry = index;
-    added.valueBegin = 0;
-    added.valueLength = 0;
     setValue(added, value);
     PathTail& tail = pathTails_[path];
     if (tail.last != NO_ENTRY) {
         const detail::StoredIdentifier& before = entries_[tail.last].id;
-        if (!(before.usb < usb || (before.usb == usb && before.indices < indices)))
+        if (!(before.usb < usb || (before.usb == usb && *before.indices < indices)))
             tail.ascending = false;
     }
     tail.last = index;
-    const auto tag = static_cast<uint32_t>(hash);
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = tag & mask;
-    while (slots_[i] != 0)
-        i = (i + 1) & mask;
-    slots_[i] = (static_cast<uint64_t>(tag) << 32) | (index + 1);
+    if (!slots_.empty()) {
+        const auto tag = static_cast<uint32_t>(hash);
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = tag & mask;
+        while (slots_[i] != 0)
+            i = (i + 1) & mask;
+        slots_[i] = (static_cast<uint64_t>(tag) << 32) | (index + 1);
+    }
     if (order_) {
         // Sorted already: the new value goes to its place (in a copy when an iterator walks the old order).
         std::shared_ptr<Order> updated = order_.use_count() == 1 ? std::const_pointer_cast<Order>(order_)
@@ -187,17 +239,27 @@ bool JUXDaten::store(const IIdentifier& identifier, const std::string& value, bo
 }
 
 void JUXDaten::setValue(Entry& entry, const std::string& value) {
-    if (value.size() <= entry.valueLength) {
+    detail::StoredIdentifier& id = entry.id;
+    if (value.size() <= id.valueLength) {
         // Fits in place (a value stored once is never shared with another entry).
-        valuePool_.replace(entry.valueBegin, value.size(), value);
-        entry.valueLength = static_cast<uint32_t>(value.size());
+        if (!value.empty())
+            valuePool_[id.valueBegin >> CHUNK_BITS].replace(id.valueBegin & CHUNK_MASK, value.size(), value);
+        id.valueLength = static_cast<uint32_t>(value.size());
         return;
     }
-    if (valuePool_.size() + value.size() > UINT32_MAX)
+    if (value.size() > UINT32_MAX)
         throw std::length_error("Die Werte eines Nutzdatenblocks sind zu umfangreich");
-    entry.valueBegin = static_cast<uint32_t>(valuePool_.size());
-    entry.valueLength = static_cast<uint32_t>(value.size());
-    valuePool_ += value;
+    // A value never spans two chunks; one longer than a chunk gets a chunk of its own.
+    if (valuePool_.empty() || valuePool_.back().size() + value.size() > CHUNK_SIZE) {
+        if (valuePool_.size() > (UINT32_MAX >> CHUNK_BITS))
+            throw std::length_error("Die Werte eines Nutzdatenblocks sind zu umfangreich");
+        std::string& chunk = valuePool_.emplace_back();
+        chunk.reserve(std::max<std::size_t>(CHUNK_SIZE, value.size()));
+    }
+    std::string& chunk = valuePool_.back();
+    id.valueBegin = static_cast<uint32_t>(((valuePool_.size() - 1) << CHUNK_BITS) | chunk.size());
+    id.valueLength = static_cast<uint32_t>(value.size());
+    chunk += value;
 }
 
 bool JUXDaten::identifierLess(const detail::StoredIdentifier& a, const detail::StoredIdentifier& b) {
@@ -208,7 +270,7 @@ bool JUXDaten::identifierLess(const detail::StoredIdentifier& a, const detail::S
     }
     if (a.usb != b.usb)
         return a.usb < b.usb;
-    return a.indices < b.indices;
+    return *a.indices < *b.indices;
 }
 
 bool JUXDaten::entryLess(const Entry& a, const Entry& b, const std::vector<uint32_t>& ranks) const {
@@ -216,7 +278,7 @@ bool JUXDaten::entryLess(const Entry& a, const Entry& b, const std::vector<uint3
         return ranks[a.id.pathId] < ranks[b.id.pathId];
     if (a.id.usb != b.id.usb)
         return a.id.usb < b.id.usb;
-    return a.id.indices < b.id.indices;
+    return *a.id.indices < *b.id.indices;
 }
 
 const std::shared_ptr<const JUXDaten::Order>& JUXDaten::order() const {

@@ -47,21 +47,22 @@ class JUXDaten;
 
 namespace detail {
 // The identifier of one stored value: the block's own path text, no copy of it. Lives as long as the block.
+// With the value's place in the block's text pool it makes one entry of the block.
 class StoredIdentifier final : public quarinrules_54_0::IIdentifier, public nubo::plugin2::iface::IPrintIdentifier {
 public:
     const std::string& getPfadName() const override { return *path; }
-    const std::vector<int>& getIndizes() const override { return indices; }
+    const std::vector<int>& getIndizes() const override { return *indices; }
     int getLfdNr() const override { return usb; }
     int getUsb() const override { return usb; }
     const std::string& getIndexLieferung() const override;
     quarinrules_54_0::IIdentifier* clone() const override;
 
-    const JUXDaten* owner = nullptr;
     const std::string* path = nullptr;
-    std::vector<int> indices;
+    const std::vector<int>* indices = nullptr;  // one of the block's index sets
     int32_t usb = -2;
     uint32_t pathId = 0;
-    uint32_t entry = 0;
+    uint32_t valueBegin = 0;  // in the block's text pool
+    uint32_t valueLength = 0;
 };
 } // namespace detail
 
@@ -136,11 +137,10 @@ protected:
 private:
     friend class JUXDatenIterator;
 
-    // Values are kept in arrival order; a hash table finds them, the identifier order is sorted once on demand.
+    // Values are kept in arrival order; the identifier order is sorted once on demand. While every path's values
+    // arrive ascending, lookups search that order; a hash table takes over when they do not or after many lookups.
     struct Entry {
         detail::StoredIdentifier id;
-        uint32_t valueBegin;  // in valuePool_
-        uint32_t valueLength;
     };
     static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
     static constexpr uint32_t NO_ENTRY = static_cast<uint32_t>(-1);
@@ -155,11 +155,20 @@ private:
     std::size_t findKey(uint32_t path, int32_t usb, const std::vector<int>& indices, std::size_t hash) const;
     // Stores the value; when the identifier has one, replaces it only if asked to. True when newly stored.
     bool store(const quarinrules_54_0::IIdentifier& identifier, const std::string& value, bool replace);
+    // Binary search in the identifier order, for a block without hash table.
+    std::size_t search(uint32_t path, int32_t usb, const std::vector<int>& indices) const;
+    // Hashes all entries; from then on every new one is hashed on arrival.
+    void buildSlots() const;
     void growSlots();
     bool entryLess(const Entry& a, const Entry& b, const std::vector<uint32_t>& ranks) const;
     static bool identifierLess(const detail::StoredIdentifier& a, const detail::StoredIdentifier& b);
     const std::shared_ptr<const Order>& order() const;
-    std::string valueOf(const Entry& entry) const { return valuePool_.substr(entry.valueBegin, entry.valueLength); }
+    std::string valueOf(const Entry& entry) const {
+        if (entry.id.valueLength == 0)
+            return std::string();
+        return valuePool_[entry.id.valueBegin >> CHUNK_BITS].substr(entry.id.valueBegin & CHUNK_MASK,
+                                                                    entry.id.valueLength);
+    }
     void setValue(Entry& entry, const std::string& value);
     void copyValues(const JUXDaten& other);
 
@@ -179,9 +188,18 @@ private:
     std::deque<std::string> paths_;
     std::unordered_map<std::string_view, uint32_t> pathIds_;
     std::vector<PathTail> pathTails_;
+    std::deque<std::vector<int>> indexSets_;
     std::deque<Entry> entries_;
-    std::string valuePool_;
-    std::vector<uint64_t> slots_;  // per used slot the low hash bits above entry + 1; 0 for a free one
+    // The value texts in chunks; a value's place is its chunk number above its offset in the chunk.
+    static constexpr unsigned CHUNK_BITS = 16;
+    static constexpr std::size_t CHUNK_SIZE = std::size_t(1) << CHUNK_BITS;
+    static constexpr uint32_t CHUNK_MASK = (uint32_t(1) << CHUNK_BITS) - 1;
+    std::deque<std::string> valuePool_;
+    // The hash table, made only once a path's values stop ascending or after the first lookups:
+    // per used slot the low hash bits above entry + 1; 0 for a free one.
+    mutable std::vector<uint64_t> slots_;
+    mutable uint32_t unhashedLookups_ = 0;
+    static constexpr uint32_t UNHASHED_LOOKUPS = 256;
     mutable std::shared_ptr<const Order> order_;
 };
 

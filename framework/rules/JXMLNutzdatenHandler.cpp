@@ -58,15 +58,21 @@ JXMLNutzdatenHandler::JXMLNutzdatenHandler(XMLReaderTarget& target, ILogger* log
 JXMLNutzdatenHandler::PathNode* JXMLNutzdatenHandler::enter(std::u16string_view key, const XMLCh* localname,
                                                              const std::string* name) {
     PathNode* parent = stack_.empty() ? &root_ : stack_.back();
+    PathNode*& hint = previous_.back() != nullptr ? previous_.back()->nextHint : parent->firstHint;
+    if (hint != nullptr && hint->key == key) {
+        return hint;
+    }
     auto found = parent->children.find(key);
     if (found != parent->children.end()) {
-        return found->second.get();
+        hint = found->second.get();
+        return hint;
     }
     auto child = std::make_unique<PathNode>();
     child->key = key;
     child->name = name != nullptr ? *name : transcoder_.toUtf8(localname);
     PathNode* node = child.get();
     parent->children.emplace(std::u16string_view(node->key), std::move(child));
+    hint = node;
     return node;
 }
 
@@ -187,6 +193,7 @@ void JXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
     path_ += '/';
     path_ += node->name;
     stack_.push_back(node);
+    previous_.push_back(nullptr);
     ++node->count;
     stackCounts_.push_back(node->count);
 }
@@ -239,6 +246,8 @@ void JXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
     if (!stack_.empty()) {
         PathNode* ended = stack_.back();
         stack_.pop_back();
+        previous_.pop_back();
+        previous_.back() = ended;
         stackCounts_.pop_back();
         path_.resize(pathLengths_.back());
         pathLengths_.pop_back();

@@ -46,6 +46,9 @@ private:
         bool seenInParent = false;
         std::unordered_map<std::u16string_view, std::unique_ptr<PathNode>> children;
         std::vector<PathNode*> seenChildren;
+        // The child that came first last time, and the sibling that followed this one: tried before the map.
+        PathNode* firstHint = nullptr;
+        PathNode* nextHint = nullptr;
     };
 
     PathNode* enter(std::u16string_view key, const XMLCh* localname, const std::string* name);
@@ -54,6 +57,8 @@ private:
     bool leaf_ = false;
     PathNode root_;
     std::vector<PathNode*> stack_;
+    // Per open level the child that ended last in it (null before the first).
+    std::vector<PathNode*> previous_{nullptr};
     std::vector<std::size_t> pathLengths_;
     std::vector<int> stackCounts_;
     std::string path_;

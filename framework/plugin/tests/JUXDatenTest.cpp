@@ -31,6 +31,75 @@ TEST(JUXDaten, AddInsertAndLookUp) {
     EXPECT_EQ(block.getWerte().size(), 3u);
 }
 
+// Lookups first search the sorted values; values arriving out of order and many lookups bring the hash table.
+TEST(JUXDaten, LookUpBeforeAndAfterValuesStopAscending) {
+    JUXDaten block("");
+    for (int i = 1; i <= 300; ++i) {
+        std::string value = "v";
+        value += std::to_string(i);
+        block.addWert(JUXIdentifier("/G/F", {1, i}), value);
+    }
+    block.addWert(JUXIdentifier("/G/F", {1, 300}), "last");
+    block.addWert(JUXIdentifier("/G/E", {1, 1}, 2), "e");
+    EXPECT_EQ(block.getWert(JUXIdentifier("/G/F", {1, 7})), "v7");
+    EXPECT_EQ(block.getWert(JUXIdentifier("/G/F", {1, 300})), "last");
+    EXPECT_EQ(block.getWert(JUXIdentifier("/G/E", {1, 1}, 2)), "e");
+    EXPECT_FALSE(block.hasWert(JUXIdentifier("/G/E", {1, 1})));
+    EXPECT_FALSE(block.hasWert(JUXIdentifier("/G/F", {1, 301})));
+
+    // Stored again out of order: replaced, not added.
+    block.addWert(JUXIdentifier("/G/F", {1, 5}), "neu");
+    EXPECT_FALSE(block.insertWert(JUXIdentifier("/G/F", {1, 6}), "nicht"));
+    EXPECT_TRUE(block.insertWert(JUXIdentifier("/G/F", {1, 0}), "null"));
+    EXPECT_EQ(block.getWert(JUXIdentifier("/G/F", {1, 5})), "neu");
+    EXPECT_EQ(block.getWert(JUXIdentifier("/G/F", {1, 6})), "v6");
+    EXPECT_EQ(block.getWerte().size(), 302u);
+
+    JUXDaten other("");
+    for (int i = 1; i <= 10; ++i)
+        other.addWert(JUXIdentifier("/A", {i}), std::to_string(i));
+    for (int round = 0; round < 40; ++round)
+        for (int i = 1; i <= 10; ++i)
+            ASSERT_EQ(other.getWert(JUXIdentifier("/A", {i})), std::to_string(i));
+    other.addWert(JUXIdentifier("/A", {3}), "drei");
+    other.addWert(JUXIdentifier("/A", {11}), "11");
+    EXPECT_EQ(other.getWert(JUXIdentifier("/A", {3})), "drei");
+    EXPECT_EQ(other.getWert(JUXIdentifier("/A", {11})), "11");
+    JUXDaten copy(other);
+    EXPECT_EQ(copy.getWert(JUXIdentifier("/A", {11})), "11");
+    EXPECT_EQ(copy.getWerte().size(), 11u);
+}
+
+// Values go to chunks of the text pool: empty ones, long ones and ones filling a chunk keep their texts.
+TEST(JUXDaten, ValuesAcrossPoolChunks) {
+    JUXDaten block("");
+    block.addWert(JUXIdentifier("/A", {1}), "");
+    const std::string big(70000, 'b');
+    std::vector<std::string> expected{""};
+    for (int i = 2; i <= 40; ++i) {
+        const std::string value =
+            i == 20 ? big : std::string(static_cast<std::size_t>(5000 + i), static_cast<char>('a' + i % 26));
+        block.addWert(JUXIdentifier("/A", {i}), value);
+        expected.push_back(value);
+    }
+    block.addWert(JUXIdentifier("/A", {41}), "");
+    expected.push_back("");
+    block.addWert(JUXIdentifier("/A", {20}), "kurz");
+    expected[19] = "kurz";
+    block.addWert(JUXIdentifier("/A", {1}), "nicht mehr leer");
+    expected[0] = "nicht mehr leer";
+    std::vector<std::string> values;
+    std::unique_ptr<quarinrules_54_0::IDatenIterator> it(block.iterator());
+    for (; it->isValid(); it->next())
+        values.push_back(it->getWert());
+    EXPECT_EQ(values, expected);
+    JUXDaten copy(block);
+    copy.addWert(JUXIdentifier("/A", {42}), big);
+    EXPECT_EQ(copy.getWert(JUXIdentifier("/A", {42})), big);
+    EXPECT_EQ(copy.getWert(JUXIdentifier("/A", {39})), expected[38]);
+    EXPECT_EQ(block.getWert(JUXIdentifier("/A", {42})), "");
+}
+
 TEST(JUXDaten, IndexPathWithLocation) {
     const JUXIdentifier id("/Vorsatz/StNr", {1, 1});
     EXPECT_EQ(JUXDaten("").getIndexPfad(id), "/Vorsatz[1]/StNr[1]");
