@@ -50,8 +50,8 @@ bool isStateIndependent(const FieldReference& reference) {
         (reference.getSemanticIndex() != nullptr && reference.getSemanticIndex()->getKind() == 1)) {
         return false;
     }
-    auto fixed = [](const quarinrules_54_0::LayerSpec& spec) {
-        for (int value : {spec.getStart(), spec.getEnd()}) {
+    auto fixed = [](const quarinrules_54_0::LayerSpec& layer) {
+        for (int value : {layer.getStart(), layer.getEnd()}) {
             if (value == quarinrules_54_0::INDEX_ITERATED || value == quarinrules_54_0::INDEX_SEMANTIC ||
                 value == quarinrules_54_0::INDEX_KEYS) {
                 return false;
@@ -62,8 +62,8 @@ bool isStateIndependent(const FieldReference& reference) {
     if (!fixed(reference.getLfdSpec())) {
         return false;
     }
-    for (const quarinrules_54_0::LayerSpec& spec : reference.getLayerSpecs()) {
-        if (!fixed(spec)) {
+    for (const quarinrules_54_0::LayerSpec& layer : reference.getLayerSpecs()) {
+        if (!fixed(layer)) {
             return false;
         }
     }

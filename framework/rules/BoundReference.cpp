@@ -131,14 +131,14 @@ bool isPlainSingleReference(const FieldReference& ref) {
         (ref.getSemanticIndex() != nullptr && ref.getSemanticIndex()->getKind() != 0)) {
         return false;
     }
-    auto plain = [](const LayerSpec& spec) {
-        return spec.getStart() == spec.getEnd() && spec.getStart() != INDEX_SEMANTIC && spec.getStart() != INDEX_KEYS;
+    auto plain = [](const LayerSpec& layer) {
+        return layer.getStart() == layer.getEnd() && layer.getStart() != INDEX_SEMANTIC && layer.getStart() != INDEX_KEYS;
     };
     if (!plain(ref.getLfdSpec())) {
         return false;
     }
-    for (const LayerSpec& spec : ref.getLayerSpecs()) {
-        if (!plain(spec)) {
+    for (const LayerSpec& layer : ref.getLayerSpecs()) {
+        if (!plain(layer)) {
             return false;
         }
     }
