@@ -128,6 +128,8 @@ FormatDefinitionString::FormatDefinitionString(const FormatDatenTabellenEnumerat
     setParameters();
 }
 
+FormatDefinitionString::~FormatDefinitionString() = default;
+
 void FormatDefinitionString::setParameters() {
     feldtypParameter_ = feldtyp_;
     minLaengeParameterValue_ = static_cast<int>(1);
@@ -156,8 +158,8 @@ int FormatDefinitionString::check(FormalCheckContext& context, const IMetaDataVa
     }
     const std::string s = nubo::util::replaceAll(v, "\r\n", "\n");
     if (!muster_.empty()) {
-        ValueRegex regex(muster_, 0);
-        ValueRegexMatcher matcher(regex, s);
+        std::call_once(musterOnce_, [this] { musterRegex_ = std::make_unique<ValueRegex>(muster_, 0); });
+        ValueRegexMatcher matcher(*musterRegex_, s);
         if (!matcher.matches()) {
             return reportFormalError(ERRORKEY_stringFalschesMuster, expandFormalErrorMessage(fehlertext_, context),
                                      context);
