@@ -143,8 +143,19 @@ IApplikationsBed* RtDataStore::findApplikationsbedingung(const std::string& name
 void RtDataStore::setValue(const RtInternalIdentifier& identifier, const std::string& enteredText,
                            const std::string& internalValue) {
     keyTable_.onValue(identifier, internalValue);
-    recordIndices(identifier, factsOf(identifier.getName()));
-    values_.tryEmplace(RtInternalIdentifier(identifier), std::string(enteredText), std::string(internalValue));
+    NameFacts& facts = factsOf(identifier.getName());
+    recordIndices(identifier, facts);
+    auto [position, inserted] =
+        values_.tryEmplace(RtInternalIdentifier(identifier), std::string(enteredText), std::string(internalValue));
+    if (inserted) {
+        recordRepetition(position, facts);
+    }
+}
+
+void RtDataStore::recordRepetition(std::size_t position, NameFacts& facts) {
+    if (facts.eindeutig && !values_.at(position).identifier.getIndices().empty()) {
+        facts.repeated.push_back(static_cast<uint32_t>(position));
+    }
 }
 
 std::size_t RtDataStore::addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
@@ -161,6 +172,7 @@ std::size_t RtDataStore::addCheckedValue(RtInternalIdentifier&& identifier, std:
     }
     keyTable_.recordOccurrence(stored);
     recordIndices(stored, facts);
+    recordRepetition(position, facts);
     return position;
 }
 
@@ -183,8 +195,6 @@ std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>
     }
     pendingKeys_.clear();
     keyTable_.clearCaches();
-    repetitionTables_.clear();
-    repetitionTablesBuilt_ = false;
     maxRepetition_ = 0;
     maxOccurrence_.assign(1, 1);
     maxLfd_ = 0;
@@ -225,7 +235,6 @@ RtDataStore::NameFacts& RtDataStore::factsOf(const std::string& name) {
 void RtDataStore::recordIndices(const RtInternalIdentifier& identifier, NameFacts& facts) {
     const std::vector<int>& indices = identifier.getIndices();
     std::size_t considered = indices.size();
-    repetitionTablesBuilt_ = false;
     if (facts.eindeutig && !indices.empty()) {
         maxRepetition_ = std::max(maxRepetition_, indices.back());
         considered = indices.size() - 1;
@@ -527,34 +536,24 @@ std::string RtDataStore::sValueOf(const std::string& fieldName) const {
     return text == nullptr ? std::string() : *text;
 }
 
-void RtDataStore::buildRepetitionTables() const {
-    repetitionTables_.clear();
+const std::map<std::vector<int>, int>* RtDataStore::findRepetitionTable(const std::string& name) const {
+    auto found = facts_.find(name);
+    if (found == facts_.end() || found->second.repeated.empty()) {
+        return nullptr;
+    }
+    NameFacts& facts = found->second;
     std::vector<int> prefix;
-    for (std::size_t i = 0; i < values_.size(); ++i) {
-        const RtInternalIdentifier& identifier = values_.at(i).identifier;
-        const std::vector<int>& indices = identifier.getIndices();
-        if (indices.empty() || !meta_->hasMetaFeldEindeutig(identifier.getName())) {
-            continue;
-        }
+    for (; facts.tabled < facts.repeated.size(); ++facts.tabled) {
+        const RtInternalIdentifier& identifier = values_.at(facts.repeated[facts.tabled]).identifier;
         prefix.clear();
         identifier.appendRepetitionPrefix(prefix);
-        auto& table = repetitionTables_[identifier.getName()];
-        auto entry = table.find(prefix);
-        if (entry == table.end()) {
-            table.emplace(prefix, indices.back());
-        } else {
-            entry->second = std::max(entry->second, indices.back());
+        const int repetition = identifier.getIndices().back();
+        auto [entry, inserted] = facts.repetitions.try_emplace(prefix, repetition);
+        if (!inserted) {
+            entry->second = std::max(entry->second, repetition);
         }
     }
-    repetitionTablesBuilt_ = true;
-}
-
-const std::map<std::vector<int>, int>* RtDataStore::findRepetitionTable(const std::string& name) const {
-    if (!repetitionTablesBuilt_) {
-        buildRepetitionTables();
-    }
-    auto found = repetitionTables_.find(name);
-    return found == repetitionTables_.end() ? nullptr : &found->second;
+    return &facts.repetitions;
 }
 
 }  // namespace quarinrules_54_0

@@ -174,15 +174,17 @@ private:
         bool pathKnown = false;
         std::string top;  // first segment of the payload path
         OccurrenceTable* occurrences = nullptr;
+        // Stored values of the name with indices (unique names only) and the repetition table built from
+        // the first `tabled` of them when asked for.
+        std::vector<uint32_t> repeated;
+        std::size_t tabled = 0;
+        std::map<std::vector<int>, int> repetitions;
     };
     NameFacts& factsOf(const std::string& name);
     void recordIndices(const RtInternalIdentifier& identifier, NameFacts& facts);
-    void buildRepetitionTables() const;
+    void recordRepetition(std::size_t position, NameFacts& facts);
     const std::pair<std::string, std::string>* findEntry(const RtInternalIdentifier& identifier) const;
 
-    // Built from the stored values when first asked for (and again after new values).
-    mutable std::map<std::string, std::map<std::vector<int>, int>> repetitionTables_;
-    mutable bool repetitionTablesBuilt_ = false;
     CheckedValueTable values_;
     std::set<RtInternalIdentifier> invalidInstances_;
     std::set<RtExternalIdentifier> faultyDataIdentifiers_;
@@ -201,7 +203,8 @@ private:
     std::set<RtInternalIdentifier> invalidContainers_;
     std::vector<int> maxOccurrence_{1};
     IndexPrefixSet instanceIndex_;
-    std::unordered_map<std::string, NameFacts> facts_;
+    // Repetition tables are brought up to date on reading.
+    mutable std::unordered_map<std::string, NameFacts> facts_;
     std::pair<const std::string, NameFacts>* lastFacts_ = nullptr;
     std::vector<std::size_t> pendingKeys_;
     // The occurrence recorded last, to skip repeats.
