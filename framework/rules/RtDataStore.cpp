@@ -101,7 +101,12 @@ std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(RtInternalIdentifier&
         chunks_.emplace_back();
         chunks_.back().reserve(CHUNK);
     }
-    chunks_.back().emplace_back(std::move(identifier), std::move(enteredText), std::move(internalValue), hash);
+    uint32_t internal = Entry::SAME;
+    if (internalValue != enteredText) {
+        internal = static_cast<uint32_t>(internals_.size());
+        internals_.push_back(std::move(internalValue));
+    }
+    chunks_.back().emplace_back(std::move(identifier), std::move(enteredText), hash, internal);
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = static_cast<std::size_t>(hash) & mask;
     while (slots_[i].entry != 0) {
@@ -111,15 +116,19 @@ std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(RtInternalIdentifier&
     return {size_++, true};
 }
 
-std::vector<CheckedValueTable::Entry> CheckedValueTable::takeAll() {
-    std::vector<Entry> taken;
+std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> CheckedValueTable::takeAll() {
+    std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> taken;
     taken.reserve(size_);
     for (auto& chunk : chunks_) {
         for (Entry& entry : chunk) {
-            taken.push_back(std::move(entry));
+            std::string internal =
+                entry.internal == Entry::SAME ? entry.enteredText : std::move(internals_[entry.internal]);
+            taken.emplace_back(std::move(entry.identifier),
+                               std::make_pair(std::move(entry.enteredText), std::move(internal)));
         }
     }
     chunks_.clear();
+    internals_.clear();
     slots_.clear();
     size_ = 0;
     return taken;
@@ -182,17 +191,14 @@ void RtDataStore::recordPendingKeys() {
     });
     for (std::size_t position : pendingKeys_) {
         const CheckedValueTable::Entry& entry = values_.at(position);
-        keyTable_.recordKeyOfIndexField(entry.identifier, entry.texts.second);
+        keyTable_.recordKeyOfIndexField(entry.identifier, values_.internalValue(entry));
     }
     pendingKeys_.clear();
     pendingKeys_.shrink_to_fit();
 }
 
 std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> RtDataStore::takeCheckedValues() {
-    std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> taken;
-    for (CheckedValueTable::Entry& entry : values_.takeAll()) {
-        taken.emplace_back(std::move(entry.identifier), std::move(entry.texts));
-    }
+    std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> taken = values_.takeAll();
     pendingKeys_.clear();
     keyTable_.clearCaches();
     maxRepetition_ = 0;
@@ -350,11 +356,8 @@ std::string RtDataStore::keyTextOf(const SemanticIndexSpec& semanticIndex) const
     return semanticIndex.getKey();
 }
 
-const std::pair<std::string, std::string>* RtDataStore::findEntry(
-    const RtInternalIdentifier& identifier) const {
-    const CheckedValueTable::Entry* found =
-        identifier.getSemanticIndex().isNone() ? values_.find(identifier) : values_.find(resolve(identifier));
-    return found == nullptr ? nullptr : &found->texts;
+const CheckedValueTable::Entry* RtDataStore::findEntry(const RtInternalIdentifier& identifier) const {
+    return identifier.getSemanticIndex().isNone() ? values_.find(identifier) : values_.find(resolve(identifier));
 }
 
 bool RtDataStore::hasValue(const RtInternalIdentifier& identifier) const {
@@ -363,7 +366,7 @@ bool RtDataStore::hasValue(const RtInternalIdentifier& identifier) const {
 
 std::string RtDataStore::getValueText(const RtInternalIdentifier& identifier) const {
     const auto* entry = findEntry(identifier);
-    return entry == nullptr ? std::string() : entry->first;
+    return entry == nullptr ? std::string() : entry->enteredText;
 }
 
 std::string RtDataStore::getValue(const RtInternalIdentifier& identifier) const {
@@ -371,7 +374,7 @@ std::string RtDataStore::getValue(const RtInternalIdentifier& identifier) const 
     if (entry == nullptr) {
         return std::string();
     }
-    return applySemanticText(identifier, entry->second);
+    return applySemanticText(identifier, values_.internalValue(*entry));
 }
 
 std::string RtDataStore::applySemanticText(const RtInternalIdentifier& identifier,

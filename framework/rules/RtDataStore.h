@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <set>
 #include <cstdint>
@@ -29,12 +30,15 @@ class IterationState;
 // open-addressing index.
 class CheckedValueTable {
 public:
+    // The internal value is held apart only where it differs from the entered text.
     struct Entry {
-        Entry(RtInternalIdentifier&& id, std::string&& enteredText, std::string&& internalValue, uint64_t h)
-            : identifier(std::move(id)), texts(std::move(enteredText), std::move(internalValue)), hash(h) {}
+        static constexpr uint32_t SAME = UINT32_MAX;
+        Entry(RtInternalIdentifier&& id, std::string&& text, uint64_t h, uint32_t internalText)
+            : identifier(std::move(id)), enteredText(std::move(text)), hash(h), internal(internalText) {}
         RtInternalIdentifier identifier;
-        std::pair<std::string, std::string> texts;
+        std::string enteredText;
         uint64_t hash;
+        uint32_t internal;
     };
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
@@ -55,7 +59,11 @@ public:
     // The entry's position and whether it is new; an existing entry keeps its texts.
     std::pair<std::size_t, bool> tryEmplace(RtInternalIdentifier&& identifier, std::string&& enteredText,
                                             std::string&& internalValue);
-    std::vector<Entry> takeAll();
+    const std::string& internalValue(const Entry& entry) const {
+        return entry.internal == Entry::SAME ? entry.enteredText : internals_[entry.internal];
+    }
+    // Every entry as identifier and (entered text, internal value), in the order of storing; leaves the table empty.
+    std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> takeAll();
 
 private:
     static constexpr std::size_t SHIFT = 10;
@@ -71,6 +79,7 @@ private:
     void grow();
 
     std::vector<std::vector<Entry>> chunks_;
+    std::deque<std::string> internals_;
     std::vector<Slot> slots_;
     std::size_t size_ = 0;
 };
@@ -183,7 +192,7 @@ private:
     NameFacts& factsOf(const std::string& name);
     void recordIndices(const RtInternalIdentifier& identifier, NameFacts& facts);
     void recordRepetition(std::size_t position, NameFacts& facts);
-    const std::pair<std::string, std::string>* findEntry(const RtInternalIdentifier& identifier) const;
+    const CheckedValueTable::Entry* findEntry(const RtInternalIdentifier& identifier) const;
 
     CheckedValueTable values_;
     std::set<RtInternalIdentifier> invalidInstances_;
