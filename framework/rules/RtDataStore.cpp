@@ -169,13 +169,33 @@ void RtDataStore::recordRepetition(std::size_t position, NameFacts& facts) {
 
 std::size_t RtDataStore::addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
                                          std::string&& internalValue) {
+    return addChecked(std::move(identifier), std::move(enteredText), std::move(internalValue), nullptr);
+}
+
+std::size_t RtDataStore::addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
+                                         std::string&& internalValue, NameHint& hint) {
+    return addChecked(std::move(identifier), std::move(enteredText), std::move(internalValue), &hint);
+}
+
+std::size_t RtDataStore::addChecked(RtInternalIdentifier&& identifier, std::string&& enteredText,
+                                    std::string&& internalValue, NameHint* hint) {
     auto [position, inserted] =
         values_.tryEmplace(std::move(identifier), std::move(enteredText), std::move(internalValue));
     if (!inserted) {
         return CheckedValueTable::npos;
     }
     const RtInternalIdentifier& stored = values_.at(position).identifier;
-    NameFacts& facts = factsOf(stored.getName());
+    NameFacts* known = nullptr;
+    if (hint != nullptr && hint->generation_ == factsGeneration_) {
+        known = static_cast<NameFacts*>(hint->facts_);
+    } else {
+        known = &factsOf(stored.getName());
+        if (hint != nullptr) {
+            hint->facts_ = known;
+            hint->generation_ = factsGeneration_;
+        }
+    }
+    NameFacts& facts = *known;
     if (facts.indexField) {
         pendingKeys_.push_back(position);
     }
@@ -208,6 +228,7 @@ std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>
     containerOccurrences_.clear();
     instanceIndex_ = IndexPrefixSet();
     facts_.clear();
+    ++factsGeneration_;
     lastFacts_ = nullptr;
     lastOccurrenceSet_ = nullptr;
     lastOccurrence_ = 0;

@@ -109,6 +109,15 @@ public:
     // recordPendingKeys.
     std::size_t addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
                                 std::string&& internalValue);
+    // What the store knows of one name, kept by a caller that stores many values of the name.
+    class NameHint {
+        friend class RtDataStore;
+        void* facts_ = nullptr;
+        uint64_t generation_ = 0;
+    };
+    // As above; the hint must only ever be used with values of one name.
+    std::size_t addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
+                                std::string&& internalValue, NameHint& hint);
     std::size_t valueCount() const { return values_.size(); }
     // The identifier of a stored value by position (in the order of storing); valid until the next value.
     const RtInternalIdentifier& checkedIdentifier(std::size_t position) const {
@@ -190,6 +199,8 @@ private:
         std::map<std::vector<int>, int> repetitions;
     };
     NameFacts& factsOf(const std::string& name);
+    std::size_t addChecked(RtInternalIdentifier&& identifier, std::string&& enteredText,
+                           std::string&& internalValue, NameHint* hint);
     void recordIndices(const RtInternalIdentifier& identifier, NameFacts& facts);
     void recordRepetition(std::size_t position, NameFacts& facts);
     const CheckedValueTable::Entry* findEntry(const RtInternalIdentifier& identifier) const;
@@ -215,6 +226,8 @@ private:
     // Repetition tables are brought up to date on reading.
     mutable std::unordered_map<std::string, NameFacts> facts_;
     std::pair<const std::string, NameFacts>* lastFacts_ = nullptr;
+    // Counts the times facts_ was emptied: hints from before are stale.
+    uint64_t factsGeneration_ = 1;
     std::vector<std::size_t> pendingKeys_;
     // The occurrence recorded last, to skip repeats.
     const std::set<int>* lastOccurrenceSet_ = nullptr;
