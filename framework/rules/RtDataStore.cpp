@@ -206,9 +206,12 @@ std::size_t RtDataStore::addChecked(RtInternalIdentifier&& identifier, std::stri
 }
 
 void RtDataStore::recordPendingKeys() {
-    std::sort(pendingKeys_.begin(), pendingKeys_.end(), [this](std::size_t a, std::size_t b) {
+    const auto less = [this](std::size_t a, std::size_t b) {
         return values_.at(a).identifier < values_.at(b).identifier;
-    });
+    };
+    if (!std::is_sorted(pendingKeys_.begin(), pendingKeys_.end(), less)) {
+        std::sort(pendingKeys_.begin(), pendingKeys_.end(), less);
+    }
     for (std::size_t position : pendingKeys_) {
         const CheckedValueTable::Entry& entry = values_.at(position);
         keyTable_.recordKeyOfIndexField(entry.identifier, values_.internalValue(entry));
