@@ -364,7 +364,8 @@ void CheckCommand::recordValue(std::vector<Recorded>& recorded, RtInternalIdenti
         }
     }
     if (streaming_) {
-        if (dataStore.addCheckedValue(std::move(identifier), std::move(delivered), std::move(converted)) !=
+        if (dataStore.addCheckedValue(std::move(identifier), std::move(delivered), std::move(converted),
+                                      facts.storeHint) !=
             CheckedValueTable::npos) {
             storedFacts_.push_back(&facts);
         }

@@ -98,6 +98,7 @@ private:
         bool enumeration = false;
         // The payload path of the stored name, asked when the enclosing containers are stored.
         const std::string* storedPath = nullptr;
+        RtDataStore::NameHint storeHint;
     };
     // One accepted value, in the data's order.
     struct Recorded {

@@ -128,6 +128,8 @@ FormatDefinitionString::FormatDefinitionString(const FormatDatenTabellenEnumerat
     setParameters();
 }
 
+FormatDefinitionString::~FormatDefinitionString() = default;
+
 void FormatDefinitionString::setParameters() {
     feldtypParameter_ = feldtyp_;
     minLaengeParameterValue_ = static_cast<int>(1);
@@ -154,10 +156,12 @@ int FormatDefinitionString::check(FormalCheckContext& context, const IMetaDataVa
     if (!zeilenumbruchErlaubt_ && v.find_first_of("\r\n") != std::string::npos) {
         return reportFormalError(ERRORKEY_stringMitNewline, getFormalErrorText(STRING_MIT_NEWLINE), context);
     }
-    const std::string s = nubo::util::replaceAll(v, "\r\n", "\n");
+    const bool hasReturn = v.find('\r') != std::string::npos;
+    const std::string replaced = hasReturn ? nubo::util::replaceAll(v, "\r\n", "\n") : std::string();
+    const std::string& s = hasReturn ? replaced : v;
     if (!muster_.empty()) {
-        ValueRegex regex(muster_, 0);
-        ValueRegexMatcher matcher(regex, s);
+        std::call_once(musterOnce_, [this] { musterRegex_ = std::make_unique<ValueRegex>(muster_, 0); });
+        ValueRegexMatcher matcher(*musterRegex_, s);
         if (!matcher.matches()) {
             return reportFormalError(ERRORKEY_stringFalschesMuster, expandFormalErrorMessage(fehlertext_, context),
                                      context);

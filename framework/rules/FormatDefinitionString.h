@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -12,6 +14,7 @@
 namespace quarinrules_54_0 {
 
 class ITableCache;
+class ValueRegex;
 
 // Null-terminated array of text pointers of the generated format records.
 using Werteliste = const char* const*;
@@ -59,6 +62,7 @@ public:
     explicit FormatDefinitionString(const FormatDatenEnumeration& record);
     explicit FormatDefinitionString(const FormatDatenOffeneEnumeration& record);
     FormatDefinitionString(const FormatDatenTabellenEnumeration& record, const ITableCache& cache);
+    ~FormatDefinitionString() override;
 
     int check(FormalCheckContext& context, const IMetaDataValidierung* meta) const override;
     const boost::any& getParameter(const std::string& name) const override;
@@ -90,6 +94,9 @@ private:
     int32_t minLaengeParameter_ = -1;
     int32_t maxLaengeParameter_ = -1;
     std::string muster_;
+    // muster_ compiled on first use.
+    mutable std::once_flag musterOnce_;
+    mutable std::unique_ptr<ValueRegex> musterRegex_;
     std::string fehlertext_;
     bool zeilenumbruchErlaubt_ = false;
     bool skipsFormalCheck_ = false;

@@ -32,6 +32,21 @@ bool isInLegalRanges(const ZeichenBereich* begin, const ZeichenBereich* end, int
     return it != end && it->first <= c;
 }
 
+LegalCharTester::LegalCharTester(const ZeichenBereich* begin, const ZeichenBereich* end,
+                                 const LegalCharTrieNode& sequences, bool deactivated)
+    : begin_(begin), end_(end), sequences_(&sequences), deactivated_(deactivated) {
+    const bool noRules = hasNoRules();
+    for (int32_t c = 0; c < 128; ++c) {
+        if (noRules) {
+            ascii_[c] = 1;
+        } else if (sequences_->findChild(c) != nullptr) {
+            ascii_[c] = 2;
+        } else {
+            ascii_[c] = isInLegalRanges(begin_, end_, c) ? 1 : 0;
+        }
+    }
+}
+
 bool LegalCharTester::hasNoRules() const { return sequences_->children.empty() && begin_ == end_; }
 
 bool LegalCharTester::isLegal(const std::string& text) const {
@@ -40,6 +55,10 @@ bool LegalCharTester::isLegal(const std::string& text) const {
             return true;
         }
         for (std::size_t p = 0; p < text.size();) {
+            if (static_cast<unsigned char>(text[p]) < 0x80) {
+                ++p;
+                continue;
+            }
             std::optional<int32_t> c = nextCodePoint(text, p);
             if (!c || *c >= 0x10000) {
                 return false;
@@ -49,6 +68,14 @@ bool LegalCharTester::isLegal(const std::string& text) const {
     }
     std::size_t p = 0;
     while (p < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[p]);
+        if (byte < 0x80 && ascii_[byte] != 2) {
+            if (ascii_[byte] == 0) {
+                return false;
+            }
+            ++p;
+            continue;
+        }
         const LegalCharTrieNode* node = sequences_;
         std::size_t q = p;
         while (!node->children.empty() && q < text.size()) {

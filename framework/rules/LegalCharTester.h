@@ -2,6 +2,7 @@
 
 #include "rules/GeneratedMetaTables.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -26,8 +27,7 @@ bool isInLegalRanges(const ZeichenBereich* begin, const ZeichenBereich* end, int
 class LegalCharTester {
 public:
     LegalCharTester(const ZeichenBereich* begin, const ZeichenBereich* end, const LegalCharTrieNode& sequences,
-                    bool deactivated)
-        : begin_(begin), end_(end), sequences_(&sequences), deactivated_(deactivated) {}
+                    bool deactivated);
     virtual ~LegalCharTester() = default;
 
     bool isLegal(const std::string& text) const;
@@ -38,6 +38,8 @@ private:
     const ZeichenBereich* end_;
     const LegalCharTrieNode* sequences_;
     bool deactivated_;
+    // Per ASCII character: 1 legal on its own, 0 illegal, 2 starts a sequence (decided the long way).
+    std::array<uint8_t, 128> ascii_{};
 };
 
 } // namespace quarinrules_54_0

@@ -101,7 +101,12 @@ std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(RtInternalIdentifier&
         chunks_.emplace_back();
         chunks_.back().reserve(CHUNK);
     }
-    chunks_.back().emplace_back(std::move(identifier), std::move(enteredText), std::move(internalValue), hash);
+    uint32_t internal = Entry::SAME;
+    if (internalValue != enteredText) {
+        internal = static_cast<uint32_t>(internals_.size());
+        internals_.push_back(std::move(internalValue));
+    }
+    chunks_.back().emplace_back(std::move(identifier), std::move(enteredText), hash, internal);
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = static_cast<std::size_t>(hash) & mask;
     while (slots_[i].entry != 0) {
@@ -111,15 +116,19 @@ std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(RtInternalIdentifier&
     return {size_++, true};
 }
 
-std::vector<CheckedValueTable::Entry> CheckedValueTable::takeAll() {
-    std::vector<Entry> taken;
+std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> CheckedValueTable::takeAll() {
+    std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> taken;
     taken.reserve(size_);
     for (auto& chunk : chunks_) {
         for (Entry& entry : chunk) {
-            taken.push_back(std::move(entry));
+            std::string internal =
+                entry.internal == Entry::SAME ? entry.enteredText : std::move(internals_[entry.internal]);
+            taken.emplace_back(std::move(entry.identifier),
+                               std::make_pair(std::move(entry.enteredText), std::move(internal)));
         }
     }
     chunks_.clear();
+    internals_.clear();
     slots_.clear();
     size_ = 0;
     return taken;
@@ -143,48 +152,78 @@ IApplikationsBed* RtDataStore::findApplikationsbedingung(const std::string& name
 void RtDataStore::setValue(const RtInternalIdentifier& identifier, const std::string& enteredText,
                            const std::string& internalValue) {
     keyTable_.onValue(identifier, internalValue);
-    recordIndices(identifier, factsOf(identifier.getName()));
-    values_.tryEmplace(RtInternalIdentifier(identifier), std::string(enteredText), std::string(internalValue));
+    NameFacts& facts = factsOf(identifier.getName());
+    recordIndices(identifier, facts);
+    auto [position, inserted] =
+        values_.tryEmplace(RtInternalIdentifier(identifier), std::string(enteredText), std::string(internalValue));
+    if (inserted) {
+        recordRepetition(position, facts);
+    }
+}
+
+void RtDataStore::recordRepetition(std::size_t position, NameFacts& facts) {
+    if (facts.eindeutig && !values_.at(position).identifier.getIndices().empty()) {
+        facts.repeated.push_back(static_cast<uint32_t>(position));
+    }
 }
 
 std::size_t RtDataStore::addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
                                          std::string&& internalValue) {
+    return addChecked(std::move(identifier), std::move(enteredText), std::move(internalValue), nullptr);
+}
+
+std::size_t RtDataStore::addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
+                                         std::string&& internalValue, NameHint& hint) {
+    return addChecked(std::move(identifier), std::move(enteredText), std::move(internalValue), &hint);
+}
+
+std::size_t RtDataStore::addChecked(RtInternalIdentifier&& identifier, std::string&& enteredText,
+                                    std::string&& internalValue, NameHint* hint) {
     auto [position, inserted] =
         values_.tryEmplace(std::move(identifier), std::move(enteredText), std::move(internalValue));
     if (!inserted) {
         return CheckedValueTable::npos;
     }
     const RtInternalIdentifier& stored = values_.at(position).identifier;
-    NameFacts& facts = factsOf(stored.getName());
+    NameFacts* known = nullptr;
+    if (hint != nullptr && hint->generation_ == factsGeneration_) {
+        known = static_cast<NameFacts*>(hint->facts_);
+    } else {
+        known = &factsOf(stored.getName());
+        if (hint != nullptr) {
+            hint->facts_ = known;
+            hint->generation_ = factsGeneration_;
+        }
+    }
+    NameFacts& facts = *known;
     if (facts.indexField) {
         pendingKeys_.push_back(position);
     }
     keyTable_.recordOccurrence(stored);
     recordIndices(stored, facts);
+    recordRepetition(position, facts);
     return position;
 }
 
 void RtDataStore::recordPendingKeys() {
-    std::sort(pendingKeys_.begin(), pendingKeys_.end(), [this](std::size_t a, std::size_t b) {
+    const auto less = [this](std::size_t a, std::size_t b) {
         return values_.at(a).identifier < values_.at(b).identifier;
-    });
+    };
+    if (!std::is_sorted(pendingKeys_.begin(), pendingKeys_.end(), less)) {
+        std::sort(pendingKeys_.begin(), pendingKeys_.end(), less);
+    }
     for (std::size_t position : pendingKeys_) {
         const CheckedValueTable::Entry& entry = values_.at(position);
-        keyTable_.recordKeyOfIndexField(entry.identifier, entry.texts.second);
+        keyTable_.recordKeyOfIndexField(entry.identifier, values_.internalValue(entry));
     }
     pendingKeys_.clear();
     pendingKeys_.shrink_to_fit();
 }
 
 std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> RtDataStore::takeCheckedValues() {
-    std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> taken;
-    for (CheckedValueTable::Entry& entry : values_.takeAll()) {
-        taken.emplace_back(std::move(entry.identifier), std::move(entry.texts));
-    }
+    std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> taken = values_.takeAll();
     pendingKeys_.clear();
     keyTable_.clearCaches();
-    repetitionTables_.clear();
-    repetitionTablesBuilt_ = false;
     maxRepetition_ = 0;
     maxOccurrence_.assign(1, 1);
     maxLfd_ = 0;
@@ -192,6 +231,7 @@ std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>
     containerOccurrences_.clear();
     instanceIndex_ = IndexPrefixSet();
     facts_.clear();
+    ++factsGeneration_;
     lastFacts_ = nullptr;
     lastOccurrenceSet_ = nullptr;
     lastOccurrence_ = 0;
@@ -225,7 +265,6 @@ RtDataStore::NameFacts& RtDataStore::factsOf(const std::string& name) {
 void RtDataStore::recordIndices(const RtInternalIdentifier& identifier, NameFacts& facts) {
     const std::vector<int>& indices = identifier.getIndices();
     std::size_t considered = indices.size();
-    repetitionTablesBuilt_ = false;
     if (facts.eindeutig && !indices.empty()) {
         maxRepetition_ = std::max(maxRepetition_, indices.back());
         considered = indices.size() - 1;
@@ -341,11 +380,8 @@ std::string RtDataStore::keyTextOf(const SemanticIndexSpec& semanticIndex) const
     return semanticIndex.getKey();
 }
 
-const std::pair<std::string, std::string>* RtDataStore::findEntry(
-    const RtInternalIdentifier& identifier) const {
-    const CheckedValueTable::Entry* found =
-        identifier.getSemanticIndex().isNone() ? values_.find(identifier) : values_.find(resolve(identifier));
-    return found == nullptr ? nullptr : &found->texts;
+const CheckedValueTable::Entry* RtDataStore::findEntry(const RtInternalIdentifier& identifier) const {
+    return identifier.getSemanticIndex().isNone() ? values_.find(identifier) : values_.find(resolve(identifier));
 }
 
 bool RtDataStore::hasValue(const RtInternalIdentifier& identifier) const {
@@ -354,7 +390,7 @@ bool RtDataStore::hasValue(const RtInternalIdentifier& identifier) const {
 
 std::string RtDataStore::getValueText(const RtInternalIdentifier& identifier) const {
     const auto* entry = findEntry(identifier);
-    return entry == nullptr ? std::string() : entry->first;
+    return entry == nullptr ? std::string() : entry->enteredText;
 }
 
 std::string RtDataStore::getValue(const RtInternalIdentifier& identifier) const {
@@ -362,7 +398,7 @@ std::string RtDataStore::getValue(const RtInternalIdentifier& identifier) const 
     if (entry == nullptr) {
         return std::string();
     }
-    return applySemanticText(identifier, entry->second);
+    return applySemanticText(identifier, values_.internalValue(*entry));
 }
 
 std::string RtDataStore::applySemanticText(const RtInternalIdentifier& identifier,
@@ -527,34 +563,24 @@ std::string RtDataStore::sValueOf(const std::string& fieldName) const {
     return text == nullptr ? std::string() : *text;
 }
 
-void RtDataStore::buildRepetitionTables() const {
-    repetitionTables_.clear();
+const std::map<std::vector<int>, int>* RtDataStore::findRepetitionTable(const std::string& name) const {
+    auto found = facts_.find(name);
+    if (found == facts_.end() || found->second.repeated.empty()) {
+        return nullptr;
+    }
+    NameFacts& facts = found->second;
     std::vector<int> prefix;
-    for (std::size_t i = 0; i < values_.size(); ++i) {
-        const RtInternalIdentifier& identifier = values_.at(i).identifier;
-        const std::vector<int>& indices = identifier.getIndices();
-        if (indices.empty() || !meta_->hasMetaFeldEindeutig(identifier.getName())) {
-            continue;
-        }
+    for (; facts.tabled < facts.repeated.size(); ++facts.tabled) {
+        const RtInternalIdentifier& identifier = values_.at(facts.repeated[facts.tabled]).identifier;
         prefix.clear();
         identifier.appendRepetitionPrefix(prefix);
-        auto& table = repetitionTables_[identifier.getName()];
-        auto entry = table.find(prefix);
-        if (entry == table.end()) {
-            table.emplace(prefix, indices.back());
-        } else {
-            entry->second = std::max(entry->second, indices.back());
+        const int repetition = identifier.getIndices().back();
+        auto [entry, inserted] = facts.repetitions.try_emplace(prefix, repetition);
+        if (!inserted) {
+            entry->second = std::max(entry->second, repetition);
         }
     }
-    repetitionTablesBuilt_ = true;
-}
-
-const std::map<std::vector<int>, int>* RtDataStore::findRepetitionTable(const std::string& name) const {
-    if (!repetitionTablesBuilt_) {
-        buildRepetitionTables();
-    }
-    auto found = repetitionTables_.find(name);
-    return found == repetitionTables_.end() ? nullptr : &found->second;
+    return &facts.repetitions;
 }
 
 }  // namespace quarinrules_54_0

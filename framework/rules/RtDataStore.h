@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <set>
 #include <cstdint>
@@ -29,12 +30,15 @@ class IterationState;
 // open-addressing index.
 class CheckedValueTable {
 public:
+    // The internal value is held apart only where it differs from the entered text.
     struct Entry {
-        Entry(RtInternalIdentifier&& id, std::string&& enteredText, std::string&& internalValue, uint64_t h)
-            : identifier(std::move(id)), texts(std::move(enteredText), std::move(internalValue)), hash(h) {}
+        static constexpr uint32_t SAME = UINT32_MAX;
+        Entry(RtInternalIdentifier&& id, std::string&& text, uint64_t h, uint32_t internalText)
+            : identifier(std::move(id)), enteredText(std::move(text)), hash(h), internal(internalText) {}
         RtInternalIdentifier identifier;
-        std::pair<std::string, std::string> texts;
+        std::string enteredText;
         uint64_t hash;
+        uint32_t internal;
     };
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
@@ -55,7 +59,11 @@ public:
     // The entry's position and whether it is new; an existing entry keeps its texts.
     std::pair<std::size_t, bool> tryEmplace(RtInternalIdentifier&& identifier, std::string&& enteredText,
                                             std::string&& internalValue);
-    std::vector<Entry> takeAll();
+    const std::string& internalValue(const Entry& entry) const {
+        return entry.internal == Entry::SAME ? entry.enteredText : internals_[entry.internal];
+    }
+    // Every entry as identifier and (entered text, internal value), in the order of storing; leaves the table empty.
+    std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> takeAll();
 
 private:
     static constexpr std::size_t SHIFT = 10;
@@ -71,6 +79,7 @@ private:
     void grow();
 
     std::vector<std::vector<Entry>> chunks_;
+    std::deque<std::string> internals_;
     std::vector<Slot> slots_;
     std::size_t size_ = 0;
 };
@@ -100,6 +109,15 @@ public:
     // recordPendingKeys.
     std::size_t addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
                                 std::string&& internalValue);
+    // What the store knows of one name, kept by a caller that stores many values of the name.
+    class NameHint {
+        friend class RtDataStore;
+        void* facts_ = nullptr;
+        uint64_t generation_ = 0;
+    };
+    // As above; the hint must only ever be used with values of one name.
+    std::size_t addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
+                                std::string&& internalValue, NameHint& hint);
     std::size_t valueCount() const { return values_.size(); }
     // The identifier of a stored value by position (in the order of storing); valid until the next value.
     const RtInternalIdentifier& checkedIdentifier(std::size_t position) const {
@@ -174,15 +192,19 @@ private:
         bool pathKnown = false;
         std::string top;  // first segment of the payload path
         OccurrenceTable* occurrences = nullptr;
+        // Stored values of the name with indices (unique names only) and the repetition table built from
+        // the first `tabled` of them when asked for.
+        std::vector<uint32_t> repeated;
+        std::size_t tabled = 0;
+        std::map<std::vector<int>, int> repetitions;
     };
     NameFacts& factsOf(const std::string& name);
+    std::size_t addChecked(RtInternalIdentifier&& identifier, std::string&& enteredText,
+                           std::string&& internalValue, NameHint* hint);
     void recordIndices(const RtInternalIdentifier& identifier, NameFacts& facts);
-    void buildRepetitionTables() const;
-    const std::pair<std::string, std::string>* findEntry(const RtInternalIdentifier& identifier) const;
+    void recordRepetition(std::size_t position, NameFacts& facts);
+    const CheckedValueTable::Entry* findEntry(const RtInternalIdentifier& identifier) const;
 
-    // Built from the stored values when first asked for (and again after new values).
-    mutable std::map<std::string, std::map<std::vector<int>, int>> repetitionTables_;
-    mutable bool repetitionTablesBuilt_ = false;
     CheckedValueTable values_;
     std::set<RtInternalIdentifier> invalidInstances_;
     std::set<RtExternalIdentifier> faultyDataIdentifiers_;
@@ -201,8 +223,11 @@ private:
     std::set<RtInternalIdentifier> invalidContainers_;
     std::vector<int> maxOccurrence_{1};
     IndexPrefixSet instanceIndex_;
-    std::unordered_map<std::string, NameFacts> facts_;
+    // Repetition tables are brought up to date on reading.
+    mutable std::unordered_map<std::string, NameFacts> facts_;
     std::pair<const std::string, NameFacts>* lastFacts_ = nullptr;
+    // Counts the times facts_ was emptied: hints from before are stale.
+    uint64_t factsGeneration_ = 1;
     std::vector<std::size_t> pendingKeys_;
     // The occurrence recorded last, to skip repeats.
     const std::set<int>* lastOccurrenceSet_ = nullptr;

@@ -41,9 +41,28 @@ void SemanticKeyTable::recordKeyOfIndexField(const RtInternalIdentifier& identif
     if (indices.size() < 2) {
         return;
     }
-    std::size_t n = indices.size();
-    recordKey(parentPath(meta_->getPfadName(identifier.getName())), head(indices, n - 2),
-              normalizeKey(identifier.getName(), value), indices[n - 2]);
+    // Keys of one field tend to come in a row.
+    if (lastKeyGroup_ == nullptr || lastKeyField_ != identifier.getName()) {
+        lastKeyGroup_ = nullptr;
+        std::string containerPath = parentPath(meta_->getPfadName(identifier.getName()));
+        std::string key = normalizeKey(identifier.getName(), value);
+        lastKeyGroup_ = &keys_[std::move(containerPath)];
+        lastKeyField_ = identifier.getName();
+        recordKeyAt(*lastKeyGroup_, indices, std::move(key));
+        return;
+    }
+    recordKeyAt(*lastKeyGroup_, indices, normalizeKey(identifier.getName(), value));
+}
+
+void SemanticKeyTable::recordKeyAt(std::map<std::vector<int>, KeyMap>& group, const std::vector<int>& indices,
+                                   std::string key) {
+    const std::size_t n = indices.size();
+    scratch_.assign(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(n - 2));
+    auto byPrefix = group.find(scratch_);
+    if (byPrefix == group.end()) {
+        byPrefix = group.emplace(scratch_, KeyMap()).first;
+    }
+    byPrefix->second[std::move(key)] = indices[n - 2];
 }
 
 void SemanticKeyTable::recordOccurrence(const RtInternalIdentifier& identifier) {

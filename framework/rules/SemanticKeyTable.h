@@ -64,7 +64,13 @@ private:
     using OccurrencePlans = std::unordered_map<std::string, std::vector<std::pair<std::string, std::size_t>>>;
     OccurrencePlans occurrencePlans_;
     OccurrencePlans::value_type* lastPlan_ = nullptr;
+    // Records the key of an index field instance (at least two indices) in its group's keys.
+    void recordKeyAt(std::map<std::vector<int>, KeyMap>& group, const std::vector<int>& indices, std::string key);
+
     std::vector<int> scratch_;
+    // The index field recorded last and the keys of its group (entries of keys_ are never removed).
+    std::string lastKeyField_;
+    std::map<std::vector<int>, KeyMap>* lastKeyGroup_ = nullptr;
 };
 
 }  // namespace quarinrules_54_0
