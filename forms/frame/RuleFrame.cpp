@@ -186,6 +186,20 @@ Cond Eval::owning(FieldReferences&& refs,
     return Cond([this, owned, pred]() { return (controller_.*pred)(*state_, *owned); });
 }
 
+NumValue Eval::numberOver(const FieldReferences& refs,
+                          JUXRationalNumber (RuntimeController::*fn)(const IterationState&, const FieldReferences&)
+                              const) const {
+    if (areStateIndependent(refs)) {
+        auto once = std::make_shared<std::optional<JUXRationalNumber>>();
+        return NumValue(this, [this, &refs, fn, once]() {
+            if (!*once)
+                *once = (controller_.*fn)(*state_, refs);
+            return **once;
+        });
+    }
+    return NumValue(this, [this, &refs, fn]() { return (controller_.*fn)(*state_, refs); });
+}
+
 Cond Eval::isFilled(const FieldReferences& refs) const { return over(&refs, &RuntimeController::isFilled); }
 Cond Eval::isFilled(FieldReferences&& refs) const { return owning(std::move(refs), &RuntimeController::isFilled); }
 Cond Eval::isEmpty(const FieldReferences& refs) const { return over(&refs, &RuntimeController::isEmpty); }

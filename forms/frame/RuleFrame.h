@@ -208,6 +208,11 @@ public:
     Cond isNoneOf(FieldReference&&, std::vector<std::string>) const = delete;
     Cond isRepetitionNotUnique(FieldReferences&&, std::vector<int>, std::size_t) const = delete;
     Cond holds(std::function<ValidationResultType(const Eval&)> fn) const;
+    // A number the controller computes over the references at the state; computed once per call when the
+    // references name the same instances at every state.
+    NumValue numberOver(const FieldReferences& refs,
+                        quarinrules_54_0::JUXRationalNumber (quarinrules_54_0::RuntimeController::*fn)(
+                            const IterationState&, const FieldReferences&) const) const;
 
     StrValue str(const FieldReference& field) const;
     NumValue num(const FieldReference& field) const;

@@ -10,11 +10,11 @@ using quarinrules_54_0::FieldReference;
 using quarinrules_54_0::FieldReferences;
 
 NumValue countFilled(const Eval& x, const FieldReferences& refs) {
-    return NumValue(&x, [&x, &refs]() { return x.controller().countFilled(x.state(), refs); });
+    return x.numberOver(refs, &quarinrules_54_0::RuntimeController::countFilled);
 }
 
 NumValue countFilledContainers(const Eval& x, const FieldReferences& refs) {
-    return NumValue(&x, [&x, &refs]() { return x.controller().countFilledContainers(x.state(), refs); });
+    return x.numberOver(refs, &quarinrules_54_0::RuntimeController::countFilledContainers);
 }
 
 NumValue occurrenceNumber(const Eval& x, const FieldReference& ref) {

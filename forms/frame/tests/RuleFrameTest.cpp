@@ -118,6 +118,27 @@ TEST(RuleFrame, StateIndependentLeavesServeEveryStateOfTheirCall) {
     EXPECT_EQ(run("x"), (std::vector<std::vector<int>>{{1, 2, 1}, {1, 3, 1}}));
 }
 
+TEST(RuleFrame, NumbersOverReferencesAreReadAtEveryStateOrOncePerCall) {
+    RuleApiFixture f;
+    f.set(RuleApiFixture::owner("Name", 1), "A");
+    f.set(RuleApiFixture::owner("Name", 3), "C");
+    static const qr::FieldReferences allNames{nubo::forms::ref("Name@-2@1@1..999@1")};
+    static const qr::FieldReferences ownName{nubo::forms::ref("Name@-2@1@e@1")};
+    auto run = [&](const qr::FieldReferences& refs, const std::string& count) {
+        f.ergebnis.findings.clear();
+        nubo::forms::runRule(f.controller(), {0}, kOwnerRule, ownerSpace(), [&](Eval& x) {
+            return x.numberOver(refs, &qr::RuntimeController::countFilled) == x.number(count);
+        });
+        return findingIndices(f);
+    };
+    const std::vector<std::vector<int>> both{{1, 1, 1}, {1, 3, 1}};
+    EXPECT_EQ(run(allNames, "2"), both);
+    EXPECT_TRUE(run(allNames, "1").empty());
+    EXPECT_EQ(run(ownName, "1"), both);
+    EXPECT_TRUE(run(ownName, "2").empty());
+    EXPECT_EQ(run(allNames, "2"), both);
+}
+
 TEST(RuleFrame, OuterIndexOutsideTheBoundsEvaluatesNothing) {
     RuleApiFixture f;
     f.set(RuleApiFixture::owner("Name", 1), "A");
