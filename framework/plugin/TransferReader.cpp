@@ -191,17 +191,16 @@ uint32_t finishXml(const JuxSteuerungsInformation& steuerung, JUXDaten& kennnumm
     return IO_PARSE_FEHLER;
 }
 
-// readXml for a payload read during the transfer pass.
-uint32_t readCaptured(iface::HostContext* hostContext, std::size_t blockNumber,
-                      const quarinrules_54_0::JXMLReader& reader, CapturedPayload& payload, JUXErklDaten& block) {
+// The frame of a payload read: its log lines, and the reader's failures as result codes, so that nothing
+// escapes into the host.
+template <class Read>
+uint32_t readLogged(iface::HostContext* hostContext, std::size_t blockNumber, Read read) {
     LogScope scope(1, "nubo::jux2::readXml");
     logLine(1, "nutzdatenIdx=" + std::to_string(blockNumber));
     JuxLoggerAdapter logger(hostContext);
     logLine(1, "Beginne einlesen XML...");
     try {
-        payload.logger.replay(logger);
-        reader.finishReading(payload.target, &logger);
-        return finishXml(payload.steuerung, payload.kennnummern, payload.mivo, payload.errors, payload.target, block);
+        return read(logger);
     } catch (const quarinrules_54_0::XMLException& e) {
         logLine(4, std::string("XMLException aufgetreten, Nachricht: ") + e.what());
         return IO_PARSE_FEHLER;
@@ -209,9 +208,20 @@ uint32_t readCaptured(iface::HostContext* hostContext, std::size_t blockNumber,
         logLine(4, std::string("Laufzeitfehler aufgetreten, Nachricht: ") + e.what());
         return GLOBAL_UNKNOWN;
     } catch (const std::logic_error& e) {
+        // A faulty identifier from the reader must not reach the host.
         logLine(4, std::string("Laufzeitfehler aufgetreten, Nachricht: ") + e.what());
         return GLOBAL_UNKNOWN;
     }
+}
+
+// readXml for a payload read during the transfer pass.
+uint32_t readCaptured(iface::HostContext* hostContext, std::size_t blockNumber,
+                      const quarinrules_54_0::JXMLReader& reader, CapturedPayload& payload, JUXErklDaten& block) {
+    return readLogged(hostContext, blockNumber, [&](JuxLoggerAdapter& logger) {
+        payload.logger.replay(logger);
+        reader.finishReading(payload.target, &logger);
+        return finishXml(payload.steuerung, payload.kennnummern, payload.mivo, payload.errors, payload.target, block);
+    });
 }
 
 void readHeader(const XmlResultSet& header, JUXErklDaten& block) {
@@ -309,15 +319,11 @@ uint32_t readNutzdaten(iface::HostContext* hostContext, iface::HostData* data,
 
 uint32_t readXml(iface::HostContext* hostContext, const char* payload, std::size_t length, std::size_t blockNumber,
                  const quarinrules_54_0::IXMLReader* reader, JUXErklDaten& block) {
-    LogScope scope(1, "nubo::jux2::readXml");
-    logLine(1, "nutzdatenIdx=" + std::to_string(blockNumber));
     JuxSteuerungsInformation steuerung;
     JUXDaten kennnummern{std::string()};
     JUXMivoDaten mivo;
     std::vector<quarinrules_54_0::Einlesefehler> errors;
-    JuxLoggerAdapter logger(hostContext);
-    logLine(1, "Beginne einlesen XML...");
-    try {
+    return readLogged(hostContext, blockNumber, [&](JuxLoggerAdapter& logger) {
         quarinrules_54_0::XMLReaderTarget target;
         target.steuerungsInformation = &steuerung;
         target.daten = &block;
@@ -325,17 +331,7 @@ uint32_t readXml(iface::HostContext* hostContext, const char* payload, std::size
         target.mivoDaten = &mivo;
         reader->read(payload && length ? payload : nullptr, payload ? length : 0, target, &logger, &errors);
         return finishXml(steuerung, kennnummern, mivo, errors, target, block);
-    } catch (const quarinrules_54_0::XMLException& e) {
-        logLine(4, std::string("XMLException aufgetreten, Nachricht: ") + e.what());
-        return IO_PARSE_FEHLER;
-    } catch (const std::runtime_error& e) {
-        logLine(4, std::string("Laufzeitfehler aufgetreten, Nachricht: ") + e.what());
-        return GLOBAL_UNKNOWN;
-    } catch (const std::logic_error& e) {
-        // A faulty identifier from the reader must not reach the host.
-        logLine(4, std::string("Laufzeitfehler aufgetreten, Nachricht: ") + e.what());
-        return GLOBAL_UNKNOWN;
-    }
+    });
 }
 
 } // namespace nubo::jux2
