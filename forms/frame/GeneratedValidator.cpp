@@ -1,5 +1,9 @@
 #include "frame/GeneratedValidator.h"
 
+#include "rules/GeneratedMetaTables.h"
+
+#include <stdexcept>
+
 #include "rules/IErgebnis.h"
 #include "rules/ILogger.h"
 #include "rules/IMetaEntity.h"
@@ -9,6 +13,29 @@
 #include <exception>
 
 namespace nubo::forms {
+
+boost::any formProperty(const quarinrules_54_0::DatenartKopf& header, const std::string& key) {
+    auto text = [](const char* value) { return std::string(value ? value : ""); };
+    if (key == "Datenart")
+        return text(header.datenart);
+    if (key == "AppVersion")
+        return text(header.appVersion);
+    if (key == "Version")
+        return text(header.version);
+    if (key == "Anwendung")
+        return text(header.anwendung);
+    if (key == "BranchUrsprung")
+        return text(header.branchUrsprung);
+    if (key == "Dezimaltrenner")
+        return header.dezimalTrenner;
+    if (key == "VZbasiert")
+        return header.vzBasiert;
+    if (key == "Z94DV")
+        return header.z94dv;
+    if (key == "VZ")
+        return boost::any();
+    throw std::runtime_error("Der Schlüssel wird nicht unterstützt!");
+}
 
 namespace qr = quarinrules_54_0;
 

@@ -6,6 +6,7 @@
 #include "rules/IJXValidator.h"
 #include "rules/IValidatorIntern.h"
 
+#include <boost/any.hpp>
 #include <boost/thread/once.hpp>
 
 #include <memory>
@@ -14,11 +15,17 @@
 #define NUBO_FORM_EXPORT __attribute__((visibility("default")))
 
 namespace quarinrules_54_0 {
+struct DatenartKopf;
 class IMetaDataValidierung;
 class IMetaDatenartVZApp;
 }
 
 namespace nubo::forms {
+
+// A validator's fixed properties, read from its form's header: "Datenart", "AppVersion", "Version",
+// "Anwendung", "BranchUrsprung" (texts), "Dezimaltrenner" (char), "VZbasiert", "Z94DV" (bool) and "VZ" (no
+// value). Any other key throws std::runtime_error "Der Schlüssel wird nicht unterstützt!".
+boost::any formProperty(const quarinrules_54_0::DatenartKopf& header, const std::string& key);
 
 class GeneratedValidator : public quarinrules_54_0::IJXValidator {
 public:

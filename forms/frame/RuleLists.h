@@ -38,4 +38,24 @@ enum Regelart : int { kFehlerRegeln = 0, kHinweisRegeln = 1, kKeineRegeln = 2, k
 // std::runtime_error "Regelart <n> wird nicht unterstuetzt." for a rule kind other than 0 to 3.
 [[noreturn]] void throwUnsupportedRegelart(int regelart);
 
+// Runs the rule object's lists of the rule kind: errorRules, hintRules, none, or allRules.
+template <class Rules>
+void dispatchRegelart(const Rules& rules, MainValidatorController& controller, int regelart) {
+    switch (regelart) {
+        case kFehlerRegeln:
+            rules.errorRules(controller);
+            return;
+        case kHinweisRegeln:
+            rules.hintRules(controller);
+            return;
+        case kKeineRegeln:
+            return;
+        case kAlleRegeln:
+            rules.allRules(controller);
+            return;
+        default:
+            throwUnsupportedRegelart(regelart);
+    }
+}
+
 } // namespace nubo::forms

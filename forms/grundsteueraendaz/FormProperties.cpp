@@ -1,29 +1,10 @@
 #include "grundsteueraendaz/FormProperties.h"
 
-#include <stdexcept>
+#include "grundsteueraendaz/MetaTables.h"
+#include "frame/GeneratedValidator.h"
 
 namespace nubo_grundsteueraendaz_2 {
 
-boost::any getFormProperty(const std::string& key) {
-    if (key == "Datenart")
-        return std::string("GrundsteuerAendAZ");
-    if (key == "AppVersion")
-        return std::string("2");
-    if (key == "Version")
-        return std::string("8.0");
-    if (key == "Anwendung")
-        return std::string("nubo");
-    if (key == "BranchUrsprung")
-        return std::string();
-    if (key == "Dezimaltrenner")
-        return ',';
-    if (key == "VZbasiert")
-        return false;
-    if (key == "Z94DV")
-        return true;
-    if (key == "VZ")
-        return boost::any();
-    throw std::runtime_error("Der Schlüssel wird nicht unterstützt!");
-}
+boost::any getFormProperty(const std::string& key) { return nubo::forms::formProperty(kDatenartKopf, key); }
 
 }  // namespace nubo_grundsteueraendaz_2

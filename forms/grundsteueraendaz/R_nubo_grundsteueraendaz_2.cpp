@@ -14,21 +14,7 @@ void R_nubo_grundsteueraendaz_2::checkOccurrences(MainValidatorController& c) {
 
 void R_nubo_grundsteueraendaz_2::checkRules(MainValidatorController& c,
                                             const quarinrules_54_0::ValidationOptions& options) {
-    switch (options.regelart) {
-        case kFehlerRegeln:
-            errorRules(c);
-            return;
-        case kHinweisRegeln:
-            hintRules(c);
-            return;
-        case kKeineRegeln:
-            return;
-        case kAlleRegeln:
-            allRules(c);
-            return;
-        default:
-            throwUnsupportedRegelart(options.regelart);
-    }
+    dispatchRegelart(*this, c, options.regelart);
 }
 
 void R_nubo_grundsteueraendaz_2::errorRules(MainValidatorController& c) const {

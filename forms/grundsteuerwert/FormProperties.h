@@ -5,9 +5,7 @@
 
 namespace nubo_grundsteuerwert_2 {
 
-// The validator's fixed properties: "Datenart", "AppVersion", "Version", "Anwendung", "BranchUrsprung" (texts),
-// "Dezimaltrenner" (char), "VZbasiert", "Z94DV" (bool) and "VZ" (no value). Any other key throws
-// std::runtime_error "Der Schlüssel wird nicht unterstützt!".
+// The validator's fixed properties, as nubo::forms::formProperty gives them for this form's header.
 boost::any getFormProperty(const std::string& key);
 
 }  // namespace nubo_grundsteuerwert_2
