@@ -15,21 +15,6 @@ using quarinrules_54_0::FieldReferences;
 
 namespace {
 
-const FieldReference& relation() {
-    static const FieldReference field = ref("E7401340@-2@1@1@1");
-    return field;
-}
-
-const FieldReferences& relations() {
-    static const FieldReferences fields{relation()};
-    return fields;
-}
-
-const FieldReferences& allOwners() {
-    static const FieldReferences owners{ref("/GW1/Eigentuemer@-2@1@1..999")};
-    return owners;
-}
-
 // isFilled(E7401340) and isInValueList(E7401340, keys) and the member's own test.
 void runCommunityRule(MainValidatorController& c, const OuterIndices& outer, const RuleDef& def,
                       std::vector<std::string> keys, std::function<Cond(Eval&)> own) {

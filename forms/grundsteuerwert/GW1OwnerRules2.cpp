@@ -18,16 +18,6 @@ const FieldReferences& owner() {
     return group;
 }
 
-const FieldReference& relation() {
-    static const FieldReference field = ref("E7401340@-2@1@1@1");
-    return field;
-}
-
-const FieldReferences& relations() {
-    static const FieldReferences fields{relation()};
-    return fields;
-}
-
 const FieldReference& numerator() {
     static const FieldReference field = ref("E7404570@-2@1@e@1@1");
     return field;

@@ -13,22 +13,6 @@ namespace {
 
 Space line32() { return Space::single({-2, 1, 1, 1}); }
 
-const FieldReference& relation() {
-    static const FieldReference field = ref("E7401340@-2@1@1@1");
-    return field;
-}
-
-const FieldReferences& relations() {
-    static const FieldReferences fields{relation()};
-    return fields;
-}
-
-// Counted as groups present, whatever they hold.
-const FieldReferences& ownerGroups() {
-    static const FieldReferences owners{ref("/GW1/Eigentuemer@-2@1@1..999")};
-    return owners;
-}
-
 }  // namespace
 
 void mvk_GW1_010(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -44,7 +28,7 @@ void mvk_GW1_011(const RuleObject&, MainValidatorController& c, const OuterIndic
                              "Bei Alleineigentum ist genau ein Eigentümer / eine Eigentümerin anzugeben."};
     runRule(c, outer, def, line32(), [](Eval& x) {
         return x.isFilled(relations()) && x.isOneOf(relation(), {"0", "1", "2", "3"}) &&
-               countFilledContainers(x, ownerGroups()) != x.number("1");
+               countFilledContainers(x, allOwners()) != x.number("1");
     });
 }
 
@@ -53,7 +37,7 @@ void mvk_GW1_012(const RuleObject&, MainValidatorController& c, const OuterIndic
                              "Bei Ehegatten / Lebenspartnern müssen genau zwei Eigentümer/innen angegeben werden."};
     runRule(c, outer, def, line32(), [](Eval& x) {
         return x.isFilled(relations()) && x.str(relation()) == "4" &&
-               countFilledContainers(x, ownerGroups()) != x.number("2");
+               countFilledContainers(x, allOwners()) != x.number("2");
     });
 }
 

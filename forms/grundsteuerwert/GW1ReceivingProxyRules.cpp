@@ -1,5 +1,6 @@
 // Main form GW1: the receiving proxy against the ownership relation.
 
+#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/MainFormRules2.h"
 
 namespace nubo_grundsteuerwert_2 {
@@ -8,16 +9,6 @@ using namespace nubo::forms;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
-
-const FieldReference& relation() {
-    static const FieldReference field = ref("E7401340@-2@1@1@1");
-    return field;
-}
-
-const FieldReferences& relations() {
-    static const FieldReferences fields{relation()};
-    return fields;
-}
 
 const FieldReferences& proxy() {
     static const FieldReferences group{ref("/GW1/Empfangsv@-2@1@1")};

@@ -9,6 +9,21 @@ using nubo::forms::StrValue;
 using quarinrules_54_0::FieldReference;
 using quarinrules_54_0::FieldReferences;
 
+const FieldReference& relation() {
+    static const FieldReference field = nubo::forms::ref("E7401340@-2@1@1@1");
+    return field;
+}
+
+const FieldReferences& relations() {
+    static const FieldReferences fields{relation()};
+    return fields;
+}
+
+const FieldReferences& allOwners() {
+    static const FieldReferences owners{nubo::forms::ref("/GW1/Eigentuemer@-2@1@1..999")};
+    return owners;
+}
+
 NumValue countFilled(const Eval& x, const FieldReferences& refs) {
     return x.numberOver(refs, &quarinrules_54_0::RuntimeController::countFilled);
 }

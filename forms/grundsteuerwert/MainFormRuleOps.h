@@ -18,6 +18,11 @@ nubo::forms::StrValue substring(const nubo::forms::Eval& x, const quarinrules_54
 nubo::forms::NumValue substringAsNumber(const nubo::forms::Eval& x, const quarinrules_54_0::FieldReference& ref,
                                         int from, int to);
 nubo::forms::Cond isAnyContainerFilled(const nubo::forms::Eval& x, const quarinrules_54_0::FieldReferences& refs);
+// References many main-form rules share: the ownership relation E7401340 (alone and as a list) and every owner
+// group /GW1/Eigentuemer 1 to 999.
+const quarinrules_54_0::FieldReference& relation();
+const quarinrules_54_0::FieldReferences& relations();
+const quarinrules_54_0::FieldReferences& allOwners();
 // a / b, exact; NaN for a zero divisor.
 nubo::forms::NumValue quotient(const nubo::forms::Eval& x, const nubo::forms::NumValue& a,
                                const nubo::forms::NumValue& b);
