@@ -1,6 +1,7 @@
 // Main form GW1: incomplete addresses and names of the location, the receiving proxy, the community, the owners
 // and their legal representatives. Four families, each a template with its members as rows of data.
 
+#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/MainFormRules2.h"
 
 namespace nubo_grundsteuerwert_2 {
@@ -11,7 +12,6 @@ using quarinrules_54_0::FieldReferences;
 namespace {
 
 Space single() { return Space::single({-2, 1, 1, 1}); }
-Space owners() { return Space::present({-2, 1, 1, 1}, {Iterated{2, 999}}); }
 Space representatives() { return Space::present({-2, 1, 1, 1, 1}, {Iterated{2, 999}}); }
 
 enum class Shape { Single, Owners, Representatives };
@@ -25,16 +25,6 @@ Space spaceOf(Shape shape) {
         default:
             return single();
     }
-}
-
-const FieldReference& kindOfUnit() {
-    static const FieldReference field = ref("E7401310@-2@1@1@1");
-    return field;
-}
-
-const FieldReferences& kindsOfUnit() {
-    static const FieldReferences fields{kindOfUnit()};
-    return fields;
 }
 
 // Family 1, the location: a group test, isEmpty(F), and for two members the kind of unit among {"1", "3"}.

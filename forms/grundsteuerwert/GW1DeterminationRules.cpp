@@ -1,6 +1,7 @@
 // Main form GW1, line 4 and the location: reason of the determination and kind of economic unit against the main
 // form, the assessment year and the annexes present, and the address of a built property.
 
+#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/MainFormRules1.h"
 
 namespace nubo_grundsteuerwert_2 {
@@ -15,11 +16,6 @@ Space line4() { return Space::single({-2, 1, 1, 1}); }
 const FieldReference& mainForm() {
     static const FieldReference gw1 = ref("/GW1@-2@1");
     return gw1;
-}
-
-const FieldReference& kindOfUnit() {
-    static const FieldReference kind = ref("E7401310@-2@1@1@1");
-    return kind;
 }
 
 // Template: the main form is present and the line-4 field F is empty.

@@ -1,6 +1,7 @@
 // Main form GW1, owners and participants: birth date and identification number only for a natural single person,
 // the tax number (hint), a complete share, and no birth date in the future.
 
+#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/MainFormRules1.h"
 
 namespace nubo_grundsteuerwert_2 {
@@ -9,8 +10,6 @@ using namespace nubo::forms;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
-
-Space owners() { return Space::present({-2, 1, 1, 1}, {Iterated{2, 999}}); }
 
 const FieldReference& salutation() {
     static const FieldReference field = ref("E7404510@-2@1@e@1");

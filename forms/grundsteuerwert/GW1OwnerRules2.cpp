@@ -10,7 +10,6 @@ using quarinrules_54_0::FieldReferences;
 
 namespace {
 
-Space owners() { return Space::present({-2, 1, 1, 1}, {Iterated{2, 999}}); }
 Space shares() { return Space::present({-2, 1, 1, 1, 1}, {Iterated{2, 999}}); }
 
 const FieldReferences& owner() {

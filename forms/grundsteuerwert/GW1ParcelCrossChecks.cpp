@@ -11,8 +11,6 @@ using quarinrules_54_0::FieldReferences;
 
 namespace {
 
-Space parcelRows() { return Space::present({-2, 1, 1, 1, 1}, {Iterated{3, 9999}}); }
-
 const FieldReference& enthaltenIn() {
     static const FieldReference field = ref("E7410704@-2@1@1@e@1");
     return field;

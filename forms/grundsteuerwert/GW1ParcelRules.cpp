@@ -2,6 +2,7 @@
 // its five required fields, the parcel areas times their shares must agree with the annex's land areas, and a farm
 // must not refer a row to the property annex.
 
+#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/MainFormRules1.h"
 
 namespace nubo_grundsteuerwert_2 {
@@ -10,18 +11,6 @@ using namespace nubo::forms;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
-
-Space parcelRows() { return Space::present({-2, 1, 1, 1, 1}, {Iterated{3, 9999}}); }
-
-const FieldReference& kindOfUnit() {
-    static const FieldReference kind = ref("E7401310@-2@1@1@1");
-    return kind;
-}
-
-const FieldReferences& kindsOfUnit() {
-    static const FieldReferences kinds{kindOfUnit()};
-    return kinds;
-}
 
 // Template: the parcel row exists and its field X is empty.
 struct RequiredParcelField {

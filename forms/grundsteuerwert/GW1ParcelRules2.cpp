@@ -13,18 +13,6 @@ using quarinrules_54_0::FieldReferences;
 
 namespace {
 
-Space parcelRows() { return Space::present({-2, 1, 1, 1, 1}, {Iterated{3, 9999}}); }
-
-const FieldReference& kindOfUnit() {
-    static const FieldReference kind = ref("E7401310@-2@1@1@1");
-    return kind;
-}
-
-const FieldReferences& kindsOfUnit() {
-    static const FieldReferences kinds{kindOfUnit()};
-    return kinds;
-}
-
 const FieldReferences& municipalityGroups() {
     static const FieldReferences groups{ref("/GW3/Ang_Grundsteuerwert@-2@1@1..99999")};
     return groups;

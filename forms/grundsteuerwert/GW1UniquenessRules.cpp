@@ -11,8 +11,7 @@ using quarinrules_54_0::FieldReferences;
 
 namespace {
 
-// Owners [-2,1,e,1]; the repetition cache starts again at owner 1 (levels from 2 on at the lower bounds).
-Space owners() { return Space::present({-2, 1, 1, 1}, {Iterated{2, 999}}); }
+// The repetition cache starts again at owner 1 (levels from 2 on at the lower bounds of owners()).
 constexpr std::size_t kOwnerLevel = 2;
 
 }  // namespace

@@ -24,6 +24,24 @@ const FieldReferences& allOwners() {
     return owners;
 }
 
+const FieldReference& kindOfUnit() {
+    static const FieldReference field = nubo::forms::ref("E7401310@-2@1@1@1");
+    return field;
+}
+
+const FieldReferences& kindsOfUnit() {
+    static const FieldReferences fields{kindOfUnit()};
+    return fields;
+}
+
+nubo::forms::Space owners() {
+    return nubo::forms::Space::present({-2, 1, 1, 1}, {nubo::forms::Iterated{2, 999}});
+}
+
+nubo::forms::Space parcelRows() {
+    return nubo::forms::Space::present({-2, 1, 1, 1, 1}, {nubo::forms::Iterated{3, 9999}});
+}
+
 NumValue countFilled(const Eval& x, const FieldReferences& refs) {
     return x.numberOver(refs, &quarinrules_54_0::RuntimeController::countFilled);
 }

@@ -23,6 +23,12 @@ nubo::forms::Cond isAnyContainerFilled(const nubo::forms::Eval& x, const quarinr
 const quarinrules_54_0::FieldReference& relation();
 const quarinrules_54_0::FieldReferences& relations();
 const quarinrules_54_0::FieldReferences& allOwners();
+// The kind of the economic unit E7401310 (alone and as a list).
+const quarinrules_54_0::FieldReference& kindOfUnit();
+const quarinrules_54_0::FieldReferences& kindsOfUnit();
+// The present owners [-2,1,e,1] and the present parcel rows [-2,1,1,e,1].
+nubo::forms::Space owners();
+nubo::forms::Space parcelRows();
 // a / b, exact; NaN for a zero divisor.
 nubo::forms::NumValue quotient(const nubo::forms::Eval& x, const nubo::forms::NumValue& a,
                                const nubo::forms::NumValue& b);
