@@ -521,18 +521,26 @@ void printFindings(const Options& options, int code, const standin::StandInResul
     std::cout << (readFailed ? "read result: " : "result: ") << codeLine(code) << "\n";
 }
 
-int commandCheck(const Plugin& plugin, const Options& options) {
-    Host host(options);
+// Reads the document, chooses its form and prepares the host data and the form's data-processing service.
+std::unique_ptr<iface::IQuarinDataProcessingService> startDataProcessing(const Plugin& plugin, const Options& options,
+                                                                         Host& host, std::string& form) {
     const std::string doc = readDocument(options.argument);
-    const std::string form = chooseForm(plugin, options, doc);
+    form = chooseForm(plugin, options, doc);
     host.defdaten = standin::ReferenceData::fromFile(standin::ReferenceData::defaultFixturePath());
     std::unique_ptr<iface::IQuarinDataProcessingService> service(plugin.create<iface::IQuarinDataProcessingService>(
         "nubo_plugin_get_dataprocessing_service_", form, host.newContext()));
     if (!service)
         throw UsageError("the plug-in gave no data-processing service for " + form);
     host.data = std::make_unique<standin::StandInHostData>(doc);
+    fillTransferHeader(host.data->options, doc);
+    return service;
+}
+
+int commandCheck(const Plugin& plugin, const Options& options) {
+    Host host(options);
+    std::string form;
+    const auto service = startDataProcessing(plugin, options, host, form);
     auto& o = host.data->options;
-    fillTransferHeader(o, doc);
     o.hinweisPruefung = options.hints;
     o.fehlerPruefung = options.errors;
     o.testfall = options.testCase;
@@ -548,15 +556,8 @@ int commandCheck(const Plugin& plugin, const Options& options) {
 
 int commandWrite(const Plugin& plugin, const Options& options) {
     Host host(options);
-    const std::string doc = readDocument(options.argument);
-    const std::string form = chooseForm(plugin, options, doc);
-    host.defdaten = standin::ReferenceData::fromFile(standin::ReferenceData::defaultFixturePath());
-    std::unique_ptr<iface::IQuarinDataProcessingService> service(plugin.create<iface::IQuarinDataProcessingService>(
-        "nubo_plugin_get_dataprocessing_service_", form, host.newContext()));
-    if (!service)
-        throw UsageError("the plug-in gave no data-processing service for " + form);
-    host.data = std::make_unique<standin::StandInHostData>(doc);
-    fillTransferHeader(host.data->options, doc);
+    std::string form;
+    const auto service = startDataProcessing(plugin, options, host, form);
     int code = service->read(host.data.get());
     if (code == 0 && options.process) {
         code = service->process(host.data.get(), &host.defdaten, &host.results);
