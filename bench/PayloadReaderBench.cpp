@@ -4,12 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/XMLUni.hpp>
+
+#include "BareSaxParse.h"
 
 #include "rules/DatenImpl.h"
 #include "rules/ISteuerungsInformation.h"
@@ -72,18 +69,6 @@ public:
     std::size_t count = 0;
 };
 
-void bareParse(const std::string& xml) {
-    std::unique_ptr<xercesc::SAX2XMLReader> parser(xercesc::XMLReaderFactory::createXMLReader());
-    parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
-    parser->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
-    parser->setFeature(xercesc::XMLUni::fgXercesSchema, false);
-    xercesc::DefaultHandler handler;
-    parser->setContentHandler(&handler);
-    parser->setErrorHandler(&handler);
-    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "payload", false);
-    parser->parse(source);
-}
-
 template <typename Sink>
 std::size_t readPayload(const std::string& xml) {
     static const JXMLReader reader("Grundsteuerwert", "E88", false, "", false, false);
@@ -116,7 +101,7 @@ void timed(benchmark::State& st, double& total, F f) {
 }
 
 void BM_BareSaxParse(benchmark::State& st) {
-    timed(st, bareSeconds, [] { bareParse(payload()); });
+    timed(st, bareSeconds, [] { bareSaxParse(payload()); });
 }
 
 void BM_PayloadReader(benchmark::State& st) {

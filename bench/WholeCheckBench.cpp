@@ -7,12 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/XMLUni.hpp>
+
+#include "BareSaxParse.h"
 
 #include "nuboapi/PluginRegistry.h"
 #include "nuboapi/Services.h"
@@ -113,18 +110,6 @@ const std::string& transfer(std::size_t i) {
     return it->second;
 }
 
-void bareParse(const std::string& xml) {
-    std::unique_ptr<xercesc::SAX2XMLReader> parser(xercesc::XMLReaderFactory::createXMLReader());
-    parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
-    parser->setFeature(xercesc::XMLUni::fgXercesLoadExternalDTD, false);
-    parser->setFeature(xercesc::XMLUni::fgXercesSchema, false);
-    xercesc::DefaultHandler handler;
-    parser->setContentHandler(&handler);
-    parser->setErrorHandler(&handler);
-    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "transfer", false);
-    parser->parse(source);
-}
-
 // The plug-in as the host loads it.
 struct Plugin {
     void* handle = nullptr;
@@ -181,7 +166,7 @@ void timed(benchmark::State& st, double& total, std::size_t bytes, F f) {
 
 void BM_BareSaxParse(benchmark::State& st) {
     const std::size_t i = static_cast<std::size_t>(st.range(0));
-    timed(st, bareSeconds[i], transfer(i).size(), [&] { bareParse(transfer(i)); });
+    timed(st, bareSeconds[i], transfer(i).size(), [&] { bareSaxParse(transfer(i)); });
 }
 
 void BM_WholeCheck(benchmark::State& st) {
