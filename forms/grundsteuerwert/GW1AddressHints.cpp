@@ -1,31 +1,16 @@
 // Main form GW1: incomplete addresses and names of the location, the receiving proxy, the community, the owners
 // and their legal representatives. Four families, each a template with its members as rows of data.
 
-#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
 
 using namespace nubo::forms;
+using namespace gw1;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
-
-Space single() { return Space::single({-2, 1, 1, 1}); }
-Space representatives() { return Space::present({-2, 1, 1, 1, 1}, {Iterated{2, 999}}); }
-
-enum class Shape { Single, Owners, Representatives };
-
-Space spaceOf(Shape shape) {
-    switch (shape) {
-        case Shape::Owners:
-            return owners();
-        case Shape::Representatives:
-            return representatives();
-        default:
-            return single();
-    }
-}
 
 // Family 1, the location: a group test, isEmpty(F), and for two members the kind of unit among {"1", "3"}.
 struct LocationMember {
@@ -38,12 +23,12 @@ struct LocationMember {
 };
 
 void runLocation(MainValidatorController& c, const OuterIndices& outer, const LocationMember& m) {
-    const std::string path = std::string("/GW1/Lage/") + m.id;
+    const std::string path = std::string(kLage.container) + "/" + m.id;
     const RuleDef def{m.id, path.c_str(), m.severity, m.field, m.message};
-    static const FieldReferences lage{ref("/GW1/Lage@-2@1@1")};
-    static const FieldReference gw1 = ref("/GW1@-2@1");
-    const FieldReferences missing{nubo::forms::ref(std::string(m.field) + "@-2@1@1@1")};
-    runRule(c, outer, def, single(), [&m, &missing](Eval& x) {
+    static const FieldReferences lage{nubo::forms::ref(kLage.group())};
+    static const FieldReference gw1 = nubo::forms::ref(kGW1.group());
+    const FieldReferences missing{nubo::forms::ref(kLage.field(m.field))};
+    runRule(c, outer, def, kLage.space, [&m, &missing](Eval& x) {
         Cond cond = (m.wholeForm ? x.containerExistsAt("GW1", 1, -2, gw1) : x.isContainerFilled(lage)) &&
                     x.isEmpty(missing);
         if (m.kindOneOrThree)
@@ -57,8 +42,7 @@ void runLocation(MainValidatorController& c, const OuterIndices& outer, const Lo
 struct GroupMember {
     const char* id;
     const char* path;
-    Shape shape;
-    const char* group;   // container reference
+    const Section* section;
     const char* first;   // L2 (family 2) or P (family 3)
     const char* anchor;  // L1 or F, also the anchor
     bool secondLine;     // family 2
@@ -67,13 +51,10 @@ struct GroupMember {
 
 void runGroup(MainValidatorController& c, const OuterIndices& outer, const GroupMember& m) {
     const RuleDef def{m.id, m.path, kHint, m.anchor, m.message};
-    const char* tail = m.shape == Shape::Single ? "@-2@1@1" : m.shape == Shape::Owners ? "@-2@1@e" : "@-2@1@e@1";
-    const char* fieldTail =
-        m.shape == Shape::Single ? "@-2@1@1@1" : m.shape == Shape::Owners ? "@-2@1@e@1" : "@-2@1@e@1@1";
-    const FieldReferences group{nubo::forms::ref(std::string(m.group) + tail)};
-    const FieldReferences first{nubo::forms::ref(std::string(m.first) + fieldTail)};
-    const FieldReferences anchor{nubo::forms::ref(std::string(m.anchor) + fieldTail)};
-    runRule(c, outer, def, spaceOf(m.shape), [&](Eval& x) {
+    const FieldReferences group{nubo::forms::ref(m.section->group())};
+    const FieldReferences first{nubo::forms::ref(m.section->field(m.first))};
+    const FieldReferences anchor{nubo::forms::ref(m.section->field(m.anchor))};
+    runRule(c, outer, def, m.section->space, [&](Eval& x) {
         return x.isContainerFilled(group) && (m.secondLine ? x.isFilled(first) : x.isEmpty(first)) &&
                x.isEmpty(anchor);
     });
@@ -87,8 +68,8 @@ void runOwnerAddress(MainValidatorController& c, const OuterIndices& outer, cons
     static const FieldReferences relations{relation};
     static const FieldReferences further{ref("E7404526@-2@1@e@1"), ref("E7404540@-2@1@e@1"), ref("E7404522@-2@1@e@1"),
                                          ref("E7404520@-2@1@e@1"), ref("E7404530@-2@1@e@1")};
-    const FieldReferences missing{nubo::forms::ref(std::string(def.anchor) + "@-2@1@e@1")};
-    runRule(c, outer, def, owners(), [&missing](Eval& x) {
+    const FieldReferences missing{nubo::forms::ref(kEigentuemer.field(def.anchor))};
+    runRule(c, outer, def, kEigentuemer.space, [&missing](Eval& x) {
         return x.isContainerFilled(owner) && x.isEmpty(postfach) && x.isEmpty(missing) && x.isFilled(relations) &&
                ((x.str(relation) == "4" && x.isAnyFilled(further)) || x.str(relation) != "4");
     });
@@ -129,7 +110,7 @@ void mvk_GW1_904(const RuleObject&, MainValidatorController& c, const OuterIndic
 
 void mvk_GW1_905(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const GroupMember m{
-        "GW1_905", "/GW1/Empfangsv/GW1_905", Shape::Single, "/GW1/Empfangsv", "E7404611", "E7404613", true,
+        "GW1_905", "/GW1/Empfangsv/GW1_905", &kEmpfangsv, "E7404611", "E7404613", true,
         "Sie haben bei der Empfangsvollmacht die Angabe \"Name/Firma Zeile 2\" ausgefüllt. Im Feld \"Vorname/Firma "
         "Zeile 1\" wurden jedoch keine Angaben gemacht. Bei einer Firma verwenden Sie bitte zunächst die "
         "Angabemöglichkeit \"Firma Zeile 1\", bevor Sie die Angabemöglichkeit \"Firma Zeile 2\" verwenden. Bei einer "
@@ -138,7 +119,7 @@ void mvk_GW1_905(const RuleObject&, MainValidatorController& c, const OuterIndic
 }
 
 void mvk_GW1_906(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const GroupMember m{"GW1_906", "/GW1/Empfangsv/GW1_906", Shape::Single, "/GW1/Empfangsv", "E7404627",
+    static const GroupMember m{"GW1_906", "/GW1/Empfangsv/GW1_906", &kEmpfangsv, "E7404627",
                                "E7404624", false,
                                "Bei der Empfangsvollmacht wurde keine Angabe zur Straße gemacht. Sofern die Adresse "
                                "eine Straße beinhaltet, ergänzen Sie diese bitte."};
@@ -146,7 +127,7 @@ void mvk_GW1_906(const RuleObject&, MainValidatorController& c, const OuterIndic
 }
 
 void mvk_GW1_907(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const GroupMember m{"GW1_907", "/GW1/Empfangsv/GW1_907", Shape::Single, "/GW1/Empfangsv", "E7404627",
+    static const GroupMember m{"GW1_907", "/GW1/Empfangsv/GW1_907", &kEmpfangsv, "E7404627",
                                "E7404625", false,
                                "Bei der Empfangsvollmacht wurde keine Angaben zur Hausnummer gemacht. Sofern die "
                                "Adresse eine Hausnummer beinhaltet, ergänzen Sie diese bitte."};
@@ -155,7 +136,7 @@ void mvk_GW1_907(const RuleObject&, MainValidatorController& c, const OuterIndic
 
 void mvk_GW1_908(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const GroupMember m{
-        "GW1_908", "/GW1/Ang_Gemeinschaften/GW1_908", Shape::Single, "/GW1/Ang_Gemeinschaften", "E7413702",
+        "GW1_908", "/GW1/Ang_Gemeinschaften/GW1_908", &kGemeinschaften, "E7413702",
         "E7413501", false,
         "Bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne geschäftsüblichen Namen "
         "wurde keine Angabe zur Straße gemacht. Sofern die Adresse eine Straße beinhaltet, ergänzen Sie diese bitte."};
@@ -164,7 +145,7 @@ void mvk_GW1_908(const RuleObject&, MainValidatorController& c, const OuterIndic
 
 void mvk_GW1_909(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const GroupMember m{
-        "GW1_909", "/GW1/Ang_Gemeinschaften/GW1_909", Shape::Single, "/GW1/Ang_Gemeinschaften", "E7413702",
+        "GW1_909", "/GW1/Ang_Gemeinschaften/GW1_909", &kGemeinschaften, "E7413702",
         "E7413601", false,
         "Bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne geschäftsüblichen Namen "
         "wurde keine Angabe zur Hausnummer gemacht. Sofern die Adresse eine Hausnummer beinhaltet, ergänzen Sie diese "
@@ -174,7 +155,7 @@ void mvk_GW1_909(const RuleObject&, MainValidatorController& c, const OuterIndic
 
 void mvk_GW1_910(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const GroupMember m{
-        "GW1_910", "/GW1/Eigentuemer/GW1_910", Shape::Owners, "/GW1/Eigentuemer", "E7404511", "E7404513", true,
+        "GW1_910", "/GW1/Eigentuemer/GW1_910", &kEigentuemer, "E7404511", "E7404513", true,
         "Sie haben beim Eigentümer / bei der Eigentümerin beziehungsweise bei dem/der Beteiligten die Angabe \"Name / "
         "Firma Zeile 2\" ausgefüllt. Im Feld \"Vorname / Firma Zeile 1\" wurde jedoch keine Angabe gemacht. Bei einer "
         "Firma verwenden Sie bitte zunächst die Angabemöglichkeit \"Vorname / Firma Zeile 1\" bevor Sie die "
@@ -201,8 +182,7 @@ void mvk_GW1_912(const RuleObject&, MainValidatorController& c, const OuterIndic
 
 void mvk_GW1_913(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const GroupMember m{
-        "GW1_913", "/GW1/Eigentuemer/Ges_Vertreter/GW1_913", Shape::Representatives,
-        "/GW1/Eigentuemer/Ges_Vertreter", "E7415301", "E7415201", true,
+        "GW1_913", "/GW1/Eigentuemer/Ges_Vertreter/GW1_913", &kGesVertreter, "E7415301", "E7415201", true,
         "Sie haben beim gesetzlichen Vertreter/der gesetzlichen Vertreterin die Angabe \"Name/Firma Zeile 2\" "
         "ausgefüllt. Im Feld \"Vorname/Firma Zeile 1\" wurden jedoch keine Angaben gemacht. Bei einer Firma verwenden "
         "Sie bitte zunächst die Angabemöglichkeit \"Firma Zeile 1\", bevor Sie die Angabemöglichkeit \"Firma Zeile "
@@ -211,16 +191,16 @@ void mvk_GW1_913(const RuleObject&, MainValidatorController& c, const OuterIndic
 }
 
 void mvk_GW1_914(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const GroupMember m{"GW1_914", "/GW1/Eigentuemer/Ges_Vertreter/GW1_914", Shape::Representatives,
-                               "/GW1/Eigentuemer/Ges_Vertreter", "E7415602", "E7415401", false,
+    static const GroupMember m{"GW1_914", "/GW1/Eigentuemer/Ges_Vertreter/GW1_914", &kGesVertreter,
+                               "E7415602", "E7415401", false,
                                "Beim gesetzlichen Vertreter/der gesetzlichen Vertreterin wurde keine Angabe zur Straße "
                                "gemacht. Sofern die Adresse eine Straße beinhaltet, ergänzen Sie diese bitte."};
     runGroup(c, outer, m);
 }
 
 void mvk_GW1_915(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const GroupMember m{"GW1_915", "/GW1/Eigentuemer/Ges_Vertreter/GW1_915", Shape::Representatives,
-                               "/GW1/Eigentuemer/Ges_Vertreter", "E7415602", "E7415501", false,
+    static const GroupMember m{"GW1_915", "/GW1/Eigentuemer/Ges_Vertreter/GW1_915", &kGesVertreter,
+                               "E7415602", "E7415501", false,
                                "Beim gesetzlichen Vertreter/der gesetzlichen Vertreterin wurde keine Angabe zur "
                                "Hausnummer gemacht. Sofern die Adresse eine Hausnummer beinhaltet, ergänzen Sie diese "
                                "bitte."};

@@ -1,8 +1,8 @@
 // Main form GW1: spouses without any address, communities without their block or owners, and a community name
 // that starts in its second line.
 
-#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Sections.h"
 
 #include <functional>
 #include <string>
@@ -11,6 +11,7 @@
 namespace nubo_grundsteuerwert_2 {
 
 using namespace nubo::forms;
+using namespace gw1;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 // isFilled(E7401340) and isInValueList(E7401340, keys) and the member's own test.
 void runCommunityRule(MainValidatorController& c, const OuterIndices& outer, const RuleDef& def,
                       std::vector<std::string> keys, std::function<Cond(Eval&)> own) {
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1}), [&keys, &own](Eval& x) {
+    runRule(c, outer, def, kEigentumsverh.space, [&keys, &own](Eval& x) {
         return x.isFilled(relations()) && x.isOneOf(relation(), keys) && own(x);
     });
 }
@@ -35,7 +36,7 @@ void mvk_GW1_100(const RuleObject&, MainValidatorController& c, const OuterIndic
         ref("E7404524@-2@1@1..999@1"), ref("E7404525@-2@1@1..999@1"), ref("E7404526@-2@1@1..999@1"),
         ref("E7404540@-2@1@1..999@1"), ref("E7404527@-2@1@1..999@1"), ref("E7404522@-2@1@1..999@1"),
         ref("E7404520@-2@1@1..999@1"), ref("E7404530@-2@1@1..999@1")};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1}), [](Eval& x) {
+    runRule(c, outer, def, kEigentumsverh.space, [](Eval& x) {
         return x.isContainerFilled(block) && x.isFilled(relations()) && x.str(relation()) == "4" &&
                x.isEmpty(addresses);
     });
@@ -67,7 +68,7 @@ void mvk_GW1_210_nur1Eigentuemer(const RuleObject&, MainValidatorController& c, 
         "Angabe der Gemeinschaft). Sie haben aktuell jedoch nur einen Eigentümer angegeben. Bitte ergänzen Sie die "
         "Angaben zum zweiten und gegebenenfalls weiteren Eigentümern."};
     runCommunityRule(c, outer, def, {"5", "6"},
-                     [](Eval& x) { return countFilledContainers(x, allOwners()) == x.number("1"); });
+                     [](Eval& x) { return x.countFilledContainers(allOwners()) == x.number("1"); });
 }
 
 void mvk_GW1_211(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -84,7 +85,7 @@ void mvk_GW1_807(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Gemeinschaft Zeile 1\" wurde jedoch nicht genutzt. Bitte überprüfen Sie Ihre Angaben."};
     static const FieldReferences line1{ref("E7404591@-2@1@1@1")};
     static const FieldReferences line2{ref("E7404592@-2@1@1@1")};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1}), [](Eval& x) { return x.isEmpty(line1) && x.isFilled(line2); });
+    runRule(c, outer, def, kGemeinschaften.space, [](Eval& x) { return x.isEmpty(line1) && x.isFilled(line2); });
 }
 
 }  // namespace nubo_grundsteuerwert_2

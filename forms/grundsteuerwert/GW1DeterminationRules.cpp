@@ -1,17 +1,16 @@
 // Main form GW1, line 4 and the location: reason of the determination and kind of economic unit against the main
 // form, the assessment year and the annexes present, and the address of a built property.
 
-#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
 
 using namespace nubo::forms;
+using namespace gw1;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
-
-Space line4() { return Space::single({-2, 1, 1, 1}); }
 
 const FieldReference& mainForm() {
     static const FieldReference gw1 = ref("/GW1@-2@1");
@@ -36,7 +35,7 @@ const MissingEntry kMissingEntries[] = {
 void missingEntry(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
     const MissingEntry& m = familyMember(kMissingEntries, id);
     const FieldReferences field{ref(m.field)};
-    runRule(c, outer, m.def, line4(), [&](Eval& x) {
+    runRule(c, outer, m.def, kFeststellung.space, [&](Eval& x) {
         return x.containerExistsAt("GW1", 1, -2, mainForm()) && x.isEmpty(field);
     });
 }
@@ -73,7 +72,7 @@ void kindAgainstAnnex(MainValidatorController& c, const OuterIndices& outer, std
     const KindAgainstAnnex& k = familyMember(kKindsAgainstAnnexes, id);
     static const FieldReferences kind{kindOfUnit()};
     const FieldReference annex = ref(k.annexContainer);
-    runRule(c, outer, k.def, line4(), [&](Eval& x) {
+    runRule(c, outer, k.def, kFeststellung.space, [&](Eval& x) {
         Cond farm = k.relation == 3 ? x.str(kindOfUnit()) == "3" : x.str(kindOfUnit()) != "3";
         return x.isFilled(kind) && farm && x.containerExistsAt(k.annex, 1, -2, annex);
     });
@@ -91,7 +90,7 @@ void mvk_GW1_003(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const FieldReference period = ref("Zeitraum@-2@1@1");
     static const FieldReference reason = ref("E7401311@-2@1@1@1");
     static const FieldReferences both{period, reason};
-    runRule(c, outer, def, line4(), [](Eval& x) {
+    runRule(c, outer, def, kFeststellung.space, [](Eval& x) {
         return x.isFilled(both) && x.str(period) == "2022" && x.str(reason) != "1";
     });
 }
@@ -102,7 +101,7 @@ void mvk_GW1_004(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const FieldReference period = ref("Zeitraum@-2@1@1");
     static const FieldReference reason = ref("E7401311@-2@1@1@1");
     static const FieldReferences both{period, reason};
-    runRule(c, outer, def, line4(), [](Eval& x) {
+    runRule(c, outer, def, kFeststellung.space, [](Eval& x) {
         return x.isFilled(both) && x.num(period) >= x.number("2023") && x.str(reason) == "1";
     });
 }
@@ -118,7 +117,7 @@ void mvk_GW1_007(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const FieldReferences kind{kindOfUnit()};
     static const FieldReferences streetAndNumber{ref("E7401124@-2@1@1@1"), ref("E7401125@-2@1@1@1")};
     static const FieldReferences postcodeAndTown{ref("E7401121@-2@1@1@1"), ref("E7401122@-2@1@1@1")};
-    runRule(c, outer, def, line4(), [](Eval& x) {
+    runRule(c, outer, def, kLage.space, [](Eval& x) {
         return x.isFilled(kind) && x.str(kindOfUnit()) == "2" &&
                (x.isEmpty(streetAndNumber) || x.isAnyEmpty(postcodeAndTown));
     });

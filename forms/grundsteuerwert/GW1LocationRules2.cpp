@@ -1,10 +1,12 @@
 // Main form GW1: house-number suffix without house number, and the supplementary location text of a condominium.
 
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
 
 using namespace nubo::forms;
+using namespace gw1;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
@@ -21,7 +23,7 @@ void mvk_GW1_920(const RuleObject&, MainValidatorController& c, const OuterIndic
                              "Ein Hausnummerzusatz kann nur zu einer Hausnummer angegeben werden."};
     static const FieldReferences suffix{ref("E7401126@-2@1@1@1")};
     static const FieldReferences number{ref("E7401125@-2@1@1@1")};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1}), [](Eval& x) { return x.isFilled(suffix) && x.isEmpty(number); });
+    runRule(c, outer, def, kLage.space, [](Eval& x) { return x.isFilled(suffix) && x.isEmpty(number); });
 }
 
 void mvk_GW1_1100(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -34,7 +36,7 @@ void mvk_GW1_1100(const RuleObject&, MainValidatorController& c, const OuterIndi
         "Forstwirtschaft\" im Feld \"Zusatzangaben\" nach Möglichkeit eine nähere Bezeichnung für dieses Wohnungs- / "
         "Teileigentum (zum Beispiel Wohnung Nummer 3)."};
     static const FieldReferences applied{ref("E7423601@-2@1@1@1")};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1}),
+    runRule(c, outer, def, kLage.space,
             [](Eval& x) { return x.isFilled(applied) && x.isEmpty(zusatzangaben()); });
 }
 
@@ -47,7 +49,7 @@ void mvk_GW1_1102(const RuleObject&, MainValidatorController& c, const OuterIndi
         "Wohnungs-/Teileigentum (zum Beispiel Wohnung Nummer 3 oder WE 3)."};
     static const FieldReference kind = ref("E7401322@-2@1@1@1");
     static const FieldReferences kinds{kind};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1}), [](Eval& x) {
+    runRule(c, outer, def, kLage.space, [](Eval& x) {
         return x.isFilled(kinds) && x.isOneOf(kind, {"5", "6"}) && x.isEmpty(zusatzangaben());
     });
 }

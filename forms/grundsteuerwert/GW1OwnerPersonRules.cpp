@@ -1,12 +1,13 @@
 // Main form GW1, owners and participants: birth date and identification number only for a natural single person,
 // the tax number (hint), a complete share, and no birth date in the future.
 
-#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
 
 using namespace nubo::forms;
+using namespace gw1;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
@@ -37,7 +38,7 @@ const NaturalPersonData kNaturalPersonData[] = {
 void naturalPersonData(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
     const NaturalPersonData& n = familyMember(kNaturalPersonData, id);
     const FieldReferences both{salutation(), ref(n.field)};
-    runRule(c, outer, n.def, owners(),
+    runRule(c, outer, n.def, kEigentuemer.space,
             [&](Eval& x) { return x.isFilled(both) && x.isNoneOf(salutation(), {"01", "02", "03"}); });
 }
 
@@ -59,7 +60,7 @@ void mvk_GW1_051(const RuleObject&, MainValidatorController& c, const OuterIndic
                              "beziehungsweise Körperschaftsteuerbescheid."};
     static const FieldReferences owner{ref("/GW1/Eigentuemer@-2@1@e")};
     static const FieldReferences taxNumber{ref("E7404573@-2@1@e@1")};
-    runRule(c, outer, def, owners(), [](Eval& x) { return x.isContainerFilled(owner) && x.isEmpty(taxNumber); });
+    runRule(c, outer, def, kEigentuemer.space, [](Eval& x) { return x.isContainerFilled(owner) && x.isEmpty(taxNumber); });
 }
 
 void mvk_GW1_052(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -68,7 +69,7 @@ void mvk_GW1_052(const RuleObject&, MainValidatorController& c, const OuterIndic
                              "den Zähler als auch den Nenner an."};
     static const FieldReferences share{ref("/GW1/Eigentuemer/Anteil@-2@1@e@1")};
     static const FieldReferences fraction{ref("E7404570@-2@1@e@1@1"), ref("E7404571@-2@1@e@1@1")};
-    runRule(c, outer, def, Space::present({-2, 1, 1, 1, 1}, {Iterated{2, 999}}),
+    runRule(c, outer, def, kAnteil.space,
             [](Eval& x) { return x.isContainerFilled(share) && x.isPartiallyFilled(fraction); });
 }
 
@@ -77,7 +78,7 @@ void mvk_GW1_069(const RuleObject&, MainValidatorController& c, const OuterIndic
                              "Das Geburtsdatum des Eigentümers/der Eigentümerin liegt in der Zukunft."};
     static const FieldReference birth = ref("E7404518@-2@1@e@1");
     static const FieldReferences births{birth};
-    runRule(c, outer, def, owners(),
+    runRule(c, outer, def, kEigentuemer.space,
             [](Eval& x) { return x.isFilled(births) && x.date(birth) > x.currentDate(); });
 }
 

@@ -1,16 +1,15 @@
 // Main form GW1: identification number of a natural person, and each owner's share against the ownership relation.
 
-#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
 
 using namespace nubo::forms;
+using namespace gw1;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
-
-Space shares() { return Space::present({-2, 1, 1, 1, 1}, {Iterated{2, 999}}); }
 
 const FieldReferences& owner() {
     static const FieldReferences group{ref("/GW1/Eigentuemer@-2@1@e")};
@@ -34,7 +33,7 @@ const FieldReferences& share() {
 
 // A present owner without any share while the ownership relation is the member's key.
 void runMissingShare(MainValidatorController& c, const OuterIndices& outer, const RuleDef& def, const char* key) {
-    runRule(c, outer, def, shares(), [key](Eval& x) {
+    runRule(c, outer, def, kAnteil.space, [key](Eval& x) {
         return x.isContainerFilled(owner()) && x.isFilled(relations()) && x.str(relation()) == key &&
                x.isEmpty(share());
     });
@@ -50,7 +49,7 @@ void mvk_GW1_1002(const RuleObject&, MainValidatorController& c, const OuterIndi
     static const FieldReference salutation = ref("E7404510@-2@1@e@1");
     static const FieldReferences salutations{salutation};
     static const FieldReferences idnr{ref("E7404519@-2@1@e@1")};
-    runRule(c, outer, def, owners(), [](Eval& x) {
+    runRule(c, outer, def, kEigentuemer.space, [](Eval& x) {
         return x.isContainerFilled(owner()) && x.isFilled(salutations) &&
                x.isOneOf(salutation, {"01", "02", "03"}) && x.isEmpty(idnr);
     });
@@ -61,7 +60,7 @@ void mvk_GW1_1030(const RuleObject&, MainValidatorController& c, const OuterIndi
                              "Sie haben bei Alleineigentum den Anteil mit $E7404570@-2@1@e@1@1.Wert$/"
                              "$E7404571@-2@1@e@1@1.Wert$ angegeben. Bei Alleineigentum tragen Sie bitte den Anteil an "
                              "Ihrer wirtschaftlichen Einheit mit 1/1 ein."};
-    runRule(c, outer, def, shares(), [](Eval& x) {
+    runRule(c, outer, def, kAnteil.space, [](Eval& x) {
         return x.isContainerFilled(owner()) && x.isFilled(relations()) &&
                x.isOneOf(relation(), {"0", "1", "2", "3"}) && x.isFilled(share()) &&
                (x.num(numerator()) != x.number("1") || x.num(denominator()) != x.number("1"));
@@ -88,8 +87,8 @@ void mvk_GW1_601(const RuleObject&, MainValidatorController& c, const OuterIndic
                              "Der Anteil an der wirtschaftlichen Einheit übersteigt den Wert 1. Bitte berichtigen Sie "
                              "ihre Angaben zu Anteil: Zähler und Anteil: Nenner beim Eigentümer / bei der Eigentümerin "
                              "beziehungsweise bei dem Beteiligten / bei der Beteiligten."};
-    runRule(c, outer, def, shares(), [](Eval& x) {
-        return x.isFilled(share()) && quotient(x, x.num(numerator()), x.num(denominator())) > x.number("1");
+    runRule(c, outer, def, kAnteil.space, [](Eval& x) {
+        return x.isFilled(share()) && x.quotient(x.num(numerator()), x.num(denominator())) > x.number("1");
     });
 }
 

@@ -1,12 +1,13 @@
 // Main form GW1: each parcel row's "Enthalten in" against the areas of the property annex, its share against 1,
 // and its land-register sheet for a tax office of North Rhine-Westphalia.
 
-#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
 
 using namespace nubo::forms;
+using namespace gw1;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
@@ -44,9 +45,9 @@ const FieldReferences& parcelRow() {
 // The row refers to the second area or to both, and the annex has fewer than two areas and land values.
 void runFewerThanTwoAreas(MainValidatorController& c, const OuterIndices& outer, const RuleDef& def,
                           const char* key) {
-    runRule(c, outer, def, parcelRows(), [key](Eval& x) {
+    runRule(c, outer, def, kFlurstuecke.space, [key](Eval& x) {
         return x.isFilled(enthaltenInList()) && x.str(enthaltenIn()) == key &&
-               countFilled(x, annexAreas()) < x.number("2") && countFilled(x, annexLandValues()) < x.number("2");
+               x.countFilled(annexAreas()) < x.number("2") && x.countFilled(annexLandValues()) < x.number("2");
     });
 }
 
@@ -68,7 +69,7 @@ void mvk_GW1_1101_nubo(const RuleObject&, MainValidatorController& c, const Oute
         "zweite erklärte Bodenrichtwert gilt, wählen Sie bitte \"3 - beiden Flächen\" aus."};
     static const FieldReference kind = ref("E7401310@-2@1@1@1");
     static const FieldReferences kinds{kind};
-    runRule(c, outer, def, parcelRows(), [](Eval& x) {
+    runRule(c, outer, def, kFlurstuecke.space, [](Eval& x) {
         return x.isFilled(kinds) && x.str(kind) != "3" && x.isAnyFilled(annexAreasAndLandValues()) &&
                x.isContainerFilled(parcelRow()) && x.isEmpty(enthaltenInList());
     });
@@ -81,9 +82,9 @@ void mvk_GW1_201(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Angabe in Zeile 11 (\"Enthalten in\") auf die erste Fläche (Anlage Grundstück, Angaben zum Grund und Boden, "
         "erster Bodenrichtwert) Bezug genommen. Auf der Anlage Grundstück wurde aber noch kein (Teil-)Grundstück "
         "erklärt."};
-    runRule(c, outer, def, parcelRows(), [](Eval& x) {
+    runRule(c, outer, def, kFlurstuecke.space, [](Eval& x) {
         return x.isFilled(enthaltenInList()) && x.str(enthaltenIn()) == "1" &&
-               countFilled(x, annexAreasAndLandValues()) == x.number("0");
+               x.countFilled(annexAreasAndLandValues()) == x.number("0");
     });
 }
 
@@ -116,8 +117,8 @@ void mvk_GW1_602(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const FieldReference numerator = ref("E7410702@-2@1@1@e@1");
     static const FieldReference denominator = ref("E7410703@-2@1@1@e@1");
     static const FieldReferences share{numerator, denominator};
-    runRule(c, outer, def, parcelRows(), [](Eval& x) {
-        return x.isFilled(share) && quotient(x, x.num(numerator), x.num(denominator)) > x.number("1");
+    runRule(c, outer, def, kFlurstuecke.space, [](Eval& x) {
+        return x.isFilled(share) && x.quotient(x.num(numerator), x.num(denominator)) > x.number("1");
     });
 }
 
@@ -129,9 +130,9 @@ void mvk_GW1_NRW_01(const RuleObject&, MainValidatorController& c, const OuterIn
     static const FieldReferences sheet{ref("E7401142@-2@1@1@e@1")};
     static const FieldReference office = ref("Bundesfinanzamtsnummer@-2@1@1");
     static const FieldReferences offices{office};
-    runRule(c, outer, def, parcelRows(), [](Eval& x) {
+    runRule(c, outer, def, kFlurstuecke.space, [](Eval& x) {
         return x.isContainerFilled(parcelRow()) && x.isEmpty(sheet) && x.isFilled(offices) &&
-               substringAsNumber(x, office, 0, 1) == x.number("5");
+               x.substringAsNumber(office, 0, 1) == x.number("5");
     });
 }
 

@@ -2,12 +2,13 @@
 // its five required fields, the parcel areas times their shares must agree with the annex's land areas, and a farm
 // must not refer a row to the property annex.
 
-#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
 
 using namespace nubo::forms;
+using namespace gw1;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
@@ -48,7 +49,7 @@ void requiredParcelField(MainValidatorController& c, const OuterIndices& outer, 
     const RequiredParcelField& r = familyMember(kRequiredParcelFields, id);
     static const FieldReferences row{ref("/GW1/Gemarkungen/Einz@-2@1@1@e")};
     const FieldReferences field{ref(r.field)};
-    runRule(c, outer, r.def, parcelRows(), [&](Eval& x) { return x.isContainerFilled(row) && x.isEmpty(field); });
+    runRule(c, outer, r.def, kFlurstuecke.space, [&](Eval& x) { return x.isContainerFilled(row) && x.isEmpty(field); });
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ void mvk_GW1_008(const RuleObject&, MainValidatorController& c, const OuterIndic
                              "angegeben. Hierzu müssen auf dem Hauptvordruck Angaben zu den Gemarkungen und "
                              "Flurstücken des Grundvermögens getätigt werden."};
     static const FieldReferences rows{ref("/GW1/Gemarkungen/Einz@-2@1@1@1..9999")};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1, 1}), [](Eval& x) {
+    runRule(c, outer, def, kGemarkungen.space, [](Eval& x) {
         return x.isFilled(kindsOfUnit()) && x.isOneOf(kindOfUnit(), {"1", "2"}) && x.isContainerEmpty(rows);
     });
 }
@@ -100,7 +101,7 @@ void mvk_GW1_015(const RuleObject&, MainValidatorController& c, const OuterIndic
                                                       ref("E7410702@-2@1@1@1..9999@1"),
                                                       ref("E7410703@-2@1@1@1..9999@1")};
     static const FieldReferences annexAreas{ref("E7403010@-2@1@1@1..2@1")};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1, 1}), [](Eval& x) {
+    runRule(c, outer, def, kGemarkungen.space, [](Eval& x) {
         return x.isFilled(kindsOfUnit()) && x.isOneOf(kindOfUnit(), {"1", "2"}) && x.isAnyFilled(parcelAreasAndShares) &&
                x.isAnyFilled(annexAreas) &&
                x.evaluateApplikationsbedingung("Summe_AnteiligeFlaechenGrundvermoegen_Unstimmig_BUND");
@@ -115,7 +116,7 @@ void mvk_GW1_021(const RuleObject&, MainValidatorController& c, const OuterIndic
         "aber um einen Betrieb der Land- und Forstwirtschaft, so dass Angaben auf der Anlage Grundstück und Bezüge auf "
         "die Anlage Grundstück nicht zulässig sind."};
     static const FieldReferences enthaltenIn{ref("E7410704@-2@1@1@e@1")};
-    runRule(c, outer, def, parcelRows(),
+    runRule(c, outer, def, kFlurstuecke.space,
             [](Eval& x) { return x.isFilled(enthaltenIn) && x.str(kindOfUnit()) == "3"; });
 }
 

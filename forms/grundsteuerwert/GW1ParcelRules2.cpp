@@ -1,14 +1,15 @@
 // Main form GW1: parcel rows without "Flur", parcels of a farm, several municipalities against the agriculture
 // annex, and the areas of the property annex that no parcel row refers to.
 
-#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Sections.h"
 
 #include "frame/FilterPredicates.h"
 
 namespace nubo_grundsteuerwert_2 {
 
 using namespace nubo::forms;
+using namespace gw1;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
@@ -44,7 +45,7 @@ void mvk_GW1_070(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Sie in diesem Fall das entsprechende Feld frei und nehmen Sie keine Eintragung vor."};
     static const FieldReferences row{ref("/GW1/Gemarkungen/Einz@-2@1@1@e")};
     static const FieldReferences flur{ref("E7401143@-2@1@1@e@1")};
-    runRule(c, outer, def, parcelRows(), [](Eval& x) { return x.isContainerFilled(row) && x.isEmpty(flur); });
+    runRule(c, outer, def, kFlurstuecke.space, [](Eval& x) { return x.isContainerFilled(row) && x.isEmpty(flur); });
 }
 
 void mvk_GW1_090(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -54,8 +55,8 @@ void mvk_GW1_090(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Land- und Forstwirtschaft nicht zulässig. Land- und Forstwirte müssen die Angaben zu Flurstücken auf der "
         "Anlage Land- und Forstwirtschaft vornehmen."};
     static const FieldReferences rows{ref("/GW1/Gemarkungen/Einz@-2@1@1@1..9999")};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1, 1}), [](Eval& x) {
-        return x.isFilled(kindsOfUnit()) && x.str(kindOfUnit()) == "3" && isAnyContainerFilled(x, rows);
+    runRule(c, outer, def, kGemarkungen.space, [](Eval& x) {
+        return x.isFilled(kindsOfUnit()) && x.str(kindOfUnit()) == "3" && x.isAnyContainerFilled(rows);
     });
 }
 
@@ -65,9 +66,9 @@ void mvk_GW1_092(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Als Art der wirtschaftlichen Einheit wurde ein Betrieb der Land- und Forstwirtschaft angegeben und erklärt, "
         "dass sich dieser Betrieb über mehrere hebeberechtigte Gemeinden erstreckt. Auf der Anlage Land- und "
         "Forstwirtschaft wurden aber nur zu einer Gemeinde Flurstücke erklärt."};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1}), [](Eval& x) {
+    runRule(c, outer, def, kMehrereGemeinden.space, [](Eval& x) {
         return x.isFilled(kindsOfUnit()) && x.str(kindOfUnit()) == "3" && x.isFilled(severalMunicipalities()) &&
-               countFilledContainers(x, municipalityGroups()) == x.number("1");
+               x.countFilledContainers(municipalityGroups()) == x.number("1");
     });
 }
 
@@ -77,9 +78,9 @@ void mvk_GW1_1020(const RuleObject&, MainValidatorController& c, const OuterIndi
         "Auf der Anlage Land- und Forstwirtschaft wurden Angaben zu mindestens zwei verschiedenen Gemeinden gemacht, "
         "auf dem Hauptvordruck wurde aber keine Angabe zu mehreren hebeberechtigten Gemeinden gemacht. Bitte "
         "überprüfen Sie diese Angaben."};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1}), [](Eval& x) {
+    runRule(c, outer, def, kMehrereGemeinden.space, [](Eval& x) {
         return x.isFilled(kindsOfUnit()) && x.str(kindOfUnit()) == "3" &&
-               countFilledContainers(x, municipalityGroups()) >= x.number("2") && x.isEmpty(severalMunicipalities());
+               x.countFilledContainers(municipalityGroups()) >= x.number("2") && x.isEmpty(severalMunicipalities());
     });
 }
 
@@ -100,7 +101,7 @@ void mvk_GW1_1011(const RuleObject&, MainValidatorController& c, const OuterIndi
     };
     const FP_filterCond0 filter(&c);
     const FieldReferences rows{ref("E7410704@-2@1@1@1..9999@1", &filter)};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1, 1}),
+    runRule(c, outer, def, kGemarkungen.space,
             [&rows](Eval& x) { return x.isAnyFilled(areas) && x.isEmpty(rows); });
 }
 
@@ -124,8 +125,8 @@ void mvk_GW1_1012(const RuleObject&, MainValidatorController& c, const OuterIndi
     };
     const FP_filterCond0 filter(&c);
     const FieldReferences rows{ref("E7410704@-2@1@1@1..9999@1", &filter)};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1, 1}), [&rows](Eval& x) {
-        return (countFilled(x, areas) == x.number("2") || countFilled(x, values) == x.number("2")) && x.isEmpty(rows);
+    runRule(c, outer, def, kGemarkungen.space, [&rows](Eval& x) {
+        return (x.countFilled(areas) == x.number("2") || x.countFilled(values) == x.number("2")) && x.isEmpty(rows);
     });
 }
 

@@ -1,8 +1,8 @@
 // Main form GW1: the location's postcode against the state of the receiving tax office. One template; each state
 // is a row of data: its tax-office prefix, its postcode prefixes in test order and the state named in the message.
 
-#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Sections.h"
 
 #include <initializer_list>
 #include <string>
@@ -11,6 +11,7 @@
 namespace nubo_grundsteuerwert_2 {
 
 using namespace nubo::forms;
+using namespace gw1;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
@@ -67,11 +68,11 @@ void runStateHint(MainValidatorController& c, const OuterIndices& outer, const S
     static const FieldReference office = ref("Bundesfinanzamtsnummer@-2@1@1");
     static const FieldReferences postcodes{postcode};
     static const FieldReferences offices{office};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1}), [&hint](Eval& x) {
+    runRule(c, outer, def, kLage.space, [&hint](Eval& x) {
         Cond cond = x.isFilled(postcodes) && x.isFilled(offices) &&
-                    substring(x, office, 0, codePoints(hint.office)) == hint.office;
+                    x.substring(office, 0, codePoints(hint.office)) == hint.office;
         for (const std::string& prefix : hint.postcodes)
-            cond = std::move(cond) && substring(x, postcode, 0, codePoints(prefix)) != prefix;
+            cond = std::move(cond) && x.substring(postcode, 0, codePoints(prefix)) != prefix;
         return cond;
     });
 }

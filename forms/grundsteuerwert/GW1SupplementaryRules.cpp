@@ -1,12 +1,13 @@
 // Main form GW1: exemption data on the annexes without line 31, supplementary information of line 30, and the
 // adviser's name when one assisted.
 
-#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
 
 using namespace nubo::forms;
+using namespace gw1;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
@@ -26,9 +27,9 @@ void mvk_GW1_701(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Voraussetzungen für eine Steuerbefreiung und/oder die Voraussetzungen für eine sonstige Ermäßigung der "
         "Grundsteuermesszahl vorliegen. Bitte ergänzen Sie diese Angabe."};
     static const FieldReferences mark{ref("E7413101@-2@1@1@1")};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1}), [](Eval& x) {
+    runRule(c, outer, def, kGW4.space, [](Eval& x) {
         return x.isEmpty(mark) &&
-               (isAnyContainerFilled(x, exemptionDataContainers()) || x.isAnyFilled(exemptionDataFields()));
+               (x.isAnyContainerFilled(exemptionDataContainers()) || x.isAnyFilled(exemptionDataFields()));
     });
 }
 
@@ -39,7 +40,7 @@ void mvk_GW1_301_HW(const RuleObject&, MainValidatorController& c, const OuterIn
         "wenn über die Angaben im Formular hinaus weitere oder abweichende Angaben oder Sachverhalte berücksichtigt "
         "werden sollen. Falls Sie lediglich Belege oder Aufstellungen zu Ihrer Erklärung zur Feststellung des "
         "Grundsteuerwerts einreichen wollen, machen Sie hier bitte keine Angaben."};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1}), [](Eval& x) { return x.isFilled(line30()); });
+    runRule(c, outer, def, kErgAngaben.space, [](Eval& x) { return x.isFilled(line30()); });
 }
 
 void mvk_GW1_302(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -48,7 +49,7 @@ void mvk_GW1_302(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Es wurde angegeben, dass ergänzende Angaben oder Sachverhalte zur Erklärung zur Feststellung des "
         "Grundsteuerwerts zu berücksichtigen sind. Im dazugehörigen Textfeld wurden jedoch keine weiteren Angaben "
         "gemacht, oder umgekehrt. Bitte prüfen Sie Ihre Eingaben."};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1}), [](Eval& x) { return x.isPartiallyFilled(line30()); });
+    runRule(c, outer, def, kErgAngaben.space, [](Eval& x) { return x.isPartiallyFilled(line30()); });
 }
 
 void mvk_GW1_711(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -59,7 +60,7 @@ void mvk_GW1_711(const RuleObject&, MainValidatorController& c, const OuterIndic
         "jedoch nicht angegeben."};
     static const FieldReferences assisted{ref("E7415801@-2@1@1@1@1")};
     static const FieldReferences name{ref("E7415901@-2@1@1@1@1")};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1, 1}),
+    runRule(c, outer, def, kMitwirkung.space,
             [](Eval& x) { return x.isFilled(assisted) && x.isEmpty(name); });
 }
 

@@ -1,17 +1,18 @@
 // Main form GW1: identification numbers and shared addresses repeated among the owners, the kind update of a
 // farm, and the file number of North Rhine-Westphalia against the kind of unit.
 
-#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
 
 using namespace nubo::forms;
+using namespace gw1;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
 
-// The repetition cache starts again at owner 1 (levels from 2 on at the lower bounds of owners()).
+// The repetition cache starts again at owner 1 (levels from 2 on at the lower bounds of kEigentuemer.space).
 constexpr std::size_t kOwnerLevel = 2;
 
 }  // namespace
@@ -23,7 +24,7 @@ void mvk_GW1_1013(const RuleObject&, MainValidatorController& c, const OuterIndi
         "beziehungsweise bei dem/der Beteiligten angegeben. Da die Identifikationsnummern personenbezogen eindeutig "
         "vergeben werden, ist dies unzulässig. Bitte prüfen Sie die Angaben."};
     static const FieldReferences idnr{ref("E7404519@-2@1@e@1")};
-    runRule(c, outer, def, owners(), [](Eval& x) { return x.isRepetitionNotUnique(idnr, {2}, kOwnerLevel); });
+    runRule(c, outer, def, kEigentuemer.space, [](Eval& x) { return x.isRepetitionNotUnique(idnr, {2}, kOwnerLevel); });
 }
 
 void mvk_GW1_118(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -32,7 +33,7 @@ void mvk_GW1_118(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const FieldReference reason = ref("E7401311@-2@1@1@1");
     static const FieldReference kind = ref("E7401310@-2@1@1@1");
     static const FieldReferences both{reason, kind};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1}),
+    runRule(c, outer, def, kFeststellung.space,
             [](Eval& x) { return x.isFilled(both) && x.str(kind) == "3" && x.isOneOf(reason, {"3", "5"}); });
 }
 
@@ -52,10 +53,10 @@ void mvk_GW1_1200(const RuleObject&, MainValidatorController& c, const OuterIndi
                                          ref("E7404527@-2@1@e@1"), ref("E7404522@-2@1@e@1"),
                                          ref("E7404520@-2@1@e@1"), ref("E7404530@-2@1@e@1")};
     static const FieldReference owner = ref("/GW1/Eigentuemer@-2@1@e");
-    runRule(c, outer, def, owners(), [](Eval& x) {
+    runRule(c, outer, def, kEigentuemer.space, [](Eval& x) {
         return x.isFilled(relations) && x.str(relation) == "4" &&
-               countFilledContainers(x, allOwners) == x.number("2") &&
-               x.isRepetitionNotUnique(address, {2}, kOwnerLevel) && occurrenceNumber(x, owner) == x.number("2");
+               x.countFilledContainers(allOwners) == x.number("2") &&
+               x.isRepetitionNotUnique(address, {2}, kOwnerLevel) && x.occurrenceNumber(owner) == x.number("2");
     });
 }
 
@@ -69,10 +70,10 @@ void mvk_NRW_Aktenzeichen_unstimmig_zu_Art_wirtschaftliche_Einheit(const RuleObj
     static const FieldReferences kinds{kind};
     static const FieldReference file = ref("Aktenzeichen@-2@1@1");
     static const FieldReferences files{file};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1}), [](Eval& x) {
-        return x.isFilled(kinds) && x.isFilled(files) && substringAsNumber(x, file, 0, 1) == x.number("5") &&
-               ((substringAsNumber(x, file, 8, 9) == x.number("1") && x.str(kind) != "3") ||
-                (substringAsNumber(x, file, 8, 9) == x.number("3") && x.str(kind) == "3"));
+    runRule(c, outer, def, kFeststellung.space, [](Eval& x) {
+        return x.isFilled(kinds) && x.isFilled(files) && x.substringAsNumber(file, 0, 1) == x.number("5") &&
+               ((x.substringAsNumber(file, 8, 9) == x.number("1") && x.str(kind) != "3") ||
+                (x.substringAsNumber(file, 8, 9) == x.number("3") && x.str(kind) == "3"));
     });
 }
 
