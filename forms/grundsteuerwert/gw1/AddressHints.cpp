@@ -1,5 +1,6 @@
-// Main form GW1: incomplete addresses and names of the location, the receiving proxy, the community, the owners
-// and their legal representatives. Four families, each a template with its members as rows of data.
+// Main form GW1: incomplete names and addresses of the receiving proxy, the community, the owners and their legal
+// representatives. Two families, one template with its members as rows of data: the second name line without the
+// first, and street or house number without a post-office box.
 
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw1/Sections.h"
@@ -11,31 +12,6 @@ using namespace gw1;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
-
-// Family 1, the location: a group test, isEmpty(F), and for two members the kind of unit among {"1", "3"}.
-struct LocationMember {
-    const char* id;
-    int severity;
-    const char* field;
-    bool wholeForm;     // containerExistsAt("GW1", 1, -2) instead of the location group
-    bool kindOneOrThree;
-    const char* message;
-};
-
-void runLocation(MainValidatorController& c, const OuterIndices& outer, const LocationMember& m) {
-    const std::string path = std::string(kLage.container) + "/" + m.id;
-    const RuleDef def{m.id, path.c_str(), m.severity, m.field, m.message};
-    static const FieldReferences lage{nubo::forms::ref(kLage.group())};
-    static const FieldReference gw1 = nubo::forms::ref(kGW1.group());
-    const FieldReferences missing{nubo::forms::ref(kLage.field(m.field))};
-    runRule(c, outer, def, kLage.space, [&m, &missing](Eval& x) {
-        Cond cond = (m.wholeForm ? x.containerExistsAt("GW1", 1, -2, gw1) : x.isContainerFilled(lage)) &&
-                    x.isEmpty(missing);
-        if (m.kindOneOrThree)
-            cond = std::move(cond) && x.isFilled(kindsOfUnit()) && x.isOneOf(kindOfUnit(), {"1", "3"});
-        return cond;
-    });
-}
 
 // Family 2, second name line without the first: isContainerFilled(C) and isFilled(L2) and isEmpty(L1).
 // Family 3, street or house number without post-office box: isContainerFilled(C) and isEmpty(P) and isEmpty(F).
@@ -60,53 +36,7 @@ void runGroup(MainValidatorController& c, const OuterIndices& outer, const Group
     });
 }
 
-// Family 4, the owners' street and house number, with the exception for spouses and civil partners.
-void runOwnerAddress(MainValidatorController& c, const OuterIndices& outer, const RuleDef& def) {
-    static const FieldReferences owner{ref("/GW1/Eigentuemer@-2@1@e")};
-    static const FieldReferences postfach{ref("E7404527@-2@1@e@1")};
-    static const FieldReference relation = ref("E7401340@-2@1@1@1");
-    static const FieldReferences relations{relation};
-    static const FieldReferences further{ref("E7404526@-2@1@e@1"), ref("E7404540@-2@1@e@1"), ref("E7404522@-2@1@e@1"),
-                                         ref("E7404520@-2@1@e@1"), ref("E7404530@-2@1@e@1")};
-    const FieldReferences missing{nubo::forms::ref(kEigentuemer.field(def.anchor))};
-    runRule(c, outer, def, kEigentuemer.space, [&missing](Eval& x) {
-        return x.isContainerFilled(owner) && x.isEmpty(postfach) && x.isEmpty(missing) && x.isFilled(relations) &&
-               ((x.str(relation) == "4" && x.isAnyFilled(further)) || x.str(relation) != "4");
-    });
-}
-
-const char* const kLagePrefix = "Bei der Lage des Grundstücks / Betriebs der Land- und Forstwirtschaft ";
-
 }  // namespace
-
-void mvk_GW1_901(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const std::string message = std::string(kLagePrefix) +
-        "wurde die Straße / Lagebezeichnung nicht angegeben. Sofern die Straße / Lagebezeichnung bekannt ist, "
-        "ergänzen Sie diese bitte.";
-    static const LocationMember m{"GW1_901", kHint, "E7401124", false, false, message.c_str()};
-    runLocation(c, outer, m);
-}
-
-void mvk_GW1_902(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const std::string message = std::string(kLagePrefix) +
-        "wurde die Hausnummer nicht angegeben. Sofern die Hausnummer bekannt ist, ergänzen Sie diese bitte.";
-    static const LocationMember m{"GW1_902", kHint, "E7401125", false, false, message.c_str()};
-    runLocation(c, outer, m);
-}
-
-void mvk_GW1_903(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const std::string message = std::string(kLagePrefix) +
-        "wurde die Postleitzahl nicht angegeben. Sofern die Postleitzahl bekannt ist, ergänzen Sie diese bitte.";
-    static const LocationMember m{"GW1_903", kHint, "E7401121", false, true, message.c_str()};
-    runLocation(c, outer, m);
-}
-
-void mvk_GW1_904(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const std::string message = std::string(kLagePrefix) +
-        "muss, auch wenn die Adresse nicht vollständig vorliegt, zumindest der Ort angegeben werden.";
-    static const LocationMember m{"GW1_904", kError, "E7401122", true, true, message.c_str()};
-    runLocation(c, outer, m);
-}
 
 void mvk_GW1_905(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const GroupMember m{
@@ -162,22 +92,6 @@ void mvk_GW1_910(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Angabemöglichkeit \"Name / Firma Zeile 2\" verwenden. Bei einer Person ergänzen Sie bitte den Vornamen, "
         "sofern dieser existiert."};
     runGroup(c, outer, m);
-}
-
-void mvk_GW1_911(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW1_911", "/GW1/Eigentuemer/GW1_911", kHint, "E7404524",
-                             "Beim Eigentümer / bei der Eigentümerin beziehungsweise bei dem/der Beteiligten wurde "
-                             "keine Angabe zur Straße gemacht. Sofern die Adresse eine Straße beinhaltet, ergänzen Sie "
-                             "diese bitte."};
-    runOwnerAddress(c, outer, def);
-}
-
-void mvk_GW1_912(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW1_912", "/GW1/Eigentuemer/GW1_912", kHint, "E7404525",
-                             "Beim Eigentümer / bei der Eigentümerin beziehungsweise bei dem/der Beteiligten wurde "
-                             "keine Angabe zur Hausnummer gemacht. Sofern die Adresse eine Hausnummer beinhaltet, "
-                             "ergänzen Sie diese bitte."};
-    runOwnerAddress(c, outer, def);
 }
 
 void mvk_GW1_913(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {

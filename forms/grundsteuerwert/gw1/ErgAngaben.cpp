@@ -1,5 +1,5 @@
-// Main form GW1: exemption data on the annexes without line 31, supplementary information of line 30, and the
-// adviser's name when one assisted.
+// Main form GW1, line 30 "Ergänzende Angaben": the supplementary information, and its mark without text or the
+// other way round.
 
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw1/Sections.h"
@@ -19,20 +19,6 @@ const FieldReferences& line30() {
 
 }  // namespace
 
-void mvk_GW1_701(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{
-        "GW1_701", "/GW1/GW4/GW1_701", kError, "E7413101",
-        "Es wurden Angaben zur Grundsteuerbefreiung / -ermäßigung auf der Anlage Grundstück beziehungsweise der "
-        "Anlage Land- und Forstwirtschaft erklärt. Sie haben auf dem Hauptvordruck jedoch nicht angegeben, dass die "
-        "Voraussetzungen für eine Steuerbefreiung und/oder die Voraussetzungen für eine sonstige Ermäßigung der "
-        "Grundsteuermesszahl vorliegen. Bitte ergänzen Sie diese Angabe."};
-    static const FieldReferences mark{ref("E7413101@-2@1@1@1")};
-    runRule(c, outer, def, kGW4.space, [](Eval& x) {
-        return x.isEmpty(mark) &&
-               (x.isAnyContainerFilled(exemptionDataContainers()) || x.isAnyFilled(exemptionDataFields()));
-    });
-}
-
 void mvk_GW1_301_HW(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const RuleDef def{
         "GW1_301", "/GW1/Erg_Angaben/GW1_301_HW", kHint, "E7413001",
@@ -50,18 +36,6 @@ void mvk_GW1_302(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Grundsteuerwerts zu berücksichtigen sind. Im dazugehörigen Textfeld wurden jedoch keine weiteren Angaben "
         "gemacht, oder umgekehrt. Bitte prüfen Sie Ihre Eingaben."};
     runRule(c, outer, def, kErgAngaben.space, [](Eval& x) { return x.isPartiallyFilled(line30()); });
-}
-
-void mvk_GW1_711(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{
-        "GW1_711", "/GW1/Unterschrift/Mitwirkung/GW1_711", kError, "E7415901",
-        "Es wurde angegeben, dass die Steuererklärung unter Mitwirkung eines Angehörigen der steuerberatenden Berufe "
-        "im Sinne der §§ 3 und 4 des Steuerberatungsgesetzes erstellt wurde, der Name des oder der Mitwirkenden wurde "
-        "jedoch nicht angegeben."};
-    static const FieldReferences assisted{ref("E7415801@-2@1@1@1@1")};
-    static const FieldReferences name{ref("E7415901@-2@1@1@1@1")};
-    runRule(c, outer, def, kMitwirkung.space,
-            [](Eval& x) { return x.isFilled(assisted) && x.isEmpty(name); });
 }
 
 }  // namespace nubo_grundsteuerwert_2

@@ -1,5 +1,6 @@
-// Main form GW1, line 4 and the location: reason of the determination and kind of economic unit against the main
-// form, the assessment year and the annexes present, and the address of a built property.
+// Main form GW1, line 4 "Angaben zur Feststellung": reason of the determination and kind of economic unit against
+// the main form, the assessment year and the annexes present, the kind update of a farm, and the file number of
+// North Rhine-Westphalia against the kind of unit.
 
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw1/Sections.h"
@@ -110,19 +111,6 @@ void mvk_GW1_005(const RuleObject&, MainValidatorController& c, const OuterIndic
     missingEntry(c, outer, "GW1_005");
 }
 
-void mvk_GW1_007(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW1_007", "/GW1/Lage/GW1_007", kError, "E7401124",
-                             "Bei einem bebauten Grundstück müssen Straße (soweit vorhanden), Hausnummer (soweit "
-                             "vorhanden), Postleitzahl und Ort ausgefüllt werden."};
-    static const FieldReferences kind{kindOfUnit()};
-    static const FieldReferences streetAndNumber{ref("E7401124@-2@1@1@1"), ref("E7401125@-2@1@1@1")};
-    static const FieldReferences postcodeAndTown{ref("E7401121@-2@1@1@1"), ref("E7401122@-2@1@1@1")};
-    runRule(c, outer, def, kLage.space, [](Eval& x) {
-        return x.isFilled(kind) && x.str(kindOfUnit()) == "2" &&
-               (x.isEmpty(streetAndNumber) || x.isAnyEmpty(postcodeAndTown));
-    });
-}
-
 void mvk_GW1_017(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     kindAgainstAnnex(c, outer, "GW1_017");
 }
@@ -133,6 +121,33 @@ void mvk_GW1_019(const RuleObject&, MainValidatorController& c, const OuterIndic
 
 void mvk_GW1_020(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     kindAgainstAnnex(c, outer, "GW1_020");
+}
+
+void mvk_GW1_118(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const RuleDef def{"GW1_118", "/GW1/Ang_Feststellung/GW1_118", kError, "E7401311",
+                             "Bei einem Betrieb der Land- und Forstwirtschaft ist eine Artfortschreibung nicht möglich."};
+    static const FieldReference reason = ref("E7401311@-2@1@1@1");
+    static const FieldReference kind = ref("E7401310@-2@1@1@1");
+    static const FieldReferences both{reason, kind};
+    runRule(c, outer, def, kFeststellung.space,
+            [](Eval& x) { return x.isFilled(both) && x.str(kind) == "3" && x.isOneOf(reason, {"3", "5"}); });
+}
+
+void mvk_NRW_Aktenzeichen_unstimmig_zu_Art_wirtschaftliche_Einheit(const RuleObject&, MainValidatorController& c,
+                                                                    const OuterIndices& outer) {
+    static const RuleDef def{"NRW_GW1_001",
+                             "/GW1/Ang_Feststellung/NRW_Aktenzeichen_unstimmig_zu_Art_wirtschaftliche_Einheit", kError,
+                             "E7401310", "Die angegebene Art der wirtschaftlichen Einheit passt nicht zum erklärten "
+                                         "Aktenzeichen."};
+    static const FieldReference kind = ref("E7401310@-2@1@1@1");
+    static const FieldReferences kinds{kind};
+    static const FieldReference file = ref("Aktenzeichen@-2@1@1");
+    static const FieldReferences files{file};
+    runRule(c, outer, def, kFeststellung.space, [](Eval& x) {
+        return x.isFilled(kinds) && x.isFilled(files) && x.substringAsNumber(file, 0, 1) == x.number("5") &&
+               ((x.substringAsNumber(file, 8, 9) == x.number("1") && x.str(kind) != "3") ||
+                (x.substringAsNumber(file, 8, 9) == x.number("3") && x.str(kind) == "3"));
+    });
 }
 
 }  // namespace nubo_grundsteuerwert_2

@@ -1,4 +1,5 @@
-// Main form GW1, line 31: exemption or reduction marked, but neither annex holds any exemption data.
+// Main form GW1, line 31: exemption or reduction marked without any exemption data on the annexes, and exemption
+// data on the annexes without the mark.
 
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw1/Sections.h"
@@ -57,6 +58,20 @@ void mvk_GW1_032(const RuleObject&, MainValidatorController& c, const OuterIndic
     runRule(c, outer, def, kGW4.space, [](Eval& x) {
         return x.isFilled(marks) && x.str(mark) == "1" && x.isContainerEmpty(exemptionDataContainers()) &&
                x.isEmpty(useTypeNumber) && x.isEmpty(privilegedArea);
+    });
+}
+
+void mvk_GW1_701(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const RuleDef def{
+        "GW1_701", "/GW1/GW4/GW1_701", kError, "E7413101",
+        "Es wurden Angaben zur Grundsteuerbefreiung / -ermäßigung auf der Anlage Grundstück beziehungsweise der "
+        "Anlage Land- und Forstwirtschaft erklärt. Sie haben auf dem Hauptvordruck jedoch nicht angegeben, dass die "
+        "Voraussetzungen für eine Steuerbefreiung und/oder die Voraussetzungen für eine sonstige Ermäßigung der "
+        "Grundsteuermesszahl vorliegen. Bitte ergänzen Sie diese Angabe."};
+    static const FieldReferences mark{ref("E7413101@-2@1@1@1")};
+    runRule(c, outer, def, kGW4.space, [](Eval& x) {
+        return x.isEmpty(mark) &&
+               (x.isAnyContainerFilled(exemptionDataContainers()) || x.isAnyFilled(exemptionDataFields()));
     });
 }
 

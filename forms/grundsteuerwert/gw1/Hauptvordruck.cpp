@@ -1,5 +1,5 @@
-// Main form GW1: identification numbers and shared addresses repeated among the owners, the kind update of a
-// farm, and the file number of North Rhine-Westphalia against the kind of unit.
+// Main form GW1 as a whole: nothing entered on it, identification numbers repeated among the owners, and the
+// shared address of spouses.
 
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw1/Sections.h"
@@ -17,6 +17,14 @@ constexpr std::size_t kOwnerLevel = 2;
 
 }  // namespace
 
+void mvk_GW1_001(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const RuleDef def{"GW1_001", "/GW1/GW1_001", kError, "E7401311",
+                             "Auf dem Vordruck Hauptvordruck wurden keine Angaben getätigt."};
+    static const FieldReference gw1 = ref("/GW1@-2@1");
+    runRule(c, outer, def, kGW1.space,
+            [](Eval& x) { return x.isContainerMissing("GW1", 1, -2, gw1); });
+}
+
 void mvk_GW1_1013(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const RuleDef def{
         "GW1_1013", "/GW1/GW1_1013", kError, "E7404519",
@@ -25,16 +33,6 @@ void mvk_GW1_1013(const RuleObject&, MainValidatorController& c, const OuterIndi
         "vergeben werden, ist dies unzulässig. Bitte prüfen Sie die Angaben."};
     static const FieldReferences idnr{ref("E7404519@-2@1@e@1")};
     runRule(c, outer, def, kEigentuemer.space, [](Eval& x) { return x.isRepetitionNotUnique(idnr, {2}, kOwnerLevel); });
-}
-
-void mvk_GW1_118(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW1_118", "/GW1/Ang_Feststellung/GW1_118", kError, "E7401311",
-                             "Bei einem Betrieb der Land- und Forstwirtschaft ist eine Artfortschreibung nicht möglich."};
-    static const FieldReference reason = ref("E7401311@-2@1@1@1");
-    static const FieldReference kind = ref("E7401310@-2@1@1@1");
-    static const FieldReferences both{reason, kind};
-    runRule(c, outer, def, kFeststellung.space,
-            [](Eval& x) { return x.isFilled(both) && x.str(kind) == "3" && x.isOneOf(reason, {"3", "5"}); });
 }
 
 void mvk_GW1_1200(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -57,23 +55,6 @@ void mvk_GW1_1200(const RuleObject&, MainValidatorController& c, const OuterIndi
         return x.isFilled(relations) && x.str(relation) == "4" &&
                x.countFilledContainers(allOwners) == x.number("2") &&
                x.isRepetitionNotUnique(address, {2}, kOwnerLevel) && x.occurrenceNumber(owner) == x.number("2");
-    });
-}
-
-void mvk_NRW_Aktenzeichen_unstimmig_zu_Art_wirtschaftliche_Einheit(const RuleObject&, MainValidatorController& c,
-                                                                    const OuterIndices& outer) {
-    static const RuleDef def{"NRW_GW1_001",
-                             "/GW1/Ang_Feststellung/NRW_Aktenzeichen_unstimmig_zu_Art_wirtschaftliche_Einheit", kError,
-                             "E7401310", "Die angegebene Art der wirtschaftlichen Einheit passt nicht zum erklärten "
-                                         "Aktenzeichen."};
-    static const FieldReference kind = ref("E7401310@-2@1@1@1");
-    static const FieldReferences kinds{kind};
-    static const FieldReference file = ref("Aktenzeichen@-2@1@1");
-    static const FieldReferences files{file};
-    runRule(c, outer, def, kFeststellung.space, [](Eval& x) {
-        return x.isFilled(kinds) && x.isFilled(files) && x.substringAsNumber(file, 0, 1) == x.number("5") &&
-               ((x.substringAsNumber(file, 8, 9) == x.number("1") && x.str(kind) != "3") ||
-                (x.substringAsNumber(file, 8, 9) == x.number("3") && x.str(kind) == "3"));
     });
 }
 

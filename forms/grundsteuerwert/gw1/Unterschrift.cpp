@@ -91,4 +91,16 @@ void mvk_GW1_067(const RuleObject&, MainValidatorController& c, const OuterIndic
     assistanceField(c, outer, "GW1_067");
 }
 
+void mvk_GW1_711(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const RuleDef def{
+        "GW1_711", "/GW1/Unterschrift/Mitwirkung/GW1_711", kError, "E7415901",
+        "Es wurde angegeben, dass die Steuererklärung unter Mitwirkung eines Angehörigen der steuerberatenden Berufe "
+        "im Sinne der §§ 3 und 4 des Steuerberatungsgesetzes erstellt wurde, der Name des oder der Mitwirkenden wurde "
+        "jedoch nicht angegeben."};
+    static const FieldReferences assisted{ref("E7415801@-2@1@1@1@1")};
+    static const FieldReferences name{ref("E7415901@-2@1@1@1@1")};
+    runRule(c, outer, def, kMitwirkung.space,
+            [](Eval& x) { return x.isFilled(assisted) && x.isEmpty(name); });
+}
+
 }  // namespace nubo_grundsteuerwert_2
