@@ -273,7 +273,7 @@ void %(name)s::checkOccurrences(MainValidatorController& c) {
 %(occurrences)s}
 
 void %(name)s::checkRules(MainValidatorController& c, const quarinrules_54_0::ValidationOptions& options) {
-    dispatchRegelart(*this, c, options.regelart);
+    dispatchRegelart(*this, c, regelartOf(options));
 }
 
 // The form-level error list, then each section's error list.
