@@ -13,7 +13,8 @@ function(nubo_form_sources target form)
   set(json ${PROJECT_SOURCE_DIR}/forms/gen/${form}.json)
   set(gen ${PROJECT_SOURCE_DIR}/forms/gen)
   set(out ${NUBO_FORMS_GENERATED}/${form})
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${json} ${lists} ${gen}/form_shells.py)
+  # The names of the shell files follow the JSON (namespace, embedded tables).
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${json} ${gen}/form_shells.py)
 
   set(list_outputs ${out}/RuleDeclarations.h ${out}/DispatchLists.h ${out}/DispatchLists.cpp)
   add_custom_command(
