@@ -18,19 +18,24 @@ function(nubo_object_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# nubo_test_dir(name LIBS ...): one GoogleTest executable of tests/*.cpp of the
-# calling directory, registered with CTest. The shared main initialises Xerces-C.
+# nubo_test_dir(name [STANDALONE] LIBS ...): one GoogleTest executable of tests/*.cpp of the
+# calling directory, registered with CTest. The shared main initialises Xerces-C; STANDALONE
+# tests of code that shares nothing with the framework use GoogleTest's own main.
 function(nubo_test_dir name)
   if(NOT NUBO_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "STANDALONE" "" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT srcs)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE nubo_testmain ${ARG_LIBS} GTest::gtest GTest::gmock)
+  if(ARG_STANDALONE)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
+  else()
+    target_link_libraries(${name} PRIVATE nubo_testmain ${ARG_LIBS} GTest::gtest GTest::gmock)
+  endif()
   target_compile_definitions(${name} PRIVATE
     NUBO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
     NUBO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
