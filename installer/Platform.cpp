@@ -172,15 +172,17 @@ int unpack(const Acl& acl, AclOwner& access, AclOwner& defaults) {
     return 0;
 }
 
-// Opens path (links followed) for its ACLs and tells whether it is a directory.
-int openObject(const char* path, int* fd, bool* directory) {
-    *fd = ::open(path, O_PATH | O_CLOEXEC);
-    if (*fd < 0) return lastError();
-    struct stat st;
-    if (::fstat(*fd, &st) != 0) return lastError();
-    *directory = S_ISDIR(st.st_mode);
-    return 0;
-}
+// An object opened by name (links followed) for its ACLs.
+struct NamedObject {
+    explicit NamedObject(const char* path) : fd(::open(path, O_PATH | O_CLOEXEC)) {
+        struct stat st;
+        error = fd.get() < 0 || ::fstat(fd.get(), &st) != 0 ? lastError() : 0;
+        directory = error == 0 && S_ISDIR(st.st_mode);
+    }
+    Fd fd;
+    int error;
+    bool directory;
+};
 
 acl_perm_t permsOf(uint32_t rights) {
     return ((rights & GENERIC_READ) ? ACL_READ : 0) | ((rights & GENERIC_WRITE) ? ACL_WRITE : 0) |
@@ -235,23 +237,16 @@ uint32_t Platform::GetNamedSecurityInfoA(const char* path, uint32_t objectType, 
     if (!path || !dacl || !descriptor || objectType != SE_FILE_OBJECT ||
         securityInfo != DACL_SECURITY_INFORMATION || owner || group || sacl)
         return EINVAL;
-    int fd;
-    bool directory;
-    int rc = openObject(path, &fd, &directory);
-    const Fd object(fd);
-    if (rc != 0) return rc;
+    const NamedObject object(path);
+    if (object.error != 0) return object.error;
+    int rc;
     AclOwner access, defaults;
-    if ((rc = readAcl(fd, ACL_TYPE_ACCESS, access)) != 0 ||
-        (directory && (rc = readAcl(fd, ACL_TYPE_DEFAULT, defaults)) != 0))
+    if ((rc = readAcl(object.fd.get(), ACL_TYPE_ACCESS, access)) != 0 ||
+        (object.directory && (rc = readAcl(object.fd.get(), ACL_TYPE_DEFAULT, defaults)) != 0))
         return rc;
-    const std::size_t size = packedSize(access.get(), defaults.get());
-    if (size == 0) return EINVAL;
-    auto* block = static_cast<SecurityDescriptor*>(LocalAlloc(LMEM_ZEROINIT, kDescriptorHeader + size));
-    if (!block) return ENOMEM;
-    if ((rc = pack(&block->dacl, access.get(), defaults.get())) != 0) {
-        LocalFree(block);
-        return rc;
-    }
+    auto* block =
+        static_cast<SecurityDescriptor*>(packedBlock(kDescriptorHeader, access.get(), defaults.get(), &rc));
+    if (!block) return rc;
     *descriptor = block;
     *dacl = &block->dacl;
     return 0;
@@ -263,18 +258,18 @@ uint32_t Platform::SetNamedSecurityInfoA(const char* path, uint32_t objectType, 
         (securityInfo & ~(DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION)) || owner ||
         group || sacl)
         return EINVAL;
-    int fd;
-    bool directory;
-    int rc = openObject(path, &fd, &directory);
-    const Fd object(fd);
-    if (rc != 0) return rc;
-    if (directory != (dacl->directory != 0)) return EINVAL;  // the list belongs to another kind of object
+    const NamedObject object(path);
+    if (object.error != 0) return object.error;
+    int rc;
+    if (object.directory != (dacl->directory != 0))
+        return EINVAL;  // the list belongs to another kind of object
     AclOwner access, defaults;
     if ((rc = unpack(*dacl, access, defaults)) != 0 ||
-        (rc = writeAcl(fd, ACL_TYPE_ACCESS, access.get())) != 0 ||
-        (directory && (rc = writeAcl(fd, ACL_TYPE_DEFAULT, defaults.get())) != 0))
+        (rc = writeAcl(object.fd.get(), ACL_TYPE_ACCESS, access.get())) != 0 ||
+        (object.directory && (rc = writeAcl(object.fd.get(), ACL_TYPE_DEFAULT, defaults.get())) != 0))
         return rc;
-    if (dacl->passOn && directory) return walkBelow(fd, dacl->passOnGid, dacl->passOnPerms);
+    if (dacl->passOn && object.directory)
+        return walkBelow(object.fd.get(), dacl->passOnGid, dacl->passOnPerms);
     return 0;
 }
 
@@ -284,7 +279,8 @@ uint32_t Platform::SetEntriesInAclA(uint32_t count, const EXPLICIT_ACCESS_A* ent
     AclOwner access, defaults;
     int rc = unpack(*oldAcl, access, defaults);
     if (rc != 0) return rc;
-    Acl header = *oldAcl;
+    uint8_t passOn = oldAcl->passOn;
+    uint32_t passOnGid = oldAcl->passOnGid, passOnPerms = oldAcl->passOnPerms;
     for (uint32_t i = 0; i < count; ++i) {
         const EXPLICIT_ACCESS_A& e = entries[i];
         const TRUSTEE_A& t = e.Trustee;
@@ -297,28 +293,36 @@ uint32_t Platform::SetEntriesInAclA(uint32_t count, const EXPLICIT_ACCESS_A* ent
         gid_t gid;
         if ((rc = usersGroup(&gid)) != 0) return rc;
         const acl_perm_t perms = permsOf(e.grfAccessPermissions);
-        const acl_perm_t own = header.directory ? perms | ACL_EXECUTE : perms;
+        const acl_perm_t own = oldAcl->directory ? perms | ACL_EXECUTE : perms;
         if ((rc = setGroupEntry(access.address(), gid, own)) != 0 ||
-            (header.directory && e.grfInheritance &&
+            (oldAcl->directory && e.grfInheritance &&
              (rc = setDefaultEntry(defaults, access.get(), gid, own)) != 0))
             return rc;
         if (e.grfInheritance) {
-            header.passOn = 1;
-            header.passOnGid = gid;
-            header.passOnPerms = perms;
+            passOn = 1;
+            passOnGid = gid;
+            passOnPerms = perms;
         }
     }
-    const std::size_t size = packedSize(access.get(), defaults.get());
-    if (size == 0) return EINVAL;
-    auto* block = static_cast<Acl*>(LocalAlloc(LMEM_ZEROINIT, size));
-    if (!block) return ENOMEM;
-    *block = header;
-    if ((rc = pack(block, access.get(), defaults.get())) != 0) {
-        LocalFree(block);
-        return rc;
-    }
+    auto* block = static_cast<Acl*>(packedBlock(0, access.get(), defaults.get(), &rc));
+    if (!block) return rc;
+    block->passOn = passOn;
+    block->passOnGid = passOnGid;
+    block->passOnPerms = passOnPerms;
     *newAcl = block;
     return 0;
+}
+
+void* Platform::packedBlock(std::size_t header, acl_t access, acl_t defaults, int* rc) {
+    const std::size_t size = packedSize(access, defaults);
+    *rc = size == 0 ? EINVAL : ENOMEM;
+    void* block = size == 0 ? nullptr : LocalAlloc(LMEM_ZEROINIT, header + size);
+    if (block && (*rc = pack(reinterpret_cast<Acl*>(static_cast<unsigned char*>(block) + header), access,
+                             defaults)) != 0) {
+        LocalFree(block);
+        return nullptr;
+    }
+    return block;
 }
 
 int Platform::passOnTo(int fd, bool directory, gid_t gid, acl_perm_t perms) {

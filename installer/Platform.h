@@ -122,6 +122,8 @@ protected:
 
 private:
     int walkBelow(int directoryFd, gid_t gid, acl_perm_t perms);
+    // A LocalAlloc block of header bytes, then an Acl that holds the two ACLs; null and *rc on failure.
+    void* packedBlock(std::size_t header, acl_t access, acl_t defaults, int* rc);
 };
 
 // The layer over the running system.

@@ -1,6 +1,7 @@
 // The installer's call over the system layer with failures injected, one case a line.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cerrno>
 #include <map>
 #include <set>
