@@ -71,7 +71,7 @@ public:
 
 template <typename Sink>
 std::size_t readPayload(const std::string& xml) {
-    static const JXMLReader reader("Grundsteuerwert", "E88", false, "", false, false);
+    static const JXMLReader reader({.datenart = "Grundsteuerwert", .rootElementName = "E88"});
     Steuerung steuerung;
     Sink daten;
     LoggerImpl silent;

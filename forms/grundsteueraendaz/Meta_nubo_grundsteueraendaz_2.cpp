@@ -16,7 +16,8 @@ Meta_nubo_grundsteueraendaz_2::Meta_nubo_grundsteueraendaz_2()
     auto writer = std::make_unique<quarinrules_54_0::JXMLWriter>(&model_);
     model_.setXMLWriter(writer.get());
     writer.release();
-    auto reader = std::make_unique<quarinrules_54_0::JXMLReader>("GrundsteuerAendAZ", "", false, "", true, false);
+    auto reader = std::make_unique<quarinrules_54_0::JXMLReader>(
+        quarinrules_54_0::JXMLReaderOptions{.datenart = "GrundsteuerAendAZ", .wrapInNutzdaten = true});
     model_.setXMLReader(reader.get());
     reader.release();
     model_.getValidierung().setLegalCharRanges(kZeichenBereiche, kZeichenBereiche + kZeichenBereichAnzahl);

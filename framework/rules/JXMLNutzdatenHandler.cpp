@@ -49,7 +49,7 @@ int findAttribute(const xercesc::Attributes& attrs, const XMLCh* name) {
 
 JXMLNutzdatenHandler::JXMLNutzdatenHandler(XMLReaderTarget& target, ILogger* logger,
                                            std::vector<Einlesefehler>* errors,
-                                           const JXMLReader::Configuration& config)
+                                           const JXMLReaderOptions& config)
     : steuerungsInformation_(target.steuerungsInformation), daten_(target.daten), aliasDaten_(target.aliasDaten),
       mivoDaten_(target.mivoDaten), logger_(logger), errors_(errors), config_(config) {
     anhaengeVersion_ = steuerungsInformation_->getAnhaengeVersion();

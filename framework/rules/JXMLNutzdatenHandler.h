@@ -19,7 +19,7 @@ namespace quarinrules_54_0 {
 class JXMLNutzdatenHandler : public xercesc::DefaultHandler {
 public:
     JXMLNutzdatenHandler(XMLReaderTarget& target, ILogger* logger, std::vector<Einlesefehler>* errors,
-                         const JXMLReader::Configuration& config);
+                         const JXMLReaderOptions& config);
 
     void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
                       const xercesc::Attributes& attrs) override;
@@ -72,7 +72,7 @@ private:
     std::string text_;
     ILogger* logger_;
     std::vector<Einlesefehler>* errors_;
-    JXMLReader::Configuration config_;
+    JXMLReaderOptions config_;
     UniversalStringTranscoder transcoder_;
 };
 

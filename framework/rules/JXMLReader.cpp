@@ -102,11 +102,7 @@ std::string readerDumpIdentifier(const IIdentifier& identifier) {
     return out;
 }
 
-JXMLReader::JXMLReader(std::string datenart, std::string rootElementName, bool rootGroupLevelAsRoot,
-                       std::string rootGroupName, bool wrapInNutzdaten, bool readMivoDaten)
-    : config_{std::move(datenart), std::move(rootElementName), rootGroupLevelAsRoot, std::move(rootGroupName),
-              readMivoDaten},
-      wrapInNutzdaten_(wrapInNutzdaten) {}
+JXMLReader::JXMLReader(JXMLReaderOptions options) : options_(std::move(options)) {}
 
 void JXMLReader::read(const std::string& payload, XMLReaderTarget& target, ILogger* logger,
                       std::vector<Einlesefehler>* errors) const {
@@ -131,7 +127,7 @@ void JXMLReader::read(const char* data, std::size_t length, XMLReaderTarget& tar
 
     std::string errorText;
     {
-        JXMLNutzdatenHandler handler(target, logger, errors, config_);
+        JXMLNutzdatenHandler handler(target, logger, errors, options_);
         parser->setContentHandler(&handler);
         parser->setErrorHandler(&handler);
         parser->setLexicalHandler(&handler);
@@ -139,16 +135,16 @@ void JXMLReader::read(const char* data, std::size_t length, XMLReaderTarget& tar
 
         static const XMLCh noSystemId[] = {0};
         MemBufSequenceInputSource source(noSystemId);
-        if (wrapInNutzdaten_) {
+        if (options_.wrapInNutzdaten) {
             source.addBuffer(WRAP_BEGIN, sizeof(WRAP_BEGIN) - 1);
         }
         source.addBuffer(payload.data(), payload.size());
-        if (wrapInNutzdaten_) {
+        if (options_.wrapInNutzdaten) {
             source.addBuffer(WRAP_END, sizeof(WRAP_END) - 1);
         }
         UniversalStringTranscoder transcoder;
         try {
-            if (!wrapInNutzdaten_ && prologHasDoctype(payload)) {
+            if (!options_.wrapInNutzdaten && prologHasDoctype(payload)) {
                 errorText = "Eine DOCTYPE-Deklaration ist nicht zulaessig";
             } else {
                 parser->parse(source);
@@ -176,10 +172,10 @@ void JXMLReader::read(const char* data, std::size_t length, XMLReaderTarget& tar
 
 std::unique_ptr<xercesc::DefaultHandler> JXMLReader::contentHandler(XMLReaderTarget& target, ILogger* logger,
                                                                     std::vector<Einlesefehler>* errors) const {
-    if (wrapInNutzdaten_) {
+    if (options_.wrapInNutzdaten) {
         return nullptr;
     }
-    return std::make_unique<JXMLNutzdatenHandler>(target, logger, errors, config_);
+    return std::make_unique<JXMLNutzdatenHandler>(target, logger, errors, options_);
 }
 
 void JXMLReader::finishReading(const XMLReaderTarget& target, ILogger* logger) const {

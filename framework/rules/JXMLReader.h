@@ -45,6 +45,23 @@ private:
     std::vector<int> indices_;
 };
 
+// How a form's payload is read; every option not named is off.
+struct JXMLReaderOptions {
+    // The form's Datenart; fallback for the control item "art".
+    std::string datenart{};
+    // Name of the document root when it differs from the Datenart; only whether it is empty matters.
+    std::string rootElementName{};
+    // The document root is the first path level.
+    bool rootGroupLevelAsRoot = false;
+    // With rootGroupLevelAsRoot: the name of that first level instead of the root's own, unless the root is
+    // "Anhaenge"; empty keeps the root's own name.
+    std::string rootGroupName{};
+    // The payload is parsed between "<Nutzdaten>" and "</Nutzdaten>".
+    bool wrapInNutzdaten = false;
+    // Mivo id, verification id and reference ids go to the target's Mivo data.
+    bool readMivoDaten = false;
+};
+
 class IXMLReader {
 public:
     virtual ~IXMLReader() = default;
@@ -61,8 +78,7 @@ public:
 // vector; a document that is not well-formed throws XMLException.
 class JXMLReader : public IXMLReader {
 public:
-    JXMLReader(std::string datenart, std::string rootElementName, bool rootGroupLevelAsRoot,
-               std::string rootGroupName, bool wrapInNutzdaten, bool readMivoDaten);
+    explicit JXMLReader(JXMLReaderOptions options);
 
     void read(const std::string& payload, XMLReaderTarget& target, ILogger* logger,
               std::vector<Einlesefehler>* errors) const override;
@@ -75,17 +91,8 @@ public:
                                                             std::vector<Einlesefehler>* errors) const;
     void finishReading(const XMLReaderTarget& target, ILogger* logger) const;
 
-    struct Configuration {
-        std::string datenart;
-        std::string rootElementName;
-        bool rootGroupLevelAsRoot;
-        std::string rootGroupName;
-        bool readMivoDaten;
-    };
-
 private:
-    Configuration config_;
-    bool wrapInNutzdaten_;
+    JXMLReaderOptions options_;
     std::string systemId_;
 };
 

@@ -211,7 +211,8 @@ TEST_F(ReaderFixture, ReadXmlCopiesWhatTheReaderFoundAlsoOnErrors) {
 }
 
 TEST_F(ReaderFixture, WithThePayloadReaderOfTheRuleRuntime) {
-    const quarinrules_54_0::JXMLReader jxml("Grundsteuerwert", "E88", false, "", false, true);
+    const quarinrules_54_0::JXMLReader jxml(
+        {.datenart = "Grundsteuerwert", .rootElementName = "E88", .readMivoDaten = true});
     nubo::standin::StandInHostData data(transfer(
         block("T1", "<Nutzdaten><E88 version=\"2\" mivoId=\"MI\"><Vorsatz><StNr>2801081508152</StNr>"
                     "<OrdNrArt>S</OrdNrArt></Vorsatz></E88></Nutzdaten>") +
@@ -282,7 +283,8 @@ std::string readingOf(const std::string& xml, const quarinrules_54_0::IXMLReader
 }
 
 TEST_F(ReaderFixture, PayloadsReadInTheTransferPassReadAsAlone) {
-    const quarinrules_54_0::JXMLReader jxml("Grundsteuerwert", "E88", false, "", false, true);
+    const quarinrules_54_0::JXMLReader jxml(
+        {.datenart = "Grundsteuerwert", .rootElementName = "E88", .readMivoDaten = true});
     const AloneReader alone(jxml);
     const std::vector<std::string> payloads = {
         "<Nutzdaten><E88 version=\"2\" mivoId=\"MI\" xmlns=\"urn:e\"><A alias=\"k\">1</A><B>2</B><A>3</A></E88>"

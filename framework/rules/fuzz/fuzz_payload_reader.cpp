@@ -81,9 +81,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size) {
-    static const JXMLReader declaration("Grundsteuerwert", "E88", false, "", false, false);
-    static const JXMLReader notice("GrundsteuerAendAZ", "", false, "", true, true);
-    static const JXMLReader rootLevel("D", "", true, "Root", false, false);
+    static const JXMLReader declaration({.datenart = "Grundsteuerwert", .rootElementName = "E88"});
+    static const JXMLReader notice({.datenart = "GrundsteuerAendAZ", .wrapInNutzdaten = true, .readMivoDaten = true});
+    static const JXMLReader rootLevel({.datenart = "D", .rootGroupLevelAsRoot = true, .rootGroupName = "Root"});
     const std::string payload(reinterpret_cast<const char*>(bytes), size);
     readWith(declaration, payload);
     readWith(notice, payload);

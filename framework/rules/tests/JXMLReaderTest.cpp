@@ -35,8 +35,8 @@ struct Read {
     }
 };
 
-const JXMLReader declarationReader("Grundsteuerwert", "E88", false, "", false, false);
-const JXMLReader noticeReader("GrundsteuerAendAZ", "", false, "", true, false);
+const JXMLReader declarationReader({.datenart = "Grundsteuerwert", .rootElementName = "E88"});
+const JXMLReader noticeReader({.datenart = "GrundsteuerAendAZ", .wrapInNutzdaten = true});
 
 void read(const JXMLReader& reader, const std::string& xml, Read& r, ILogger* logger = nullptr) {
     LoggerImpl silent;
@@ -189,7 +189,7 @@ TEST(JXMLReader, MivoDataOnlyWhenConfigured) {
     EXPECT_EQ(off.mivo.mivoId, "");
     EXPECT_TRUE(off.mivo.referenzIds.empty());
     Read on;
-    read(JXMLReader("X", "E88", false, "", false, true), xml, on);
+    read(JXMLReader({.datenart = "X", .rootElementName = "E88", .readMivoDaten = true}), xml, on);
     EXPECT_EQ(on.mivo.mivoId, "m");
     EXPECT_EQ(on.mivo.verifikationsId, "v");
     EXPECT_EQ(on.mivo.getReferenzId(JXMLIdentifierImpl("/A/F", {1, 1})), "r1");
@@ -197,7 +197,8 @@ TEST(JXMLReader, MivoDataOnlyWhenConfigured) {
 
 TEST(JXMLReader, RootAsPathLevel) {
     Read r;
-    read(JXMLReader("D", "", true, "Root", false, false), "<E88 version=\"2\"><F>1</F><F>2</F></E88>", r);
+    read(JXMLReader({.datenart = "D", .rootGroupLevelAsRoot = true, .rootGroupName = "Root"}),
+         "<E88 version=\"2\"><F>1</F><F>2</F></E88>", r);
     EXPECT_EQ(r.daten.getWert(JXMLIdentifierImpl("/Root/F", {1, 2})), "2");
     EXPECT_EQ(r.steuerung.art, "D");
 }

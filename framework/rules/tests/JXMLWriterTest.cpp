@@ -211,7 +211,8 @@ TEST_F(JXMLWriterTest, ReadThenWriteRoundTrip) {
         target.steuerungsInformation = &steuerung;
         target.daten = &daten;
         std::vector<Einlesefehler> errors;
-        JXMLReader("Grundsteuerwert", "E88", false, "", false, false).read(declaration, target, &silent, &errors);
+        JXMLReader({.datenart = "Grundsteuerwert", .rootElementName = "E88"})
+            .read(declaration, target, &silent, &errors);
         EXPECT_TRUE(errors.empty());
         EXPECT_EQ(JXMLWriter(&form).write(daten, nullptr, nullptr, XMLWriterModus(), nullptr), declaration);
     }
@@ -240,7 +241,7 @@ TEST_F(JXMLWriterTest, ReadThenWriteRoundTrip) {
     target.steuerungsInformation = &steuerung;
     target.daten = &daten;
     std::vector<Einlesefehler> errors;
-    JXMLReader("GrundsteuerAendAZ", "", false, "", true, false).read(payload, target, &silent, &errors);
+    JXMLReader({.datenart = "GrundsteuerAendAZ", .wrapInNutzdaten = true}).read(payload, target, &silent, &errors);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(daten.getWert(RtExternalIdentifier("/Anhaenge/Anhaenge/Anhang/Dateigroesse", {1, 1, 2, 1}, -2)), "2");
     EXPECT_EQ(JXMLWriter(&notice).write(daten, nullptr, nullptr, XMLWriterModus(), nullptr), payload);
@@ -253,7 +254,7 @@ TEST_F(JXMLWriterTest, ReadThenWriteRoundTrip) {
     DatenImpl second;
     target.daten = &second;
     errors.clear();
-    JXMLReader("Grundsteuerwert", "E88", false, "", false, false).read(delivered, target, &silent, &errors);
+    JXMLReader({.datenart = "Grundsteuerwert", .rootElementName = "E88"}).read(delivered, target, &silent, &errors);
     EXPECT_EQ(JXMLWriter(&form).write(second, nullptr, nullptr, XMLWriterModus(), nullptr),
               "<E88" + NS + "><GW2><E7402001>1</E7402001></GW2></E88>");
 }

@@ -118,7 +118,7 @@ struct Form {
     ITableCache cache{table.descriptors};
     MetaDatenartVZApp app{HEADER, FIELD_TABLES, CONTAINERS, &cache};
     Form() {
-        app.setXMLReader(new JXMLReader("Grundsteuerwert", "E88", false, "", false, false));
+        app.setXMLReader(new JXMLReader({.datenart = "Grundsteuerwert", .rootElementName = "E88"}));
         app.getValidierung().setLegalCharRanges(std::begin(LEGAL_CHARS), std::end(LEGAL_CHARS));
     }
     MetaDataValidierungIntern& view() { return app.getValidierung(); }
