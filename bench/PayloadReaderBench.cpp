@@ -8,10 +8,10 @@
 
 #include "BareSaxParse.h"
 
-#include "rules/DatenImpl.h"
-#include "rules/ISteuerungsInformation.h"
-#include "rules/JXMLReader.h"
-#include "rules/LoggerImpl.h"
+#include "rules/payload/DatenImpl.h"
+#include "rules/payload/ISteuerungsInformation.h"
+#include "rules/payload/JXMLReader.h"
+#include "rules/payload/LoggerImpl.h"
 
 #include <chrono>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "grundsteueraendaz/FormProperties.h"
 #include "grundsteueraendaz/Meta_nubo_grundsteueraendaz_2.h"
 #include "grundsteueraendaz/R_nubo_grundsteueraendaz_2.h"
-#include "rules/MetaDataValidierungIntern.h"
+#include "rules/meta/MetaDataValidierungIntern.h"
 
 #include <stdexcept>
 

@@ -1,9 +1,9 @@
 #include "grundsteueraendaz/Meta_nubo_grundsteueraendaz_2.h"
 
 #include "grundsteueraendaz/MetaTables.h"
-#include "rules/JXMLReader.h"
-#include "rules/JXMLWriter.h"
-#include "rules/MetaDataValidierungIntern.h"
+#include "rules/payload/JXMLReader.h"
+#include "rules/payload/JXMLWriter.h"
+#include "rules/meta/MetaDataValidierungIntern.h"
 
 #include <memory>
 

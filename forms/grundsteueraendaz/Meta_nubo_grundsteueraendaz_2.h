@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/MetaDatenartVZApp.h"
+#include "rules/meta/MetaDatenartVZApp.h"
 
 namespace nubo_grundsteueraendaz_2 {
 

@@ -1,7 +1,7 @@
 #include "grundsteueraendaz/R_nubo_grundsteueraendaz_2.h"
 
 #include "grundsteueraendaz/DispatchLists.h"
-#include "rules/ValidationOptions.h"
+#include "rules/runtime/ValidationOptions.h"
 
 namespace nubo_grundsteueraendaz_2 {
 

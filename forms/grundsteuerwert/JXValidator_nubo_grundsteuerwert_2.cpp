@@ -3,7 +3,7 @@
 #include "grundsteuerwert/FormProperties.h"
 #include "grundsteuerwert/Meta_nubo_grundsteuerwert_2.h"
 #include "grundsteuerwert/R_nubo_grundsteuerwert_2.h"
-#include "rules/MetaDataValidierungIntern.h"
+#include "rules/meta/MetaDataValidierungIntern.h"
 
 #include <stdexcept>
 

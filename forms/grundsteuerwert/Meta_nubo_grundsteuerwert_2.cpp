@@ -2,9 +2,9 @@
 
 #include "grundsteuerwert/MetaTables.h"
 #include "grundsteuerwert/T_nubo_grundsteuerwert_2.h"
-#include "rules/JXMLReader.h"
-#include "rules/JXMLWriter.h"
-#include "rules/MetaDataValidierungIntern.h"
+#include "rules/payload/JXMLReader.h"
+#include "rules/payload/JXMLWriter.h"
+#include "rules/meta/MetaDataValidierungIntern.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "grundsteuerwert/R_nubo_grundsteuerwert_2.h"
 
 #include "grundsteuerwert/DispatchLists.h"
-#include "rules/ValidationOptions.h"
+#include "rules/runtime/ValidationOptions.h"
 
 namespace nubo_grundsteuerwert_2 {
 

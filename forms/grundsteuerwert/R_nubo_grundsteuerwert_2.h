@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/RuleFrame.h"
-#include "rules/IValidatorIntern.h"
+#include "rules/runtime/IValidatorIntern.h"
 
 namespace nubo_grundsteuerwert_2 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/TableCache.h"
+#include "rules/meta/TableCache.h"
 
 namespace nubo_grundsteuerwert_2 {
 

@@ -7,13 +7,13 @@
 #include "grundsteuerwert/MainFormRules1.h"
 #include "grundsteuerwert/Meta_nubo_grundsteuerwert_2.h"
 
-#include "plugin/AreaSumConditions.h"
-#include "plugin/JUXDaten.h"
-#include "plugin/JUXIdentifier.h"
-#include "rules/MetaDataValidierungIntern.h"
-#include "rules/RuntimeConstants.h"
-#include "rules/ValidationOptions.h"
-#include "rules/tests/RuleApiTestSupport.h"
+#include "plugin/pipeline/AreaSumConditions.h"
+#include "plugin/datablocks/JUXDaten.h"
+#include "plugin/datablocks/JUXIdentifier.h"
+#include "rules/meta/MetaDataValidierungIntern.h"
+#include "rules/runtime/RuntimeConstants.h"
+#include "rules/runtime/ValidationOptions.h"
+#include "testsupport/RuleApiTestSupport.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <gtest/gtest.h>

@@ -6,10 +6,10 @@
 #include "grundsteuerwert/MainFormRules2.h"
 #include "grundsteuerwert/Meta_nubo_grundsteuerwert_2.h"
 
-#include "rules/MetaDataValidierungIntern.h"
-#include "rules/RtInternalIdentifier.h"
-#include "rules/RuntimeConstants.h"
-#include "rules/tests/RuleApiTestSupport.h"
+#include "rules/meta/MetaDataValidierungIntern.h"
+#include "rules/runtime/RtInternalIdentifier.h"
+#include "rules/runtime/RuntimeConstants.h"
+#include "testsupport/RuleApiTestSupport.h"
 
 #include <gtest/gtest.h>
 
