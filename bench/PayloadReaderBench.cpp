@@ -9,9 +9,9 @@
 #include "BareSaxParse.h"
 
 #include "rules/payload/DatenImpl.h"
-#include "rules/payload/ISteuerungsInformation.h"
 #include "rules/payload/JXMLReader.h"
 #include "rules/payload/LoggerImpl.h"
+#include "testsupport/PayloadTestDoubles.h"
 
 #include <chrono>
 #include <cstdio>
@@ -48,17 +48,6 @@ const std::string& payload() {
     return xml;
 }
 
-class Steuerung : public ISteuerungsInformation {
-public:
-    std::string getArt() const override { return art; }
-    std::string getVersion() const override { return version; }
-    void setArt(const std::string& a) override { art = a; }
-    void setVersion(const std::string& v) override { version = v; }
-    std::string getAnhaengeVersion() const override { return anhaenge; }
-    void setAnhaengeVersion(const std::string& v) override { anhaenge = v; }
-    std::string art, version, anhaenge;
-};
-
 // A sink that only counts, so that the reading itself is measured.
 class CountingDaten : public IDaten {
 public:
@@ -72,7 +61,7 @@ public:
 template <typename Sink>
 std::size_t readPayload(const std::string& xml) {
     static const JXMLReader reader({.datenart = "Grundsteuerwert", .rootElementName = "E88"});
-    Steuerung steuerung;
+    testdoubles::SteuerungsInformation steuerung;
     Sink daten;
     LoggerImpl silent;
     std::vector<Einlesefehler> errors;

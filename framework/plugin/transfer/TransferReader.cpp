@@ -7,10 +7,10 @@
 #include "plugin/datablocks/JUXErklDaten.h"
 #include "plugin/datablocks/JUXNutzdatenListe.h"
 #include "plugin/transfer/JuxAdapters.h"
+#include "plugin/transfer/TransferQuery.h"
 #include "rules/payload/JXMLReader.h"
 #include "rules/payload/XMLException.h"
 #include "rules/runtime/ILogger.h"
-#include "util/XPathQuery.h"
 #include "util/XmlReaderHandler.h"
 #include "util/XmlResultSet.h"
 
@@ -24,7 +24,6 @@ namespace nubo::jux2 {
 
 namespace iface = nubo::plugin2::iface;
 using nubo::util::xml::XmlResultSet;
-using nubo::util::xml::XPathQuery;
 
 namespace {
 
@@ -33,32 +32,6 @@ constexpr uint32_t IO_PARSE_FEHLER = 610301006;
 constexpr uint32_t IO_MEHRFACHE_NUTZDATEN = 610301109;
 constexpr uint32_t IO_DATENTEIL_NOT_FOUND = 610301252;
 constexpr uint32_t GLOBAL_UNKNOWN = 610001001;
-
-// Indices of the queries in their parents.
-enum RootQuery { QUERY_BLOCK = 0, QUERY_DATENTEIL = 1 };
-enum BlockQuery { QUERY_HEADER = 0, QUERY_NUTZDATEN = 1 };
-enum HeaderQuery { H_VERSION, H_TICKET, H_EMPFAENGER, H_EMPFAENGER_ID, H_PRODUKT_NAME, H_PRODUKT_VERSION,
-                   H_DATEN_LIEFERANT, H_ZUSATZ_INFO };
-
-XPathQuery buildQueries() {
-    XPathQuery header("NutzdatenHeader", -1);
-    for (const char* xpath : {"@version", "NutzdatenTicket[1]", "Empfaenger[1]", "Empfaenger[1]/@id",
-                              "Hersteller[1]/ProduktName[1]", "Hersteller[1]/ProduktVersion[1]", "DatenLieferant[1]",
-                              "Zusatz/Info"})
-        header.addChild(XPathQuery(xpath, -1));
-    XPathQuery block("/Quarin[1]/DatenTeil[1]/Nutzdatenblock", -1);
-    block.addChild(header);
-    block.addChild(XPathQuery("Nutzdaten", -1));
-    XPathQuery root = XPathQuery::makeRoot();
-    root.addChild(block);
-    root.addChild(XPathQuery("/Quarin[1]/DatenTeil[1]", -1));
-    return root;
-}
-
-const XPathQuery& queries() {
-    static const XPathQuery root = buildQueries();
-    return root;
-}
 
 // Keeps the payload reader's log calls of a read done during the transfer pass for their proper place.
 class DeferredLogger : public quarinrules_54_0::ILogger {
@@ -248,7 +221,7 @@ uint32_t readNutzdaten(iface::HostContext* hostContext, iface::HostData* data,
     std::unique_ptr<PayloadCapture> capture;
     if (jxmlReader && isXml10(input))
         capture = std::make_unique<PayloadCapture>(hostContext, *jxmlReader);
-    const XmlResultSet result(input.data(), input.size(), queries(), std::string(), nullptr, "UTF-8", nullptr,
+    const XmlResultSet result(input.data(), input.size(), transferQuery(), std::string(), nullptr, "UTF-8", nullptr,
                               nullptr, capture.get());
     if (result.hasError()) {
         logLine(4, "Fehler beim Lesen der XML-Daten: " + result.getErrorMessage());

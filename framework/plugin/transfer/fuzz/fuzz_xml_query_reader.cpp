@@ -1,6 +1,6 @@
-// libFuzzer target of the XML query reader: reads arbitrary bytes with the transfer-document
-// query tree, with a tree of descendant and attribute queries over a continued reader state,
-// and through the transformation pass, and checks that every range stays inside the input.
+// libFuzzer target of the XML query reader: reads arbitrary bytes with the transfer reader's query tree,
+// with a tree of descendant and attribute queries over a continued reader state, and through the
+// transformation pass, and checks that every range stays inside the input.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include <vector>
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include "plugin/transfer/TransferQuery.h"
 #include "util/TransformationList.h"
 #include "util/XPathQuery.h"
 #include "util/XmlResultSet.h"
@@ -64,22 +65,6 @@ void touch(const XmlResultSet& rs, int depth, bool strict = false) {
     }
 }
 
-XPathQuery transferQuery() {
-    XPathQuery header("NutzdatenHeader", -1);
-    for (const char* x : {"@version", "NutzdatenTicket[1]", "Empfaenger[1]", "Empfaenger[1]/@id",
-                          "Hersteller[1]/ProduktName[1]", "Hersteller[1]/ProduktVersion[1]",
-                          "DatenLieferant[1]", "Zusatz/Info"}) {
-        header.addChild(XPathQuery(x, -1));
-    }
-    XPathQuery block("/Quarin[1]/DatenTeil[1]/Nutzdatenblock", -1);
-    block.addChild(header);
-    block.addChild(XPathQuery("Nutzdaten", -1));
-    XPathQuery root = XPathQuery::makeRoot();
-    root.addChild(block);
-    root.addChild(XPathQuery("/Quarin[1]/DatenTeil[1]", -1));
-    return root;
-}
-
 XPathQuery genericQuery() {
     XPathQuery any("//a", -1);
     any.addChild(XPathQuery("@x", -1));
@@ -102,7 +87,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size) {
-    static const XPathQuery transfer = transferQuery();
+    const XPathQuery& transfer = nubo::jux2::transferQuery();
     static const XPathQuery generic = genericQuery();
     const char* xml = reinterpret_cast<const char*>(bytes);
     gBegin = xml;

@@ -11,25 +11,14 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "rules/payload/DatenImpl.h"
-#include "rules/payload/ISteuerungsInformation.h"
 #include "rules/payload/JXMLReader.h"
 #include "rules/payload/LoggerImpl.h"
 #include "rules/payload/XMLException.h"
+#include "testsupport/PayloadTestDoubles.h"
 
 using namespace quarinrules_54_0;
 
 namespace {
-
-class Steuerung : public ISteuerungsInformation {
-public:
-    std::string getArt() const override { return art; }
-    std::string getVersion() const override { return version; }
-    void setArt(const std::string& a) override { art = a; }
-    void setVersion(const std::string& v) override { version = v; }
-    std::string getAnhaengeVersion() const override { return anhaenge; }
-    void setAnhaengeVersion(const std::string& v) override { anhaenge = v; }
-    std::string art, version, anhaenge;
-};
 
 // Logs at debug level, so the debug dump and the per-field lines run too.
 class DebugLogger : public LoggerImpl {
@@ -54,7 +43,7 @@ void checkEntries(const DatenImpl& daten) {
 }
 
 void readWith(const JXMLReader& reader, const std::string& payload) {
-    Steuerung steuerung;
+    testdoubles::SteuerungsInformation steuerung;
     DatenImpl daten;
     DatenImpl alias;
     XMLReaderTarget target;
