@@ -5,7 +5,7 @@
 
 namespace quarinrules_54_0 {
 
-// The generated list: a header line, then one upper-case domain per line (TopLevelDomainList.cpp).
+// The generated list: a header line, then one upper-case domain per line (TopLevelDomains.cpp).
 extern const char topLevelDomainListeText[];
 
 // The list as text and the set of its domains in lower case; built at load (VerifierTables.cpp).

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes TopLevelDomainList.cpp: the top-level domains of the root zone as one text.
+"""Writes TopLevelDomains.cpp: the top-level domains of the root zone as one text.
 
 Source: the ICANN section of Debian's publicsuffix package. Every rule's last label is a
 top-level domain; internationalised labels are written in their ASCII compatible form (XN--).
