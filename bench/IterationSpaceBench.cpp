@@ -3,9 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "rules/IndexPrefixSet.h"
-#include "rules/IterationSpace.h"
-#include "rules/RtInternalIdentifier.h"
+#include "rules/runtime/IndexPrefixSet.h"
+#include "rules/runtime/IterationSpace.h"
+#include "rules/runtime/RtInternalIdentifier.h"
 
 using namespace quarinrules_54_0;
 

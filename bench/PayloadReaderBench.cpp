@@ -8,10 +8,10 @@
 
 #include "BareSaxParse.h"
 
-#include "rules/DatenImpl.h"
-#include "rules/ISteuerungsInformation.h"
-#include "rules/JXMLReader.h"
-#include "rules/LoggerImpl.h"
+#include "rules/payload/DatenImpl.h"
+#include "rules/payload/JXMLReader.h"
+#include "rules/payload/LoggerImpl.h"
+#include "testsupport/PayloadTestDoubles.h"
 
 #include <chrono>
 #include <cstdio>
@@ -48,17 +48,6 @@ const std::string& payload() {
     return xml;
 }
 
-class Steuerung : public ISteuerungsInformation {
-public:
-    std::string getArt() const override { return art; }
-    std::string getVersion() const override { return version; }
-    void setArt(const std::string& a) override { art = a; }
-    void setVersion(const std::string& v) override { version = v; }
-    std::string getAnhaengeVersion() const override { return anhaenge; }
-    void setAnhaengeVersion(const std::string& v) override { anhaenge = v; }
-    std::string art, version, anhaenge;
-};
-
 // A sink that only counts, so that the reading itself is measured.
 class CountingDaten : public IDaten {
 public:
@@ -71,8 +60,8 @@ public:
 
 template <typename Sink>
 std::size_t readPayload(const std::string& xml) {
-    static const JXMLReader reader("Grundsteuerwert", "E88", false, "", false, false);
-    Steuerung steuerung;
+    static const JXMLReader reader({.datenart = "Grundsteuerwert", .rootElementName = "E88"});
+    testdoubles::SteuerungsInformation steuerung;
     Sink daten;
     LoggerImpl silent;
     std::vector<Einlesefehler> errors;

@@ -18,19 +18,53 @@ function(nubo_object_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# nubo_test_dir(name LIBS ...): one GoogleTest executable of tests/*.cpp of the
-# calling directory, registered with CTest. The shared main initialises Xerces-C.
+# nubo_layer(name [DEPS layer ...] [LIBS ...]): one layer of the framework, the folder that calls it: an
+# object library of its *.cpp files (built into the framework library) that uses the headers of the layers
+# DEPS and the libraries LIBS, the test executable of its tests/ (named as the layer without "nubo_", with
+# "_tests") and its libFuzzer targets. scripts/check_layers.py holds the order of the layers and checks the
+# DEPS declared here and the includes of every file against it.
+function(nubo_layer name)
+  cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
+  nubo_object_library(${name} LIBS ${ARG_DEPS} ${ARG_LIBS})
+  set_property(GLOBAL APPEND PROPERTY NUBO_LAYERS ${name})
+  string(REGEX REPLACE "^nubo_" "" short ${name})
+  nubo_test_dir(${short}_tests LIBS framework)
+  nubo_fuzz_dir()
+endfunction()
+
+# nubo_fuzz_dir(): one libFuzzer executable per fuzz/fuzz_*.cpp of the calling directory, linked with the
+# framework; built only with NUBO_FUZZ (clang).
+function(nubo_fuzz_dir)
+  if(NOT NUBO_FUZZ)
+    return()
+  endif()
+  file(GLOB fuzz_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/fuzz_*.cpp)
+  foreach(src ${fuzz_srcs})
+    get_filename_component(fuzz_name ${src} NAME_WE)
+    add_executable(${fuzz_name} ${src})
+    target_link_libraries(${fuzz_name} PRIVATE framework)
+    target_link_options(${fuzz_name} PRIVATE -fsanitize=fuzzer)
+  endforeach()
+endfunction()
+
+# nubo_test_dir(name [STANDALONE] LIBS ...): one GoogleTest executable of tests/*.cpp of the
+# calling directory, registered with CTest. The shared main initialises Xerces-C; STANDALONE
+# tests of code that shares nothing with the framework use GoogleTest's own main.
 function(nubo_test_dir name)
   if(NOT NUBO_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "STANDALONE" "" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT srcs)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE nubo_testmain ${ARG_LIBS} GTest::gtest GTest::gmock)
+  if(ARG_STANDALONE)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
+  else()
+    target_link_libraries(${name} PRIVATE nubo_testmain ${ARG_LIBS} GTest::gtest GTest::gmock)
+  endif()
   target_compile_definitions(${name} PRIVATE
     NUBO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
     NUBO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -6,6 +6,7 @@ libxerces-c-dev libpcre2-dev pcre2-utils zlib1g-dev gzip \
 libboost-dev libboost-thread-dev libboost-date-time-dev libboost-system-dev libboost-iostreams-dev \
 libgtest-dev libgmock-dev libbenchmark-dev \
 clang-14 libfuzzer-14-dev libclang-rt-14-dev \
+libacl1-dev \
 libxml2-utils unicode-data tzdata publicsuffix python3-stdnum"
 missing=""
 for p in $PKGS; do

@@ -4,10 +4,10 @@
 // A rule derives its local classes FP_filterCond0, FP_filterCond1, ... from them and hands an object to the
 // reference it filters; the occurrence is visited unless the condition is False.
 
-#include "rules/FieldReference.h"
-#include "rules/IterationSpace.h"
-#include "rules/JUXString.h"
-#include "rules/MainValidatorController.h"
+#include "rules/runtime/FieldReference.h"
+#include "rules/runtime/IterationSpace.h"
+#include "rules/values/JUXString.h"
+#include "rules/runtime/MainValidatorController.h"
 
 #include <set>
 #include <string>

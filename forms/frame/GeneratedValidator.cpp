@@ -1,14 +1,14 @@
 #include "frame/GeneratedValidator.h"
 
-#include "rules/GeneratedMetaTables.h"
+#include "rules/meta/GeneratedMetaTables.h"
 
 #include <stdexcept>
 
-#include "rules/IErgebnis.h"
-#include "rules/ILogger.h"
-#include "rules/IMetaEntity.h"
-#include "rules/RAzadidAdapters.h"
-#include "rules/ValidationCommand.h"
+#include "rules/runtime/IErgebnis.h"
+#include "rules/runtime/ILogger.h"
+#include "rules/runtime/IMetaEntity.h"
+#include "rules/payload/RAzadidAdapters.h"
+#include "rules/formats/ValidationCommand.h"
 
 #include <exception>
 

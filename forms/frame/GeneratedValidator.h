@@ -3,8 +3,8 @@
 // The shell of every generated validator: one-time initialisation, the check entry and the meta model, the same
 // code for every form. A form's validator class derives from it and names its parts.
 
-#include "rules/IJXValidator.h"
-#include "rules/IValidatorIntern.h"
+#include "rules/formats/IJXValidator.h"
+#include "rules/runtime/IValidatorIntern.h"
 
 #include <boost/any.hpp>
 #include <boost/thread/once.hpp>

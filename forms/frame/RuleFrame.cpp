@@ -1,7 +1,7 @@
 #include "frame/RuleFrame.h"
 
-#include "rules/RtDataStore.h"
-#include "rules/RtInternalIdentifier.h"
+#include "rules/runtime/RtDataStore.h"
+#include "rules/runtime/RtInternalIdentifier.h"
 
 #include <boost/lexical_cast.hpp>
 #include <optional>

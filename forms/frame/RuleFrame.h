@@ -4,15 +4,15 @@
 // restriction to the outer indices, references built once per call, one protected walk over the states and
 // the evaluation-error finding at the first state. A rule is its data (RuleDef, Space) plus its condition.
 
-#include "rules/FieldReference.h"
-#include "rules/IterationSpace.h"
-#include "rules/IterationState.h"
-#include "rules/JUXDate.h"
-#include "rules/JUXRationalNumber.h"
-#include "rules/JUXString.h"
-#include "rules/MainValidatorController.h"
-#include "rules/RepetitionNotUniqueErrorCache.h"
-#include "rules/ValueComparison.h"
+#include "rules/runtime/FieldReference.h"
+#include "rules/runtime/IterationSpace.h"
+#include "rules/runtime/IterationState.h"
+#include "rules/values/JUXDate.h"
+#include "rules/values/JUXRationalNumber.h"
+#include "rules/values/JUXString.h"
+#include "rules/runtime/MainValidatorController.h"
+#include "rules/runtime/RepetitionNotUniqueErrorCache.h"
+#include "rules/values/ValueComparison.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,12 +4,12 @@
 #include "grundsteuerwert/JXValidator_nubo_grundsteuerwert_2.h"
 #include "gswert/SchemaAssets.h"
 #include "nuboapi/PluginRegistry.h"
-#include "plugin/DataProcessingServices.h"
-#include "plugin/HostLoggerAccess.h"
-#include "plugin/PrintUtils.h"
-#include "plugin/SchemaResolverService.h"
-#include "plugin/SelectListService.h"
-#include "rules/IJXValidator.h"
+#include "plugin/services/DataProcessingServices.h"
+#include "plugin/shell/HostLoggerAccess.h"
+#include "plugin/shell/PrintUtils.h"
+#include "plugin/services/SchemaResolverService.h"
+#include "plugin/services/SelectListService.h"
+#include "rules/formats/IJXValidator.h"
 #include "util/Version.h"
 
 #include <boost/any.hpp>

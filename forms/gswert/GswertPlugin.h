@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugin/ProcessingInfo.h"
+#include "plugin/shell/ProcessingInfo.h"
 
 #include <initializer_list>
 #include <map>

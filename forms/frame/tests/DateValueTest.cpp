@@ -1,6 +1,6 @@
 #include "frame/RuleFrame.h"
 
-#include "rules/tests/RuleApiTestSupport.h"
+#include "testsupport/RuleApiTestSupport.h"
 
 #include <gtest/gtest.h>
 

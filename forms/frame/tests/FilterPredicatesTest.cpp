@@ -1,7 +1,7 @@
 #include "frame/FilterPredicates.h"
 #include "frame/RuleFrame.h"
 
-#include "rules/tests/RuleApiTestSupport.h"
+#include "testsupport/RuleApiTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "frame/RuleFrame.h"
 
-#include "rules/CheckCommand.h"
-#include "rules/tests/RuleApiTestSupport.h"
+#include "rules/formats/CheckCommand.h"
+#include "testsupport/RuleApiTestSupport.h"
 
 #include <gtest/gtest.h>
 

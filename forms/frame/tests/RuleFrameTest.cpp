@@ -1,8 +1,8 @@
 #include "frame/RuleFrame.h"
 #include "frame/RuleLists.h"
-#include "rules/IApplikationsBed.h"
+#include "rules/runtime/IApplikationsBed.h"
 
-#include "rules/tests/RuleApiTestSupport.h"
+#include "testsupport/RuleApiTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "grundsteueraendaz/MetaTables.h"
 #include "grundsteueraendaz/Meta_nubo_grundsteueraendaz_2.h"
 
-#include "rules/FormatDefinitionString.h"
-#include "rules/IMetaContainer.h"
+#include "rules/runtime/FormatDefinitionString.h"
+#include "rules/payload/IMetaContainer.h"
 
 #include <gtest/gtest.h>
 

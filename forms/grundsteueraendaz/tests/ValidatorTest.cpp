@@ -1,10 +1,10 @@
 #include "grundsteueraendaz/JXValidator_nubo_grundsteueraendaz_2.h"
 #include "grundsteueraendaz/Meta_nubo_grundsteueraendaz_2.h"
 
-#include "plugin/JUXDaten.h"
-#include "plugin/JUXIdentifier.h"
-#include "rules/ValidationOptions.h"
-#include "rules/tests/RuleApiTestSupport.h"
+#include "plugin/datablocks/JUXDaten.h"
+#include "plugin/datablocks/JUXIdentifier.h"
+#include "rules/runtime/ValidationOptions.h"
+#include "testsupport/RuleApiTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "grundsteuerwert/Meta_nubo_grundsteuerwert_2.h"
 #include "grundsteuerwert/T_nubo_grundsteuerwert_2.h"
 
-#include "rules/IFormatDefinition.h"
-#include "rules/IMetaContainer.h"
-#include "rules/IMetaFeld.h"
+#include "rules/values/IFormatDefinition.h"
+#include "rules/payload/IMetaContainer.h"
+#include "rules/runtime/IMetaFeld.h"
 
 #include <gtest/gtest.h>
 

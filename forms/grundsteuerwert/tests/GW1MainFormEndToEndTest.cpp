@@ -3,11 +3,11 @@
 
 #include "grundsteuerwert/JXValidator_nubo_grundsteuerwert_2.h"
 
-#include "plugin/EnrichmentSteps.h"
-#include "plugin/JUXDaten.h"
-#include "plugin/JUXIdentifier.h"
-#include "rules/ValidationOptions.h"
-#include "rules/tests/RuleApiTestSupport.h"
+#include "plugin/pipeline/EnrichmentSteps.h"
+#include "plugin/datablocks/JUXDaten.h"
+#include "plugin/datablocks/JUXIdentifier.h"
+#include "rules/runtime/ValidationOptions.h"
+#include "testsupport/RuleApiTestSupport.h"
 
 #include <gtest/gtest.h>
 

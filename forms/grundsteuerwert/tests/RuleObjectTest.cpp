@@ -1,8 +1,8 @@
 #include "grundsteuerwert/Meta_nubo_grundsteuerwert_2.h"
 #include "grundsteuerwert/R_nubo_grundsteuerwert_2.h"
 
-#include "rules/MetaDataValidierungIntern.h"
-#include "rules/tests/RuleApiTestSupport.h"
+#include "rules/meta/MetaDataValidierungIntern.h"
+#include "testsupport/RuleApiTestSupport.h"
 
 #include <gtest/gtest.h>
 

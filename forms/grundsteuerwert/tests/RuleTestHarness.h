@@ -10,14 +10,14 @@
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw1/Sections.h"
 
-#include "plugin/AreaSumConditions.h"
-#include "plugin/JUXDaten.h"
-#include "plugin/JUXIdentifier.h"
-#include "rules/MetaDataValidierungIntern.h"
-#include "rules/RtInternalIdentifier.h"
-#include "rules/RuntimeConstants.h"
-#include "rules/ValidationOptions.h"
-#include "rules/tests/RuleApiTestSupport.h"
+#include "plugin/pipeline/AreaSumConditions.h"
+#include "plugin/datablocks/JUXDaten.h"
+#include "plugin/datablocks/JUXIdentifier.h"
+#include "rules/meta/MetaDataValidierungIntern.h"
+#include "rules/runtime/RtInternalIdentifier.h"
+#include "rules/runtime/RuntimeConstants.h"
+#include "rules/runtime/ValidationOptions.h"
+#include "testsupport/RuleApiTestSupport.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <gtest/gtest.h>

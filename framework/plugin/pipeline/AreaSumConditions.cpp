@@ -1,0 +1,231 @@
+#include "plugin/pipeline/AreaSumConditions.h"
+
+#include "plugin/datablocks/JUXIdentifier.h"
+#include "rules/runtime/IDaten.h"
+#include "rules/runtime/IMetaEntity.h"
+#include "util/GermanNumberText.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace nubo::jux2 {
+
+using quarinrules_54_0::BigInt;
+using quarinrules_54_0::BigRational;
+
+namespace {
+
+constexpr std::size_t kMaxNumberText = 1000;
+
+BigInt parseWholeNumber(const std::string& text) {
+    std::size_t digits = text.size() > 0 && text[0] == '-' ? 1 : 0;
+    if (digits == text.size())
+        throw std::runtime_error("Keine ganze Zahl: '" + text + "'");
+    for (std::size_t i = digits; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9')
+            throw std::runtime_error("Keine ganze Zahl: '" + text + "'");
+    return BigInt(text);
+}
+
+std::string trimmed(const std::string& text) {
+    std::size_t begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos)
+        return std::string();
+    return text.substr(begin, text.find_last_not_of(" \t\r\n") - begin + 1);
+}
+
+std::size_t countSlashes(const std::string& path) { return std::count(path.begin(), path.end(), '/'); }
+
+// The text before the last "/"; a path without "/" has no parent and matches nothing.
+bool sameParent(const std::vector<std::string>& paths) {
+    std::string parent;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        std::size_t slash = paths[i].rfind('/');
+        if (slash == std::string::npos)
+            return false;
+        if (i == 0)
+            parent = paths[i].substr(0, slash);
+        else if (paths[i].substr(0, slash) != parent)
+            return false;
+    }
+    return true;
+}
+
+std::string metaText(const quarinrules_54_0::IMetaDatenartVZApp* meta, const std::string& key) {
+    if (!meta)
+        return std::string();
+    try {
+        const boost::any& value = meta->getWert(key);
+        if (const std::string* text = boost::any_cast<std::string>(&value))
+            return *text;
+    } catch (const std::exception&) {
+    }
+    return std::string();
+}
+
+std::string readValue(const quarinrules_54_0::IDaten& data, const std::string& path, std::vector<int> indices) {
+    return data.getWert(JUXIdentifier(path, std::move(indices), -2));
+}
+
+// Adds area times share of one row; true when the row is half filled (an area without its share or a share
+// without an area), which decides the condition at once.
+bool addRow(const std::string& a, const std::string& z, const std::string& n, BigRational& sum, bool& complete) {
+    if (!a.empty()) {
+        if (z.empty() || n.empty())
+            return true;
+        BigRational denominator = parseDezimalzahl(n);
+        if (denominator == 0)
+            throw std::overflow_error("Integer division by zero");
+        sum += parseDezimalzahl(a) * parseDezimalzahl(z) / denominator;
+        complete = true;
+        return false;
+    }
+    return !z.empty() || !n.empty();
+}
+
+BigInt wholePart(const BigRational& value) {
+    return BigInt(boost::multiprecision::numerator(value) / boost::multiprecision::denominator(value));
+}
+
+} // namespace
+
+BigRational parseDezimalzahl(const std::string& text) {
+    if (text.empty())
+        throw std::runtime_error("Input string cannot be empty.");
+    const std::string trim = trimmed(text);
+    if (trim.size() > kMaxNumberText)
+        throw std::runtime_error("Die Zahl ist zu lang (" + std::to_string(trim.size()) + " Zeichen)");
+    std::size_t comma = text.find(',');
+    if (comma == std::string::npos)
+        return BigRational(parseWholeNumber(nubo::util::normalizeNumberText(text)));
+    std::string withoutComma = text.substr(0, comma) + text.substr(comma + 1);
+    BigInt numerator = parseWholeNumber(nubo::util::normalizeNumberText(withoutComma));
+    std::size_t decimals = trim.size() - trim.find(',') - 1;
+    BigInt denominator = boost::multiprecision::pow(BigInt(10), static_cast<unsigned>(decimals));
+    return BigRational(numerator, denominator);
+}
+
+quarinrules_54_0::ValidatorException CheckSummeFlurstuecksflaechen::failure(const std::string& reason) const {
+    return quarinrules_54_0::ValidatorException("Nubo", metaText(meta_, "AppVersion"), metaText(meta_, "Datenart"),
+                                                "Fehler in CheckSummeFlurstuecksflaechen: " + reason);
+}
+
+quarinrules_54_0::ValidatorException CheckSummenFlaechenGrundvermoegen::failure(const std::string& reason) const {
+    return quarinrules_54_0::ValidatorException("Nubo", metaText(meta_, "AppVersion"), metaText(meta_, "Datenart"),
+                                                "Fehler in CheckSummenFlaechenGrundvermoegen: " + reason);
+}
+
+bool CheckSummeFlurstuecksflaechen::evaluate(quarinrules_54_0::IDaten* data, const quarinrules_54_0::IIdentifier&,
+                                             std::set<const quarinrules_54_0::IIdentifier*>&,
+                                             const std::set<const quarinrules_54_0::IIdentifier*>&,
+                                             quarinrules_54_0::ILogger*) {
+    if (!meta_ || !data)
+        throw failure("Unerwartete Felder");
+    const std::vector<std::string> paths{getFeldPfadName("E7423516", *meta_), getFeldPfadName("E7423517", *meta_),
+                                         getFeldPfadName("E7423518", *meta_)};
+    for (const auto& path : paths)
+        if (path.empty())
+            throw failure("Unerwartete Felder");
+    if (!sameParent(paths))
+        throw failure("Inkonsistente Kontextpfade");
+    if (countSlashes(paths[0]) != 6)
+        throw failure("Unerwarteter Kontextpfad");
+
+    std::map<int, int> lastRow;  // "Aufstellung" key -> largest parcel row
+    std::unique_ptr<quarinrules_54_0::IDatenIterator> it(data->iterator());
+    for (; it && it->isValid(); it->next()) {
+        const quarinrules_54_0::IIdentifier& id = it->getIdentifier();
+        if (std::find(paths.begin(), paths.end(), id.getPfadName()) == paths.end())
+            continue;
+        const std::vector<int>& indices = id.getIndizes();
+        int row = indices.at(4);
+        int& last = lastRow[indices.at(2)];
+        last = std::max(last, row);
+    }
+
+    BigRational sum = 0;
+    bool complete = false;
+    for (const auto& [key, rows] : lastRow) {
+        for (int r = 1; r <= rows; ++r) {
+            const std::vector<int> at{1, 1, key, 1, r, 1};
+            if (addRow(readValue(*data, paths[0], at), readValue(*data, paths[1], at), readValue(*data, paths[2], at),
+                       sum, complete))
+                return true;
+        }
+    }
+    if (variant_ == 0)
+        return sum <= 10000;
+    if (variant_ == 1)
+        return sum > 10000;
+    const std::string pathBebaut = getFeldPfadName("E7422350", *meta_);
+    if (pathBebaut.empty())
+        throw failure("Unerwartetes Feld");
+    const std::string bebaut = readValue(*data, pathBebaut, std::vector<int>(countSlashes(pathBebaut), 1));
+    if (!bebaut.empty())
+        return parseDezimalzahl(bebaut) > sum;
+    return complete;
+}
+
+bool CheckSummenFlaechenGrundvermoegen::evaluate(quarinrules_54_0::IDaten* data, const quarinrules_54_0::IIdentifier&,
+                                                 std::set<const quarinrules_54_0::IIdentifier*>&,
+                                                 const std::set<const quarinrules_54_0::IIdentifier*>&,
+                                                 quarinrules_54_0::ILogger*) {
+    if (!meta_ || !data)
+        throw failure("Unerwartete Felder");
+    const std::vector<std::string> paths{getFeldPfadName("E7411001", *meta_), getFeldPfadName("E7410702", *meta_),
+                                         getFeldPfadName("E7410703", *meta_)};
+    const std::string pathFlaeche = getFeldPfadName("E7403010", *meta_);
+    for (const auto& path : paths)
+        if (path.empty())
+            throw failure("Unerwartete Felder");
+    if (pathFlaeche.empty())
+        throw failure("Unerwartete Felder");
+    if (!sameParent(paths))
+        throw failure("Inkonsistente Kontextpfade");
+    if (countSlashes(paths[0]) != 4)
+        throw failure("Unerwarteter Kontextpfad");
+    const std::size_t l = countSlashes(pathFlaeche);
+    if (l != 3 && l != 4)
+        throw failure("Unerwarteter Kontextpfad");
+
+    int rows = 0;
+    int areas = 0;
+    std::unique_ptr<quarinrules_54_0::IDatenIterator> it(data->iterator());
+    for (; it && it->isValid(); it->next()) {
+        const quarinrules_54_0::IIdentifier& id = it->getIdentifier();
+        if (id.getPfadName() == paths[0])
+            rows = std::max(rows, id.getIndizes().at(2));
+        else if (id.getPfadName() == pathFlaeche)
+            areas = std::max(areas, id.getIndizes().at(l - 2));
+    }
+
+    BigRational s1 = 0;
+    bool has1 = false;
+    for (int i = 1; i <= rows; ++i) {
+        const std::vector<int> at{1, 1, i, 1};
+        if (addRow(readValue(*data, paths[0], at), readValue(*data, paths[1], at), readValue(*data, paths[2], at), s1,
+                   has1))
+            return true;
+    }
+    BigRational s2 = 0;
+    bool has2 = false;
+    for (int j = 1; j <= areas; ++j) {
+        std::vector<int> at(l, 1);
+        at[l - 2] = j;
+        const std::string value = readValue(*data, pathFlaeche, at);
+        if (!value.empty()) {
+            s2 += parseDezimalzahl(value);
+            has2 = true;
+        }
+    }
+    if (has1 != has2)
+        return true;
+    if (!has1)
+        return false;
+    return abs(wholePart(s1) - wholePart(s2)) > 1;
+}
+
+} // namespace nubo::jux2

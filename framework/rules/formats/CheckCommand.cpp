@@ -1,0 +1,471 @@
+#include "rules/formats/CheckCommand.h"
+
+#include "rules/runtime/FieldPath.h"
+#include "rules/meta/FormalCheckContext.h"
+#include "rules/runtime/FormatDefinitionString.h"
+#include "rules/runtime/IDaten.h"
+#include "rules/runtime/IErgebnis.h"
+#include "rules/values/IFormatDefinition.h"
+#include "rules/runtime/IMetaDataValidierung.h"
+#include "rules/runtime/MetaLookups.h"
+#include "rules/runtime/RtExternalIdentifier.h"
+#include "rules/runtime/RuntimeConstants.h"
+#include "rules/runtime/Utf8CodePoints.h"
+#include "util/StringUtils.h"
+
+#include <algorithm>
+#include <sstream>
+#include <string_view>
+#include <stdexcept>
+
+namespace quarinrules_54_0 {
+
+namespace {
+const std::string ENUMERATION("Enumeration");
+
+std::string hexAddress(const void* p) {
+    std::ostringstream out;
+    out << std::hex << reinterpret_cast<std::uintptr_t>(p);
+    return out.str();
+}
+
+std::string replace(const std::string& text, const std::string& from, const std::string& to) {
+    return nubo::util::replaceAll(text, from, to);
+}
+} // namespace
+
+FeldWerteIteratorWrapper::FeldWerteIteratorWrapper(ILogger* logger, IDatenIterator* iterator)
+    : logger_(logger), iterator_(iterator) {
+    if (logger_ != nullptr && logger_->isTraceEnabled()) {
+        logger_->trace("Neuer FeldWerteIteratorWrapper fuer iterator @" + address());
+    }
+}
+
+FeldWerteIteratorWrapper::~FeldWerteIteratorWrapper() { delete iterator_; }
+
+std::string FeldWerteIteratorWrapper::address() const { return hexAddress(iterator_); }
+
+bool FeldWerteIteratorWrapper::isValid() const { return iterator_->isValid(); }
+
+const IIdentifier& FeldWerteIteratorWrapper::getIdentifier() const {
+    if (!iterator_->isValid()) {
+        const std::string text = "Es wird versucht das aktuelle Element fuer den FeldWerteIterator @" + address() +
+                                 " abzufragen, aber dieser iterator ist nicht gueltig.";
+        if (logger_ != nullptr && logger_->isErrorEnabled()) {
+            logger_->error(text);
+        }
+        throw std::runtime_error(text);
+    }
+    const IIdentifier& identifier = iterator_->getIdentifier();
+    if (logger_ != nullptr && logger_->isTraceEnabled()) {
+        logger_->trace("Aktuelles Element des FeldWerteIterators @" + address() + " liefert <" +
+                       hexAddress(&identifier) + ">.");
+    }
+    return identifier;
+}
+
+void FeldWerteIteratorWrapper::next() {
+    if (logger_ != nullptr && logger_->isTraceEnabled()) {
+        logger_->trace("FeldWerteIterator @" + address() + " wird weitergeschaltet.");
+    }
+    iterator_->next();
+}
+
+CheckCommand::CheckCommand(IValidatorIntern* validatorIntern, const ValidationOptions& runOptions,
+                           IMetaDataValidierung* metaData, ILogger* hostLogger)
+    : logger(hostLogger), options(runOptions),
+      darstellung(metaData->getDezimalTrenner(), runOptions.darstellungsInformation, metaData->getBasisJahr()),
+      validator(validatorIntern), meta(metaData), dataStore(metaData, &darstellung, runOptions.defdaten),
+      legalChars(metaData->getLegalCharRanges().first, metaData->getLegalCharRanges().second,
+                 metaData->getLegalCharSequences(), metaData->isLegalCharCheckDeactivated()),
+      reportsFormalErrors_(runOptions.regelart == 0 || runOptions.regelart == 3), defdaten_(runOptions.defdaten) {}
+
+CheckCommand::~CheckCommand() = default;
+
+void CheckCommand::report(IErgebnis* sink, const IIdentifier* identifier, const std::string& errorKey,
+                          const std::string& message, bool log) {
+    if (!reportsFormalErrors_) {
+        return;
+    }
+    IDaten* daten = dataStore.getDaten();
+    const std::string path = daten != nullptr ? daten->getIndexPfad(*identifier) : identifier->getPfadName();
+    if (log && logger.isInfoEnabled()) {
+        logger.info("Feld <" + path + "> hat formalen Fehler " + errorKey + ": " + message);
+    }
+    sink->addFehler(ERRORKEY_formalePruefung, errorKey, *identifier, replace(message, "<fieldName>", path));
+}
+
+void CheckCommand::addFormalError(IErgebnis* sink, const IIdentifier* identifier, const std::string& errorKey,
+                                  const std::string& message) {
+    report(sink, identifier, errorKey, message, true);
+}
+
+void CheckCommand::addFormalErrorSilently(IErgebnis* sink, const IIdentifier* identifier,
+                                          const std::string& errorKey, const std::string& message) {
+    report(sink, identifier, errorKey, message, false);
+}
+
+void CheckCommand::run(IErgebnis* sink) {
+    if (logger.isDebugEnabled()) {
+        logger.debug("Starte die formale Pruefung");
+    }
+    const ValidationLogger::Token start = logger.startTimer();
+    std::vector<Recorded> recorded;
+    streaming_ = dataStore.isEmpty();
+    storedFacts_.clear();
+    usbRecorded_.clear();
+    IDaten* daten = dataStore.getDaten();
+    FeldWerteIteratorWrapper it(logger.getInner(), daten->iterator());
+    for (; it.isValid(); it.next()) {
+        const IIdentifier& identifier = it.getIdentifier();
+        PathFacts& facts = factsOf(identifier.getPfadName());
+        if (!facts.field) {
+            if (facts.container && !meta->isHModel()) {
+                recordContainerEntry(sink, identifier, it.getWert(), recorded);
+            } else {
+                dataStore.addUnmodelledEntry(&identifier);
+            }
+            continue;
+        }
+        const MaxIndexVector& maxima = *facts.maxima;
+        if (!checkIndexCount(sink, identifier, maxima.size()) || !checkIndicesPositive(sink, identifier) ||
+            !checkIndicesWithinMax(sink, identifier, maxima) || !checkUsb(sink, identifier, facts.maxUsb)) {
+            continue;
+        }
+        if (logger.isTraceEnabled()) {
+            logger.trace("Field == " + daten->getIndexPfad(identifier));
+        }
+        RtInternalIdentifier internal(facts.uniqueName, identifier.getIndizes(), identifier.getLfdNr());
+        if (facts.skipsFormalCheck) {
+            recordValue(recorded, std::move(internal), SKIP_MARKER, SKIP_MARKER, facts);
+            continue;
+        }
+        std::string value = it.getWert();
+        if (utf8Length(value) >= 100000) {
+            addFormalError(sink, &identifier, ERRORKEY_wertZuLang, getFormalErrorText(86));
+            dataStore.addExternalIdentifier(&identifier);
+            continue;
+        }
+        if (value.find('\r') != std::string::npos) {
+            value = replace(value, "\r\n", "\n");
+        }
+        const IFormatDefinition* format = facts.format;
+        const int result = checkValue(sink, identifier, value, facts);
+        if (result == 1) {
+            dataStore.addExternalIdentifier(&identifier);
+            continue;
+        }
+        if (result == 2) {
+            ++testIdNummerCount;
+        }
+        std::string converted = format != nullptr ? format->convert(value, darstellung, false, defdaten_) : value;
+        recordValue(recorded, std::move(internal), std::move(value), std::move(converted), facts);
+    }
+    storeValues(recorded);
+    usbRecorded_.clear();
+    dataStore.buildIdentifierTables();
+    reportUnknownFields(sink);
+    if (logger.isTraceEnabled()) {
+        logger.logElapsed("Die formale Pruefung benoetigt ", start);
+    }
+}
+
+CheckCommand::PathFacts& CheckCommand::factsOf(const std::string& path) {
+    auto found = pathFacts_.find(path);
+    if (found != pathFacts_.end()) {
+        return found->second;
+    }
+    PathFacts facts;
+    facts.field = meta->hasMetaFeld(path);
+    if (facts.field) {
+        facts.uniqueName = getUniqueNameOfPfad(path, *meta);
+        facts.maxima = &meta->getMaxIndices(facts.uniqueName);
+        facts.maxUsb = getMaxUsb(path, *meta);
+        facts.format = meta->getFormatDefinition(facts.uniqueName);
+        const auto* string = dynamic_cast<const FormatDefinitionString*>(facts.format);
+        facts.skipsFormalCheck = string != nullptr && string->skipsFormalCheck();
+        if (facts.format != nullptr) {
+            const std::string* type = boost::any_cast<std::string>(&facts.format->getParameter(KEY_Feldtyp));
+            facts.enumeration = type != nullptr && *type == ENUMERATION;
+        }
+    } else {
+        facts.container = meta->hasMetaContainer(path);
+        if (facts.container) {
+            facts.maxima = &meta->getContainerMaxIndices(path);
+            facts.maxUsb = getMaxUsb(path, *meta);
+        }
+    }
+    return pathFacts_.emplace(path, std::move(facts)).first->second;
+}
+
+bool CheckCommand::checkIndexCount(IErgebnis* sink, const IIdentifier& identifier, std::size_t expected) {
+    const std::vector<int>& indices = identifier.getIndizes();
+    if (indices.size() == expected) {
+        return true;
+    }
+    std::string text = getFormalErrorText(91);
+    text = replace(text, "<fieldPathName>", identifier.getPfadName());
+    text = replace(text, "<numberOfIndicesSpecified>", intToString(static_cast<int>(indices.size())));
+    text = replace(text, "<numberOfIndicesExpected>", intToString(static_cast<int>(expected)));
+    addFormalError(sink, &identifier, ERRORKEY_falscheAnzahlIndices, text);
+    return false;
+}
+
+bool CheckCommand::checkIndicesPositive(IErgebnis* sink, const IIdentifier& identifier) {
+    const std::vector<int>& i = identifier.getIndizes();
+    if (i.empty()) {
+        return true;
+    }
+    if (i[0] < 1) {
+        addFormalErrorSilently(sink, &identifier, ERRORKEY_zuKleineLfdNummer, getFormalErrorText(77));
+        return false;
+    }
+    for (std::size_t k = 1; k < i.size(); ++k) {
+        if (i[k] >= 1) {
+            continue;
+        }
+        if (k == i.size() - 1) {
+            addFormalErrorSilently(sink, &identifier, ERRORKEY_zuKleineZeile, getFormalErrorText(79));
+        } else {
+            std::string text = getFormalErrorText(92);
+            text = replace(text, "<groupName>", getPathPrefix(identifier.getPfadName(), static_cast<int>(k)));
+            text = replace(text, "<groupIndexSpecified>", intToString(i[k]));
+            addFormalErrorSilently(sink, &identifier, ERRORKEY_zuKleineKontextnummer, text);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool CheckCommand::checkIndicesWithinMax(IErgebnis* sink, const IIdentifier& identifier,
+                                         const MaxIndexVector& m) {
+    const std::vector<int>& i = identifier.getIndizes();
+    const std::size_t n = std::min(i.size(), m.size());
+    if (n == 0) {
+        return true;
+    }
+    if (m[0] < i[0]) {
+        addFormalError(sink, &identifier, ERRORKEY_zuGrosseLfdNummer, getFormalErrorText(78));
+        return false;
+    }
+    for (std::size_t k = 1; k < n; ++k) {
+        if (m[k] >= i[k]) {
+            continue;
+        }
+        if (k == n - 1) {
+            addFormalError(sink, &identifier, ERRORKEY_zuGrosseZeile, getFormalErrorText(80));
+        } else {
+            std::string text = getFormalErrorText(93);
+            text = replace(text, "<groupName>", getPathPrefix(identifier.getPfadName(), static_cast<int>(k)));
+            text = replace(text, "<groupIndexSpecified>", intToString(i[k]));
+            text = replace(text, "<maxGroupIndex>", intToString(m[k]));
+            addFormalError(sink, &identifier, ERRORKEY_zuGrosseKontextnummer, text);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool CheckCommand::checkIndexRanges(IErgebnis* sink, const IIdentifier& identifier, const MaxIndexVector& maxima) {
+    return checkIndicesPositive(sink, identifier) && checkIndicesWithinMax(sink, identifier, maxima);
+}
+
+bool CheckCommand::checkUsb(IErgebnis* sink, const IIdentifier& identifier, int m) {
+    const int u = identifier.getLfdNr();
+    if (m == -2) {
+        if (u == -2) {
+            return true;
+        }
+        addFormalError(sink, &identifier, ERRORKEY_usbAngegebenBeiMaxUsbNull, getFormalErrorText(84));
+        return false;
+    }
+    if (u == -2) {
+        addFormalError(sink, &identifier, ERRORKEY_keinUsbAngegeben, getFormalErrorText(83));
+        return false;
+    }
+    if (u < 1) {
+        addFormalErrorSilently(sink, &identifier, ERRORKEY_zuKleinerUsb, getFormalErrorText(81));
+        return false;
+    }
+    if (u > m) {
+        addFormalError(sink, &identifier, ERRORKEY_zuGrosserUsb, getFormalErrorText(82));
+        return false;
+    }
+    return true;
+}
+
+bool CheckCommand::hasLegalChars(const std::string& value, const PathFacts& facts) const {
+    if (facts.enumeration && darstellung.konvertiereEnumerationen()) {
+        return true;
+    }
+    return legalChars.isLegal(value);
+}
+
+int CheckCommand::checkValue(IErgebnis* sink, const IIdentifier& identifier, const std::string& value,
+                             const PathFacts& facts) {
+    const IFormatDefinition* format = facts.format;
+    if (value.empty()) {
+        addFormalError(sink, &identifier, ERRORKEY_feldLeer, getFormalErrorText(85));
+        return 1;
+    }
+    if (!hasLegalChars(value, facts)) {
+        addFormalError(sink, &identifier, ERRORKEY_ZeichenNichtImZeichensatz, getFormalErrorText(90));
+        return 1;
+    }
+    if (value.front() == ' ' || value.front() == '\t') {
+        addFormalError(sink, &identifier, ERRORKEY_fuehrendesBlank, getFormalErrorText(87));
+        return 1;
+    }
+    if (value.back() == ' ' || value.back() == '\t') {
+        addFormalError(sink, &identifier, ERRORKEY_nachfolgendesBlank, getFormalErrorText(88));
+        return 1;
+    }
+    if (format == nullptr) {
+        return 0;
+    }
+    FormalCheckContext context(value, identifier, sink, !reportsFormalErrors_, darstellung, defdaten_, &logger,
+                               dataStore.getDaten());
+    return format->check(context, meta);
+}
+
+void CheckCommand::recordContainerEntry(IErgebnis* sink, const IIdentifier& identifier, std::string text,
+                                        std::vector<Recorded>& recorded) {
+    PathFacts& facts = factsOf(identifier.getPfadName());
+    const MaxIndexVector& maxima = *facts.maxima;
+    if (!checkIndexCount(sink, identifier, maxima.size()) || !checkIndexRanges(sink, identifier, maxima)) {
+        return;
+    }
+    if (!text.empty()) {
+        std::string converted = text;
+        recordValue(recorded,
+                    RtInternalIdentifier(identifier.getPfadName(), identifier.getIndizes(), identifier.getLfdNr()),
+                    std::move(text), std::move(converted), facts);
+    }
+}
+
+void CheckCommand::recordValue(std::vector<Recorded>& recorded, RtInternalIdentifier&& identifier,
+                               std::string delivered, std::string converted, PathFacts& facts) {
+    const int maxUsb = facts.maxUsb;
+    if (maxUsb != -2) {
+        // The running-number table hears of the first of equal instances only, in the data's order.
+        if (!usbRecorded_.insert(identifier).second) {
+            return;
+        }
+        dataStore.getUsbTable().registerEntry(identifier, converted);
+        const int lfd = identifier.getLfd();
+        if (streaming_ && lfd != 0 && lfd != INDEX_NO_LFD) {
+            // Running numbers to map: everything has to reach the store in identifier order.
+            for (auto& [stored, texts] : dataStore.takeCheckedValues()) {
+                recorded.push_back(Recorded{RtInternalIdentifier(stored), std::move(texts.first),
+                                            std::move(texts.second), getMaxUsb(stored.getName(), *meta)});
+            }
+            streaming_ = false;
+            std::vector<PathFacts*>().swap(storedFacts_);
+        }
+    }
+    if (streaming_) {
+        if (dataStore.addCheckedValue(std::move(identifier), std::move(delivered), std::move(converted),
+                                      facts.storeHint) !=
+            CheckedValueTable::npos) {
+            storedFacts_.push_back(&facts);
+        }
+        return;
+    }
+    recorded.push_back(Recorded{std::move(identifier), std::move(delivered), std::move(converted), maxUsb});
+}
+
+void CheckCommand::recordEnclosingContainers(RecordedValues& recorded) {
+    if (meta->isHModel()) {
+        return;
+    }
+    std::vector<RtInternalIdentifier> start;
+    start.reserve(recorded.size());
+    for (const auto& entry : recorded) {
+        start.push_back(entry.first);
+    }
+    for (const RtInternalIdentifier& identifier : start) {
+        std::optional<RtInternalIdentifier> parent =
+            makeParentIdentifier(identifier, meta->getPfadName(identifier.getName()));
+        while (parent) {
+            if (!recorded.emplace(*parent, std::make_pair(SKIP_MARKER, SKIP_MARKER)).second) {
+                break;
+            }
+            parent = makeParentIdentifier(*parent, parent->getName());
+        }
+    }
+}
+
+// Only the keys of index fields (later ones win) and new running numbers depend on the order in which
+// values reach the store. Without running numbers to map, values go in the data's order as they are
+// checked, the keys follow in identifier order; otherwise everything goes in identifier order at the end.
+void CheckCommand::storeValues(std::vector<Recorded>& recorded) {
+    if (!streaming_) {
+        storeInOrder(recorded);
+        return;
+    }
+    if (!meta->isHModel()) {
+        storeEnclosingContainers();
+    }
+    std::vector<PathFacts*>().swap(storedFacts_);
+    dataStore.recordPendingKeys();
+    dataStore.addDefaultKeyValues();
+}
+
+// Every container instance enclosing a stored value gets a skip marker. A container found stored already has
+// its own enclosing containers stored.
+void CheckCommand::storeEnclosingContainers() {
+    const std::size_t values = storedFacts_.size();
+    for (std::size_t i = 0; i < values; ++i) {
+        const RtInternalIdentifier& identifier = dataStore.checkedIdentifier(i);
+        PathFacts& facts = *storedFacts_[i];
+        if (facts.storedPath == nullptr) {
+            facts.storedPath = &meta->getPfadName(identifier.getName());
+        }
+        const std::string& path = *facts.storedPath;
+        const std::size_t slash = path.rfind('/');
+        const std::string_view parentPath =
+            slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(0, slash);
+        const std::vector<int>& indices = identifier.getIndices();
+        if (parentPath.empty() || dataStore.hasPlainValue(parentPath, indices,
+                                                          indices.size() > 1 ? indices.size() - 1 : indices.size(),
+                                                          identifier.getLfd())) {
+            continue;
+        }
+        std::optional<RtInternalIdentifier> parent = makeParentIdentifier(identifier, path);
+        while (parent) {
+            const std::size_t added =
+                dataStore.addCheckedValue(std::move(*parent), std::string(SKIP_MARKER), std::string(SKIP_MARKER));
+            if (added == CheckedValueTable::npos) {
+                break;
+            }
+            const RtInternalIdentifier& stored = dataStore.checkedIdentifier(added);
+            parent = makeParentIdentifier(stored, stored.getName());
+        }
+    }
+}
+
+void CheckCommand::storeInOrder(std::vector<Recorded>& values) {
+    RecordedValues recorded;
+    for (Recorded& entry : values) {
+        recorded.emplace(std::move(entry.identifier),
+                         std::make_pair(std::move(entry.delivered), std::move(entry.converted)));
+    }
+    std::vector<Recorded>().swap(values);
+    recordEnclosingContainers(recorded);
+    for (auto& [identifier, texts] : recorded) {
+        RtInternalIdentifier mapped = identifier;
+        mapped.setLfd(dataStore.getUsbTable().mapLfd(identifier));
+        dataStore.setValue(mapped, texts.first, texts.second);
+    }
+    dataStore.addDefaultKeyValues();
+}
+
+void CheckCommand::reportUnknownFields(IErgebnis* sink) {
+    for (const auto& [name, entry] : dataStore.getUnmodelledEntries()) {
+        const RtExternalIdentifier identifier(name, std::vector<int>(entry.getIndizes().size(), 0),
+                                              entry.getLfdNr() == -2 ? -2 : 0);
+        addFormalError(sink, &identifier, ERRORKEY_feldUnbekannt, getFormalErrorText(89));
+    }
+}
+
+} // namespace quarinrules_54_0

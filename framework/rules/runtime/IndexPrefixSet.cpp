@@ -1,0 +1,149 @@
+#include "rules/runtime/IndexPrefixSet.h"
+
+#include <algorithm>
+
+namespace quarinrules_54_0 {
+
+namespace {
+bool valueLess(const std::pair<int, uint32_t>& entry, int value) { return entry.first < value; }
+}  // namespace
+
+IndexPrefixSet::NodeId IndexPrefixSet::child(NodeId node, int value) const {
+    const auto& children = nodes_[node].children;
+    auto it = std::lower_bound(children.begin(), children.end(), value, valueLess);
+    return it != children.end() && it->first == value ? it->second : NONE;
+}
+
+IndexPrefixSet::NodeId IndexPrefixSet::addChild(NodeId node, int value) {
+    auto& children = nodes_[node].children;
+    // Values mostly arrive in ascending order: try the end first.
+    if (!children.empty() && children.back().first < value) {
+        const auto id = static_cast<NodeId>(nodes_.size());
+        children.emplace_back(value, id);
+        nodes_.emplace_back();
+        return id;
+    }
+    auto it = std::lower_bound(children.begin(), children.end(), value, valueLess);
+    if (it != children.end() && it->first == value) {
+        return it->second;
+    }
+    const auto id = static_cast<NodeId>(nodes_.size());
+    children.emplace(it, value, id);
+    nodes_.emplace_back();
+    return id;
+}
+
+void IndexPrefixSet::addIdentifier(const RtInternalIdentifier& identifier) {
+    const std::vector<int>& indices = identifier.getIndices();
+    const std::size_t size = indices.size() + 1;
+    // Prefixes only ever get added, so those shared with the last identifier need no lookup.
+    std::size_t shared = 0;
+    if (!last_.empty() && last_[0] == identifier.getLfd()) {
+        shared = 1;
+        while (shared < size && shared < last_.size() && last_[shared] == indices[shared - 1]) {
+            ++shared;
+        }
+    }
+    last_.resize(size);
+    lastNodes_.resize(size + 1);
+    lastNodes_[0] = ROOT;
+    NodeId node = lastNodes_[shared];
+    for (std::size_t k = shared; k < size; ++k) {
+        const int value = k == 0 ? identifier.getLfd() : indices[k - 1];
+        last_[k] = value;
+        node = addChild(node, value);
+        lastNodes_[k + 1] = node;
+    }
+}
+
+IndexPrefixSet::NodeId IndexPrefixSet::find(const std::vector<int>& prefix, std::size_t count) const {
+    NodeId node = ROOT;
+    for (std::size_t k = 0; k < count && node != NONE; ++k) {
+        node = child(node, prefix[k]);
+    }
+    return node;
+}
+
+bool IndexPrefixSet::contains(const std::vector<int>& prefix) const {
+    return !prefix.empty() && find(prefix, prefix.size()) != NONE;
+}
+
+void IndexPrefixSet::merge(NodeId target, NodeId source) {
+    // Index loop: adding children may grow the source's list when the source lies below the target.
+    for (std::size_t i = 0; i < nodes_[source].children.size(); ++i) {
+        const auto [value, from] = nodes_[source].children[i];
+        const NodeId to = addChild(target, value);
+        if (to != from) {
+            merge(to, from);
+        }
+    }
+}
+
+void IndexPrefixSet::buildWildcardPosition(std::size_t position) {
+    if (!wildcardPositions_.insert(static_cast<int>(position)).second) {
+        return;
+    }
+    // Every node at the depth of the position gets a wildcard child holding what all its children hold.
+    std::vector<NodeId> level{ROOT};
+    for (std::size_t depth = 0; depth < position && !level.empty(); ++depth) {
+        std::vector<NodeId> next;
+        for (NodeId node : level) {
+            for (const auto& entry : nodes_[node].children) {
+                next.push_back(entry.second);
+            }
+        }
+        level = std::move(next);
+    }
+    for (NodeId node : level) {
+        if (nodes_[node].children.empty()) {
+            continue;
+        }
+        const NodeId wildcard = addChild(node, INDEX_SEMANTIC);
+        std::vector<NodeId> sources;
+        for (const auto& entry : nodes_[node].children) {
+            if (entry.second != wildcard) {
+                sources.push_back(entry.second);
+            }
+        }
+        for (NodeId source : sources) {
+            merge(wildcard, source);
+        }
+    }
+}
+
+std::vector<int> IndexPrefixSet::wildcardCopy(const std::vector<int>& prefix, int level) {
+    std::vector<int> copy = prefix;
+    if (level < 0) {
+        return copy;
+    }
+    std::size_t p = static_cast<std::size_t>(level) + 1;
+    if (p + 1 < copy.size()) {
+        copy[p] = INDEX_SEMANTIC;
+    }
+    buildWildcardPosition(p);
+    return copy;
+}
+
+bool IndexPrefixSet::containsWithWildcard(const std::vector<int>& prefix, int level) {
+    return contains(wildcardCopy(prefix, level));
+}
+
+std::optional<int> IndexPrefixSet::nextWithWildcard(const std::vector<int>& prefix, int level, int from,
+                                                    int to) {
+    if (prefix.empty() || from > to) {
+        return std::nullopt;
+    }
+    std::vector<int> copy = wildcardCopy(prefix, level);
+    const NodeId parent = find(copy, copy.size() - 1);
+    if (parent == NONE) {
+        return std::nullopt;
+    }
+    const auto& children = nodes_[parent].children;
+    auto it = std::lower_bound(children.begin(), children.end(), from, valueLess);
+    if (it == children.end() || it->first > to) {
+        return std::nullopt;
+    }
+    return it->first;
+}
+
+}  // namespace quarinrules_54_0

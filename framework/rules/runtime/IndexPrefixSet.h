@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "rules/runtime/RtInternalIdentifier.h"
+
+namespace quarinrules_54_0 {
+
+// Every prefix [lfd, index 1, ..., index k] of the recorded instances, so that iteration can skip
+// combinations that lead to no stored instance. The index value -4 at a wildcard position stands for any
+// index there. The prefixes form a tree whose nodes keep their next elements sorted, so the next present
+// value of a level is one search away. Queries add wildcard entries lazily: one thread at a time.
+class IndexPrefixSet {
+public:
+    void addIdentifier(const RtInternalIdentifier& identifier);
+    bool contains(const std::vector<int>& prefix) const;
+    bool containsWithWildcard(const std::vector<int>& prefix, int level);
+    // The smallest v in [from, to] for which containsWithWildcard answers true when the last element of the
+    // prefix is v; empty when there is none. The prefix's last element is ignored.
+    std::optional<int> nextWithWildcard(const std::vector<int>& prefix, int level, int from, int to);
+
+private:
+    using NodeId = uint32_t;
+    static constexpr NodeId ROOT = 0;
+    static constexpr NodeId NONE = UINT32_MAX;
+
+    // The prefix a node stands for continues with each child's value; children sorted by value.
+    struct Node {
+        std::vector<std::pair<int, NodeId>> children;
+    };
+
+    NodeId child(NodeId node, int value) const;
+    NodeId addChild(NodeId node, int value);
+    // The node of the first count elements of the prefix; NONE when that prefix is absent.
+    NodeId find(const std::vector<int>& prefix, std::size_t count) const;
+    // Adds every prefix below source under target as well.
+    void merge(NodeId target, NodeId source);
+    // Applies the wildcard of a level to a copy of the prefix, building the wildcard entries on first use.
+    std::vector<int> wildcardCopy(const std::vector<int>& prefix, int level);
+    void buildWildcardPosition(std::size_t position);
+
+    std::deque<Node> nodes_{Node()};
+    std::set<int> wildcardPositions_;
+    // The nodes of the identifier added last: its leading part shared with the next one is present already.
+    std::vector<int> last_;
+    std::vector<NodeId> lastNodes_;
+};
+
+}  // namespace quarinrules_54_0

@@ -1,0 +1,586 @@
+#include "rules/runtime/RtDataStore.h"
+
+#include <algorithm>
+
+#include "rules/runtime/FieldPath.h"
+#include "rules/values/IFormatDefinition.h"
+#include "rules/runtime/IMetaDataValidierung.h"
+#include "rules/runtime/IMetaFeld.h"
+#include "rules/runtime/IndexVector.h"
+#include "rules/runtime/IterationState.h"
+#include "rules/runtime/MetaLookups.h"
+#include "rules/runtime/RuntimeConstants.h"
+
+namespace quarinrules_54_0 {
+
+namespace {
+int semanticPosition(const RtInternalIdentifier& identifier) {
+    const std::vector<int>& indices = identifier.getIndices();
+    auto it = std::find(indices.begin(), indices.end(), INDEX_SEMANTIC);
+    return it == indices.end() ? -1 : static_cast<int>(it - indices.begin());
+}
+}  // namespace
+
+uint64_t CheckedValueTable::hashOf(std::string_view name, const std::vector<int>& indices, std::size_t count,
+                                   int lfd) {
+    uint64_t h = std::hash<std::string_view>()(name);
+    auto mix = [&h](uint64_t v) {
+        h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+        h *= 0xff51afd7ed558ccdULL;
+    };
+    mix(static_cast<uint32_t>(lfd));
+    for (std::size_t i = 0; i < count; ++i) {
+        mix(static_cast<uint32_t>(indices[i]));
+    }
+    return h ^ (h >> 29);
+}
+
+template <typename Equal>
+std::size_t CheckedValueTable::probe(uint64_t hash, Equal equal) const {
+    if (slots_.empty()) {
+        return npos;
+    }
+    const std::size_t mask = slots_.size() - 1;
+    const auto tag = static_cast<uint32_t>(hash >> 32);
+    for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
+        const Slot& slot = slots_[i];
+        if (slot.entry == 0) {
+            return npos;
+        }
+        if (slot.tag == tag && equal(at(slot.entry - 1))) {
+            return slot.entry - 1;
+        }
+    }
+}
+
+const CheckedValueTable::Entry* CheckedValueTable::find(const RtInternalIdentifier& identifier) const {
+    const uint64_t hash = hashOf(identifier);
+    const std::size_t found =
+        probe(hash, [&](const Entry& entry) { return entry.hash == hash && entry.identifier == identifier; });
+    return found == npos ? nullptr : &at(found);
+}
+
+std::size_t CheckedValueTable::findPlain(std::string_view name, const std::vector<int>& indices, std::size_t count,
+                                         int lfd) const {
+    const uint64_t hash = hashOf(name, indices, count, lfd);
+    return probe(hash, [&](const Entry& entry) {
+        const RtInternalIdentifier& id = entry.identifier;
+        return entry.hash == hash && id.getLfd() == lfd && id.getIndices().size() == count && id.getName() == name &&
+               std::equal(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(count),
+                          id.getIndices().begin()) &&
+               id.getSemanticIndex().isNone();
+    });
+}
+
+void CheckedValueTable::grow() {
+    std::vector<Slot> slots(slots_.empty() ? 1024 : slots_.size() * 2);
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t e = 0; e < size_; ++e) {
+        const uint64_t hash = at(e).hash;
+        std::size_t i = static_cast<std::size_t>(hash) & mask;
+        while (slots[i].entry != 0) {
+            i = (i + 1) & mask;
+        }
+        slots[i] = Slot{static_cast<uint32_t>(e + 1), static_cast<uint32_t>(hash >> 32)};
+    }
+    slots_ = std::move(slots);
+}
+
+std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(RtInternalIdentifier&& identifier,
+                                                           std::string&& enteredText, std::string&& internalValue) {
+    const uint64_t hash = hashOf(identifier);
+    const std::size_t found =
+        probe(hash, [&](const Entry& entry) { return entry.hash == hash && entry.identifier == identifier; });
+    if (found != npos) {
+        return {found, false};
+    }
+    if ((size_ + 1) * 2 > slots_.size()) {
+        grow();
+    }
+    if ((size_ & MASK) == 0) {
+        chunks_.emplace_back();
+        chunks_.back().reserve(CHUNK);
+    }
+    uint32_t internal = Entry::SAME;
+    if (internalValue != enteredText) {
+        internal = static_cast<uint32_t>(internals_.size());
+        internals_.push_back(std::move(internalValue));
+    }
+    chunks_.back().emplace_back(std::move(identifier), std::move(enteredText), hash, internal);
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = static_cast<std::size_t>(hash) & mask;
+    while (slots_[i].entry != 0) {
+        i = (i + 1) & mask;
+    }
+    slots_[i] = Slot{static_cast<uint32_t>(size_ + 1), static_cast<uint32_t>(hash >> 32)};
+    return {size_++, true};
+}
+
+std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> CheckedValueTable::takeAll() {
+    std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> taken;
+    taken.reserve(size_);
+    for (auto& chunk : chunks_) {
+        for (Entry& entry : chunk) {
+            std::string internal =
+                entry.internal == Entry::SAME ? entry.enteredText : std::move(internals_[entry.internal]);
+            taken.emplace_back(std::move(entry.identifier),
+                               std::make_pair(std::move(entry.enteredText), std::move(internal)));
+        }
+    }
+    chunks_.clear();
+    internals_.clear();
+    slots_.clear();
+    size_ = 0;
+    return taken;
+}
+
+RtDataStore::RtDataStore(const IMetaDataValidierung* meta, const DarstellungsEinstellungen* settings,
+                         IDefdatenSteuernummer* defdaten)
+    : meta_(meta), settings_(settings), defdaten_(defdaten), usbTable_(meta), keyTable_(meta) {}
+
+void RtDataStore::setConditions(const ConditionMap& conditions) {
+    if (&conditions != &conditions_) {
+        conditions_ = conditions;
+    }
+}
+
+IApplikationsBed* RtDataStore::findApplikationsbedingung(const std::string& name) const {
+    auto found = conditions_.find(name);
+    return found == conditions_.end() ? nullptr : found->second;
+}
+
+void RtDataStore::setValue(const RtInternalIdentifier& identifier, const std::string& enteredText,
+                           const std::string& internalValue) {
+    keyTable_.onValue(identifier, internalValue);
+    NameFacts& facts = factsOf(identifier.getName());
+    recordIndices(identifier, facts);
+    auto [position, inserted] =
+        values_.tryEmplace(RtInternalIdentifier(identifier), std::string(enteredText), std::string(internalValue));
+    if (inserted) {
+        recordRepetition(position, facts);
+    }
+}
+
+void RtDataStore::recordRepetition(std::size_t position, NameFacts& facts) {
+    if (facts.eindeutig && !values_.at(position).identifier.getIndices().empty()) {
+        facts.repeated.push_back(static_cast<uint32_t>(position));
+    }
+}
+
+std::size_t RtDataStore::addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
+                                         std::string&& internalValue) {
+    return addChecked(std::move(identifier), std::move(enteredText), std::move(internalValue), nullptr);
+}
+
+std::size_t RtDataStore::addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
+                                         std::string&& internalValue, NameHint& hint) {
+    return addChecked(std::move(identifier), std::move(enteredText), std::move(internalValue), &hint);
+}
+
+std::size_t RtDataStore::addChecked(RtInternalIdentifier&& identifier, std::string&& enteredText,
+                                    std::string&& internalValue, NameHint* hint) {
+    auto [position, inserted] =
+        values_.tryEmplace(std::move(identifier), std::move(enteredText), std::move(internalValue));
+    if (!inserted) {
+        return CheckedValueTable::npos;
+    }
+    const RtInternalIdentifier& stored = values_.at(position).identifier;
+    NameFacts* known = nullptr;
+    if (hint != nullptr && hint->generation_ == factsGeneration_) {
+        known = static_cast<NameFacts*>(hint->facts_);
+    } else {
+        known = &factsOf(stored.getName());
+        if (hint != nullptr) {
+            hint->facts_ = known;
+            hint->generation_ = factsGeneration_;
+        }
+    }
+    NameFacts& facts = *known;
+    if (facts.indexField) {
+        pendingKeys_.push_back(position);
+    }
+    keyTable_.recordOccurrence(stored);
+    recordIndices(stored, facts);
+    recordRepetition(position, facts);
+    return position;
+}
+
+void RtDataStore::recordPendingKeys() {
+    const auto less = [this](std::size_t a, std::size_t b) {
+        return values_.at(a).identifier < values_.at(b).identifier;
+    };
+    if (!std::is_sorted(pendingKeys_.begin(), pendingKeys_.end(), less)) {
+        std::sort(pendingKeys_.begin(), pendingKeys_.end(), less);
+    }
+    for (std::size_t position : pendingKeys_) {
+        const CheckedValueTable::Entry& entry = values_.at(position);
+        keyTable_.recordKeyOfIndexField(entry.identifier, values_.internalValue(entry));
+    }
+    pendingKeys_.clear();
+    pendingKeys_.shrink_to_fit();
+}
+
+std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> RtDataStore::takeCheckedValues() {
+    std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> taken = values_.takeAll();
+    pendingKeys_.clear();
+    keyTable_.clearCaches();
+    maxRepetition_ = 0;
+    maxOccurrence_.assign(1, 1);
+    maxLfd_ = 0;
+    usbSeen_ = false;
+    containerOccurrences_.clear();
+    instanceIndex_ = IndexPrefixSet();
+    facts_.clear();
+    ++factsGeneration_;
+    lastFacts_ = nullptr;
+    lastOccurrenceSet_ = nullptr;
+    lastOccurrence_ = 0;
+    return taken;
+}
+
+RtDataStore::NameFacts& RtDataStore::factsOf(const std::string& name) {
+    // Values of one name tend to come in a row.
+    if (lastFacts_ != nullptr && lastFacts_->first == name) {
+        return lastFacts_->second;
+    }
+    auto found = facts_.find(name);
+    if (found != facts_.end()) {
+        lastFacts_ = &*found;
+        return found->second;
+    }
+    NameFacts facts;
+    facts.eindeutig = meta_->hasMetaFeldEindeutig(name);
+    facts.indexField = meta_->isIndexField(name);
+    facts.usb = getMaxUsb(name, *meta_) != INDEX_NO_LFD;
+    try {
+        facts.top = firstPathSegment(meta_->getPfadName(name));
+        facts.pathKnown = true;
+    } catch (const std::exception&) {
+        // Asked again (and thrown again) where the path is needed.
+    }
+    lastFacts_ = &*facts_.emplace(name, std::move(facts)).first;
+    return lastFacts_->second;
+}
+
+void RtDataStore::recordIndices(const RtInternalIdentifier& identifier, NameFacts& facts) {
+    const std::vector<int>& indices = identifier.getIndices();
+    std::size_t considered = indices.size();
+    if (facts.eindeutig && !indices.empty()) {
+        maxRepetition_ = std::max(maxRepetition_, indices.back());
+        considered = indices.size() - 1;
+    }
+    for (std::size_t i = 0; i < considered; ++i) {
+        if (maxOccurrence_.size() <= i) {
+            maxOccurrence_.push_back(1);
+        }
+        maxOccurrence_[i] = std::max(maxOccurrence_[i], indices[i]);
+    }
+    maxLfd_ = std::max(maxLfd_, identifier.getLfd());
+    if (facts.usb) {
+        usbSeen_ = true;
+    }
+    if (!indices.empty()) {
+        if (facts.occurrences == nullptr) {
+            const std::string top =
+                facts.pathKnown ? facts.top : firstPathSegment(meta_->getPfadName(identifier.getName()));
+            facts.occurrences = &containerOccurrences_[top];
+        }
+        std::set<int>& occurrences = (*facts.occurrences)[identifier.getLfd()];
+        if (&occurrences != lastOccurrenceSet_ || lastOccurrence_ != indices[0]) {
+            occurrences.insert(indices[0]);
+            lastOccurrenceSet_ = &occurrences;
+            lastOccurrence_ = indices[0];
+        }
+    }
+    instanceIndex_.addIdentifier(identifier);
+}
+
+void RtDataStore::addExternalIdentifier(const IIdentifier* identifier) {
+    faultyDataIdentifiers_.insert(RtExternalIdentifier(*identifier));
+}
+
+void RtDataStore::addUnmodelledEntry(const IIdentifier* identifier) {
+    unmodelledEntries_.emplace(identifier->getPfadName(), RtExternalIdentifier(*identifier));
+}
+
+void RtDataStore::buildIdentifierTables() {
+    for (const RtExternalIdentifier& external : faultyDataIdentifiers_) {
+        RtInternalIdentifier identifier = makeInternalIdentifier(external, *meta_);
+        identifier.setLfd(usbTable_.mapLfd(identifier));
+        markInvalid(identifier);
+        if (meta_->isIndexField(identifier.getName())) {
+            keyTable_.recordFaultyIndexField(identifier);
+        }
+    }
+}
+
+void RtDataStore::markInvalid(const RtInternalIdentifier& identifier) {
+    invalidInstances_.insert(identifier);
+    RtInternalIdentifier current = identifier;
+    while (true) {
+        std::optional<RtInternalIdentifier> parent =
+            makeParentIdentifier(current, meta_->getPfadName(current.getName()));
+        if (!parent || !invalidContainers_.insert(*parent).second) {
+            break;
+        }
+        current = std::move(*parent);
+    }
+}
+
+void RtDataStore::markInvalidAndRecord(const RtInternalIdentifier& identifier) {
+    markInvalid(identifier);
+    faultyDataIdentifiers_.insert(toExternal(identifier));
+    if (meta_->isIndexField(identifier.getName())) {
+        keyTable_.recordFaultyIndexField(identifier);
+    }
+}
+
+void RtDataStore::copyFaultyIdentifiers(std::set<RtExternalIdentifier>& out) const {
+    out.insert(faultyDataIdentifiers_.begin(), faultyDataIdentifiers_.end());
+}
+
+void RtDataStore::addDefaultKeyValues() {
+    for (const RtInternalIdentifier& instance : keyTable_.missingKeyInstances()) {
+        std::string sValue = sValueOf(instance.getName());
+        std::string display = sValue;
+        const IFormatDefinition* format = meta_->getFormatDefinition(instance.getName());
+        if (format != nullptr && settings_ != nullptr) {
+            display = format->convert(sValue, *settings_, true, defdaten_);
+        }
+        setValue(instance, display, sValue);
+    }
+}
+
+RtInternalIdentifier RtDataStore::resolveSemantic(const RtInternalIdentifier& identifier,
+                                                  const std::string& key) const {
+    int p = semanticPosition(identifier);
+    if (p < 0) {
+        return RtInternalIdentifier(identifier.getName(), identifier.getIndices(), identifier.getLfd(),
+                                    identifier.semanticText(), SemanticIndexSpec());
+    }
+    std::string containerPath = getPathPrefix(meta_->getPfadName(identifier.getName()), p);
+    const std::vector<int>& indices = identifier.getIndices();
+    std::vector<int> outer(indices.begin(), indices.begin() + p);
+    int occurrence = keyTable_.lookup(containerPath, outer, key);
+    return RtInternalIdentifier::withIndexAt(identifier, static_cast<std::size_t>(p), occurrence);
+}
+
+RtInternalIdentifier RtDataStore::resolve(const RtInternalIdentifier& identifier) const {
+    if (identifier.getSemanticIndex().isNone()) {
+        return identifier;
+    }
+    return resolveSemantic(identifier, keyTextOf(identifier.getSemanticIndex()));
+}
+
+std::string RtDataStore::keyTextOf(const SemanticIndexSpec& semanticIndex) const {
+    if (semanticIndex.isByIdentifier()) {
+        return semanticIndex.getIdentifier() != nullptr ? getValue(*semanticIndex.getIdentifier())
+                                                        : std::string();
+    }
+    return semanticIndex.getKey();
+}
+
+const CheckedValueTable::Entry* RtDataStore::findEntry(const RtInternalIdentifier& identifier) const {
+    return identifier.getSemanticIndex().isNone() ? values_.find(identifier) : values_.find(resolve(identifier));
+}
+
+bool RtDataStore::hasValue(const RtInternalIdentifier& identifier) const {
+    return findEntry(identifier) != nullptr;
+}
+
+std::string RtDataStore::getValueText(const RtInternalIdentifier& identifier) const {
+    const auto* entry = findEntry(identifier);
+    return entry == nullptr ? std::string() : entry->enteredText;
+}
+
+std::string RtDataStore::getValue(const RtInternalIdentifier& identifier) const {
+    const auto* entry = findEntry(identifier);
+    if (entry == nullptr) {
+        return std::string();
+    }
+    return applySemanticText(identifier, values_.internalValue(*entry));
+}
+
+std::string RtDataStore::applySemanticText(const RtInternalIdentifier& identifier,
+                                           const std::string& value) const {
+    if (identifier.semanticText().empty()) {
+        return value;
+    }
+    return lookupEnumerationColumn(*meta_, identifier.getName(), value, identifier.semanticText());
+}
+
+RtExternalIdentifier RtDataStore::toExternal(const RtInternalIdentifier& identifier) const {
+    RtInternalIdentifier resolved = resolve(identifier);
+    return RtExternalIdentifier(meta_->getPfadName(identifier.getName()), resolved.getIndices(),
+                                usbTable_.externalLfd(resolved));
+}
+
+bool RtDataStore::isMarkedInvalid(const RtInternalIdentifier& identifier, bool includeContainers) const {
+    return invalidInstances_.count(identifier) != 0 ||
+           (includeContainers && invalidContainers_.count(identifier) != 0);
+}
+
+bool RtDataStore::isValidInstance(const RtInternalIdentifier& identifier, bool includeContainers) const {
+    const SemanticIndexSpec& semanticIndex = identifier.getSemanticIndex();
+    if (semanticIndex.isNone()) {
+        return !isMarkedInvalid(identifier, includeContainers);
+    }
+    if (semanticIndex.isByIdentifier() && semanticIndex.getIdentifier() != nullptr &&
+        isMarkedInvalid(*semanticIndex.getIdentifier(), includeContainers)) {
+        return false;
+    }
+    RtInternalIdentifier keyField = resolve(keyFieldIdentifierFor(identifier));
+    if (isMarkedInvalid(keyField, includeContainers)) {
+        return false;
+    }
+    RtInternalIdentifier resolved = resolve(identifier);
+    const std::vector<int>& indices = resolved.getIndices();
+    if (std::find(indices.begin(), indices.end(), INDEX_UNRESOLVED) != indices.end() &&
+        keyTable_.hasFaultyIndexField(keyField)) {
+        return false;
+    }
+    return !isMarkedInvalid(resolved, includeContainers);
+}
+
+int RtDataStore::getMaxOccurrence(std::size_t position) const {
+    return position < maxOccurrence_.size() ? maxOccurrence_[position] : 1;
+}
+
+int RtDataStore::maxOccurrenceAt(std::size_t level) const {
+    return level == 0 ? maxLfd_ : getMaxOccurrence(level - 1);
+}
+
+bool RtDataStore::hasContainerOccurrences(const std::string& topContainer) const {
+    auto found = containerOccurrences_.find(topContainer);
+    return found != containerOccurrences_.end() && !found->second.empty();
+}
+
+const RtDataStore::OccurrenceTable* RtDataStore::findContainerOccurrences(
+    const std::string& topContainer) const {
+    auto found = containerOccurrences_.find(topContainer);
+    return found == containerOccurrences_.end() ? nullptr : &found->second;
+}
+
+int RtDataStore::countContainerOccurrences(const std::string& topContainer, int lfd) const {
+    const OccurrenceTable* table = findContainerOccurrences(topContainer);
+    if (table == nullptr) {
+        return 0;
+    }
+    auto found = table->find(lfd);
+    return found == table->end() ? 0 : static_cast<int>(found->second.size());
+}
+
+int RtDataStore::maxContainerLfd(const std::vector<std::string>& topContainers) const {
+    int result = 0;
+    for (const std::string& name : topContainers) {
+        const OccurrenceTable* table = findContainerOccurrences(name);
+        if (table != nullptr && !table->empty()) {
+            result = std::max(result, table->rbegin()->first);
+        }
+    }
+    return result;
+}
+
+int RtDataStore::dataSetCount() const {
+    if (!usbSeen_) {
+        return 0;
+    }
+    if (hasUsbIndexFelder(*meta_)) {
+        return static_cast<int>(usbTable_.getInternalByUsb().size());
+    }
+    return maxLfd_;
+}
+
+RtInternalIdentifier RtDataStore::keyFieldIdentifierFor(const RtInternalIdentifier& identifier) const {
+    int p = semanticPosition(identifier);
+    std::size_t position = p < 0 ? 0 : static_cast<std::size_t>(p);
+    std::string containerPath =
+        getPathPrefix(meta_->getPfadName(identifier.getName()), static_cast<int>(position));
+    std::string name;
+    const std::vector<const IMetaFeld*>* fields = meta_->getIndexFields(containerPath);
+    if (fields != nullptr && !fields->empty()) {
+        name = boost::any_cast<std::string>((*fields)[0]->getWert(KEY_UniqueName));
+    }
+    std::vector<int> indices;
+    const std::vector<int>& source = identifier.getIndices();
+    sliceIndices(source, 0, position + 2, indices);
+    indices.back() = 1;
+    return RtInternalIdentifier(std::move(name), std::move(indices), INDEX_NO_LFD, std::string(),
+                                identifier.getSemanticIndex());
+}
+
+std::vector<int> RtDataStore::outerPrefixFor(const std::string& containerPath,
+                                             const std::vector<int>& current) const {
+    const MaxIndexVector& maxIndices = meta_->getContainerMaxIndices(containerPath);
+    std::vector<int> prefix;
+    for (std::size_t i = 0; i + 1 < maxIndices.size(); ++i) {
+        if (maxIndices[i] == 1) {
+            prefix.push_back(1);
+        } else {
+            prefix.push_back(i + 1 < current.size() ? current[i + 1] : 0);
+        }
+    }
+    return prefix;
+}
+
+std::vector<std::string> RtDataStore::semanticKeysAt(const std::vector<std::string>& keyContainerPaths,
+                                                     const std::vector<int>& current) const {
+    std::set<std::string> keys;
+    for (const std::string& path : keyContainerPaths) {
+        if (const SemanticKeyTable::KeyMap* map = keyTable_.keysAt(path, outerPrefixFor(path, current))) {
+            for (const auto& entry : *map) {
+                keys.insert(entry.first);
+            }
+        }
+    }
+    return std::vector<std::string>(keys.begin(), keys.end());
+}
+
+int RtDataStore::lookupTopKeyOccurrence(const std::string& name, const std::string& key) const {
+    return keyTable_.lookup("/" + name, std::vector<int>(), key);
+}
+
+IterationState RtDataStore::stateWithKeyOccurrence(const IterationState& state,
+                                                   const std::string& containerPath, std::size_t position,
+                                                   const std::string& key) const {
+    std::vector<int> indices = state.indices();
+    std::vector<int> outer;
+    for (std::size_t i = 1; i < position && i < indices.size(); ++i) {
+        outer.push_back(indices[i]);
+    }
+    if (position < indices.size()) {
+        indices[position] = keyTable_.lookup(containerPath, outer, key);
+    }
+    return IterationState(std::move(indices), key);
+}
+
+std::string RtDataStore::sValueOf(const std::string& fieldName) const {
+    const IFormatDefinition* format = meta_->getFormatDefinition(fieldName);
+    if (format == nullptr) {
+        return std::string();
+    }
+    const std::string* text = boost::any_cast<std::string>(&format->getParameter(KEY_SValue));
+    return text == nullptr ? std::string() : *text;
+}
+
+const std::map<std::vector<int>, int>* RtDataStore::findRepetitionTable(const std::string& name) const {
+    auto found = facts_.find(name);
+    if (found == facts_.end() || found->second.repeated.empty()) {
+        return nullptr;
+    }
+    NameFacts& facts = found->second;
+    std::vector<int> prefix;
+    for (; facts.tabled < facts.repeated.size(); ++facts.tabled) {
+        const RtInternalIdentifier& identifier = values_.at(facts.repeated[facts.tabled]).identifier;
+        prefix.clear();
+        identifier.appendRepetitionPrefix(prefix);
+        const int repetition = identifier.getIndices().back();
+        auto [entry, inserted] = facts.repetitions.try_emplace(prefix, repetition);
+        if (!inserted) {
+            entry->second = std::max(entry->second, repetition);
+        }
+    }
+    return &facts.repetitions;
+}
+
+}  // namespace quarinrules_54_0

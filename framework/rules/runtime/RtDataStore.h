@@ -1,0 +1,237 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <set>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "rules/runtime/IndexPrefixSet.h"
+#include "rules/runtime/RtExternalIdentifier.h"
+#include "rules/runtime/RtInternalIdentifier.h"
+#include "rules/runtime/SemanticKeyTable.h"
+#include "rules/runtime/UsbTable.h"
+
+namespace quarinrules_54_0 {
+
+class DarstellungsEinstellungen;
+class IApplikationsBed;
+class IDaten;
+class IDefdatenSteuernummer;
+class IIdentifier;
+class IMetaDataValidierung;
+class IterationState;
+
+// Values by instance: entries kept in the order they came (at stable addresses), found through an
+// open-addressing index.
+class CheckedValueTable {
+public:
+    // The internal value is held apart only where it differs from the entered text.
+    struct Entry {
+        static constexpr uint32_t SAME = UINT32_MAX;
+        Entry(RtInternalIdentifier&& id, std::string&& text, uint64_t h, uint32_t internalText)
+            : identifier(std::move(id)), enteredText(std::move(text)), hash(h), internal(internalText) {}
+        RtInternalIdentifier identifier;
+        std::string enteredText;
+        uint64_t hash;
+        uint32_t internal;
+    };
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    // Name, the first count indices and lfd; the semantic index does not take part.
+    static uint64_t hashOf(std::string_view name, const std::vector<int>& indices, std::size_t count, int lfd);
+    static uint64_t hashOf(const RtInternalIdentifier& identifier) {
+        return hashOf(identifier.getName(), identifier.getIndices(), identifier.getIndices().size(),
+                      identifier.getLfd());
+    }
+
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    Entry& at(std::size_t i) { return chunks_[i >> SHIFT][i & MASK]; }
+    const Entry& at(std::size_t i) const { return chunks_[i >> SHIFT][i & MASK]; }
+    const Entry* find(const RtInternalIdentifier& identifier) const;
+    // The entry of the instance (name, first count indices, lfd) without semantic index; npos when absent.
+    std::size_t findPlain(std::string_view name, const std::vector<int>& indices, std::size_t count, int lfd) const;
+    // The entry's position and whether it is new; an existing entry keeps its texts.
+    std::pair<std::size_t, bool> tryEmplace(RtInternalIdentifier&& identifier, std::string&& enteredText,
+                                            std::string&& internalValue);
+    const std::string& internalValue(const Entry& entry) const {
+        return entry.internal == Entry::SAME ? entry.enteredText : internals_[entry.internal];
+    }
+    // Every entry as identifier and (entered text, internal value), in the order of storing; leaves the table empty.
+    std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> takeAll();
+
+private:
+    static constexpr std::size_t SHIFT = 10;
+    static constexpr std::size_t CHUNK = std::size_t(1) << SHIFT;
+    static constexpr std::size_t MASK = CHUNK - 1;
+    struct Slot {
+        uint32_t entry = 0;  // position + 1; 0 = free
+        uint32_t tag = 0;
+    };
+
+    template <typename Equal>
+    std::size_t probe(uint64_t hash, Equal equal) const;
+    void grow();
+
+    std::vector<std::vector<Entry>> chunks_;
+    std::deque<std::string> internals_;
+    std::vector<Slot> slots_;
+    std::size_t size_ = 0;
+};
+
+// What a validation run knows of the checked data block after the formal check: values, refused instances,
+// occurrence tables, present index prefixes, semantic keys and the running-number table. The formal check
+// fills it; the rules read it.
+class RtDataStore {
+public:
+    using ConditionMap = std::map<std::string, IApplikationsBed*>;
+    using OccurrenceTable = std::map<int, std::set<int>>;
+
+    RtDataStore(const IMetaDataValidierung* meta, const DarstellungsEinstellungen* settings,
+                IDefdatenSteuernummer* defdaten);
+    RtDataStore(const RtDataStore&) = delete;
+    RtDataStore& operator=(const RtDataStore&) = delete;
+
+    // Filling
+    void setDaten(IDaten* daten) { daten_ = daten; }
+    IDaten* getDaten() const { return daten_; }
+    void setConditions(const ConditionMap& conditions);
+    IApplikationsBed* findApplikationsbedingung(const std::string& name) const;
+    void setValue(const RtInternalIdentifier& identifier, const std::string& enteredText,
+                  const std::string& internalValue);
+    // The formal check's way in: stores the value unless the instance has one already and answers the position
+    // of the new entry (npos when it had one; see checkedIdentifier). Keys of index fields wait for
+    // recordPendingKeys.
+    std::size_t addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
+                                std::string&& internalValue);
+    // What the store knows of one name, kept by a caller that stores many values of the name.
+    class NameHint {
+        friend class RtDataStore;
+        void* facts_ = nullptr;
+        uint64_t generation_ = 0;
+    };
+    // As above; the hint must only ever be used with values of one name.
+    std::size_t addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
+                                std::string&& internalValue, NameHint& hint);
+    std::size_t valueCount() const { return values_.size(); }
+    // The identifier of a stored value by position (in the order of storing); valid until the next value.
+    const RtInternalIdentifier& checkedIdentifier(std::size_t position) const {
+        return values_.at(position).identifier;
+    }
+    // Whether the instance (name, the first count indices, lfd) has a value.
+    bool hasPlainValue(std::string_view name, const std::vector<int>& indices, std::size_t count, int lfd) const {
+        return values_.findPlain(name, indices, count, lfd) != CheckedValueTable::npos;
+    }
+    // The keys of the index field values from addCheckedValue, in identifier order (later keys win).
+    void recordPendingKeys();
+    // Hands back the values from addCheckedValue and forgets everything recorded with them.
+    std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> takeCheckedValues();
+    bool isEmpty() const { return values_.empty(); }
+    void addExternalIdentifier(const IIdentifier* identifier);
+    void addUnmodelledEntry(const IIdentifier* identifier);
+    const std::map<std::string, RtExternalIdentifier>& getUnmodelledEntries() const {
+        return unmodelledEntries_;
+    }
+    void buildIdentifierTables();
+    void markInvalid(const RtInternalIdentifier& identifier);
+    void markInvalidAndRecord(const RtInternalIdentifier& identifier);
+    void copyFaultyIdentifiers(std::set<RtExternalIdentifier>& out) const;
+    void addDefaultKeyValues();
+
+    // Reading
+    RtInternalIdentifier resolve(const RtInternalIdentifier& identifier) const;
+    std::string keyTextOf(const SemanticIndexSpec& semanticIndex) const;
+    bool hasValue(const RtInternalIdentifier& identifier) const;
+    std::string getValueText(const RtInternalIdentifier& identifier) const;
+    std::string getValue(const RtInternalIdentifier& identifier) const;
+    std::string applySemanticText(const RtInternalIdentifier& identifier, const std::string& value) const;
+    RtExternalIdentifier toExternal(const RtInternalIdentifier& identifier) const;
+    bool isMarkedInvalid(const RtInternalIdentifier& identifier, bool includeContainers) const;
+    bool isValidInstance(const RtInternalIdentifier& identifier, bool includeContainers) const;
+    int getMaxOccurrence(std::size_t position) const;
+    int maxOccurrenceAt(std::size_t level) const;
+    int getMaxRepetition() const { return maxRepetition_; }
+    int getMaxLfd() const { return maxLfd_; }
+    IndexPrefixSet* getInstanceIndex() { return &instanceIndex_; }
+    bool hasContainerOccurrences(const std::string& topContainer) const;
+    const OccurrenceTable* findContainerOccurrences(const std::string& topContainer) const;
+    int countContainerOccurrences(const std::string& topContainer, int lfd) const;
+    int maxContainerLfd(const std::vector<std::string>& topContainers) const;
+    int dataSetCount() const;
+    RtInternalIdentifier keyFieldIdentifierFor(const RtInternalIdentifier& identifier) const;
+    // The semantic keys at a cursor position: the key source of iteration spaces.
+    std::vector<std::string> semanticKeysAt(const std::vector<std::string>& keyContainerPaths,
+                                            const std::vector<int>& current) const;
+    std::vector<int> outerPrefixFor(const std::string& containerPath, const std::vector<int>& current) const;
+    int lookupTopKeyOccurrence(const std::string& name, const std::string& key) const;
+    IterationState stateWithKeyOccurrence(const IterationState& state, const std::string& containerPath,
+                                          std::size_t position, const std::string& key) const;
+    std::string sValueOf(const std::string& fieldName) const;
+    // The -4 position resolved through the key table (-5 when no occurrence has the key).
+    RtInternalIdentifier resolveSemantic(const RtInternalIdentifier& identifier,
+                                         const std::string& key) const;
+
+    UsbTable& getUsbTable() { return usbTable_; }
+    const UsbTable& getUsbTable() const { return usbTable_; }
+    SemanticKeyTable& getKeyTable() { return keyTable_; }
+    const SemanticKeyTable& getKeyTable() const { return keyTable_; }
+    const IMetaDataValidierung* getMeta() const { return meta_; }
+    const std::map<std::vector<int>, int>* findRepetitionTable(const std::string& name) const;
+
+private:
+    // What filling asks about one unique name or container path, looked up once.
+    struct NameFacts {
+        bool eindeutig = false;
+        bool indexField = false;
+        bool usb = false;
+        bool pathKnown = false;
+        std::string top;  // first segment of the payload path
+        OccurrenceTable* occurrences = nullptr;
+        // Stored values of the name with indices (unique names only) and the repetition table built from
+        // the first `tabled` of them when asked for.
+        std::vector<uint32_t> repeated;
+        std::size_t tabled = 0;
+        std::map<std::vector<int>, int> repetitions;
+    };
+    NameFacts& factsOf(const std::string& name);
+    std::size_t addChecked(RtInternalIdentifier&& identifier, std::string&& enteredText,
+                           std::string&& internalValue, NameHint* hint);
+    void recordIndices(const RtInternalIdentifier& identifier, NameFacts& facts);
+    void recordRepetition(std::size_t position, NameFacts& facts);
+    const CheckedValueTable::Entry* findEntry(const RtInternalIdentifier& identifier) const;
+
+    CheckedValueTable values_;
+    std::set<RtInternalIdentifier> invalidInstances_;
+    std::set<RtExternalIdentifier> faultyDataIdentifiers_;
+    std::map<std::string, RtExternalIdentifier> unmodelledEntries_;
+    int maxRepetition_ = 0;
+    std::map<std::string, OccurrenceTable> containerOccurrences_;
+    IDaten* daten_ = nullptr;
+    ConditionMap conditions_;
+    const IMetaDataValidierung* meta_;
+    const DarstellungsEinstellungen* settings_;
+    IDefdatenSteuernummer* defdaten_;
+    UsbTable usbTable_;
+    int maxLfd_ = 0;
+    bool usbSeen_ = false;
+    SemanticKeyTable keyTable_;
+    std::set<RtInternalIdentifier> invalidContainers_;
+    std::vector<int> maxOccurrence_{1};
+    IndexPrefixSet instanceIndex_;
+    // Repetition tables are brought up to date on reading.
+    mutable std::unordered_map<std::string, NameFacts> facts_;
+    std::pair<const std::string, NameFacts>* lastFacts_ = nullptr;
+    // Counts the times facts_ was emptied: hints from before are stale.
+    uint64_t factsGeneration_ = 1;
+    std::vector<std::size_t> pendingKeys_;
+    // The occurrence recorded last, to skip repeats.
+    const std::set<int>* lastOccurrenceSet_ = nullptr;
+    int lastOccurrence_ = 0;
+};
+
+}  // namespace quarinrules_54_0

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "RoundingCases.h"
+#include "ValueTestSupport.h"
+#include "rules/values/RationalNumber.h"
+
+using namespace quarinrules_54_0;
+using valuetest::fraction;
+
+TEST(RationalNumber, ParsesDecimalTexts) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"", "0/1"},
+        {"-", "0/1"},
+        {"0", "0/1"},
+        {"-0", "0/1"},
+        {"000", "0/1"},
+        {",", "0/1"},
+        {".", "0/1"},
+        {"-,000", "0/1"},
+        {",5", "1/2"},
+        {"5,", "5/1"},
+        {"0005.2500", "21/4"},
+        {"1.000", "1/1"},
+        {"1,50", "3/2"},
+        {"1.5", "3/2"},
+        {"-12,25", "-49/4"},
+        {",05", "1/20"},
+        {"-0,001", "-1/1000"},
+        {"1234567890123456789", "1234567890123456789/1"},
+        {"0,0000000001", "1/10000000000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fraction(RationalNumber(c.text)), c.expected) << c.text;
+        EXPECT_EQ(fraction(RationalNumber(c.text.c_str())), c.expected) << c.text;
+    }
+    EXPECT_EQ(fraction(RationalNumber(static_cast<const char*>(nullptr))), "0/1");
+}
+
+TEST(RationalNumber, RefusesMalformedTextsWithPosition) {
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"12a", "RationalNumber(\"12a\"): unexpected character 'a' (U+0061) at index 2."},
+        {"1.2.3", "RationalNumber(\"1.2.3\"): unexpected character '.' (U+002E) at index 3."},
+        {"+1", "RationalNumber(\"+1\"): unexpected character '+' (U+002B) at index 0."},
+        {" 1", "RationalNumber(\" 1\"): unexpected character ' ' (U+0020) at index 0."},
+        {"1 ", "RationalNumber(\"1 \"): unexpected character ' ' (U+0020) at index 1."},
+        {"1e3", "RationalNumber(\"1e3\"): unexpected character 'e' (U+0065) at index 1."},
+        {"1,2,3", "RationalNumber(\"1,2,3\"): unexpected character ',' (U+002C) at index 3."},
+        {"\"1", "RationalNumber(\"\\\"1\"): unexpected character '\"' (U+0022) at index 0."},
+        {"1'", "RationalNumber(\"1'\"): unexpected character '\\'' (U+0027) at index 1."},
+        {"1\t", "RationalNumber(\"1\\t\"): unexpected character '\\t' (U+0009) at index 1."},
+        {"5\xC3\xA4", "RationalNumber(\"5\xC3\xA4\"): unexpected character '\xC3' (U+FFFFFFC3) at index 1."},
+        {",0a", "RationalNumber(\",0a\"): unexpected character 'a' (U+0061) at index 2."},
+        {"--1", "RationalNumber(\"--1\"): unexpected character '-' (U+002D) at index 1."},
+    };
+    for (const auto& c : cases) {
+        try {
+            RationalNumber r(c.text);
+            ADD_FAILURE() << "parsed: " << c.text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+    std::string withNul("1\0", 2);
+    EXPECT_THROW(RationalNumber{withNul}, std::runtime_error);
+    EXPECT_EQ(fraction(RationalNumber(withNul.c_str())), "1/1");
+}
+
+TEST(RationalNumber, AccumulatesLongDigitRuns) {
+    std::string digits = "98765432109876543210987654321";
+    EXPECT_EQ(RationalNumber::accumulateDigits(digits.data(), digits.data() + digits.size()).str(), digits);
+    std::string withSeparator = "12.34";
+    EXPECT_EQ(RationalNumber::accumulateDigits(withSeparator.data(), withSeparator.data() + 5).str(), "1234");
+    std::string bad = "12x";
+    try {
+        RationalNumber::accumulateDigits(bad.data(), bad.data() + 3);
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Unexpected character encountered in input.");
+    }
+}
+
+TEST(RationalNumber, FractionsAndQueries) {
+    EXPECT_EQ(fraction(RationalNumber::fromFraction(3, -6)), "-1/2");
+    EXPECT_TRUE(RationalNumber::fromFraction(3, 0).isNaN());
+    EXPECT_TRUE(RationalNumber().isNaN());
+    RationalNumber r(5);
+    r.clear();
+    EXPECT_TRUE(r.isNaN());
+    r.zero();
+    EXPECT_EQ(fraction(r), "0/1");
+
+    EXPECT_EQ(RationalNumber("-2.9").getInt(), -2);
+    EXPECT_EQ(RationalNumber("2.9").getInt(), 2);
+    EXPECT_EQ(RationalNumber("2147483648").getInt(), 2147483647);
+    EXPECT_EQ(RationalNumber("99999999999999999999").getInt(), 2147483647);
+    EXPECT_EQ(RationalNumber("-2147483649").getInt(), -2147483647 - 1);
+    try {
+        RationalNumber().getInt();
+        ADD_FAILURE();
+    } catch (const DivisionByZero& e) {
+        EXPECT_STREQ(e.what(), "RationalNumber::getInt() called on NaN.");
+    }
+
+    EXPECT_TRUE(RationalNumber().lessThanInt(0));
+    EXPECT_FALSE(RationalNumber().greaterThanInt(0));
+    EXPECT_FALSE(RationalNumber().equalsInt(0));
+    EXPECT_TRUE(RationalNumber("-0.5").lessThanInt(0));
+    EXPECT_TRUE(RationalNumber("0.5").greaterThanInt(0));
+    EXPECT_TRUE(RationalNumber("3.0").equalsInt(3));
+    EXPECT_EQ(RationalNumber("1,50").compare(RationalNumber("1.5")), 0);
+    EXPECT_LT(RationalNumber("1.4").compare(RationalNumber("1.5")), 0);
+    EXPECT_GT(RationalNumber("-1").compare(RationalNumber("-2")), 0);
+}
+
+TEST(RationalNumber, Arithmetic) {
+    const RationalNumber a("1.5"), b("-0.25"), zero(0), nan;
+    EXPECT_EQ(fraction(RationalNumber::add(a, b)), "5/4");
+    EXPECT_EQ(fraction(RationalNumber::subtract(a, b)), "7/4");
+    EXPECT_EQ(fraction(RationalNumber::multiply(a, b)), "-3/8");
+    EXPECT_EQ(fraction(RationalNumber::divide(a, b)), "-6/1");
+    EXPECT_EQ(fraction(RationalNumber::abs(b)), "1/4");
+    EXPECT_EQ(fraction(RationalNumber::reciprocal(b)), "-4/1");
+    EXPECT_TRUE(RationalNumber::divide(a, zero).isNaN());
+    EXPECT_TRUE(RationalNumber::reciprocal(zero).isNaN());
+    for (const auto& r :
+         {RationalNumber::add(a, nan), RationalNumber::subtract(nan, a), RationalNumber::multiply(a, nan),
+          RationalNumber::divide(nan, a), RationalNumber::abs(nan), RationalNumber::reciprocal(nan)}) {
+        EXPECT_TRUE(r.isNaN());
+    }
+    // Sums of money amounts stay exact.
+    RationalNumber sum(0);
+    for (int i = 0; i < 10; ++i) {
+        sum = RationalNumber::add(sum, RationalNumber("0,1"));
+    }
+    EXPECT_TRUE(sum.equalsInt(1));
+}
+
+TEST(RationalNumber, Power) {
+    struct Case {
+        std::string base;
+        int exponent;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"2", 10, "1024/1"}, {"-2/3", 3, "-8/27"}, {"0", 0, "1/1"},    {"0", -1, "NaN"},    {"0", 3, "0/1"},
+        {"2", -2, "1/4"},    {"-2", -3, "-1/8"},   {"1.5", -1, "2/3"}, {"-0.5", -2, "4/1"}, {"7", 0, "1/1"},
+    };
+    for (const auto& c : cases) {
+        RationalNumber r = c.base == "-2/3" ? RationalNumber::fromFraction(-2, 3) : RationalNumber(c.base);
+        r.power(c.exponent);
+        EXPECT_EQ(fraction(r), c.expected) << c.base << "^" << c.exponent;
+    }
+    RationalNumber nan;
+    nan.power(2);
+    EXPECT_TRUE(nan.isNaN());
+}
+
+TEST(RationalNumber, RoundingModesFollowDecimalSemantics) {
+    for (const auto& c : kRoundingCases) {
+        RationalNumber value(c.value);
+        EXPECT_EQ(value.toString(c.decimals, c.mode, ','), c.expected)
+            << c.value << " decimals " << c.decimals << " mode " << c.mode;
+        // round() gives the same number that toString() prints.
+        RationalNumber rounded = value.round(c.decimals, c.mode, 10);
+        EXPECT_EQ(rounded.compare(RationalNumber(std::string(c.expected))), 0)
+            << c.value << " mode " << c.mode;
+    }
+}
+
+TEST(RationalNumber, RoundingWorkedValues) {
+    struct Case {
+        std::string value;
+        int decimals;
+        Rundungsart mode;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"1.005", 2, 0, "1,01"},   {"-1.005", 2, 0, "-1,01"}, {"0.125", 2, 0, "0,13"},
+        {"-0.125", 2, 0, "-0,13"}, {"2.0", 0, 1, "2"},        {"-0.4", 0, 0, "0"},
+        {"1.23", 2, 2, "1,23"},    {"0.12", 2, 2, "0,12"},    {"0.05", 2, 2, "0,05"},
+        {"-0.05", 2, 2, "-0,05"},  {"0", 2, 2, "0,00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RationalNumber(c.value).toString(c.decimals, c.mode, ','), c.expected) << c.value;
+    }
+    EXPECT_EQ(RationalNumber("1.5").toString(1, 0, '.'), "1.5");
+    EXPECT_EQ(RationalNumber::fromFraction(1, 3).toString(4, 0, ','), "0,3333");
+    EXPECT_EQ(RationalNumber::fromFraction(2, 3).toString(4, 0, ','), "0,6667");
+    EXPECT_EQ(fraction(RationalNumber("2.345").round(2, 0, 10)), "47/20");
+}
+
+TEST(RationalNumber, RoundingNaNAndBadModes) {
+    EXPECT_EQ(RationalNumber().toString(2, 0, ','), "NaN");
+    EXPECT_TRUE(RationalNumber().round(2, 0, 10).isNaN());
+    // NaN is answered before the mode is looked at.
+    EXPECT_EQ(RationalNumber().toString(2, 9, ','), "NaN");
+    EXPECT_TRUE(RationalNumber().round(2, -1, 10).isNaN());
+    for (int mode : {-1, 5, 99}) {
+        try {
+            RationalNumber("1.5").round(0, mode, 10);
+            ADD_FAILURE() << mode;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Fehlerhafter Aufruf: Ungueltige Angabe fuer rounding.");
+        }
+        EXPECT_THROW(RationalNumber("1.5").toString(0, mode, ','), std::runtime_error);
+    }
+}
+
+TEST(RationalNumber, LoadTimeConstants) {
+    EXPECT_FALSE(RATIONAL_ZERO.isNaN());
+    EXPECT_TRUE(RATIONAL_ZERO.equalsInt(0));
+    EXPECT_TRUE(RATIONAL_NAN.isNaN());
+    EXPECT_EQ(RATIONAL_TEN.str(), "10");
+}
