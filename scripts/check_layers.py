@@ -63,6 +63,9 @@ FORMS = "forms"
 UNCHECKED = "unchecked"          # bench/, assets/, the rest of host/
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".inc")
+
+# A form's build generates its shell and rule-list headers from its JSON tables and forms/<form>/RuleLists.txt
+# (forms/FormRules.cmake); an include "<form>/X.h" of a file not in the tree names one of them.
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -141,6 +144,9 @@ def resolve(including, quote, path):
         full = os.path.normpath(os.path.join(ROOT, c))
         if os.path.isfile(full):
             return os.path.relpath(full, ROOT)
+    form, _, name = path.partition("/")
+    if name.endswith(".h") and "/" not in name and os.path.isfile(os.path.join(ROOT, "forms", form, "RuleLists.txt")):
+        return os.path.join("forms", form, name)
     return None
 
 

@@ -3,7 +3,7 @@
 // Dispatch lists and section runners of the generated rule objects.
 
 #include "frame/RuleFrame.h"
-#include "rules/ValidationOptions.h"
+#include "rules/runtime/ValidationOptions.h"
 
 #include <span>
 #include <string>

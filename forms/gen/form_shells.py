@@ -45,7 +45,7 @@ def meta_files(ns, form, what, header, shell, source):
     h = '''%(generated)s
 #pragma once
 
-#include "rules/MetaDatenartVZApp.h"
+#include "rules/meta/MetaDatenartVZApp.h"
 
 namespace %(ns)s {
 
@@ -80,9 +80,9 @@ quarinrules_54_0::IMetaDatenartVZApp* getMetaInstance();
 #include "%(form)s/%(name)s.h"
 
 #include "%(form)s/MetaTables.h"
-%(tableInclude)s#include "rules/JXMLReader.h"
-#include "rules/JXMLWriter.h"
-#include "rules/MetaDataValidierungIntern.h"
+%(tableInclude)s#include "rules/payload/JXMLReader.h"
+#include "rules/payload/JXMLWriter.h"
+#include "rules/meta/MetaDataValidierungIntern.h"
 
 #include <memory>
 
@@ -93,7 +93,8 @@ namespace %(ns)s {
     auto writer = std::make_unique<quarinrules_54_0::JXMLWriter>(&model_);
     model_.setXMLWriter(writer.get());
     writer.release();
-    auto reader = std::make_unique<quarinrules_54_0::JXMLReader>(%(readerArgs)s);
+    auto reader = std::make_unique<quarinrules_54_0::JXMLReader>(
+        quarinrules_54_0::JXMLReaderOptions{%(readerArgs)s});
     model_.setXMLReader(reader.get());
     reader.release();
     model_.getValidierung().setLegalCharRanges(kZeichenBereiche, kZeichenBereiche + kZeichenBereichAnzahl);
@@ -110,11 +111,20 @@ quarinrules_54_0::IMetaDatenartVZApp* getMetaInstance() {
         'generated': GENERATED % source, 'ns': ns, 'form': form, 'what': what, 'name': name,
         'tableInclude': ('#include "%s/T_%s.h"\n' % (form, ns)) if tables else '',
         'tableCache': 'getTableCacheInstance()' if tables else 'nullptr',
-        'readerArgs': ', '.join([cpp_string(header['datenart']), cpp_string(reader['rootElementName']),
-                                 cpp_bool(header['rootGroupLevelAsRoot']), cpp_string(reader['rootGroupName']),
-                                 cpp_bool(reader['wrapInNutzdaten']), cpp_bool(reader['readMivoDaten'])]),
+        'readerArgs': reader_options(header, reader),
     }
     return {name + '.h': h % values, name + '.cpp': cpp % values}
+
+
+def reader_options(header, reader):
+    """The designated initialisers of the reader's options that differ from their defaults."""
+    fields = [('datenart', cpp_string(header['datenart']), header['datenart']),
+              ('rootElementName', cpp_string(reader['rootElementName']), reader['rootElementName']),
+              ('rootGroupLevelAsRoot', cpp_bool(header['rootGroupLevelAsRoot']), header['rootGroupLevelAsRoot']),
+              ('rootGroupName', cpp_string(reader['rootGroupName']), reader['rootGroupName']),
+              ('wrapInNutzdaten', cpp_bool(reader['wrapInNutzdaten']), reader['wrapInNutzdaten']),
+              ('readMivoDaten', cpp_bool(reader['readMivoDaten']), reader['readMivoDaten'])]
+    return ', '.join('.%s = %s' % (name, text) for name, text, value in fields if value)
 
 
 def table_files(ns, form, what, shell, source):
@@ -125,7 +135,7 @@ def table_files(ns, form, what, shell, source):
     h = '''%(generated)s
 #pragma once
 
-#include "rules/TableCache.h"
+#include "rules/meta/TableCache.h"
 
 namespace %(ns)s {
 
@@ -230,7 +240,7 @@ def rule_object_files(ns, form, what, lists, source):
 #pragma once
 
 #include "frame/RuleFrame.h"
-#include "rules/IValidatorIntern.h"
+#include "rules/runtime/IValidatorIntern.h"
 
 namespace %(ns)s {
 
@@ -262,7 +272,7 @@ private:
 #include "%(form)s/%(name)s.h"
 
 #include "%(form)s/DispatchLists.h"
-#include "rules/ValidationOptions.h"
+#include "rules/runtime/ValidationOptions.h"
 
 namespace %(ns)s {
 
@@ -332,7 +342,7 @@ NUBO_FORM_EXPORT void Release%(name)s(const %(name)s* validator);
 #include "%(form)s/FormProperties.h"
 #include "%(form)s/Meta_%(ns)s.h"
 #include "%(form)s/R_%(ns)s.h"
-#include "rules/MetaDataValidierungIntern.h"
+#include "rules/meta/MetaDataValidierungIntern.h"
 
 #include <stdexcept>
 
