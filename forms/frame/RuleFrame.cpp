@@ -150,6 +150,18 @@ Cond StrValue::operator!=(const std::string& literal) const {
     return Cond([eval = eval_, read = read_, literal]() { return eval->controller().compareString(1, read(), literal); });
 }
 
+Cond StrValue::operator==(const StrValue& other) const {
+    return Cond([eval = eval_, left = read_, right = other.read_]() {
+        return eval->controller().compareStrings(3, left(), right());
+    });
+}
+
+Cond StrValue::operator!=(const StrValue& other) const {
+    return Cond([eval = eval_, left = read_, right = other.read_]() {
+        return eval->controller().compareStrings(1, left(), right());
+    });
+}
+
 Cond NumValue::compare(quarinrules_54_0::Vergleichsoperator op, const NumValue& other) const {
     return Cond([eval = eval_, left = read_, right = other.read_, op]() {
         JUXRationalNumber a = left();

@@ -1,6 +1,7 @@
 #include "grundsteuerwert/DispatchLists.h"
 
 #include "grundsteuerwert/MainFormRules1.h"
+#include "grundsteuerwert/HeaderRules.h"
 #include "grundsteuerwert/MainFormRules2.h"
 #include "grundsteuerwert/Rules.h"
 
@@ -38,6 +39,16 @@ constexpr std::array kFormebeneFehlerRules{
     RuleListEntry{"mvk_GW1_011", &mvk_GW1_011},
     RuleListEntry{"mvk_GW1_012", &mvk_GW1_012},
     RuleListEntry{"mvk_GW1_210_nur1Eigentuemer", &mvk_GW1_210_nur1Eigentuemer},
+    RuleListEntry{"mvk_Vorsatzdaten_AbsName_Pflichtfeld_nubo", &mvk_Vorsatzdaten_AbsName_Pflichtfeld_nubo},
+    RuleListEntry{"mvk_Vorsatzdaten_AbsStr_Pflichtfeld_nubo", &mvk_Vorsatzdaten_AbsStr_Pflichtfeld_nubo},
+    RuleListEntry{"mvk_Vorsatzdaten_AbsOrt_Pflichtfeld_nubo", &mvk_Vorsatzdaten_AbsOrt_Pflichtfeld_nubo},
+    RuleListEntry{"mvk_Vorsatzdaten_Unterfallart_Pflichtfeld", &mvk_Vorsatzdaten_Unterfallart_Pflichtfeld},
+    RuleListEntry{"mvk_Vorsatzdaten_Vorgang_Pflichtfeld", &mvk_Vorsatzdaten_Vorgang_Pflichtfeld},
+    RuleListEntry{"mvk_Vorsatzdaten_Zeitraum_Pflichtfeld", &mvk_Vorsatzdaten_Zeitraum_Pflichtfeld},
+    RuleListEntry{"mvk_Vorsatzdaten_Copyright_Pflichtfeld", &mvk_Vorsatzdaten_Copyright_Pflichtfeld},
+    RuleListEntry{"mvk_Vorsatzdaten_OrdNrArt_Pflichtfeld", &mvk_Vorsatzdaten_OrdNrArt_Pflichtfeld},
+    RuleListEntry{"mvk_Bundesfinanzamtsnummer_Pflicht", &mvk_Bundesfinanzamtsnummer_Pflicht},
+    RuleListEntry{"mvk_Rueckuebermittlung_Bescheid_Pflichtfeld", &mvk_Rueckuebermittlung_Bescheid_Pflichtfeld},
 };
 
 constexpr std::array kGW1FehlerRules{
@@ -154,6 +165,56 @@ constexpr std::array kGW1HinweiseRules{
     RuleListEntry{"mvk_GW1_067", &mvk_GW1_067},
 };
 
+constexpr std::array kVorsatzFehlerRules{
+    RuleListEntry{"mvk_Vorsatzdaten_ID_nicht_erlaubt", &mvk_Vorsatzdaten_ID_nicht_erlaubt},
+    RuleListEntry{"mvk_Vorsatzdaten_IDEhefrau_nicht_erlaubt", &mvk_Vorsatzdaten_IDEhefrau_nicht_erlaubt},
+    RuleListEntry{"mvk_Vorsatzdaten_OrdNrArt_Steuernummer", &mvk_Vorsatzdaten_OrdNrArt_Steuernummer},
+    RuleListEntry{"mvk_Vorsatzdaten_OrdNrArt_Aktenzeichen", &mvk_Vorsatzdaten_OrdNrArt_Aktenzeichen},
+    RuleListEntry{"mvk_Vorsatzdaten_OrdNrArt_S_aber_Aktenzeichen", &mvk_Vorsatzdaten_OrdNrArt_S_aber_Aktenzeichen},
+    RuleListEntry{"mvk_Vorsatzdaten_OrdNrArt_A_aber_Steuernummer", &mvk_Vorsatzdaten_OrdNrArt_A_aber_Steuernummer},
+    RuleListEntry{"mvk_Unterstuetzte_Laender_EWAz_Grundsteuerwert", &mvk_Unterstuetzte_Laender_EWAz_Grundsteuerwert},
+    RuleListEntry{"mvk_Unterstuetzte_Laender_StNr_Grundsteuerwert", &mvk_Unterstuetzte_Laender_StNr_Grundsteuerwert},
+    RuleListEntry{"mvk_GrundsteuerFANr_Bremen", &mvk_GrundsteuerFANr_Bremen},
+    RuleListEntry{"mvk_GrundsteuerFANr_Schleswig_Holstein", &mvk_GrundsteuerFANr_Schleswig_Holstein},
+    RuleListEntry{"mvk_Vorsatzdaten_Zeitraum_gueltigeZeitraeume", &mvk_Vorsatzdaten_Zeitraum_gueltigeZeitraeume},
+    RuleListEntry{"mvk_Grundsteuerwert_falschesProgrammmodul", &mvk_Grundsteuerwert_falschesProgrammmodul},
+    RuleListEntry{"mvk_Berlin_BUFA_EmpfaengerFA_ungleich_BUFA_StNr_nubo", &mvk_Berlin_BUFA_EmpfaengerFA_ungleich_BUFA_StNr_nubo},
+    RuleListEntry{"mvk_Brandenburg_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo", &mvk_Brandenburg_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo},
+    RuleListEntry{"mvk_Bremen_BUFA_EmpfaengerFA_ungleich_BUFA_StNr_nubo", &mvk_Bremen_BUFA_EmpfaengerFA_ungleich_BUFA_StNr_nubo},
+    RuleListEntry{"mvk_Mecklenburg_Vorpommern_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo", &mvk_Mecklenburg_Vorpommern_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo},
+    RuleListEntry{"mvk_NRW_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo", &mvk_NRW_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo},
+    RuleListEntry{"mvk_Rheinland_Pfalz_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo", &mvk_Rheinland_Pfalz_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo},
+    RuleListEntry{"mvk_Saarland_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo", &mvk_Saarland_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo},
+    RuleListEntry{"mvk_Sachsen_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo", &mvk_Sachsen_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo},
+    RuleListEntry{"mvk_Sachsen_Anhalt_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo", &mvk_Sachsen_Anhalt_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo},
+    RuleListEntry{"mvk_Schleswig_Holstein_Anhalt_BUFA_EmpfaengerFA_ungleich_BUFA_StNr_nubo", &mvk_Schleswig_Holstein_Anhalt_BUFA_EmpfaengerFA_ungleich_BUFA_StNr_nubo},
+    RuleListEntry{"mvk_Thueringen_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo", &mvk_Thueringen_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo},
+    RuleListEntry{"mvk_Berlin_BUFA_EmpfaengerFA_aber_Aktenzeichen", &mvk_Berlin_BUFA_EmpfaengerFA_aber_Aktenzeichen},
+    RuleListEntry{"mvk_Bremen_BUFA_EmpfaengerFA_aber_Aktenzeichen", &mvk_Bremen_BUFA_EmpfaengerFA_aber_Aktenzeichen},
+    RuleListEntry{"mvk_Schleswig_Holstein_BUFA_EmpfaengerFA_aber_Aktenzeichen", &mvk_Schleswig_Holstein_BUFA_EmpfaengerFA_aber_Aktenzeichen},
+    RuleListEntry{"mvk_Brandenburg_BUFA_EmpfaengerFA_aber_Steuernummer", &mvk_Brandenburg_BUFA_EmpfaengerFA_aber_Steuernummer},
+    RuleListEntry{"mvk_Mecklenburg_Vorpommern_BUFA_EmpfaengerFA_aber_Steuernummer", &mvk_Mecklenburg_Vorpommern_BUFA_EmpfaengerFA_aber_Steuernummer},
+    RuleListEntry{"mvk_NRW_BUFA_EmpfaengerFA_aber_Steuernummer", &mvk_NRW_BUFA_EmpfaengerFA_aber_Steuernummer},
+    RuleListEntry{"mvk_Rheinland_Pfalz_BUFA_EmpfaengerFA_aber_Steuernummer", &mvk_Rheinland_Pfalz_BUFA_EmpfaengerFA_aber_Steuernummer},
+    RuleListEntry{"mvk_Saarland_BUFA_EmpfaengerFA_aber_Steuernummer", &mvk_Saarland_BUFA_EmpfaengerFA_aber_Steuernummer},
+    RuleListEntry{"mvk_Sachsen_BUFA_EmpfaengerFA_aber_Steuernummer", &mvk_Sachsen_BUFA_EmpfaengerFA_aber_Steuernummer},
+    RuleListEntry{"mvk_Sachsen_Anhalt_BUFA_EmpfaengerFA_aber_Steuernummer", &mvk_Sachsen_Anhalt_BUFA_EmpfaengerFA_aber_Steuernummer},
+    RuleListEntry{"mvk_Thueringen_BUFA_EmpfaengerFA_aber_Steuernummer", &mvk_Thueringen_BUFA_EmpfaengerFA_aber_Steuernummer},
+    RuleListEntry{"mvk_Rueckuebermittlung_Bescheid_nicht_gewuenscht", &mvk_Rueckuebermittlung_Bescheid_nicht_gewuenscht},
+};
+
+constexpr std::array kVorkommenEigentuemerRules{
+    RuleListEntry{"mvk_vk_vkEigentuemer_vk_grp_Beteiligter_unq", &mvk_vk_vkEigentuemer_vk_grp_Beteiligter_unq},
+    RuleListEntry{"mvk_vk_vkBeteiligter_req", &mvk_vk_vkBeteiligter_req},
+    RuleListEntry{"mvk_vk_vkBeteiligter_solo", &mvk_vk_vkBeteiligter_solo},
+};
+
+constexpr std::array kVorkommenFlurstueckeRules{
+    RuleListEntry{"mvk_vk_vkFlurstueck_vk_grp_FlurstueckNr_unq", &mvk_vk_vkFlurstueck_vk_grp_FlurstueckNr_unq},
+    RuleListEntry{"mvk_vk_vkFlurstueckNr_req", &mvk_vk_vkFlurstueckNr_req},
+    RuleListEntry{"mvk_vk_vkFlurstueckNr_solo", &mvk_vk_vkFlurstueckNr_solo},
+};
+
 }  // namespace
 
 const RuleList kFormebeneFehler{kFormebeneFehlerRules};
@@ -161,14 +222,14 @@ const RuleList kGW1Fehler{kGW1FehlerRules};
 const RuleList kGW2Fehler{};
 const RuleList kGW3Fehler{};
 const RuleList kGW3AFehler{};
-const RuleList kVorsatzFehler{};
+const RuleList kVorsatzFehler{kVorsatzFehlerRules};
 const RuleList kFormebeneHinweise{kFormebeneHinweiseRules};
 const RuleList kGW1Hinweise{kGW1HinweiseRules};
 const RuleList kGW2Hinweise{};
 const RuleList kGW3Hinweise{};
 const RuleList kGW3AHinweise{};
-const RuleList kVorkommenEigentuemer{};
-const RuleList kVorkommenFlurstuecke{};
+const RuleList kVorkommenEigentuemer{kVorkommenEigentuemerRules};
+const RuleList kVorkommenFlurstuecke{kVorkommenFlurstueckeRules};
 
 std::span<const NamedRuleList> namedRuleLists() {
     static const NamedRuleList lists[] = {

@@ -6,6 +6,7 @@
 #include "grundsteuerwert/MainFormRules2.h"
 #include "grundsteuerwert/Meta_nubo_grundsteuerwert_2.h"
 
+#include "rules/CheckCommand.h"
 #include "rules/MetaDataValidierungIntern.h"
 #include "rules/RtInternalIdentifier.h"
 #include "rules/RuntimeConstants.h"
@@ -62,12 +63,19 @@ public:
         return *this;
     }
 
+    // Formal errors that the rules report reach the findings, as the formal check of the run's rule kind
+    // (options.regelart) lets them.
+    Declaration& reportFormalErrors() {
+        check_ = std::make_unique<qr::CheckCommand>(nullptr, options, &validierung(), &logger);
+        return *this;
+    }
+
     // Runs the rule once with the outer indices and returns the findings it added.
     std::vector<qr::ruleapi::Finding> run(Rule rule, const nubo::forms::OuterIndices& outer = {1}) {
         if (!controller_) {
             store.setDaten(&daten);
             controller_ = std::make_unique<qr::MainValidatorController>(ergebnis, store, validationLogger, options,
-                                                                        validierung(), nullptr);
+                                                                        validierung(), check_.get());
         }
         const std::size_t before = ergebnis.findings.size();
         rule(rules, *controller_, outer);
@@ -84,6 +92,7 @@ public:
     nubo::forms::RuleObject rules;
 
 private:
+    std::unique_ptr<qr::CheckCommand> check_;
     std::unique_ptr<qr::MainValidatorController> controller_;
 };
 

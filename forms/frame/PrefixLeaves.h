@@ -1,0 +1,31 @@
+#pragma once
+
+// Condition leaves over the leading characters of a field's value read as a number: the state number at the start
+// of a tax-office number, a tax number or a file number, or the office part of a tax number. A prefix is a decimal
+// literal; it is compared with the number that as many leading characters read as ("30" the first two, "5" the
+// first one, "2457" the first four). Leading characters that are not all digits read as 0, a value shorter than
+// the prefix as 0 too. The field reference is kept by address and must outlive the rule call.
+
+#include "frame/RuleFrame.h"
+
+#include <string>
+#include <vector>
+
+namespace nubo::forms {
+
+// The first `characters` code points of the instance the reference names at the state, read as a number.
+NumValue leadingNumber(const Eval& x, const FieldReference& field, int characters);
+
+// The value's leading characters read as the prefix's number.
+Cond leadingNumberIs(const Eval& x, const FieldReference& field, const std::string& prefix);
+
+// The value's leading characters read as none of the prefixes: one conjunct per prefix, in the given order, each
+// reading the value afresh; the first prefix that matches makes the condition False.
+Cond leadingNumberIsNoneOf(const Eval& x, const FieldReference& field, const std::vector<std::string>& prefixes);
+
+// The leaves keep the reference by address: a temporary would not outlive the call.
+NumValue leadingNumber(const Eval&, FieldReference&&, int) = delete;
+Cond leadingNumberIs(const Eval&, FieldReference&&, const std::string&) = delete;
+Cond leadingNumberIsNoneOf(const Eval&, FieldReference&&, const std::vector<std::string>&) = delete;
+
+} // namespace nubo::forms
