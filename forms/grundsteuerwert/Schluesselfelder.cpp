@@ -4,7 +4,7 @@
 // enclosing occurrence may carry the same key. They report formal errors at the key field of the occurrence, in
 // every check.
 
-#include "grundsteuerwert/HeaderRules.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "HeaderRulesSupport.h"
 #include "MainFormRules2Support.h"
 
-#include "grundsteuerwert/HeaderRules.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 
 #include <gtest/gtest.h>
 

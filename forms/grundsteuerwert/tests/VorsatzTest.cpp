@@ -4,7 +4,7 @@
 #include "HeaderRulesSupport.h"
 #include "MainFormRules2Support.h"
 
-#include "grundsteuerwert/HeaderRules.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // state identifies a case either by a tax number (OrdNrArt "S", StNr) or by a file number (OrdNrArt "A",
 // Aktenzeichen). A reference number belongs to an office when its first four characters are the office number.
 
-#include "grundsteuerwert/HeaderRules.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/vorsatz/Sections.h"
 

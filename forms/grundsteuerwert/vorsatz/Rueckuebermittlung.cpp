@@ -1,7 +1,7 @@
 // Return-delivery group /Vorsatz/Rueckuebermittlung: whether the notice data are wanted for electronic collection
 // must be stated, and without that wish neither a collection key nor a notification address may be given.
 
-#include "grundsteuerwert/HeaderRules.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/vorsatz/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {

@@ -1,7 +1,7 @@
 // Header group /Vorsatz: the fields that must be given, the identification numbers that must not be, the kind of
 // reference number against the tax number and the file number, and the assessment periods the form accepts.
 
-#include "grundsteuerwert/HeaderRules.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/vorsatz/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
