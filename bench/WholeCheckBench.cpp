@@ -1,7 +1,9 @@
 // A whole check of generated declarations (read, formal check and rules through the gswert plug-in, as the
 // host calls it) against a bare SAX parse of the same transfer document. Sizes grow from 10 owners and 99
 // parcel rows to 999 owners and 9,999 parcel rows, plus the largest size with all owners giving one
-// identification number (the repetition rule reports every owner). After the runs the ratio to the bare parse,
+// identification number (the repetition rule reports every owner), with its parcels spread over 1,111
+// municipalities, and with every parcel numbered 1 (the key-uniqueness rule reports every parcel). Every
+// declaration has a complete header. After the runs the ratio to the bare parse,
 // the growth per size and the peak heap of one check of each document are printed. Targets: at most 4 times
 // the bare parse, linear growth, peak memory at most 10 times the document.
 
@@ -64,15 +66,50 @@ namespace {
 struct Size {
     int owners, parcels;
     bool sharedIdNumber;
+    // The parcels spread over this many municipalities of the agriculture annex; with sharedParcelNumber every
+    // parcel has the number 1.
+    int municipalities = 1;
+    bool sharedParcelNumber = false;
 };
-const std::vector<Size> kSizes{{10, 99, false}, {100, 999, false}, {999, 9999, false}, {999, 9999, true}};
+const std::vector<Size> kSizes{{10, 99, false},          {100, 999, false},
+                               {999, 9999, false},       {999, 9999, true},
+                               {999, 9999, false, 1111}, {999, 9999, false, 1, true}};
+
+// A complete header: the Berlin office 1121 under one of its tax numbers, no return delivery wanted.
+std::string headerXml() {
+    return "<Vorsatz><Unterfallart>88</Unterfallart><Vorgang>01</Vorgang><StNr>1121081508150</StNr>"
+           "<Zeitraum>2025</Zeitraum><AbsName>Erika Mustermann</AbsName><AbsStr>Hauptstra&#223;e 12</AbsStr>"
+           "<AbsOrt>Berlin</AbsOrt><Copyright>Beispielsoftware GmbH</Copyright><OrdNrArt>S</OrdNrArt>"
+           "<Rueckuebermittlung><Bescheid>2</Bescheid></Rueckuebermittlung></Vorsatz>";
+}
+
+// The agriculture annex: the parcels spread evenly over the municipalities, numbered within each (or all 1, so
+// that the key-uniqueness rule reports every parcel).
+std::string parcelsXml(int parcels, int municipalities, bool sharedNumber) {
+    std::string xml = "<GW3>";
+    int parcel = 0;
+    for (int m = 0; m < municipalities; ++m) {
+        const int here = parcels / municipalities + (m < parcels % municipalities ? 1 : 0);
+        xml += "<Ang_Grundsteuerwert><Ang_Flurstuecke>";
+        for (int p = 1; p <= here; ++p) {
+            const int i = ++parcel;
+            xml += "<Flurstueck><FlurstueckNr>" + std::to_string(sharedNumber ? 1 : p) +
+                   "</FlurstueckNr><E7402111>110101</E7402111><E7402112>" + std::to_string((i - 1) % 999 + 1) +
+                   "</E7402112><E7402113>" + std::to_string(i * 7) + "</E7402113><E7402114>120</E7402114></Flurstueck>";
+        }
+        xml += "</Ang_Flurstuecke></Ang_Grundsteuerwert>";
+    }
+    return xml + "</GW3>";
+}
 
 // A declaration without errors, so the run measures the check of valid data (its only findings are the hints
 // on details a declaration may leave out, such as house numbers, about four per owner):
 // land and forestry with its parcels in GW3, a known Gemarkung, owners with salutation and address, Flur
 // numbers within their three digits.
 // With sharedIdNumber every owner gives the same identification number, so GW1_1013 reports each of them.
-std::string makeTransfer(int owners, int parcels, bool sharedIdNumber) {
+std::string makeTransfer(const Size& size) {
+    const int owners = size.owners;
+    const bool sharedIdNumber = size.sharedIdNumber;
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
         "version=\"11\"><TransferHeader version=\"11\"><Verfahren>ElsterErklaerung</Verfahren><DatenArt>Grundsteuerwert"
@@ -90,15 +127,8 @@ std::string makeTransfer(int owners, int parcels, bool sharedIdNumber) {
                std::string(sharedIdNumber ? "<E7404519>86095742719</E7404519>" : "") + "<Anteil><E7404570>1</E7404570><E7404571>" +
                std::to_string(owners) + "</E7404571></Anteil></Eigentuemer>";
     }
-    xml += "</GW1><GW3><Ang_Grundsteuerwert><Ang_Flurstuecke>";
-    for (int i = 1; i <= parcels; ++i) {
-        const std::string n = std::to_string(i);
-        xml += "<Flurstueck><FlurstueckNr>" + n + "</FlurstueckNr><E7402111>110101</E7402111><E7402112>" +
-               std::to_string((i - 1) % 999 + 1) + "</E7402112><E7402113>" + std::to_string(i * 7) +
-               "</E7402113><E7402114>120</E7402114></Flurstueck>";
-    }
-    xml += "</Ang_Flurstuecke></Ang_Grundsteuerwert></GW3><Vorsatz><Zeitraum>2025</Zeitraum></Vorsatz></E88>"
-           "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
+    xml += "</GW1>" + parcelsXml(size.parcels, size.municipalities, size.sharedParcelNumber) + headerXml() +
+           "</E88></Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
     return xml;
 }
 
@@ -106,7 +136,7 @@ const std::string& transfer(std::size_t i) {
     static std::map<std::size_t, std::string> cache;
     auto it = cache.find(i);
     if (it == cache.end())
-        it = cache.emplace(i, makeTransfer(kSizes[i].owners, kSizes[i].parcels, kSizes[i].sharedIdNumber)).first;
+        it = cache.emplace(i, makeTransfer(kSizes[i])).first;
     return it->second;
 }
 
@@ -185,8 +215,8 @@ void BM_WholeCheck(benchmark::State& st) {
     st.counters["parcels"] = kSizes[i].parcels;
 }
 
-BENCHMARK(BM_BareSaxParse)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeCheck)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSaxParse)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeCheck)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -220,13 +250,17 @@ int main(int argc, char** argv) {
         if (bareSeconds[i] <= 0 || checkSeconds[i] <= 0)
             continue;
         const double bytes = static_cast<double>(transfer(i).size());
-        std::printf("%d owners%s, %d parcels, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, ratio %.2f "
-                    "(target <= 4.00), peak heap %.1f MB = %.1f x the document (target <= 10)",
+        std::printf("%d owners%s, %d parcels%s%s, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, ratio "
+                    "%.2f (target <= 4.00), peak heap %.1f MB = %.1f x the document (target <= 10)",
                     kSizes[i].owners, kSizes[i].sharedIdNumber ? " sharing one identification number" : "",
-                    kSizes[i].parcels, transfer(i).size(), checkCodes[i], checkSeconds[i] * 1e3,
+                    kSizes[i].parcels,
+                    kSizes[i].municipalities > 1
+                        ? (" in " + std::to_string(kSizes[i].municipalities) + " municipalities").c_str()
+                        : "",
+                    kSizes[i].sharedParcelNumber ? " sharing one parcel number" : "", transfer(i).size(), checkCodes[i], checkSeconds[i] * 1e3,
                     bareSeconds[i] * 1e3, checkSeconds[i] / bareSeconds[i],
                     static_cast<double>(checkPeakBytes[i]) / 1e6, static_cast<double>(checkPeakBytes[i]) / bytes);
-        if (i > 0 && !kSizes[i].sharedIdNumber && checkSeconds[i - 1] > 0)
+        if (i > 0 && i < 3 && checkSeconds[i - 1] > 0)
             std::printf(", time x%.1f for size x%.1f", checkSeconds[i] / checkSeconds[i - 1],
                         static_cast<double>(transfer(i).size()) / static_cast<double>(transfer(i - 1).size()));
         std::printf("\n");
