@@ -203,3 +203,25 @@ TEST(VorsatzRules, EveryRuleOnEmptyAndFullDeclarations) {
 }
 
 }  // namespace
+
+namespace {
+
+// A header rule that reports at a field the form's tables lack.
+void ruleOverAnUnknownField(const nubo::forms::RuleObject&, quarinrules_54_0::MainValidatorController& c,
+                            const nubo::forms::OuterIndices& outer) {
+    static const nubo::forms::RuleDef def{"T_040", "/Vorsatz/T_040", nubo::forms::kError, "Unbekannt", "nie"};
+    static const quarinrules_54_0::FieldReferences unknown{nubo::forms::ref("Unbekannt@-2@1@1")};
+    nubo::forms::runRule(c, outer, def, nubo::forms::Space::single({-2, 1, 1}),
+                         [](nubo::forms::Eval& x) { return x.isEmpty(unknown); });
+}
+
+// Only runtime errors become a rule's evaluation error: the tables' std::invalid_argument for an unknown field
+// leaves the rule (and the validator step ends the block with 610001032).
+TEST(VorsatzRules, FieldTheTablesLackLeavesTheRule) {
+    gw1test::Declaration d;
+    d.set("AbsName", {1, 1}, "x");
+    EXPECT_THROW(d.run(&ruleOverAnUnknownField), std::invalid_argument);
+    EXPECT_TRUE(d.ergebnis.findings.empty());
+}
+
+}  // namespace
