@@ -13,9 +13,6 @@
 
 namespace nubo::forms {
 
-// The first `characters` code points of the instance the reference names at the state, read as a number.
-NumValue leadingNumber(const Eval& x, const FieldReference& field, int characters);
-
 // The value's leading characters read as the prefix's number.
 Cond leadingNumberIs(const Eval& x, const FieldReference& field, const std::string& prefix);
 
@@ -24,7 +21,6 @@ Cond leadingNumberIs(const Eval& x, const FieldReference& field, const std::stri
 Cond leadingNumberIsNoneOf(const Eval& x, const FieldReference& field, const std::vector<std::string>& prefixes);
 
 // The leaves keep the reference by address: a temporary would not outlive the call.
-NumValue leadingNumber(const Eval&, FieldReference&&, int) = delete;
 Cond leadingNumberIs(const Eval&, FieldReference&&, const std::string&) = delete;
 Cond leadingNumberIsNoneOf(const Eval&, FieldReference&&, const std::vector<std::string>&) = delete;
 

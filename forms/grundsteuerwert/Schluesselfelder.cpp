@@ -5,6 +5,7 @@
 // every check.
 
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Sections.h"
 
 #include <string>
 #include <vector>
@@ -16,78 +17,68 @@ using quarinrules_54_0::FieldReferences;
 
 namespace {
 
-// A group with a key field. References are written at the state's occurrence ("e"); the space visits every
-// occurrence present, and the uniqueness test groups the occurrences of the level groupLevel that share the
-// levels above it.
+// The parcels of the agriculture annex: every present parcel of every municipality listing, and their usages.
+const Section kFlurstueck{"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck", "@-2@1@e@1@e", "@-2@1@e@1@e@1",
+                          Space::present({-2, 1, 1, 1, 1, 1}, {Iterated{2, 99999}, Iterated{4, 99999}})};
+const Section kNutzungen{"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung", "@-2@1@e@1@e@1..99",
+                         "@-2@1@e@1@e@1..99@1", kFlurstueck.space};
+
+// A group with a key field: its section (whose space visits every present occurrence), the key, the other fields
+// and the sub-containers of an occurrence, the level of the occurrence index that the
+// uniqueness test groups (the occurrences sharing the levels above it), and the three rule paths.
 struct KeyedGroup {
+    const Section& section;
     const char* key;
-    std::vector<int> lower;
-    std::vector<Iterated> levels;
-    std::size_t groupLevel;
-    const char* occurrence;
-    const char* keyField;
     std::vector<const char*> otherFields;
-    std::vector<const char*> subContainers;
+    std::vector<const Section*> subContainers;
+    std::size_t groupLevel;
     const char* requiredPath;
     const char* solitaryPath;
     const char* uniquePath;
 };
 
-const KeyedGroup kOwners{
-    "Beteiligter",
-    {-2, 1, 1, 1},
-    {Iterated{2, 999}},
-    2,
-    "/GW1/Eigentuemer@-2@1@e",
-    "Beteiligter@-2@1@e@1",
-    {"E7404510@-2@1@e@1", "E7404514@-2@1@e@1", "E7404518@-2@1@e@1", "E7404513@-2@1@e@1", "E7404511@-2@1@e@1",
-     "E7404524@-2@1@e@1", "E7404525@-2@1@e@1", "E7404526@-2@1@e@1", "E7404540@-2@1@e@1", "E7404527@-2@1@e@1",
-     "E7404522@-2@1@e@1", "E7404520@-2@1@e@1", "E7404530@-2@1@e@1", "E7414601@-2@1@e@1", "E7404574@-2@1@e@1",
-     "E7404573@-2@1@e@1", "E7404519@-2@1@e@1", "E7404595@-2@1@e@1"},
-    {"/GW1/Eigentuemer/Anteil@-2@1@e@1", "/GW1/Eigentuemer/Ges_Vertreter@-2@1@e@1"},
-    "/GW1/Eigentuemer/vk_vkBeteiligter_req",
-    "/GW1/Eigentuemer/vk_vkBeteiligter_solo",
-    "/GW1/vk_vkEigentuemer_vk_grp_Beteiligter_unq"};
+const KeyedGroup kOwners{gw1::kEigentuemer,
+                         "Beteiligter",
+                         {"E7404510", "E7404514", "E7404518", "E7404513", "E7404511", "E7404524", "E7404525",
+                          "E7404526", "E7404540", "E7404527", "E7404522", "E7404520", "E7404530", "E7414601",
+                          "E7404574", "E7404573", "E7404519", "E7404595"},
+                         {&gw1::kAnteil, &gw1::kGesVertreter},
+                         2,
+                         "/GW1/Eigentuemer/vk_vkBeteiligter_req",
+                         "/GW1/Eigentuemer/vk_vkBeteiligter_solo",
+                         "/GW1/vk_vkEigentuemer_vk_grp_Beteiligter_unq"};
 
-const KeyedGroup kParcels{
-    "FlurstueckNr",
-    {-2, 1, 1, 1, 1, 1},
-    {Iterated{2, 99999}, Iterated{4, 99999}},
-    4,
-    "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck@-2@1@e@1@e",
-    "FlurstueckNr@-2@1@e@1@e@1",
-    {"E7402119@-2@1@e@1@e@1", "E7402111@-2@1@e@1@e@1", "E7402112@-2@1@e@1@e@1", "E7402113@-2@1@e@1@e@1",
-     "E7402114@-2@1@e@1@e@1", "E7402115@-2@1@e@1@e@1"},
-    {"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung@-2@1@e@1@e@1..99"},
-    "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/vk_vkFlurstueckNr_req",
-    "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/vk_vkFlurstueckNr_solo",
-    "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/vk_vkFlurstueck_vk_grp_FlurstueckNr_unq"};
+const KeyedGroup kParcels{kFlurstueck,
+                          "FlurstueckNr",
+                          {"E7402119", "E7402111", "E7402112", "E7402113", "E7402114", "E7402115"},
+                          {&kNutzungen},
+                          4,
+                          "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/vk_vkFlurstueckNr_req",
+                          "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/vk_vkFlurstueckNr_solo",
+                          "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/vk_vkFlurstueck_vk_grp_FlurstueckNr_unq"};
 
-FieldReferences refsOf(const std::vector<const char*>& texts) {
-    FieldReferences refs;
-    for (const char* text : texts)
-        refs.push_back(ref(text));
-    return refs;
-}
-
-Space spaceOf(const KeyedGroup& group) { return Space::present(group.lower, group.levels); }
+FieldReferences keyOf(const KeyedGroup& group) { return {nubo::forms::ref(group.section.field(group.key))}; }
 
 // isContainerFilled(occurrence) and isEmpty(key): formal error 94.
 void runRequired(MainValidatorController& c, const OuterIndices& outer, const KeyedGroup& group) {
     const RuleDef def{"mandatoryField", group.requiredPath, kError, group.key, "", "mandatoryField", 94};
-    const FieldReferences occurrence{ref(group.occurrence)};
-    const FieldReferences key{ref(group.keyField)};
-    runRule(c, outer, def, spaceOf(group),
+    const FieldReferences occurrence{nubo::forms::ref(group.section.group())};
+    const FieldReferences key = keyOf(group);
+    runRule(c, outer, def, group.section.space,
             [&](Eval& x) { return x.isContainerFilled(occurrence) && x.isEmpty(key); });
 }
 
 // isFilled(key) and isEmpty(other fields) and isContainerEmpty(sub-containers): formal error 96.
 void runSolitary(MainValidatorController& c, const OuterIndices& outer, const KeyedGroup& group) {
     const RuleDef def{"solitaryIndex", group.solitaryPath, kError, group.key, "", "solitaryIndex", 96};
-    const FieldReferences key{ref(group.keyField)};
-    const FieldReferences others = refsOf(group.otherFields);
-    const FieldReferences containers = refsOf(group.subContainers);
-    runRule(c, outer, def, spaceOf(group), [&](Eval& x) {
+    const FieldReferences key = keyOf(group);
+    FieldReferences others;
+    for (const char* field : group.otherFields)
+        others.push_back(nubo::forms::ref(group.section.field(field)));
+    FieldReferences containers;
+    for (const Section* container : group.subContainers)
+        containers.push_back(nubo::forms::ref(container->group()));
+    runRule(c, outer, def, group.section.space, [&](Eval& x) {
         return x.isFilled(key) && x.isEmpty(others) && x.isContainerEmpty(containers);
     });
 }
@@ -95,8 +86,8 @@ void runSolitary(MainValidatorController& c, const OuterIndices& outer, const Ke
 // The key's value repeats within the occurrence's group: formal error 95.
 void runUnique(MainValidatorController& c, const OuterIndices& outer, const KeyedGroup& group) {
     const RuleDef def{"uniqueField", group.uniquePath, kError, group.key, "", "uniqueIndex", 95};
-    const FieldReferences key{ref(group.keyField)};
-    runRule(c, outer, def, spaceOf(group), [&](Eval& x) {
+    const FieldReferences key = keyOf(group);
+    runRule(c, outer, def, group.section.space, [&](Eval& x) {
         return x.isRepetitionNotUnique(key, {static_cast<int>(group.groupLevel)}, group.groupLevel);
     });
 }

@@ -4,7 +4,6 @@
 // Aktenzeichen). A reference number belongs to an office when its first four characters are the office number.
 
 #include "grundsteuerwert/RuleDeclarations.h"
-#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/vorsatz/Sections.h"
 
 #include "frame/PrefixLeaves.h"
@@ -110,7 +109,7 @@ void runOtherKind(MainValidatorController& c, const OuterIndices& outer, const S
     const FieldReferences offices{office()};
     const FieldReferences own{numberOf(row.state.kind)};
     const FieldReferences other{otherNumberOf(row.state.kind)};
-    runRule(c, outer, def, header(), [&](Eval& x) {
+    runRule(c, outer, def, kVorsatz.space, [&](Eval& x) {
         return x.isFilled(offices) && leadingNumberIs(x, office(), row.state.number) && x.isEmpty(own) &&
                x.isFilled(other);
     });
@@ -167,9 +166,9 @@ void runAnotherOffice(MainValidatorController& c, const OuterIndices& outer, con
     const RuleDef def{row.id, row.path, kError, number.getName().c_str(), row.message};
     const FieldReferences given{office(), kindOfNumber(), number};
     const FieldReferences other{otherNumberOf(row.state.kind)};
-    runRule(c, outer, def, header(), [&](Eval& x) {
+    runRule(c, outer, def, kVorsatz.space, [&](Eval& x) {
         return x.isFilled(given) && x.isEmpty(other) && x.str(kindOfNumber()) == letterOf(row.state.kind) &&
-               leadingNumberIs(x, office(), row.state.number) && x.str(office()) != substring(x, number, 0, 4);
+               leadingNumberIs(x, office(), row.state.number) && x.str(office()) != x.substring(number, 0, 4);
     });
 }
 
@@ -203,7 +202,7 @@ void runSupportedStates(MainValidatorController& c, const OuterIndices& outer, c
     const RuleDef def{row.id, row.path, kError, "OrdNrArt", row.message};
     const FieldReference& number = numberOf(row.kind);
     const FieldReferences given{kindOfNumber(), number};
-    runRule(c, outer, def, header(), [&](Eval& x) {
+    runRule(c, outer, def, kVorsatz.space, [&](Eval& x) {
         return x.isFilled(given) && x.str(kindOfNumber()) == letterOf(row.kind) &&
                leadingNumberIsNoneOf(x, number, row.states);
     });
@@ -233,7 +232,7 @@ const TaxNumberRange kSchleswigHolsteinRange{
 void runTaxNumberRange(MainValidatorController& c, const OuterIndices& outer, const TaxNumberRange& row) {
     const RuleDef def{row.id, row.path, kError, "StNr", row.message};
     const FieldReferences taxNumbers{taxNumber()};
-    runRule(c, outer, def, header(), [&](Eval& x) {
+    runRule(c, outer, def, kVorsatz.space, [&](Eval& x) {
         return x.isFilled(taxNumbers) && leadingNumberIs(x, taxNumber(), row.state.number) &&
                leadingNumberIsNoneOf(x, taxNumber(), row.offices);
     });
@@ -261,7 +260,7 @@ void mvk_Grundsteuerwert_falschesProgrammmodul(const RuleObject&, MainValidatorC
         numbersOf({&kBerlin, &kBrandenburg, &kBremen, &kMecklenburgVorpommern, &kNordrheinWestfalen, &kRheinlandPfalz,
                    &kSaarland, &kSachsen, &kSachsenAnhalt, &kSchleswigHolstein, &kThueringen});
     static const FieldReferences offices{office()};
-    runRule(c, outer, def, header(),
+    runRule(c, outer, def, kVorsatz.space,
             [](Eval& x) { return x.isFilled(offices) && leadingNumberIsNoneOf(x, office(), states); });
 }
 

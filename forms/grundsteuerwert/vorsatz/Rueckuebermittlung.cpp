@@ -13,7 +13,7 @@ using quarinrules_54_0::FieldReferences;
 namespace {
 
 const FieldReference& notice() {
-    static const FieldReference field = returnDeliveryField("Bescheid");
+    static const FieldReference field = nubo::forms::ref(kRueckuebermittlung.field("Bescheid"));
     return field;
 }
 
@@ -26,7 +26,7 @@ void mvk_Rueckuebermittlung_Bescheid_Pflichtfeld(const RuleObject&, MainValidato
                              "Im Feld $Bescheid@-2@1@1@1$ ist anzugeben, ob die Bereitstellung der Bescheiddaten zur "
                              "elektronischen Abholung gewünscht wird."};
     static const FieldReferences notices{notice()};
-    runRule(c, outer, def, returnDelivery(), [](Eval& x) { return x.isEmpty(notices); });
+    runRule(c, outer, def, kRueckuebermittlung.space, [](Eval& x) { return x.isEmpty(notices); });
 }
 
 // isFilled(Bescheid) and Bescheid = "2" and isAnyFilled(SchluesselRueckuebermittlung, AdresseRueckuebermittlung).
@@ -38,9 +38,9 @@ void mvk_Rueckuebermittlung_Bescheid_nicht_gewuenscht(const RuleObject&, MainVal
                              "Schlüssel für die Bescheidabholung und zur Adresse für die Benachrichtigung über zur "
                              "Abholung bereitstehende Bescheide gemacht werden."};
     static const FieldReferences notices{notice()};
-    static const FieldReferences collection{returnDeliveryField("SchluesselRueckuebermittlung"),
-                                            returnDeliveryField("AdresseRueckuebermittlung")};
-    runRule(c, outer, def, returnDelivery(), [](Eval& x) {
+    static const FieldReferences collection{nubo::forms::ref(kRueckuebermittlung.field("SchluesselRueckuebermittlung")),
+                                            nubo::forms::ref(kRueckuebermittlung.field("AdresseRueckuebermittlung"))};
+    runRule(c, outer, def, kRueckuebermittlung.space, [](Eval& x) {
         return x.isFilled(notices) && x.str(notice()) == "2" && x.isAnyFilled(collection);
     });
 }

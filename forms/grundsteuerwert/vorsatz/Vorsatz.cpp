@@ -53,15 +53,15 @@ const HeaderField kIDEhefrau{"10080", "/Vorsatz/Vorsatzdaten_IDEhefrau_nicht_erl
 // isEmpty(field).
 void runMustBeGiven(MainValidatorController& c, const OuterIndices& outer, const HeaderField& row) {
     const RuleDef def{row.id, row.path, kError, row.field, row.message};
-    const FieldReferences field{headerField(row.field)};
-    runRule(c, outer, def, header(), [&](Eval& x) { return x.isEmpty(field); });
+    const FieldReferences field{nubo::forms::ref(kVorsatz.field(row.field))};
+    runRule(c, outer, def, kVorsatz.space, [&](Eval& x) { return x.isEmpty(field); });
 }
 
 // isFilled(field).
 void runMustNotBeGiven(MainValidatorController& c, const OuterIndices& outer, const HeaderField& row) {
     const RuleDef def{row.id, row.path, kError, row.field, row.message};
-    const FieldReferences field{headerField(row.field)};
-    runRule(c, outer, def, header(), [&](Eval& x) { return x.isFilled(field); });
+    const FieldReferences field{nubo::forms::ref(kVorsatz.field(row.field))};
+    runRule(c, outer, def, kVorsatz.space, [&](Eval& x) { return x.isFilled(field); });
 }
 
 // The declared kind of reference number against the number given: the number field of the kind is missing, or
@@ -105,7 +105,7 @@ void runKindAgainstNumber(MainValidatorController& c, const OuterIndices& outer,
     const RuleDef def{row.id, row.path, kError, number.getName().c_str(), row.message};
     const FieldReferences kinds{kindOfNumber()};
     const FieldReferences numbers{number};
-    runRule(c, outer, def, header(), [&](Eval& x) {
+    runRule(c, outer, def, kVorsatz.space, [&](Eval& x) {
         return x.isFilled(kinds) && x.str(kindOfNumber()) == row.kind &&
                (row.faultWhenGiven ? x.isFilled(numbers) : x.isEmpty(numbers));
     });
@@ -136,9 +136,9 @@ void mvk_Vorsatzdaten_Zeitraum_gueltigeZeitraeume(const RuleObject&, MainValidat
     static const RuleDef def{"Grundsteuer_23", "/Vorsatz/Vorsatzdaten_Zeitraum_gueltigeZeitraeume", kError, "Zeitraum",
                              "Von diesem Programmmodul werden bei der elektronischen Grundsteuer aktuell nur die "
                              "Zeiträume 2022 bis einschließlich 2028 unterstützt."};
-    static const FieldReference period = headerField("Zeitraum");
+    static const FieldReference period = nubo::forms::ref(kVorsatz.field("Zeitraum"));
     static const FieldReferences periods{period};
-    runRule(c, outer, def, header(), [](Eval& x) {
+    runRule(c, outer, def, kVorsatz.space, [](Eval& x) {
         return x.isFilled(periods) && (x.num(period) < x.number("2022") || x.num(period) > x.number("2028"));
     });
 }

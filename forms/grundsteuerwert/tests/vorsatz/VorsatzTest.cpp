@@ -1,8 +1,8 @@
 // The header group's own checks through the validator: mandatory fields, identification numbers, the kind of
 // reference number against the numbers given, the accepted periods.
 
-#include "HeaderRulesSupport.h"
-#include "MainFormRules2Support.h"
+#include "../HeaderRulesSupport.h"
+#include "../MainFormRules2Support.h"
 
 #include "grundsteuerwert/RuleDeclarations.h"
 

@@ -1,8 +1,8 @@
 // The recipient office against the reference number, through the validator; values the formal check refuses
 // (unknown offices, numbers of the wrong shape) on the rule alone.
 
-#include "HeaderRulesSupport.h"
-#include "MainFormRules2Support.h"
+#include "../HeaderRulesSupport.h"
+#include "../MainFormRules2Support.h"
 
 #include "grundsteuerwert/RuleDeclarations.h"
 

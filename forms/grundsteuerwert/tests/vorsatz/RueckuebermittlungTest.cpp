@@ -1,6 +1,6 @@
 // The return-delivery choice through the validator.
 
-#include "HeaderRulesSupport.h"
+#include "../HeaderRulesSupport.h"
 
 #include <gtest/gtest.h>
 
