@@ -41,10 +41,6 @@ TEST(GrundsteuerwertDispatchLists, BuiltListsFollowTheFullOrder) {
     EXPECT_EQ(built, 180u);
 }
 
-} // namespace
-
-namespace {
-
 std::vector<std::string> namesOf(nubo::forms::RuleList list) {
     std::vector<std::string> names;
     for (const nubo::forms::RuleListEntry& entry : list)

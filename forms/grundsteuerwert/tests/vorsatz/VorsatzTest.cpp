@@ -4,6 +4,7 @@
 #include "../HeaderRulesSupport.h"
 #include "../MainFormRules2Support.h"
 
+#include "grundsteuerwert/DispatchLists.h"
 #include "grundsteuerwert/RuleDeclarations.h"
 
 #include <gtest/gtest.h>
@@ -150,12 +151,6 @@ TEST(VorsatzRules, KindsOtherThanSAndA) {
               (std::vector<std::string>{}));
 }
 
-}  // namespace
-
-#include "grundsteuerwert/DispatchLists.h"
-
-namespace {
-
 // Every header and occurrence rule on an empty declaration and on one that fills every field the rules read,
 // refused values included: nothing escapes, and no rule meets an evaluation error.
 TEST(VorsatzRules, EveryRuleOnEmptyAndFullDeclarations) {
@@ -201,10 +196,6 @@ TEST(VorsatzRules, EveryRuleOnEmptyAndFullDeclarations) {
         }
     }
 }
-
-}  // namespace
-
-namespace {
 
 // A header rule that reports at a field the form's tables lack.
 void ruleOverAnUnknownField(const nubo::forms::RuleObject&, quarinrules_54_0::MainValidatorController& c,
