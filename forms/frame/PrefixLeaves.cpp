@@ -24,4 +24,8 @@ Cond leadingNumberIsNoneOf(const Eval& x, const FieldReference& field, const std
     return cond;
 }
 
+Cond beginsWithAnotherOffice(const Eval& x, const FieldReference& number, const FieldReference& office) {
+    return x.str(office) != x.substring(number, 0, 4);
+}
+
 } // namespace nubo::forms

@@ -6,9 +6,9 @@
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/vorsatz/Sections.h"
 
+#include "frame/FederalStates.h"
 #include "frame/PrefixLeaves.h"
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,41 +20,17 @@ using quarinrules_54_0::FieldReferences;
 
 namespace {
 
-enum class Kind { TaxNumber, FileNumber };
-
-struct State {
-    const char* number;
-    Kind kind;
-};
-
-const State kBerlin{"11", Kind::TaxNumber};
-const State kBremen{"24", Kind::TaxNumber};
-const State kSchleswigHolstein{"21", Kind::TaxNumber};
-const State kBrandenburg{"30", Kind::FileNumber};
-const State kMecklenburgVorpommern{"40", Kind::FileNumber};
-const State kNordrheinWestfalen{"5", Kind::FileNumber};
-const State kRheinlandPfalz{"27", Kind::FileNumber};
-const State kSaarland{"10", Kind::FileNumber};
-const State kSachsen{"32", Kind::FileNumber};
-const State kSachsenAnhalt{"31", Kind::FileNumber};
-const State kThueringen{"41", Kind::FileNumber};
+using Kind = ReferenceKind;
 
 const char* letterOf(Kind kind) { return kind == Kind::TaxNumber ? "S" : "A"; }
 const FieldReference& numberOf(Kind kind) { return kind == Kind::TaxNumber ? taxNumber() : fileNumber(); }
 const FieldReference& otherNumberOf(Kind kind) { return kind == Kind::TaxNumber ? fileNumber() : taxNumber(); }
 
-std::vector<std::string> numbersOf(std::initializer_list<const State*> states) {
-    std::vector<std::string> numbers;
-    for (const State* state : states)
-        numbers.emplace_back(state->number);
-    return numbers;
-}
-
 // A rule of one state.
 struct StateRule {
     const char* id;
     const char* path;
-    const State& state;
+    const FederalState& state;
     const char* message;
 };
 
@@ -168,7 +144,7 @@ void runAnotherOffice(MainValidatorController& c, const OuterIndices& outer, con
     const FieldReferences other{otherNumberOf(row.state.kind)};
     runRule(c, outer, def, kVorsatz.space, [&](Eval& x) {
         return x.isFilled(given) && x.isEmpty(other) && x.str(kindOfNumber()) == letterOf(row.state.kind) &&
-               leadingNumberIs(x, office(), row.state.number) && x.str(office()) != x.substring(number, 0, 4);
+               leadingNumberIs(x, office(), row.state.number) && beginsWithAnotherOffice(x, number, office());
     });
 }
 
@@ -212,7 +188,7 @@ void runSupportedStates(MainValidatorController& c, const OuterIndices& outer, c
 struct TaxNumberRange {
     const char* id;
     const char* path;
-    const State& state;
+    const FederalState& state;
     std::vector<std::string> offices;
     const char* message;
 };
