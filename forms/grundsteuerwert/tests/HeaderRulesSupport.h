@@ -1,20 +1,14 @@
 #pragma once
 
-// Declarations of the federal form through the declaration's validator, for the header and occurrence rules: a
-// payload of values, the formal check with tax-number definition data of a few tax offices, the rules of one rule
-// kind, and the findings as lines "id path@indices: text".
+// Declarations of the federal form through the declaration's validator, for the header and occurrence rules: the
+// header's fields, a complete header, and tables of changes to it with the findings they give.
 
 #include "grundsteuerwert/JXValidator_nubo_grundsteuerwert_2.h"
 
-#include "plugin/JUXDaten.h"
-#include "plugin/JUXIdentifier.h"
-#include "rules/IDefdatenSteuernummer.h"
-#include "rules/ValidationOptions.h"
-#include "rules/tests/RuleApiTestSupport.h"
+#include "frame/tests/FormCheckSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,60 +16,11 @@
 namespace headertest {
 
 namespace qr = quarinrules_54_0;
-
-// Definition data of the tests: the tax offices below are known (those of the federal office table that the
-// tests use), every state has the layout FFFF0BBBUUUUP with three district digits, and the check digit of every
-// tax number is 0.
-class TestDefdaten : public qr::IDefdatenSteuernummer {
-public:
-    qr::IFormatierung* getFormatierung(int32_t) override { return &layout_; }
-    bool isFinanzamt(int32_t office) override { return offices().count(office) != 0; }
-    qr::IPruefziffernverfahrenDefinition* getPruefziffernverfahren(int32_t, int32_t, int32_t) override {
-        return &procedure_;
-    }
-    std::string getLaenderkuerzel(int32_t) override { return "BE"; }
-    const std::vector<std::string>& getNegativmuster(int32_t) override { return noPatterns_; }
-    bool isLaenderkuerzel(const std::string&) override { return true; }
-    bool isFinanzamtFuerAktenzeichen(int32_t, int32_t) override { return false; }
-
-    static const std::set<int32_t>& offices() {
-        static const std::set<int32_t> known{1010, 1055, 1121, 1122, 2171, 2192, 2457, 2477, 2701, 2706, 3046,
-                                             3048, 3102, 3103, 3202, 3204, 4072, 4075, 4151, 4154, 5101, 5117,
-                                             9102};
-        return known;
-    }
-
-private:
-    class Layout : public qr::IFormatierung {
-    public:
-        int32_t getStellenBezirk() const override { return 3; }
-        int32_t getStellenFinanzamt() const override { return 2; }
-        int32_t getStellenGesamt() const override { return 10; }
-        int32_t getStellenUnterscheidungsnummer() const override { return 4; }
-        std::string getPraefix() const override { return ""; }
-        std::string getTrenner1() const override { return "/"; }
-        std::string getTrenner2() const override { return "/"; }
-        std::string getTrenner3() const override { return ""; }
-    };
-    // The remainder of a sum of zeros is the check digit 0.
-    class Procedure : public qr::IPruefziffernverfahrenDefinition {
-    public:
-        std::string getBezeichnung() const override { return "11er-Verfahren-NRW"; }
-        std::vector<int32_t> getFaktoren() const override { return std::vector<int32_t>(12, 0); }
-        std::vector<int32_t> getSummanden() const override { return {}; }
-    };
-    Layout layout_;
-    Procedure procedure_;
-    std::vector<std::string> noPatterns_;
-};
-
-// One payload value: path, indices (without the running number), text.
-struct Value {
-    std::string path;
-    std::vector<int> indices;
-    std::string text;
-};
-using Values = std::vector<Value>;
+using nubo::forms::test::checkThrough;
+using nubo::forms::test::lineOf;
+using nubo::forms::test::Value;
+using nubo::forms::test::Values;
+using nubo::forms::test::with;
 
 // A field of the header and of its return-delivery group.
 inline Value header(const std::string& field, const std::string& text) { return {"/Vorsatz/" + field, {1, 1}, text}; }
@@ -99,46 +44,11 @@ inline Values completeHeader() {
             delivery("Bescheid", "2")};
 }
 
-// The values with the changes applied: a value of the same path and indices is replaced, an empty text removes
-// it, any other is added.
-inline Values with(Values values, const Values& changes) {
-    for (const Value& change : changes) {
-        auto same = std::find_if(values.begin(), values.end(), [&](const Value& v) {
-            return v.path == change.path && v.indices == change.indices;
-        });
-        if (same != values.end())
-            values.erase(same);
-        if (!change.text.empty())
-            values.push_back(change);
-    }
-    return values;
-}
-
-inline std::string lineOf(const qr::ruleapi::Finding& f) {
-    std::string line = f.ruleId + " " + f.path + "@";
-    for (std::size_t i = 0; i < f.indices.size(); ++i)
-        line.append(i ? "," : "").append(std::to_string(f.indices[i]));
-    return line + ": " + f.text;
-}
-
-// Checks the payload with the rule kind and returns the findings of the rule ids (all findings when ids is empty).
+// Checks the declaration with the rule kind and returns the findings of the rule ids (all findings when ids is
+// empty).
 inline std::vector<std::string> check(const Values& values, int regelart, const std::set<std::string>& ids = {}) {
     static const nubo_grundsteuerwert_2::JXValidator_nubo_grundsteuerwert_2 validator;
-    nubo::jux2::JUXDaten daten("");
-    for (const Value& v : values)
-        daten.addWert(nubo::jux2::JUXIdentifier(v.path, v.indices, -2), v.text);
-    TestDefdaten defdaten;
-    qr::ruleapi::RecordingErgebnis ergebnis;
-    qr::ruleapi::RecordingLogger logger;
-    qr::ValidationOptions options;
-    options.regelart = regelart;
-    options.defdaten = &defdaten;
-    validator.checkAll(daten, {}, ergebnis, options, logger);
-    std::vector<std::string> lines;
-    for (const auto& f : ergebnis.findings)
-        if (ids.empty() || ids.count(f.ruleId))
-            lines.push_back(lineOf(f));
-    return lines;
+    return checkThrough(validator, values, regelart, ids);
 }
 
 // A table row: the changes to the complete header and the findings of the table's rule ids.
