@@ -11,7 +11,10 @@
 #include "rules/ValidationOptions.h"
 #include "rules/tests/RuleApiTestSupport.h"
 
+#include <boost/date_time/posix_time/posix_time.hpp>
+
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,9 +39,9 @@ public:
     bool isFinanzamtFuerAktenzeichen(int32_t, int32_t) override { return false; }
 
     static const std::set<int32_t>& offices() {
-        static const std::set<int32_t> known{1010, 1055, 1121, 1122, 2171, 2192, 2457, 2477, 2701, 2706, 3046,
-                                             3048, 3102, 3103, 3202, 3204, 4072, 4075, 4151, 4154, 5101, 5117,
-                                             9102};
+        static const std::set<int32_t> known{1010, 1055, 1121, 1122, 2171, 2192, 2457, 2477, 2701, 2706, 2801,
+                                             3046, 3048, 3102, 3103, 3202, 3204, 4072, 4075, 4151, 4154, 5101,
+                                             5117, 9102};
         return known;
     }
 
@@ -65,6 +68,23 @@ private:
     Procedure procedure_;
     std::vector<std::string> noPatterns_;
 };
+
+// A tax number of the office that the definition data above accept, and a valid file number of each office above
+// in a state that identifies cases by file numbers (and of the tax-number states' offices, whose file numbers are
+// tax numbers).
+inline std::string taxNumberOf(const std::string& office) { return office + "081508150"; }
+inline const std::string& fileNumberOf(const std::string& office) {
+    static const std::map<std::string, std::string> numbers{
+        {"1010", "1010412345678901236"}, {"1055", "1055412345678901237"}, {"1121", "1121081508150"},
+        {"1122", "1122081508150"},       {"2171", "2171081508150"},       {"2192", "2192081508150"},
+        {"2457", "2457081508150"},       {"2477", "2477081508150"},       {"2701", "2701412345678901230"},
+        {"2706", "2706412345678901235"}, {"3046", "3046412345678901236"}, {"3048", "3048412345678901232"},
+        {"3102", "3102412345678901233"}, {"3103", "3103412345678901236"}, {"3202", "3202412345678901238"},
+        {"3204", "3204412345678901234"}, {"4072", "4072412345678901236"}, {"4075", "4075412345678901235"},
+        {"4151", "4151412345678901230"}, {"4154", "4154412345678901239"}, {"5101", "510151231567899"},
+        {"5117", "511751231567899"}};
+    return numbers.at(office);
+}
 
 // One payload value: path, indices (without the running number), text.
 struct Value {
@@ -96,6 +116,11 @@ inline std::string lineOf(const qr::ruleapi::Finding& f) {
     return line + ": " + f.text;
 }
 
+// The run's reference time of the checks: 15 June 2025, noon.
+inline boost::posix_time::ptime referenceTime() {
+    return boost::posix_time::ptime(boost::gregorian::date(2025, 6, 15), boost::posix_time::hours(12));
+}
+
 // Checks the payload through the form's validator with the rule kind and returns the findings of the rule ids (all
 // findings when ids is empty).
 inline std::vector<std::string> checkThrough(const qr::IJXValidator& validator, const Values& values, int regelart,
@@ -109,6 +134,7 @@ inline std::vector<std::string> checkThrough(const qr::IJXValidator& validator, 
     qr::ValidationOptions options;
     options.regelart = regelart;
     options.defdaten = &defdaten;
+    options.now = referenceTime();
     validator.checkAll(daten, {}, ergebnis, options, logger);
     std::vector<std::string> lines;
     for (const auto& f : ergebnis.findings)

@@ -5,7 +5,13 @@
 
 #include "grundsteueraendaz/JXValidator_nubo_grundsteueraendaz_2.h"
 
+#include "grundsteueraendaz/Meta_nubo_grundsteueraendaz_2.h"
+#include "grundsteueraendaz/RuleDeclarations.h"
+
 #include "frame/tests/FormCheckSupport.h"
+#include "frame/tests/StoredPayload.h"
+
+#include "rules/MetaDataValidierungIntern.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +83,30 @@ struct Case {
 inline void runCases(const std::vector<Case>& cases, const std::set<std::string>& ids, int regelart = 3) {
     for (const Case& c : cases)
         EXPECT_EQ(check(with(completeNotice(), c.changes), regelart, ids), c.expected) << c.name;
+}
+
+// A change notice prepared by hand in a data store, for a rule on its own: values the formal check would refuse,
+// and data that other rules would mark before it runs.
+class Notice : public nubo::forms::test::StoredPayload {
+public:
+    Notice() : StoredPayload(validierung()) {}
+    static qr::IMetaDataValidierung& validierung() {
+        auto* meta = dynamic_cast<nubo_grundsteueraendaz_2::Meta_nubo_grundsteueraendaz_2*>(
+            nubo_grundsteueraendaz_2::getMetaInstance());
+        return meta->model().getValidierung();
+    }
+};
+
+// "rule id path@indices" of every finding.
+inline std::vector<std::string> summary(const std::vector<qr::ruleapi::Finding>& findings) {
+    std::vector<std::string> out;
+    for (const auto& f : findings) {
+        std::string s = f.ruleId + " " + f.path + "@";
+        for (std::size_t i = 0; i < f.indices.size(); ++i)
+            s.append(i ? "," : "").append(std::to_string(f.indices[i]));
+        out.push_back(s);
+    }
+    return out;
 }
 
 }  // namespace noticetest

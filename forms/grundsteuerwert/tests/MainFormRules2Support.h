@@ -6,11 +6,9 @@
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/Meta_nubo_grundsteuerwert_2.h"
 
-#include "rules/CheckCommand.h"
+#include "frame/tests/StoredPayload.h"
+
 #include "rules/MetaDataValidierungIntern.h"
-#include "rules/RtInternalIdentifier.h"
-#include "rules/RuntimeConstants.h"
-#include "rules/tests/RuleApiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -38,62 +36,12 @@ inline qr::IMetaDataValidierung& validierung() {
     return meta->model().getValidierung();
 }
 
-class Declaration {
+class Declaration : public nubo::forms::test::StoredPayload {
 public:
-    explicit Declaration(const Values& values = {}) {
-        options.regelart = 3;
+    explicit Declaration(const Values& values = {}) : StoredPayload(validierung()) {
         for (const Value& v : values)
             set(v.field, v.indices, v.text);
     }
-
-    Declaration& set(const std::string& field, std::vector<int> indices, const std::string& text) {
-        const qr::RtInternalIdentifier id(field, std::move(indices), -2);
-        store.setValue(id, text, text);
-        // The enclosing containers, as the formal check records them.
-        std::optional<qr::RtInternalIdentifier> parent = qr::makeParentIdentifier(id, validierung().getPfadName(field));
-        while (parent && !store.hasValue(*parent)) {
-            store.setValue(*parent, qr::SKIP_MARKER, qr::SKIP_MARKER);
-            parent = qr::makeParentIdentifier(*parent, parent->getName());
-        }
-        return *this;
-    }
-    // A value the formal check refused: not applicable for the rules.
-    Declaration& refuse(const std::string& field, std::vector<int> indices) {
-        store.markInvalid(qr::RtInternalIdentifier(field, std::move(indices), -2));
-        return *this;
-    }
-
-    // Formal errors that the rules report reach the findings, as the formal check of the run's rule kind
-    // (options.regelart) lets them.
-    Declaration& reportFormalErrors() {
-        check_ = std::make_unique<qr::CheckCommand>(nullptr, options, &validierung(), &logger);
-        return *this;
-    }
-
-    // Runs the rule once with the outer indices and returns the findings it added.
-    std::vector<qr::ruleapi::Finding> run(Rule rule, const nubo::forms::OuterIndices& outer = {1}) {
-        if (!controller_) {
-            store.setDaten(&daten);
-            controller_ = std::make_unique<qr::MainValidatorController>(ergebnis, store, validationLogger, options,
-                                                                        validierung(), check_.get());
-        }
-        const std::size_t before = ergebnis.findings.size();
-        rule(rules, *controller_, outer);
-        return std::vector<qr::ruleapi::Finding>(ergebnis.findings.begin() + static_cast<std::ptrdiff_t>(before),
-                                                 ergebnis.findings.end());
-    }
-
-    qr::RtDataStore store{&validierung(), nullptr, nullptr};
-    qr::ValidationOptions options;
-    qr::ruleapi::RecordingLogger logger;
-    qr::ValidationLogger validationLogger{&logger};
-    qr::ruleapi::RecordingErgebnis ergebnis;
-    qr::ruleapi::TestDaten daten;
-    nubo::forms::RuleObject rules;
-
-private:
-    std::unique_ptr<qr::CheckCommand> check_;
-    std::unique_ptr<qr::MainValidatorController> controller_;
 };
 
 // "rule id@indices" of every finding, e.g. "GW1_1013@1,3,1".

@@ -11,20 +11,9 @@
 namespace {
 
 using namespace headertest;
+using nubo::forms::test::fileNumberOf;
+using nubo::forms::test::taxNumberOf;
 namespace gw = nubo_grundsteuerwert_2;
-
-// A tax number of the office that the tests' definition data accept, and valid file numbers of the offices.
-std::string taxNumberOf(const std::string& office) { return office + "081508150"; }
-
-const std::map<std::string, std::string> kFileNumbers{
-    {"1010", "1010412345678901236"}, {"1055", "1055412345678901237"}, {"1121", "1121081508150"},
-    {"1122", "1122081508150"},       {"2171", "2171081508150"},       {"2192", "2192081508150"},
-    {"2457", "2457081508150"},       {"2477", "2477081508150"},       {"2701", "2701412345678901230"},
-    {"2706", "2706412345678901235"}, {"3046", "3046412345678901236"}, {"3048", "3048412345678901232"},
-    {"3102", "3102412345678901233"}, {"3103", "3103412345678901236"}, {"3202", "3202412345678901238"},
-    {"3204", "3204412345678901234"}, {"4072", "4072412345678901236"}, {"4075", "4075412345678901235"},
-    {"4151", "4151412345678901230"}, {"4154", "4154412345678901239"}, {"5101", "510151231567899"},
-    {"5117", "511751231567899"}};
 
 // A declaration to the office under the kind and the numbers given ("" leaves a number out).
 Values to(const std::string& office, const std::string& kind, const std::string& taxNumber,
@@ -160,8 +149,8 @@ TEST(EmpfaengerRules, EachStateWithItsOwnAndTheOtherKindOfNumber) {
     all.insert(kOfficeIds.begin(), kOfficeIds.end());
     for (const StateCase& s : kStates) {
         const bool tax = std::string(s.kind) == "S";
-        const std::string own = tax ? taxNumberOf(s.office) : kFileNumbers.at(s.office);
-        const std::string other = tax ? taxNumberOf(s.otherOffice) : kFileNumbers.at(s.otherOffice);
+        const std::string own = tax ? taxNumberOf(s.office) : fileNumberOf(s.office);
+        const std::string other = tax ? taxNumberOf(s.otherOffice) : fileNumberOf(s.otherOffice);
         const std::string ownField = tax ? kStNr : kAktenzeichen;
         auto declaration = [&](const std::string& number) {
             return tax ? to(s.office, s.kind, number, "") : to(s.office, s.kind, "", number);
@@ -171,13 +160,13 @@ TEST(EmpfaengerRules, EachStateWithItsOwnAndTheOtherKindOfNumber) {
                   std::vector<std::string>{s.anotherOfficeId + std::string(" ") + ownField + s.anotherOfficeText})
             << s.office;
         // The other kind's number alone, under the state's own kind letter.
-        const Values otherKind = tax ? to(s.office, s.kind, "", kFileNumbers.at(s.office))
+        const Values otherKind = tax ? to(s.office, s.kind, "", fileNumberOf(s.office))
                                      : to(s.office, s.kind, taxNumberOf(s.office), "");
         EXPECT_EQ(check(otherKind, 0, all),
                   std::vector<std::string>{s.otherKindId + std::string(" ") + kOffice + s.otherKindText})
             << s.office;
         // Both numbers, or neither: none of them.
-        EXPECT_EQ(check(to(s.office, s.kind, taxNumberOf(s.office), kFileNumbers.at(s.office)), 0, all),
+        EXPECT_EQ(check(to(s.office, s.kind, taxNumberOf(s.office), fileNumberOf(s.office)), 0, all),
                   std::vector<std::string>{})
             << s.office;
         EXPECT_EQ(check(to(s.office, s.kind, "", ""), 0, all), std::vector<std::string>{}) << s.office;
@@ -210,13 +199,13 @@ TEST(EmpfaengerRules, RecipientStateAndKindOfReferenceNumber) {
                                          header("Aktenzeichen", "1121081508150")},
          {fileStates, "Grundsteuer_61 " + berlin}},
         {"A with a Brandenburg file number at a Berlin office",
-         {header("OrdNrArt", "A"), header("StNr", ""), header("Aktenzeichen", kFileNumbers.at("3046"))},
+         {header("OrdNrArt", "A"), header("StNr", ""), header("Aktenzeichen", fileNumberOf("3046"))},
          {"Grundsteuer_61 " + berlin}},
         {"A with a file number of 41", {header("Bundesfinanzamtsnummer", "4151"), header("OrdNrArt", "A"),
-                                        header("StNr", ""), header("Aktenzeichen", kFileNumbers.at("4151"))},
+                                        header("StNr", ""), header("Aktenzeichen", fileNumberOf("4151"))},
          {}},
         {"A with a file number of 5", {header("Bundesfinanzamtsnummer", "5117"), header("OrdNrArt", "A"),
-                                       header("StNr", ""), header("Aktenzeichen", kFileNumbers.at("5117"))},
+                                       header("StNr", ""), header("Aktenzeichen", fileNumberOf("5117"))},
          {}},
         {"A without file number", {header("OrdNrArt", "A"), header("StNr", "")}, {}},
         {"S with a tax number of 30 at a Berlin office", {header("StNr", taxNumberOf("3046"))}, {taxStates}},
