@@ -2,7 +2,7 @@
 
 // A form's payload through its validator for the tests of the federal forms' rules: values, the formal check with
 // tax-number definition data of a few tax offices, the rules of one rule kind, and the findings as lines
-// "id path@indices: text".
+// "kind ruleId path[indices]: text".
 
 #include "plugin/JUXDaten.h"
 #include "plugin/JUXIdentifier.h"
@@ -109,11 +109,13 @@ inline Values with(Values values, const Values& changes) {
     return values;
 }
 
+// "kind ruleId path[i1,i2,...]: text"; kind "E" error, "H" hint, "I" information; the path is the anchor field's.
 inline std::string lineOf(const qr::ruleapi::Finding& f) {
-    std::string line = f.ruleId + " " + f.path + "@";
+    std::string line = std::string(f.kind == "Fehler" ? "E" : f.kind == "Hinweis" ? "H" : "I") + " " + f.ruleId + " " +
+                       f.path + "[";
     for (std::size_t i = 0; i < f.indices.size(); ++i)
         line.append(i ? "," : "").append(std::to_string(f.indices[i]));
-    return line + ": " + f.text;
+    return line + "]: " + f.text;
 }
 
 // The run's reference time of the checks: 15 June 2025, noon.

@@ -97,14 +97,12 @@ public:
     }
 };
 
-// "rule id path@indices" of every finding.
+// "kind ruleId path[indices]" of every finding.
 inline std::vector<std::string> summary(const std::vector<qr::ruleapi::Finding>& findings) {
     std::vector<std::string> out;
     for (const auto& f : findings) {
-        std::string s = f.ruleId + " " + f.path + "@";
-        for (std::size_t i = 0; i < f.indices.size(); ++i)
-            s.append(i ? "," : "").append(std::to_string(f.indices[i]));
-        out.push_back(s);
+        const std::string line = lineOf(f);
+        out.push_back(line.substr(0, line.find("]: ") + 1));
     }
     return out;
 }

@@ -1,7 +1,8 @@
 // The key-field occurrence rules of owners and parcels through the validator, under every rule kind.
 
 #include "HeaderRulesSupport.h"
-#include "MainFormRules2Support.h"
+#include "frame/tests/StoredPayload.h"
+#include "RuleTestHarness.h"
 
 #include "grundsteuerwert/RuleDeclarations.h"
 
@@ -43,19 +44,19 @@ Values join(std::initializer_list<Values> parts) {
 }
 
 std::string uniqueOwner(int e) {
-    return "uniqueIndex /GW1/Eigentuemer/Beteiligter@1," + std::to_string(e) +
-           ",1: '$/GW1[1]/Eigentuemer[" + std::to_string(e) + "]/Beteiligter[1]$': Die Werte des Feldes müssen "
+    return "E uniqueIndex /GW1/Eigentuemer/Beteiligter[1," + std::to_string(e) +
+           ",1]: '$/GW1[1]/Eigentuemer[" + std::to_string(e) + "]/Beteiligter[1]$': Die Werte des Feldes müssen "
            "eindeutig sein.";
 }
 std::string uniqueParcel(int m, int p) {
-    return "uniqueIndex /GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/FlurstueckNr@1," + std::to_string(m) +
-           ",1," + std::to_string(p) + ",1: '$/GW3[1]/Ang_Grundsteuerwert[" + std::to_string(m) +
+    return "E uniqueIndex /GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/FlurstueckNr[1," + std::to_string(m) +
+           ",1," + std::to_string(p) + ",1]: '$/GW3[1]/Ang_Grundsteuerwert[" + std::to_string(m) +
            "]/Ang_Flurstuecke[1]/Flurstueck[" + std::to_string(p) +
            "]/FlurstueckNr[1]$': Die Werte des Feldes müssen eindeutig sein.";
 }
 std::string solitaryOwner(int e, const std::string& key) {
-    return "solitaryIndex /GW1/Eigentuemer/Beteiligter@1," + std::to_string(e) +
-           ",1: Sie haben angegeben, dass Sie Angaben für '" + key + "' machen möchten, haben aber außer der Angabe "
+    return "E solitaryIndex /GW1/Eigentuemer/Beteiligter[1," + std::to_string(e) +
+           ",1]: Sie haben angegeben, dass Sie Angaben für '" + key + "' machen möchten, haben aber außer der Angabe "
            "im Feld '$/GW1[1]/Eigentuemer[" + std::to_string(e) + "]/Beteiligter[1]$' keine weiteren Angaben "
            "getätigt.";
 }
@@ -69,7 +70,7 @@ TEST(SchluesselfelderRules, Owners) {
         {"no owner", {{}, {}}},
         {"owners 1, 2, 3", {join({owner(1, "1"), owner(2, "2"), owner(3, "3")}), {}}},
         {"owners 1, 2, 1", {join({owner(1, "1"), owner(2, "2"), owner(3, "1")}), {uniqueOwner(1), uniqueOwner(3)}}},
-        {"owner without key", {owner(1, ""), {"mandatoryField /GW1/Eigentuemer/Beteiligter@1,1,1: "
+        {"owner without key", {owner(1, ""), {"E mandatoryField /GW1/Eigentuemer/Beteiligter[1,1,1]: "
                                               "'$/GW1[1]/Eigentuemer[1]/Beteiligter[1]$': Das Feld muss angegeben "
                                               "werden."}}},
         {"key-only owner", {join({owner(1, "1"), owner(2, "2", false)}), {solitaryOwner(2, "2")}}},
@@ -95,13 +96,13 @@ TEST(SchluesselfelderRules, ParcelsPerMunicipality) {
           {uniqueParcel(3, 1), uniqueParcel(3, 3)}}},
         {"parcel without key",
          {parcel(1, 1, ""),
-          {"mandatoryField /GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/FlurstueckNr@1,1,1,1,1: "
+          {"E mandatoryField /GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/FlurstueckNr[1,1,1,1,1]: "
            "'$/GW3[1]/Ang_Grundsteuerwert[1]/Ang_Flurstuecke[1]/Flurstueck[1]/FlurstueckNr[1]$': Das Feld muss "
            "angegeben werden."}}},
         {"key and a usage only", {join({parcel(1, 1, "1", false), usage}), {}}},
         {"key only",
          {parcel(1, 1, "7", false),
-          {"solitaryIndex /GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/FlurstueckNr@1,1,1,1,1: Sie haben "
+          {"E solitaryIndex /GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/FlurstueckNr[1,1,1,1,1]: Sie haben "
            "angegeben, dass Sie Angaben für '7' machen möchten, haben aber außer der Angabe im Feld "
            "'$/GW3[1]/Ang_Grundsteuerwert[1]/Ang_Flurstuecke[1]/Flurstueck[1]/FlurstueckNr[1]$' keine weiteren "
            "Angaben getätigt."}}},
@@ -118,12 +119,12 @@ TEST(SchluesselfelderRules, OrderOfTheFormalErrors) {
     for (const std::string& line : occurrenceFindings(values))
         ids.push_back(line.substr(0, line.find(':')));
     EXPECT_EQ(ids, (std::vector<std::string>{
-                       "uniqueIndex /GW1/Eigentuemer/Beteiligter@1,2,1",
-                       "uniqueIndex /GW1/Eigentuemer/Beteiligter@1,3,1",
-                       "mandatoryField /GW1/Eigentuemer/Beteiligter@1,1,1",
-                       "uniqueIndex /GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/FlurstueckNr@1,1,1,1,1",
-                       "uniqueIndex /GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/FlurstueckNr@1,1,1,2,1",
-                       "mandatoryField /GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/FlurstueckNr@1,1,1,3,1"}));
+                       "E uniqueIndex /GW1/Eigentuemer/Beteiligter[1,2,1]",
+                       "E uniqueIndex /GW1/Eigentuemer/Beteiligter[1,3,1]",
+                       "E mandatoryField /GW1/Eigentuemer/Beteiligter[1,1,1]",
+                       "E uniqueIndex /GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/FlurstueckNr[1,1,1,1,1]",
+                       "E uniqueIndex /GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/FlurstueckNr[1,1,1,2,1]",
+                       "E mandatoryField /GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/FlurstueckNr[1,1,1,3,1]"}));
 }
 
 // The formal errors reach the findings under the rule kinds 0 and 3 only; the instance is marked under every kind.
@@ -134,7 +135,7 @@ TEST(SchluesselfelderRules, RuleKinds) {
         const std::vector<std::string> expected =
             reported ? std::vector<std::string>{uniqueOwner(1), uniqueOwner(3)} : std::vector<std::string>{};
         EXPECT_EQ(occurrenceFindings(duplicated, regelart), expected) << regelart;
-        gw1test::Declaration d;
+        nubo::forms::test::StoredPayload d(nubo_grundsteuerwert_2::test::validierung());
         d.options.regelart = regelart;
         d.reportFormalErrors();
         for (const Value& v : duplicated)

@@ -16,9 +16,9 @@ const std::set<std::string> kIds{"GW5_1",    "GW5_1601", "GW5_1602", "GW5_1603",
                                  "GW5_1608", "GW5_1609", "GW5_1610", "GW5_1611", "GW5_1612", "GW5_1613",
                                  "GW5_1614", "GW5_1615", "GW5_1616", "GW5_1617", "GW5_1618"};
 
-const std::string kOffice = "/Aenderungsanzeige/Bundesfinanzamtsnummer@1,1: ";
-const std::string kStNr = "/Aenderungsanzeige/StNr@1,1: ";
-const std::string kAktenzeichen = "/Aenderungsanzeige/Aktenzeichen@1,1: ";
+const std::string kOffice = "/Aenderungsanzeige/Bundesfinanzamtsnummer[1,1]: ";
+const std::string kStNr = "/Aenderungsanzeige/StNr[1,1]: ";
+const std::string kAktenzeichen = "/Aenderungsanzeige/Aktenzeichen[1,1]: ";
 
 const std::string kOutsideText =
     "Das Lagefinanzamt, bei dem die Grundsteueränderungsanzeige abgegeben werden soll, liegt außerhalb der vom "
@@ -59,32 +59,32 @@ TEST(AenderungsanzeigeRules, HeadData) {
         {"complete", {}, {}},
         {"no year",
          {notice("Aenderungsstichtag", "")},
-         {"GW5_1 /Aenderungsanzeige/Aenderungsstichtag@1,1: Sie müssen bei der Grundsteueränderungsanzeige immer das "
+         {"E GW5_1 /Aenderungsanzeige/Aenderungsstichtag[1,1]: Sie müssen bei der Grundsteueränderungsanzeige immer das "
           "Jahr des Feststellungszeitpunkts (Format: 20JJ) angeben. Für die Angaben in der Grundsteueränderungsanzeige "
           "sind die Verhältnisse zum Feststellungszeitpunkt entscheidend."}},
         {"no office: neither the state test nor the family",
          {notice("Bundesfinanzamtsnummer", ""), notice("StNr", taxNumberOf("1122"))},
-         {"GW5_1601 " + kOffice +
+         {"E GW5_1601 " + kOffice +
           "Bitte geben Sie das Lagefinanzamt, an das die Grundsteueränderungsanzeige gehen soll, an."}},
-        {"office of Baden-Württemberg", {notice("Bundesfinanzamtsnummer", "2801")}, {"GW5_1602 " + kOffice + kOutsideText}},
+        {"office of Baden-Württemberg", {notice("Bundesfinanzamtsnummer", "2801")}, {"E GW5_1602 " + kOffice + kOutsideText}},
         {"no reference number",
          {notice("StNr", "")},
-         {"GW5_1603 " + kAktenzeichen + "Es muss eine Steuernummer beziehungsweise ein Aktenzeichen eingegeben werden."}},
+         {"E GW5_1603 " + kAktenzeichen + "Es muss eine Steuernummer beziehungsweise ein Aktenzeichen eingegeben werden."}},
         {"both numbers: no family rule; each number's own prefix tested",
          {notice("StNr", taxNumberOf("1122")), notice("Aktenzeichen", fileNumberOf("3046"))},
          {}},
         {"both numbers of the wrong kinds",
          {notice("StNr", taxNumberOf("3046")), notice("Aktenzeichen", fileNumberOf("1121"))},
-         {"GW5_1604 " + kAktenzeichen + kFileNumberText, "GW5_1605 " + kStNr + kTaxNumberText}},
+         {"E GW5_1604 " + kAktenzeichen + kFileNumberText, "E GW5_1605 " + kStNr + kTaxNumberText}},
         {"tax number of another Berlin office",
          {notice("StNr", taxNumberOf("1122"))},
-         {"GW5_1608 " + kStNr + taxNumberOfAnother("1121", "Berliner")}},
+         {"E GW5_1608 " + kStNr + taxNumberOfAnother("1121", "Berliner")}},
         {"only a Brandenburg file number at a Berlin office",
          {notice("StNr", ""), notice("Aktenzeichen", fileNumberOf("3046"))},
          {}},
         {"a tax number beginning with 30, whatever the office",
          {notice("StNr", taxNumberOf("3046"))},
-         {"GW5_1605 " + kStNr + kTaxNumberText, "GW5_1608 " + kStNr + taxNumberOfAnother("1121", "Berliner")}},
+         {"E GW5_1605 " + kStNr + kTaxNumberText, "E GW5_1608 " + kStNr + taxNumberOfAnother("1121", "Berliner")}},
         {"a Nordrhein-Westfalen office", {notice("Bundesfinanzamtsnummer", "5101"), notice("StNr", ""),
                                           notice("Aktenzeichen", fileNumberOf("5101"))},
          {}},
@@ -126,7 +126,7 @@ TEST(AenderungsanzeigeRules, ReferenceNumberOfTheOfficeInEveryState) {
         const std::string text = s.taxNumber ? taxNumberOfAnother(s.office, s.adjective)
                                              : fileNumberOfAnother(s.office, s.adjective);
         EXPECT_EQ(check(declaration(s.otherOffice), 0, kIds),
-                  std::vector<std::string>{s.id + std::string(" ") + (s.taxNumber ? kStNr : kAktenzeichen) + text})
+                  std::vector<std::string>{"E " + std::string(s.id) + " " + (s.taxNumber ? kStNr : kAktenzeichen) + text})
             << s.office;
     }
 }
@@ -140,22 +140,22 @@ TEST(AenderungsanzeigeRules, ValuesTheFormalCheckRefuses) {
         nubo::forms::RuleFunction rule;
         std::vector<std::string> expected;
     };
-    const std::string atOffice = "/Aenderungsanzeige/Bundesfinanzamtsnummer@1,1";
-    const std::string atStNr = "/Aenderungsanzeige/StNr@1,1";
+    const std::string atOffice = "/Aenderungsanzeige/Bundesfinanzamtsnummer[1,1]";
+    const std::string atStNr = "/Aenderungsanzeige/StNr[1,1]";
     const std::vector<Alone> cases{
         // The prefix is read as a number: "01" reads 1, letters read 0; any first digit 5 is Nordrhein-Westfalen.
-        {"0112", "", "", &az::mvk_GW5_1602, {"GW5_1602 " + atOffice}},
-        {"X112", "", "", &az::mvk_GW5_1602, {"GW5_1602 " + atOffice}},
+        {"0112", "", "", &az::mvk_GW5_1602, {"E GW5_1602 " + atOffice}},
+        {"X112", "", "", &az::mvk_GW5_1602, {"E GW5_1602 " + atOffice}},
         {"5X12", "", "", &az::mvk_GW5_1602, {}},
-        {"9102", "", "", &az::mvk_GW5_1602, {"GW5_1602 " + atOffice}},
+        {"9102", "", "", &az::mvk_GW5_1602, {"E GW5_1602 " + atOffice}},
         // A reference number of fewer than four characters never differs from the office.
         {"1121", "112", "", &az::mvk_GW5_1608_nubo, {}},
-        {"1121", "1122", "", &az::mvk_GW5_1608_nubo, {"GW5_1608 " + atStNr}},
+        {"1121", "1122", "", &az::mvk_GW5_1608_nubo, {"E GW5_1608 " + atStNr}},
         // An office number of another length than four differs from every reference number of four characters.
-        {"11210", "1121081508150", "", &az::mvk_GW5_1608_nubo, {"GW5_1608 " + atStNr}},
+        {"11210", "1121081508150", "", &az::mvk_GW5_1608_nubo, {"E GW5_1608 " + atStNr}},
         {"5X17", "", "5117512315678991", &az::mvk_GW5_1612_nubo,
-         {"GW5_1612 /Aenderungsanzeige/Aktenzeichen@1,1"}},
-        {"1121", "X121081508150", "", &az::mvk_GW5_1605, {"GW5_1605 " + atStNr}},
+         {"E GW5_1612 /Aenderungsanzeige/Aktenzeichen[1,1]"}},
+        {"1121", "X121081508150", "", &az::mvk_GW5_1605, {"E GW5_1605 " + atStNr}},
         {"1121", "", "5X17512315678991", &az::mvk_GW5_1604, {}},
     };
     for (const Alone& c : cases) {

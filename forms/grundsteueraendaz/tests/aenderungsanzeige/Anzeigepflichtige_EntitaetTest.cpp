@@ -12,8 +12,11 @@ namespace az = nubo_grundsteueraendaz_2;
 
 const std::string kAt = "/Aenderungsanzeige/Anzeigepflichtige_Entitaet/";
 
+// The line of an error, or of a hint: the ids of the hint rules.
 std::string line(const std::string& id, const std::string& element, const std::string& text) {
-    return id + " " + kAt + element + "@1,1,1: " + text;
+    static const std::set<std::string> hints{"GW5_103", "GW5_107", "GW5_108", "GW5_109", "GW5_117",
+                                             "GW5_118", "GW5_201", "GW5_202", "GW5_204"};
+    return std::string(hints.count(id) ? "H " : "E ") + id + " " + kAt + element + "[1,1,1]: " + text;
 }
 
 const std::vector<std::string> kPersonElements{"AnredeId", "Vorname_Firma1", "Name_Firma2", "Geburtsdatum", "IdNr",
@@ -89,7 +92,7 @@ const std::string k115 = "Bitte geben Sie nur genau eine Adresse an (entweder in
                          "Großkundenadresse, inländische Postfachadresse, Auslandsadresse).";
 const std::string k116 = "Bitte geben Sie an, um wen es sich bei der Person/Gesellschaft/Gemeinschaft handelt.";
 const std::string k117 =
-    "GW5_117 /Aenderungsanzeige/Aenderungsbeschreibung/Aenderungsbeschreibung_Freitext@1,1,1: Bei der "
+    "H GW5_117 /Aenderungsanzeige/Aenderungsbeschreibung/Aenderungsbeschreibung_Freitext[1,1,1]: Bei der "
     "anzeigepflichtigen Person/Gesellschaft/Gemeinschaft wurde keine Adresse angegeben. Sofern für eine "
     "Erbengemeinschaft, Bruchteilsgemeinschaft oder Gemeinschaft ohne geschäftsüblichen Namen ggf. keine Anschrift "
     "vorhanden ist, geben Sie für etwaige Rückfragen des Finanzamts bitte im Freitextfeld des Abschnitts "

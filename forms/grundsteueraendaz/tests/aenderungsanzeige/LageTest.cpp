@@ -10,8 +10,11 @@ using namespace noticetest;
 
 const std::string kAt = "/Aenderungsanzeige/Lage/";
 
+// The line of an error, or of a hint: the ids of the hint rules.
 std::string line(const std::string& id, const std::string& element, const std::string& text) {
-    return id + " " + kAt + element + "@1,1,1: " + text;
+    static const std::set<std::string> hints{"GW5_103", "GW5_107", "GW5_108", "GW5_109", "GW5_117",
+                                             "GW5_118", "GW5_201", "GW5_202", "GW5_204"};
+    return std::string(hints.count(id) ? "H " : "E ") + id + " " + kAt + element + "[1,1,1]: " + text;
 }
 
 const std::string kLage = "Bei der Lage des Grundstücks / Betriebs der Land- und Forstwirtschaft wurde ";

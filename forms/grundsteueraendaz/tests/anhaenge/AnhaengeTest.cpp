@@ -11,9 +11,9 @@ namespace {
 using namespace noticetest;
 namespace az = nubo_grundsteueraendaz_2;
 
-const std::string k10 = "Anhaenge_10 /Anhaenge/Anhaenge/Anhang/Dateigroesse@1,1,{e},1: Die Dateigröße des Anhangs "
+const std::string k10 = "E Anhaenge_10 /Anhaenge/Anhaenge/Anhang/Dateigroesse[1,1,{e},1]: Die Dateigröße des Anhangs "
                         "übersteigt die maximal zulässige Dateigröße von 10 MiB (10.485.760 Byte).";
-const std::string k11 = "Anhaenge_11 /Anhaenge/Anhaenge/Anhang/Dateigroesse@1,1,1,1: Die gesamte Dateigröße aller "
+const std::string k11 = "E Anhaenge_11 /Anhaenge/Anhaenge/Anhang/Dateigroesse[1,1,1,1]: Die gesamte Dateigröße aller "
                         "Anhänge übersteigt die maximal zulässige gesamte Dateigröße von 38,7 MB (38.700.000 Byte).";
 
 std::string at(const std::string& line, int e) {
@@ -61,13 +61,13 @@ TEST(AnhaengeRules, LabelsAndPropertiesOnTheRuleAlone) {
         nubo::forms::RuleFunction rule;
         std::vector<std::string> expected;
     };
-    const std::string label1 = "/Anhaenge/Anhaenge/Anhang/Dateibezeichnung@1,1,1,1";
+    const std::string label1 = "/Anhaenge/Anhaenge/Anhang/Dateibezeichnung[1,1,1,1]";
     const std::vector<Alone> cases{
         {"no attachment", {}, &az::mvk_Bezeichnung_eindeutig, {}},
         {"labels a, b, a",
          {{{"Dateibezeichnung", "a"}}, {{"Dateibezeichnung", "b"}}, {{"Dateibezeichnung", "a"}}},
          &az::mvk_Bezeichnung_eindeutig,
-         {"Anhaenge_1 " + label1}},
+         {"E Anhaenge_1 " + label1}},
         {"labels a, b, c",
          {{{"Dateibezeichnung", "a"}}, {{"Dateibezeichnung", "b"}}, {{"Dateibezeichnung", "c"}}},
          &az::mvk_Bezeichnung_eindeutig,
@@ -76,7 +76,7 @@ TEST(AnhaengeRules, LabelsAndPropertiesOnTheRuleAlone) {
          {{{"Dateibezeichnung", "a"}, {"Dateityp", "pdf"}, {"Dateiinhalt", "QUJD"}},
           {{"Dateibezeichnung", "b"}, {"Dateiinhalt", "QUJD"}}},
          &az::mvk_Dateieigenschaften_gemeinsam_nubo,
-         {"Anhaenge_3 /Anhaenge/Anhaenge/Anhang/Dateibezeichnung@1,1,2,1"}},
+         {"E Anhaenge_3 /Anhaenge/Anhaenge/Anhang/Dateibezeichnung[1,1,2,1]"}},
         {"none of the three", {{{"Dateigroesse", "4"}}}, &az::mvk_Dateieigenschaften_gemeinsam_nubo, {}},
         {"all three", {{{"Dateibezeichnung", "a"}, {"Dateityp", "pdf"}, {"Dateiinhalt", "QUJD"}}},
          &az::mvk_Dateieigenschaften_gemeinsam_nubo,

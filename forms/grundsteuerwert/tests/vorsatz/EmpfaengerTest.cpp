@@ -2,7 +2,7 @@
 // (unknown offices, numbers of the wrong shape) on the rule alone.
 
 #include "../HeaderRulesSupport.h"
-#include "../MainFormRules2Support.h"
+#include "../RuleTestHarness.h"
 
 #include "grundsteuerwert/RuleDeclarations.h"
 
@@ -14,6 +14,7 @@ using namespace headertest;
 using nubo::forms::test::fileNumberOf;
 using nubo::forms::test::taxNumberOf;
 namespace gw = nubo_grundsteuerwert_2;
+using nubo_grundsteuerwert_2::test::StoreRun;
 
 // A declaration to the office under the kind and the numbers given ("" leaves a number out).
 Values to(const std::string& office, const std::string& kind, const std::string& taxNumber,
@@ -22,10 +23,10 @@ Values to(const std::string& office, const std::string& kind, const std::string&
                                    header("StNr", taxNumber), header("Aktenzeichen", fileNumber)});
 }
 
-const std::string kOffice = "/Vorsatz/Bundesfinanzamtsnummer@1,1: ";
-const std::string kKind = "/Vorsatz/OrdNrArt@1,1: ";
-const std::string kStNr = "/Vorsatz/StNr@1,1: ";
-const std::string kAktenzeichen = "/Vorsatz/Aktenzeichen@1,1: ";
+const std::string kOffice = "/Vorsatz/Bundesfinanzamtsnummer[1,1]: ";
+const std::string kKind = "/Vorsatz/OrdNrArt[1,1]: ";
+const std::string kStNr = "/Vorsatz/StNr[1,1]: ";
+const std::string kAktenzeichen = "/Vorsatz/Aktenzeichen[1,1]: ";
 
 const std::string kFileNumberStatesText =
     "Die Angabe des Aktenzeichens bei der Erklärung zur Feststellung des Grundsteuerwerts ist nur in den "
@@ -157,13 +158,13 @@ TEST(EmpfaengerRules, EachStateWithItsOwnAndTheOtherKindOfNumber) {
         };
         EXPECT_EQ(check(declaration(own), 0, all), std::vector<std::string>{}) << s.office;
         EXPECT_EQ(check(declaration(other), 0, all),
-                  std::vector<std::string>{s.anotherOfficeId + std::string(" ") + ownField + s.anotherOfficeText})
+                  std::vector<std::string>{"E " + std::string(s.anotherOfficeId) + " " + ownField + s.anotherOfficeText})
             << s.office;
         // The other kind's number alone, under the state's own kind letter.
         const Values otherKind = tax ? to(s.office, s.kind, "", fileNumberOf(s.office))
                                      : to(s.office, s.kind, taxNumberOf(s.office), "");
         EXPECT_EQ(check(otherKind, 0, all),
-                  std::vector<std::string>{s.otherKindId + std::string(" ") + kOffice + s.otherKindText})
+                  std::vector<std::string>{"E " + std::string(s.otherKindId) + " " + kOffice + s.otherKindText})
             << s.office;
         // Both numbers, or neither: none of them.
         EXPECT_EQ(check(to(s.office, s.kind, taxNumberOf(s.office), fileNumberOf(s.office)), 0, all),
@@ -175,13 +176,13 @@ TEST(EmpfaengerRules, EachStateWithItsOwnAndTheOtherKindOfNumber) {
 
 TEST(EmpfaengerRules, RecipientStateAndKindOfReferenceNumber) {
     const std::string berlin = kOffice + wantsTaxNumber("Berlin");
-    const std::string brandenburg = "Grundsteuer_64 " + kOffice + kStates[3].otherKindText;
-    const std::string nrw = "Grundsteuer_66 " + kOffice + kStates[5].otherKindText;
-    const std::string fileStates = "Grundsteuer_14 " + kKind + kFileNumberStatesText;
-    const std::string taxStates = "Grundsteuer_15 " + kKind + kTaxNumberStatesText;
+    const std::string brandenburg = "E Grundsteuer_64 " + kOffice + kStates[3].otherKindText;
+    const std::string nrw = "E Grundsteuer_66 " + kOffice + kStates[5].otherKindText;
+    const std::string fileStates = "E Grundsteuer_14 " + kKind + kFileNumberStatesText;
+    const std::string taxStates = "E Grundsteuer_15 " + kKind + kTaxNumberStatesText;
     const std::vector<Case> cases{
         {"Berlin office, file number only", {header("StNr", ""), header("Aktenzeichen", "1121081508150")},
-         {"Grundsteuer_61 " + berlin}},
+         {"E Grundsteuer_61 " + berlin}},
         {"NRW office 51 with a tax number", {header("Bundesfinanzamtsnummer", "5101"), header("StNr", taxNumberOf("5101"))},
          {taxStates, nrw}},
         {"NRW office 51 under A", {header("Bundesfinanzamtsnummer", "5117"), header("OrdNrArt", "A"),
@@ -197,10 +198,10 @@ TEST(EmpfaengerRules, RecipientStateAndKindOfReferenceNumber) {
          {brandenburg}},
         {"A with a Berlin file number", {header("OrdNrArt", "A"), header("StNr", ""),
                                          header("Aktenzeichen", "1121081508150")},
-         {fileStates, "Grundsteuer_61 " + berlin}},
+         {fileStates, "E Grundsteuer_61 " + berlin}},
         {"A with a Brandenburg file number at a Berlin office",
          {header("OrdNrArt", "A"), header("StNr", ""), header("Aktenzeichen", fileNumberOf("3046"))},
-         {"Grundsteuer_61 " + berlin}},
+         {"E Grundsteuer_61 " + berlin}},
         {"A with a file number of 41", {header("Bundesfinanzamtsnummer", "4151"), header("OrdNrArt", "A"),
                                         header("StNr", ""), header("Aktenzeichen", fileNumberOf("4151"))},
          {}},
@@ -218,7 +219,7 @@ TEST(EmpfaengerRules, RecipientStateAndKindOfReferenceNumber) {
 }
 
 TEST(EmpfaengerRules, ReferenceNumberOfTheRecipientOffice) {
-    const std::string berlin = "Grundsteuer_43 " + kStNr + kStates[0].anotherOfficeText;
+    const std::string berlin = "E Grundsteuer_43 " + kStNr + kStates[0].anotherOfficeText;
     runCases(
         {
             {"tax number of the office", {}, {}},
@@ -248,11 +249,10 @@ TEST(EmpfaengerRules, TaxNumberRangesOfBremenAndSchleswigHolstein) {
         ids);
     EXPECT_EQ(check(with(completeHeader(), {header("StNr", taxNumberOf("2458"))}), 0,
                     {"ungueltigeSteuernummer", "Grundsteuer_16", "Grundsteuer_43"}),
-              (std::vector<std::string>{"ungueltigeSteuernummer /Vorsatz/StNr@1,1: Feld '$/Vorsatz[1]/StNr[1]$': Sie "
+              (std::vector<std::string>{"E ungueltigeSteuernummer /Vorsatz/StNr[1,1]: Feld '$/Vorsatz[1]/StNr[1]$': Sie "
                                         "haben eine ungültige Steuernummer angegeben."}));
 
-    using gw1test::Declaration;
-    const std::vector<std::tuple<std::string, gw1test::Rule, bool>> alone{
+    const std::vector<std::tuple<std::string, nubo::forms::RuleFunction, bool>> alone{
         {"2457081508150", &gw::mvk_GrundsteuerFANr_Bremen, false},
         {"2477081508150", &gw::mvk_GrundsteuerFANr_Bremen, false},
         {"2458081508150", &gw::mvk_GrundsteuerFANr_Bremen, true},
@@ -271,9 +271,9 @@ TEST(EmpfaengerRules, TaxNumberRangesOfBremenAndSchleswigHolstein) {
         {"2A71081508150", &gw::mvk_GrundsteuerFANr_Schleswig_Holstein, false},
     };
     for (const auto& [number, rule, reports] : alone) {
-        Declaration d;
+        StoreRun d;
         d.set("StNr", {1, 1}, number);
-        const auto findings = d.run(rule);
+        const auto findings = d.newFindings(rule);
         ASSERT_EQ(findings.size(), reports ? 1u : 0u) << number;
         if (reports) {
             EXPECT_EQ(findings[0].path, "/Vorsatz/StNr") << number;
@@ -284,14 +284,14 @@ TEST(EmpfaengerRules, TaxNumberRangesOfBremenAndSchleswigHolstein) {
                                             " vergebene Steuernummer eines Grundstücks.");
         }
     }
-    Declaration empty;
+    StoreRun empty;
     empty.set("OrdNrArt", {1, 1}, "S");
-    EXPECT_TRUE(empty.run(&gw::mvk_GrundsteuerFANr_Bremen).empty());
-    EXPECT_TRUE(empty.run(&gw::mvk_GrundsteuerFANr_Schleswig_Holstein).empty());
+    EXPECT_TRUE(empty.newFindings(&gw::mvk_GrundsteuerFANr_Bremen).empty());
+    EXPECT_TRUE(empty.newFindings(&gw::mvk_GrundsteuerFANr_Schleswig_Holstein).empty());
 }
 
 const std::string kProgramModule =
-    "Grundsteuer_31 /Vorsatz/Bundesfinanzamtsnummer@1,1: Das aktuelle Programmmodul \"Grundsteuerwert\" unterstützt "
+    "E Grundsteuer_31 /Vorsatz/Bundesfinanzamtsnummer[1,1]: Das aktuelle Programmmodul \"Grundsteuerwert\" unterstützt "
     "die Abgabe der Erklärung zur Feststellung des Grundsteuerwerts ausschließlich in den Bundesländern Berlin, "
     "Brandenburg, Bremen, Mecklenburg-Vorpommern, Nordrhein-Westfalen, Rheinland-Pfalz, Saarland, Sachsen, "
     "Sachsen-Anhalt, Schleswig-Holstein und Thüringen. Für die Bundesländer Baden-Württemberg, Bayern, Hamburg, "
@@ -308,65 +308,64 @@ TEST(EmpfaengerRules, OfficeOutsideTheStatesOfTheForm) {
     runCases(cases, {"Grundsteuer_31"});
 
     // Office numbers the formal check refuses, on the rule alone.
-    using gw1test::Declaration;
     const std::vector<std::pair<std::string, bool>> alone{{"2216", true}, {"22", true},  {"9", true},
                                                          {"5X12", false}, {"5", false},  {"AB12", true},
                                                          {"0512", true}, {"1X21", true}, {"11", false}};
     for (const auto& [office, reports] : alone) {
-        Declaration d;
+        StoreRun d;
         d.set("Bundesfinanzamtsnummer", {1, 1}, office);
-        EXPECT_EQ(d.run(&gw::mvk_Grundsteuerwert_falschesProgrammmodul).size(), reports ? 1u : 0u) << office;
+        EXPECT_EQ(d.newFindings(&gw::mvk_Grundsteuerwert_falschesProgrammmodul).size(), reports ? 1u : 0u) << office;
     }
 }
 
 // Office and reference numbers that the formal check refuses, on the rule alone: short numbers, letters, an office
 // number of five characters.
 TEST(EmpfaengerRules, ValuesTheFormalCheckRefuses) {
-    using gw1test::Declaration;
     struct Alone {
         const char* office;
         const char* kind;
         const char* taxNumber;
         const char* fileNumber;
-        gw1test::Rule rule;
+        nubo::forms::RuleFunction rule;
         std::vector<std::string> expected;
     };
     const std::vector<Alone> cases{
         // The reference number must have four characters at least to differ from the office.
         {"1121", "S", "112", "", &gw::mvk_Berlin_BUFA_EmpfaengerFA_ungleich_BUFA_StNr_nubo, {}},
         {"1121", "S", "1", "", &gw::mvk_Berlin_BUFA_EmpfaengerFA_ungleich_BUFA_StNr_nubo, {}},
-        {"1121", "S", "1122", "", &gw::mvk_Berlin_BUFA_EmpfaengerFA_ungleich_BUFA_StNr_nubo, {"Grundsteuer_43@1,1"}},
+        {"1121", "S", "1122", "", &gw::mvk_Berlin_BUFA_EmpfaengerFA_ungleich_BUFA_StNr_nubo, {"E Grundsteuer_43 /Vorsatz/StNr[1,1]"}},
         {"1121", "S", "1121", "", &gw::mvk_Berlin_BUFA_EmpfaengerFA_ungleich_BUFA_StNr_nubo, {}},
         // An office number of five characters never equals four characters of the reference number.
         {"11210", "S", "1121081508150", "", &gw::mvk_Berlin_BUFA_EmpfaengerFA_ungleich_BUFA_StNr_nubo,
-         {"Grundsteuer_43@1,1"}},
+         {"E Grundsteuer_43 /Vorsatz/StNr[1,1]"}},
         // A letter among the office's first two characters selects no state; "5" and any character is NRW.
         {"1X21", "S", "1X21081508150", "", &gw::mvk_Berlin_BUFA_EmpfaengerFA_ungleich_BUFA_StNr_nubo, {}},
         {"5X17", "A", "", "5117512315678991", &gw::mvk_NRW_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo,
-         {"Grundsteuer_50@1,1"}},
+         {"E Grundsteuer_50 /Vorsatz/Aktenzeichen[1,1]"}},
         {"5X17", "A", "", "5X17512315678991", &gw::mvk_NRW_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo, {}},
-        {"5X17", "S", "5117081508150", "", &gw::mvk_NRW_BUFA_EmpfaengerFA_aber_Steuernummer, {"Grundsteuer_66@1,1"}},
+        {"5X17", "S", "5117081508150", "", &gw::mvk_NRW_BUFA_EmpfaengerFA_aber_Steuernummer, {"E Grundsteuer_66 /Vorsatz/Bundesfinanzamtsnummer[1,1]"}},
         // The kind letter is compared exactly.
         {"1121", "s", "1122081508150", "", &gw::mvk_Berlin_BUFA_EmpfaengerFA_ungleich_BUFA_StNr_nubo, {}},
         // A file number beginning with a letter reads as 0; "5" and a letter is compared with 5 over one character.
-        {"1121", "A", "", "X121081508150", &gw::mvk_Unterstuetzte_Laender_EWAz_Grundsteuerwert, {"Grundsteuer_14@1,1"}},
+        {"1121", "A", "", "X121081508150", &gw::mvk_Unterstuetzte_Laender_EWAz_Grundsteuerwert, {"E Grundsteuer_14 /Vorsatz/OrdNrArt[1,1]"}},
         {"1121", "A", "", "5X17512315678991", &gw::mvk_Unterstuetzte_Laender_EWAz_Grundsteuerwert, {}},
-        {"1121", "S", "X121081508150", "", &gw::mvk_Unterstuetzte_Laender_StNr_Grundsteuerwert, {"Grundsteuer_15@1,1"}},
+        {"1121", "S", "X121081508150", "", &gw::mvk_Unterstuetzte_Laender_StNr_Grundsteuerwert, {"E Grundsteuer_15 /Vorsatz/OrdNrArt[1,1]"}},
     };
     for (const Alone& c : cases) {
-        Declaration d;
+        StoreRun d;
         d.set("Bundesfinanzamtsnummer", {1, 1}, c.office).set("OrdNrArt", {1, 1}, c.kind);
         if (*c.taxNumber)
             d.set("StNr", {1, 1}, c.taxNumber);
         if (*c.fileNumber)
             d.set("Aktenzeichen", {1, 1}, c.fileNumber);
-        EXPECT_EQ(gw1test::summary(d.run(c.rule)), c.expected) << c.office << " " << c.taxNumber << c.fileNumber;
+        EXPECT_EQ(nubo_grundsteuerwert_2::test::findingLines(d.newFindings(c.rule)), c.expected)
+            << c.office << " " << c.taxNumber << c.fileNumber;
     }
     // A refused reference number is not applicable: nothing to compare.
-    Declaration refused;
+    StoreRun refused;
     refused.set("Bundesfinanzamtsnummer", {1, 1}, "1121").set("OrdNrArt", {1, 1}, "S");
     refused.set("StNr", {1, 1}, "1122081508150").refuse("StNr", {1, 1});
-    EXPECT_TRUE(refused.run(&gw::mvk_Berlin_BUFA_EmpfaengerFA_ungleich_BUFA_StNr_nubo).empty());
+    EXPECT_TRUE(refused.newFindings(&gw::mvk_Berlin_BUFA_EmpfaengerFA_ungleich_BUFA_StNr_nubo).empty());
 }
 
 }  // namespace
