@@ -11,25 +11,16 @@
 
 namespace {
 
-using gswert_test::linesOf;
-const auto gshost = gswert_test::checkWithGshost;
 
 const std::string kErrors = "result: 610001002 NUBO_GLOBAL_PRUEF_FEHLER";
 const std::string kHints = "result: 610001003 NUBO_GLOBAL_HINWEISE";
 const std::string kOk = "result: 0 NUBO_OK";
 
-struct Case {
-    std::string document, kind;
-    int status;
-    std::vector<std::string> lines;
-};
+using Case = gswert_test::CheckCase;
+const auto runCases = gswert_test::expectCheckCases;
 
-void runCases(const std::vector<Case>& cases, const std::set<std::string>& ids) {
-    for (const Case& c : cases) {
-        const gswert_test::GshostRun run = gshost(c.document, c.kind);
-        EXPECT_EQ(run.status, c.status) << c.document << " " << c.kind << "\n" << run.out;
-        EXPECT_EQ(linesOf(run.out, ids), c.lines) << c.document << " " << c.kind << "\n" << run.out;
-    }
+std::string at(const std::string& document, const std::string& kind) {
+    return gswert_test::testDocument(document) + " " + kind;
 }
 
 // The sender's name missing, an identification number, the kind "A" with a tax number only, the period 2021 and
@@ -59,9 +50,9 @@ TEST(HeaderRulesEndToEnd, HeaderErrors) {
         kErrors};
     const std::set<std::string> ids{"10100", "10079", "109000006", "109000008", "Grundsteuer_23", "10437",
                                     "Grundsteuer_14", "Grundsteuer_61"};
-    runCases({{"header-errors.xml", "--errors", 2, errors},
-              {"header-errors.xml", "--both", 2, errors},
-              {"header-errors.xml", "--hints", 0, {kOk}}},
+    runCases({{at("header-errors.xml", "--errors"), 2, errors},
+              {at("header-errors.xml", "--both"), 2, errors},
+              {at("header-errors.xml", "--hints"), 0, {kOk}}},
              ids);
 }
 
@@ -81,9 +72,9 @@ TEST(HeaderRulesEndToEnd, RecipientOutsideTheStatesOfTheForm) {
         "Programmmodul verwendet werden. Wenden Sie sich diesbezüglich bitte an ihren Softwarehersteller.",
         kErrors};
     const std::set<std::string> ids{"Grundsteuer_15", "Grundsteuer_31", "Grundsteuer_43", "Grundsteuer_61"};
-    runCases({{"header-bavaria.xml", "--errors", 2, errors},
-              {"header-bavaria.xml", "--both", 2, errors},
-              {"header-bavaria.xml", "--hints", 0, {kOk}}},
+    runCases({{at("header-bavaria.xml", "--errors"), 2, errors},
+              {at("header-bavaria.xml", "--both"), 2, errors},
+              {at("header-bavaria.xml", "--hints"), 0, {kOk}}},
              ids);
 }
 
@@ -96,9 +87,9 @@ TEST(HeaderRulesEndToEnd, TaxNumberOfAnotherOffice) {
         "1121. Bitte prüfen Sie ihre Eingabe.";
     const std::string message = "message 10010 ticket GW-0303";
     const std::set<std::string> ids{"Grundsteuer_43", "10010"};
-    runCases({{"header-other-office.xml", "--errors", 2, {finding, message, kErrors}},
-              {"header-other-office.xml", "--both", 2, {finding, message, kErrors}},
-              {"header-other-office.xml", "--hints", 2, {message, kErrors}}},
+    runCases({{at("header-other-office.xml", "--errors"), 2, {finding, message, kErrors}},
+              {at("header-other-office.xml", "--both"), 2, {finding, message, kErrors}},
+              {at("header-other-office.xml", "--hints"), 2, {message, kErrors}}},
              ids);
 }
 
@@ -112,9 +103,9 @@ TEST(HeaderRulesEndToEnd, RepeatedOwnerKey) {
         "Werte des Feldes müssen eindeutig sein.",
         kErrors};
     const std::set<std::string> ids{"uniqueIndex", "mandatoryField", "solitaryIndex"};
-    runCases({{"owners-repeated-key.xml", "--errors", 2, errors},
-              {"owners-repeated-key.xml", "--both", 2, errors},
-              {"owners-repeated-key.xml", "--hints", 1, {kHints}}},
+    runCases({{at("owners-repeated-key.xml", "--errors"), 2, errors},
+              {at("owners-repeated-key.xml", "--both"), 2, errors},
+              {at("owners-repeated-key.xml", "--hints"), 1, {kHints}}},
              ids);
 }
 

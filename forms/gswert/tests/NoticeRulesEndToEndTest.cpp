@@ -17,27 +17,14 @@
 namespace {
 
 using gswert_test::linesOf;
-const auto gshost = gswert_test::checkWithGshost;
 
 const std::string kErrors = "result: 610001002 NUBO_GLOBAL_PRUEF_FEHLER";
 const std::string kHints = "result: 610001003 NUBO_GLOBAL_HINWEISE";
 const std::string kOk = "result: 0 NUBO_OK";
 
-struct Case {
-    std::string arguments;
-    int status;
-    std::vector<std::string> lines;
-};
-
-void runCases(const std::vector<Case>& cases, const std::set<std::string>& ids) {
-    for (const Case& c : cases) {
-        const gswert_test::GshostRun run = gswert_test::runGshost("check gswert " + c.arguments);
-        EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.out.substr(0, 4000);
-        EXPECT_EQ(linesOf(run.out, ids), c.lines) << c.arguments << "\n" << run.out.substr(0, 4000);
-    }
-}
-
-std::string data(const std::string& document) { return std::string(NUBO_TEST_DATA_DIR) + "/" + document; }
+using Case = gswert_test::CheckCase;
+const auto runCases = gswert_test::expectCheckCases;
+const auto data = gswert_test::testDocument;
 
 // A company with a birth date and no capacity, only the second name line, and a location with a house-number
 // suffix without house number.
