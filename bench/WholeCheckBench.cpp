@@ -1,7 +1,10 @@
 // A whole check of generated declarations (read, formal check and rules through the gswert plug-in, as the
 // host calls it) against a bare SAX parse of the same transfer document. Sizes grow from 10 owners and 99
 // parcel rows to 999 owners and 9,999 parcel rows, plus the largest size with all owners giving one
-// identification number (the repetition rule reports every owner). After the runs the ratio to the bare parse,
+// identification number (the repetition rule reports every owner), with its parcels spread over 1,111
+// municipalities, and with every parcel numbered 1 (the key-uniqueness rule reports every parcel). Every
+// declaration has a complete header. Change notices with every group filled carry 1, 10 and 100 attachments of
+// 30,000 bytes, and four of 9,675,000 bytes (together the limit of all attachments). After the runs the ratio to the bare parse,
 // the growth per size and the peak heap of one check of each document are printed. Targets: at most 4 times
 // the bare parse, linear growth, peak memory at most 10 times the document.
 
@@ -64,15 +67,50 @@ namespace {
 struct Size {
     int owners, parcels;
     bool sharedIdNumber;
+    // The parcels spread over this many municipalities of the agriculture annex; with sharedParcelNumber every
+    // parcel has the number 1.
+    int municipalities = 1;
+    bool sharedParcelNumber = false;
 };
-const std::vector<Size> kSizes{{10, 99, false}, {100, 999, false}, {999, 9999, false}, {999, 9999, true}};
+const std::vector<Size> kSizes{{10, 99, false},          {100, 999, false},
+                               {999, 9999, false},       {999, 9999, true},
+                               {999, 9999, false, 1111}, {999, 9999, false, 1, true}};
+
+// A complete header: the Berlin office 1121 under one of its tax numbers, no return delivery wanted.
+std::string headerXml() {
+    return "<Vorsatz><Unterfallart>88</Unterfallart><Vorgang>01</Vorgang><StNr>1121081508150</StNr>"
+           "<Zeitraum>2025</Zeitraum><AbsName>Erika Mustermann</AbsName><AbsStr>Hauptstra&#223;e 12</AbsStr>"
+           "<AbsOrt>Berlin</AbsOrt><Copyright>Beispielsoftware GmbH</Copyright><OrdNrArt>S</OrdNrArt>"
+           "<Rueckuebermittlung><Bescheid>2</Bescheid></Rueckuebermittlung></Vorsatz>";
+}
+
+// The agriculture annex: the parcels spread evenly over the municipalities, numbered within each (or all 1, so
+// that the key-uniqueness rule reports every parcel).
+std::string parcelsXml(int parcels, int municipalities, bool sharedNumber) {
+    std::string xml = "<GW3>";
+    int parcel = 0;
+    for (int m = 0; m < municipalities; ++m) {
+        const int here = parcels / municipalities + (m < parcels % municipalities ? 1 : 0);
+        xml += "<Ang_Grundsteuerwert><Ang_Flurstuecke>";
+        for (int p = 1; p <= here; ++p) {
+            const int i = ++parcel;
+            xml += "<Flurstueck><FlurstueckNr>" + std::to_string(sharedNumber ? 1 : p) +
+                   "</FlurstueckNr><E7402111>110101</E7402111><E7402112>" + std::to_string((i - 1) % 999 + 1) +
+                   "</E7402112><E7402113>" + std::to_string(i * 7) + "</E7402113><E7402114>120</E7402114></Flurstueck>";
+        }
+        xml += "</Ang_Flurstuecke></Ang_Grundsteuerwert>";
+    }
+    return xml + "</GW3>";
+}
 
 // A declaration without errors, so the run measures the check of valid data (its only findings are the hints
 // on details a declaration may leave out, such as house numbers, about four per owner):
 // land and forestry with its parcels in GW3, a known Gemarkung, owners with salutation and address, Flur
 // numbers within their three digits.
 // With sharedIdNumber every owner gives the same identification number, so GW1_1013 reports each of them.
-std::string makeTransfer(int owners, int parcels, bool sharedIdNumber) {
+std::string makeTransfer(const Size& size) {
+    const int owners = size.owners;
+    const bool sharedIdNumber = size.sharedIdNumber;
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
         "version=\"11\"><TransferHeader version=\"11\"><Verfahren>ElsterErklaerung</Verfahren><DatenArt>Grundsteuerwert"
@@ -90,15 +128,8 @@ std::string makeTransfer(int owners, int parcels, bool sharedIdNumber) {
                std::string(sharedIdNumber ? "<E7404519>86095742719</E7404519>" : "") + "<Anteil><E7404570>1</E7404570><E7404571>" +
                std::to_string(owners) + "</E7404571></Anteil></Eigentuemer>";
     }
-    xml += "</GW1><GW3><Ang_Grundsteuerwert><Ang_Flurstuecke>";
-    for (int i = 1; i <= parcels; ++i) {
-        const std::string n = std::to_string(i);
-        xml += "<Flurstueck><FlurstueckNr>" + n + "</FlurstueckNr><E7402111>110101</E7402111><E7402112>" +
-               std::to_string((i - 1) % 999 + 1) + "</E7402112><E7402113>" + std::to_string(i * 7) +
-               "</E7402113><E7402114>120</E7402114></Flurstueck>";
-    }
-    xml += "</Ang_Flurstuecke></Ang_Grundsteuerwert></GW3><Vorsatz><Zeitraum>2025</Zeitraum></Vorsatz></E88>"
-           "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
+    xml += "</GW1>" + parcelsXml(size.parcels, size.municipalities, size.sharedParcelNumber) + headerXml() +
+           "</E88></Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
     return xml;
 }
 
@@ -106,7 +137,53 @@ const std::string& transfer(std::size_t i) {
     static std::map<std::size_t, std::string> cache;
     auto it = cache.find(i);
     if (it == cache.end())
-        it = cache.emplace(i, makeTransfer(kSizes[i].owners, kSizes[i].parcels, kSizes[i].sharedIdNumber)).first;
+        it = cache.emplace(i, makeTransfer(kSizes[i])).first;
+    return it->second;
+}
+
+// Change notices with every group of the part "Aenderungsanzeige" filled and attachments of the sizes given
+// (zero bytes, in base64), and a feedback block.
+struct NoticeSize {
+    int attachments;
+    std::size_t bytes;
+};
+const std::vector<NoticeSize> kNotices{{1, 30000}, {10, 30000}, {100, 30000}, {4, 9675000}};
+
+std::string makeNotice(const NoticeSize& size) {
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
+        "version=\"11\"><TransferHeader version=\"11\"><Verfahren>ElsterErklaerung</Verfahren><DatenArt>"
+        "GrundsteuerAendAZ</DatenArt><Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil><Nutzdatenblock>"
+        "<NutzdatenHeader version=\"11\"><NutzdatenTicket>N-1</NutzdatenTicket><Empfaenger id=\"F\">1121</Empfaenger>"
+        "</NutzdatenHeader><Nutzdaten><GrundsteuerAendAZ xmlns=\"http://xml.nubo.local/quarin/quarinnachricht/"
+        "grundsteueraendaz/v2\" version=\"2\"><Aenderungsanzeige><Aenderungsstichtag>2025</Aenderungsstichtag>"
+        "<StNr>1121081508150</StNr><Anzeigepflichtige_Entitaet><AnredeId>03</AnredeId><Vorname_Firma1>Erika"
+        "</Vorname_Firma1><Name_Firma2>Mustermann</Name_Firma2><IdNr>86095742719</IdNr><Str>Hauptstra&#223;e</Str>"
+        "<HausNr>12</HausNr><Plz>10115</Plz><Ort>Berlin</Ort><Eigenschaft_Anzeigepflichtige_Entitaet>1"
+        "</Eigenschaft_Anzeigepflichtige_Entitaet></Anzeigepflichtige_Entitaet><Lage><Str>Hauptstra&#223;e</Str>"
+        "<HausNr>12</HausNr><Plz>10115</Plz><Ort>Berlin</Ort></Lage><Empfangsv><Auswahl_Empfangsvollmacht>1"
+        "</Auswahl_Empfangsvollmacht><AnredeId>02</AnredeId><Vorname_Firma1>Max</Vorname_Firma1><Name_Firma2>"
+        "Mustermann</Name_Firma2><Str>Hauptstra&#223;e</Str><HausNr>12</HausNr><Plz>10115</Plz><Ort>Berlin</Ort>"
+        "</Empfangsv><Aenderungsart><Aenderung_Grundvermoegen><Baumassnahmen>X</Baumassnahmen>"
+        "</Aenderung_Grundvermoegen></Aenderungsart><Aenderungsbeschreibung><Aenderungsbeschreibung_Freitext>Anbau"
+        "</Aenderungsbeschreibung_Freitext></Aenderungsbeschreibung><Unterschrift><Mitwirkung><Vorname>Max</Vorname>"
+        "<Name>Mustermann</Name><Str_HausNr>Hauptstra&#223;e 12</Str_HausNr><Plz_Ort>10115 Berlin</Plz_Ort>"
+        "</Mitwirkung></Unterschrift></Aenderungsanzeige></GrundsteuerAendAZ><Anhaenge xmlns=\"http://xml.nubo.local/"
+        "quarin/anhaenge/simple/v3\" version=\"3\">";
+    std::string content(size.bytes / 3 * 4, 'A');
+    content += size.bytes % 3 == 1 ? "AA==" : size.bytes % 3 == 2 ? "AAA=" : "";
+    for (int i = 1; i <= size.attachments; ++i)
+        xml += "<Anhang><Dateibezeichnung>Anlage " + std::to_string(i) + "</Dateibezeichnung><Dateityp>pdf</Dateityp>"
+               "<Dateiinhalt>" + content + "</Dateiinhalt></Anhang>";
+    return xml + "<Rueckmeldung><RueckmeldungGewuenscht>false</RueckmeldungGewuenscht></Rueckmeldung></Anhaenge>"
+                 "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
+}
+
+const std::string& notice(std::size_t i) {
+    static std::map<std::size_t, std::string> cache;
+    auto it = cache.find(i);
+    if (it == cache.end())
+        it = cache.emplace(i, makeNotice(kNotices[i])).first;
     return it->second;
 }
 
@@ -114,6 +191,7 @@ const std::string& transfer(std::size_t i) {
 struct Plugin {
     void* handle = nullptr;
     iface::IQuarinDataProcessingService* (*factory)(iface::HostContext*) = nullptr;
+    iface::IQuarinDataProcessingService* (*noticeFactory)(iface::HostContext*) = nullptr;
     nubo::standin::ReferenceData defdaten;
     Plugin() {
         std::vector<char> exe(4096);
@@ -126,6 +204,8 @@ struct Plugin {
         nubo::standin::StandInPluginRegistry registry;
         reinterpret_cast<bool (*)(iface::PluginRegistry*)>(::dlsym(handle, "nubo_plugin2_initialize"))(&registry);
         factory = reinterpret_cast<decltype(factory)>(::dlsym(handle, "nubo_plugin_get_dataprocessing_service_grundsteuerwert"));
+        noticeFactory = reinterpret_cast<decltype(noticeFactory)>(
+            ::dlsym(handle, "nubo_plugin_get_dataprocessing_service_grundsteueraendaz"));
         defdaten = nubo::standin::ReferenceData::fromFile(nubo::standin::ReferenceData::defaultFixturePath());
     }
 };
@@ -135,21 +215,22 @@ Plugin& plugin() {
     return p;
 }
 
-int wholeCheck(const std::string& xml) {
+int wholeCheck(const std::string& xml, bool changeNotice = false) {
     nubo::standin::StandInHostData data(xml);
     data.options.fehlerPruefung = true;
     data.options.hinweisPruefung = true;
     nubo::standin::StandInResultList results;
-    std::unique_ptr<iface::IQuarinDataProcessingService> service(plugin().factory(new nubo::standin::StandInHostContext()));
+    std::unique_ptr<iface::IQuarinDataProcessingService> service(
+        (changeNotice ? plugin().noticeFactory : plugin().factory)(new nubo::standin::StandInHostContext()));
     int code = service->read(&data);
     if (code == 0)
         code = service->process(&data, &plugin().defdaten, &results);
     return code;
 }
 
-std::map<std::size_t, double> bareSeconds, checkSeconds;
-std::map<std::size_t, std::size_t> checkPeakBytes;
-std::map<std::size_t, int> checkCodes;
+std::map<std::size_t, double> bareSeconds, checkSeconds, noticeBareSeconds, noticeCheckSeconds;
+std::map<std::size_t, std::size_t> checkPeakBytes, noticePeakBytes;
+std::map<std::size_t, int> checkCodes, noticeCodes;
 
 template <typename F>
 void timed(benchmark::State& st, double& total, std::size_t bytes, F f) {
@@ -185,8 +266,30 @@ void BM_WholeCheck(benchmark::State& st) {
     st.counters["parcels"] = kSizes[i].parcels;
 }
 
-BENCHMARK(BM_BareSaxParse)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeCheck)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+void BM_BareSaxParseNotice(benchmark::State& st) {
+    const std::size_t i = static_cast<std::size_t>(st.range(0));
+    timed(st, noticeBareSeconds[i], notice(i).size(), [&] { bareSaxParse(notice(i)); });
+}
+
+void BM_NoticeCheck(benchmark::State& st) {
+    const std::size_t i = static_cast<std::size_t>(st.range(0));
+    if (!plugin().noticeFactory) {
+        st.SkipWithError("libgswert.so not found beside the benchmark (build the gswert target)");
+        return;
+    }
+    wholeCheck(notice(i), true);
+    const std::size_t before = heap::live.load();
+    heap::peak.store(before);
+    noticeCodes[i] = wholeCheck(notice(i), true);
+    noticePeakBytes[i] = heap::peak.load() - before;
+    timed(st, noticeCheckSeconds[i], notice(i).size(), [&] { benchmark::DoNotOptimize(wholeCheck(notice(i), true)); });
+    st.counters["attachments"] = kNotices[i].attachments;
+}
+
+BENCHMARK(BM_BareSaxParse)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeCheck)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSaxParseNotice)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoticeCheck)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -220,15 +323,34 @@ int main(int argc, char** argv) {
         if (bareSeconds[i] <= 0 || checkSeconds[i] <= 0)
             continue;
         const double bytes = static_cast<double>(transfer(i).size());
-        std::printf("%d owners%s, %d parcels, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, ratio %.2f "
-                    "(target <= 4.00), peak heap %.1f MB = %.1f x the document (target <= 10)",
+        std::printf("%d owners%s, %d parcels%s%s, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, ratio "
+                    "%.2f (target <= 4.00), peak heap %.1f MB = %.1f x the document (target <= 10)",
                     kSizes[i].owners, kSizes[i].sharedIdNumber ? " sharing one identification number" : "",
-                    kSizes[i].parcels, transfer(i).size(), checkCodes[i], checkSeconds[i] * 1e3,
+                    kSizes[i].parcels,
+                    kSizes[i].municipalities > 1
+                        ? (" in " + std::to_string(kSizes[i].municipalities) + " municipalities").c_str()
+                        : "",
+                    kSizes[i].sharedParcelNumber ? " sharing one parcel number" : "", transfer(i).size(), checkCodes[i], checkSeconds[i] * 1e3,
                     bareSeconds[i] * 1e3, checkSeconds[i] / bareSeconds[i],
                     static_cast<double>(checkPeakBytes[i]) / 1e6, static_cast<double>(checkPeakBytes[i]) / bytes);
-        if (i > 0 && !kSizes[i].sharedIdNumber && checkSeconds[i - 1] > 0)
+        if (i > 0 && i < 3 && checkSeconds[i - 1] > 0)
             std::printf(", time x%.1f for size x%.1f", checkSeconds[i] / checkSeconds[i - 1],
                         static_cast<double>(transfer(i).size()) / static_cast<double>(transfer(i - 1).size()));
+        std::printf("\n");
+    }
+    for (std::size_t i = 0; i < kNotices.size(); ++i) {
+        if (noticeBareSeconds[i] <= 0 || noticeCheckSeconds[i] <= 0)
+            continue;
+        const double bytes = static_cast<double>(notice(i).size());
+        std::printf("change notice, %d attachments of %zu bytes, %zu bytes: result %d, check %.2f ms, bare parse %.2f "
+                    "ms, ratio %.2f (target <= 4.00), peak heap %.1f MB = %.1f x the document",
+                    kNotices[i].attachments, kNotices[i].bytes, notice(i).size(), noticeCodes[i],
+                    noticeCheckSeconds[i] * 1e3, noticeBareSeconds[i] * 1e3,
+                    noticeCheckSeconds[i] / noticeBareSeconds[i], static_cast<double>(noticePeakBytes[i]) / 1e6,
+                    static_cast<double>(noticePeakBytes[i]) / bytes);
+        if (i > 0 && i < 3 && noticeCheckSeconds[i - 1] > 0)
+            std::printf(", time x%.1f for size x%.1f", noticeCheckSeconds[i] / noticeCheckSeconds[i - 1],
+                        bytes / static_cast<double>(notice(i - 1).size()));
         std::printf("\n");
     }
     benchmark::Shutdown();

@@ -150,6 +150,18 @@ Cond StrValue::operator!=(const std::string& literal) const {
     return Cond([eval = eval_, read = read_, literal]() { return eval->controller().compareString(code(Comparison::NotEqual), read(), literal); });
 }
 
+Cond StrValue::operator==(const StrValue& other) const {
+    return Cond([eval = eval_, left = read_, right = other.read_]() {
+        return eval->controller().compareStrings(code(Comparison::Equal), left(), right());
+    });
+}
+
+Cond StrValue::operator!=(const StrValue& other) const {
+    return Cond([eval = eval_, left = read_, right = other.read_]() {
+        return eval->controller().compareStrings(code(Comparison::NotEqual), left(), right());
+    });
+}
+
 Cond NumValue::compare(Comparison op, const NumValue& other) const {
     return Cond([eval = eval_, left = read_, right = other.read_, op]() {
         JUXRationalNumber a = left();

@@ -144,12 +144,14 @@ Cond operator&&(Cond a, Cond b);
 Cond operator||(Cond a, Cond b);
 Cond operator!(Cond a);
 
-// A text value read at the current state, compared with a literal.
+// A text value read at the current state, compared with a literal or with another text value.
 class StrValue {
 public:
     StrValue(const Eval* eval, std::function<quarinrules_54_0::JUXString()> read) : eval_(eval), read_(std::move(read)) {}
     Cond operator==(const std::string& literal) const;
     Cond operator!=(const std::string& literal) const;
+    Cond operator==(const StrValue& other) const;
+    Cond operator!=(const StrValue& other) const;
 
 private:
     const Eval* eval_;

@@ -1,6 +1,8 @@
 #include "grundsteueraendaz/JXValidator_nubo_grundsteueraendaz_2.h"
 #include "grundsteueraendaz/Meta_nubo_grundsteueraendaz_2.h"
 
+#include "NoticeRulesSupport.h"
+
 #include "plugin/datablocks/JUXDaten.h"
 #include "plugin/datablocks/JUXIdentifier.h"
 #include "rules/runtime/ValidationOptions.h"
@@ -20,8 +22,8 @@ TEST(GrundsteueraendazValidator, ShellRunsEveryRuleKind) {
     EXPECT_FALSE(validator->isInitialized());
     EXPECT_EQ(validator->getMetaDatenartVZApp(), az::getMetaInstance());
     nubo::jux2::JUXDaten daten("");
-    daten.addWert(nubo::jux2::JUXIdentifier("/Aenderungsanzeige/Aenderungsstichtag", std::vector<int>{1, 1}, -2),
-                  "2024");
+    for (const auto& v : noticetest::completeNotice())
+        daten.addWert(nubo::jux2::JUXIdentifier(v.path, v.indices, -2), v.text);
     for (int regelart : {0, 1, 2, 3}) {
         qr::ruleapi::RecordingErgebnis ergebnis;
         qr::ruleapi::RecordingLogger logger;

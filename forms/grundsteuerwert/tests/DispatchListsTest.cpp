@@ -46,7 +46,27 @@ TEST(GrundsteuerwertDispatchLists, BuiltListsFollowTheFullOrder) {
         built += named.list->size();
     }
     EXPECT_EQ(nubo_grundsteuerwert_2::namedRuleLists().size(), lists.size());
-    EXPECT_EQ(built, 129u);
+    EXPECT_EQ(built, 180u);
+}
+
+std::vector<std::string> namesOf(nubo::forms::RuleList list) {
+    std::vector<std::string> names;
+    for (const nubo::forms::RuleListEntry& entry : list)
+        names.push_back(entry.name);
+    return names;
+}
+
+TEST(GrundsteuerwertDispatchLists, HeaderAndOccurrenceListsAreComplete) {
+    namespace gw = nubo_grundsteuerwert_2;
+    const auto lists = nubo::forms::test::readRuleLists(kListFile);
+    EXPECT_EQ(namesOf(gw::kVorsatzFehler), lists.at("Vorsatz.Fehler"));
+    EXPECT_EQ(namesOf(gw::kVorkommenEigentuemer), lists.at("Vorkommen.Eigentuemer"));
+    EXPECT_EQ(namesOf(gw::kVorkommenFlurstuecke), lists.at("Vorkommen.Flurstuecke"));
+    const std::vector<std::string> formLevel = namesOf(gw::kFormebeneFehler);
+    const std::vector<std::string>& full = lists.at("Formebene.Fehler");
+    ASSERT_GE(formLevel.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(formLevel.end() - 10, formLevel.end()),
+              std::vector<std::string>(full.end() - 10, full.end()));
 }
 
 // Every rule of the first main-form batch stands in exactly one built list, the one its severity and level give, with its

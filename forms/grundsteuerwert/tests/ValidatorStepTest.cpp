@@ -1,6 +1,8 @@
 #include "grundsteuerwert/JXValidator_nubo_grundsteuerwert_2.h"
 #include "grundsteuerwert/Meta_nubo_grundsteuerwert_2.h"
 
+#include "HeaderRulesSupport.h"
+
 #include "plugin/pipeline/AreaSumConditions.h"
 #include "plugin/datablocks/JUXErklDaten.h"
 #include "plugin/datablocks/JUXIdentifier.h"
@@ -81,6 +83,8 @@ TEST(ValidatorStep, CodesOfTheDeclarationsFindings) {
     {
         JuxValidator step(&validator);
         Call call;
+        for (const headertest::Value& v : headertest::completeHeader())
+            call.add(v.path, v.indices, v.text);
         call.add("/GW2/Ang_Grundstuecksart/E7401322", {1, 1, 1}, "2");
         EXPECT_EQ(call.run(step), 610001002);
         ASSERT_EQ(call.results.errors.size(), 1u);

@@ -1,6 +1,8 @@
 #include "grundsteuerwert/JXValidator_nubo_grundsteuerwert_2.h"
 #include "grundsteuerwert/Meta_nubo_grundsteuerwert_2.h"
 
+#include "HeaderRulesSupport.h"
+
 #include "plugin/datablocks/JUXDaten.h"
 #include "plugin/datablocks/JUXIdentifier.h"
 #include "rules/runtime/ValidationOptions.h"
@@ -61,6 +63,8 @@ TEST(GrundsteuerwertValidator, GW1_001WithoutAndWithTheMainForm) {
     gw::JXValidator_nubo_grundsteuerwert_2 validator;
     {
         JUXDaten daten("");
+        for (const headertest::Value& v : headertest::completeHeader())
+            add(daten, v.path, v.indices, v.text);
         add(daten, "/GW2/Ang_Grundstuecksart/E7401322", {1, 1, 1}, "2");
         Check check;
         check.run(validator, daten, 0);

@@ -4,6 +4,8 @@
 
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdio>
 #include <set>
@@ -60,5 +62,24 @@ inline std::vector<std::string> linesOf(const std::string& out, const std::set<s
     }
     return lines;
 }
+
+// One run of "gshost check gswert ARGUMENTS": its exit status and the finding lines of the rules under test with the
+// result line.
+struct CheckCase {
+    std::string arguments;
+    int status;
+    std::vector<std::string> lines;
+};
+
+inline void expectCheckCases(const std::vector<CheckCase>& cases, const std::set<std::string>& ruleIds) {
+    for (const CheckCase& c : cases) {
+        const GshostRun run = runGshost("check gswert " + c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.out.substr(0, 4000);
+        EXPECT_EQ(linesOf(run.out, ruleIds), c.lines) << c.arguments << "\n" << run.out.substr(0, 4000);
+    }
+}
+
+// A document of the tests' data folder.
+inline std::string testDocument(const std::string& name) { return std::string(NUBO_TEST_DATA_DIR) + "/" + name; }
 
 }  // namespace gswert_test

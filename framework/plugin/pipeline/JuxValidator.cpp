@@ -173,8 +173,9 @@ int32_t JuxValidator::checkBlock(iface::TransferOptions* options, JUXDaten& bloc
     runOptions.checkMode = 2;
     runOptions.regelart = !options->isHinweisPruefung() ? 0 : options->isFehlerPruefung() ? 3 : 1;
     runOptions.now = nubo::util::nowInGermany();
+    // Without the host's reference data the verifiers check the shape of a value only.
     DefdatenSteuernummerImpl defdaten(context.getDefdaten());
-    runOptions.defdaten = &defdaten;
+    runOptions.defdaten = context.getDefdaten() != nullptr ? &defdaten : nullptr;
     if (int32_t rc = applyTestDatum(*options, context.getHostContext(), runOptions.now); rc != kOk)
         return rc;
 

@@ -1,0 +1,13 @@
+#include "frame/AttachmentLeaves.h"
+
+namespace nubo::forms {
+
+Cond hasRepeatedValues(const Eval& x, const FieldReferences& refs) {
+    return Cond([&x, &refs]() { return x.controller().hasRepeatedValues(x.state(), refs); });
+}
+
+NumValue summe(const Eval& x, const FieldReferences& refs) {
+    return NumValue(&x, [&x, &refs]() { return x.controller().summe(x.state(), refs); });
+}
+
+} // namespace nubo::forms

@@ -1,0 +1,29 @@
+#pragma once
+
+// The sections of the change notice's part "Aenderungsanzeige", each described once: the part itself (its fields
+// at (-2, 1, 1)), the person obliged to notify, the location of the property and the description of the change
+// (one occurrence each, their fields at (-2, 1, 1, 1)); the salutation keys the rules test.
+
+#include "frame/RuleFrame.h"
+
+#include <string>
+#include <vector>
+
+namespace nubo_grundsteueraendaz_2::aenderungsanzeige {
+
+using nubo::forms::Section;
+using nubo::forms::Space;
+
+inline const Section kAenderungsanzeige{"/Aenderungsanzeige", "@-2@1", "@-2@1@1", Space::single({-2, 1, 1})};
+inline const Section kAnzeigepflichtige{"/Aenderungsanzeige/Anzeigepflichtige_Entitaet", "@-2@1@1", "@-2@1@1@1",
+                                        Space::single({-2, 1, 1, 1})};
+inline const Section kLage{"/Aenderungsanzeige/Lage", "@-2@1@1", "@-2@1@1@1", Space::single({-2, 1, 1, 1})};
+inline const Section kAenderungsbeschreibung{"/Aenderungsanzeige/Aenderungsbeschreibung", "@-2@1@1", "@-2@1@1@1",
+                                             Space::single({-2, 1, 1, 1})};
+
+// The salutation keys of a natural single person ("ohne Anrede", Herrn, Frau), and those for which an address
+// is optional ("ohne Anrede" and five kinds of community).
+inline const std::vector<std::string> kNaturalPerson{"01", "02", "03"};
+inline const std::vector<std::string> kAddressOptional{"01", "08", "09", "10", "11", "15"};
+
+}  // namespace nubo_grundsteueraendaz_2::aenderungsanzeige
