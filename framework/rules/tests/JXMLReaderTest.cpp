@@ -181,6 +181,29 @@ TEST(JXMLReader, FailuresAndHardening) {
     EXPECT_EQ(plain.daten.size(), 1u);
 }
 
+// Only a document type declaration before the root is refused by the reader itself; other markup there is
+// the parser's to judge, with its own message.
+TEST(JXMLReader, MarkupBeforeTheRoot) {
+    const std::string prefix = "Fehler beim Parsen des jXMLs: ";
+    const std::string doctype = prefix + "Eine DOCTYPE-Deklaration ist nicht zulaessig";
+    const std::string cdata = prefix + "CDATA section is illegal outside the root element";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"<![CDATA[x]]><E88 version=\"2\"/>", cdata},
+        {"<?xml version=\"1.0\"?><!-- <!DOCTYPE --><![CDATA[]]><E88 version=\"2\"/>", cdata},
+        {"<!DOCTYPE E88><E88 version=\"2\"/>", doctype},
+        {"<?pi <![CDATA[ ?><!DOCTYPE E88><E88 version=\"2\"/>", doctype},
+    };
+    for (const auto& [xml, message] : cases) {
+        Read r;
+        try {
+            read(declarationReader, xml, r);
+            ADD_FAILURE() << xml;
+        } catch (const XMLException& e) {
+            EXPECT_EQ(e.what(), message) << xml;
+        }
+    }
+}
+
 TEST(JXMLReader, MivoDataOnlyWhenConfigured) {
     const std::string xml =
         "<E88 version=\"2\" mivoId=\"m\" verifikationsId=\"v\"><A><F referenzId=\"r1\">1</F></A></E88>";
