@@ -38,7 +38,55 @@ private:
     std::string path_;
 };
 
+// `levels` elements, each inside the one before.
+std::string nest(std::size_t levels) {
+    std::string open, close;
+    for (std::size_t i = 0; i < levels; ++i) {
+        open += "<Ebene>";
+        close += "</Ebene>";
+    }
+    return open + "1" + close;
+}
+
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A payload nested 300 levels deep is refused as unreadable with the reader's own text, in either form; one
+// of 200 levels is read and checked.
+TEST(ReadingEndToEnd, DeepNesting) {
+    struct Case {
+        std::string sample, root;
+        std::size_t payloadDepth;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"grundsteuerwert-clean.xml", "<GW1>", 300, true},
+        {"grundsteuerwert-clean.xml", "<GW1>", 200, false},
+        {"grundsteueraendaz-clean.xml", "<Aenderungsanzeige>", 300, true},
+        {"grundsteueraendaz-clean.xml", "<Aenderungsanzeige>", 200, false},
+    };
+    for (const Case& c : cases) {
+        // The payload's root and the group hold the nest.
+        const ChangedSample document(c.sample, c.root, c.root + nest(c.payloadDepth - 2));
+        const gswert_test::GshostRun run = gswert_test::runGshostWithLog("check gswert " + document.path());
+        const std::string name = c.sample + " " + std::to_string(c.payloadDepth);
+        if (c.refused) {
+            EXPECT_EQ(run.status, 3) << name << "\n" << run.out;
+            EXPECT_TRUE(contains(run.out, "read result: 610301006 NUBO_IO_PARSE_FEHLER\n")) << name << "\n" << run.out;
+            EXPECT_TRUE(contains(run.log, "ERROR Fehler beim Lesen der XML-Daten: Fehler beim Einlesen der XML-Daten "
+                                          "in Zeile "))
+                << name << "\n" << run.log;
+            EXPECT_TRUE(contains(run.log, ". Nachricht: \"Die Elemente sind tiefer als 256 Ebenen verschachtelt; die "
+                                          "Daten werden nicht weiter gelesen\"\n"))
+                << name << "\n" << run.log;
+        } else {
+            // Read, and refused by the formal check as a field the form does not know.
+            EXPECT_EQ(run.status, 2) << name << "\n" << run.out;
+            EXPECT_TRUE(contains(run.out, "result: 610001002 NUBO_GLOBAL_PRUEF_FEHLER\n")) << name << "\n" << run.out;
+            EXPECT_TRUE(contains(run.out, "error feldUnbekannt ")) << name << "\n" << run.out;
+            EXPECT_FALSE(contains(run.out, "read result")) << name << "\n" << run.out;
+        }
+    }
+}
 
 // Markup before a declaration's payload root other than a document type declaration is judged by the parser:
 // the data block is unreadable as before, and the log gives the parser's own reason. (The change notice's

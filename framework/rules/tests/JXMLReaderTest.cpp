@@ -204,6 +204,65 @@ TEST(JXMLReader, MarkupBeforeTheRoot) {
     }
 }
 
+// A payload whose root holds `depth` levels in all: root/A/A/.../F, the field F innermost. Transparent
+// "Nutzdaten" levels come on top when asked for.
+std::string nestedPayload(const std::string& root, std::size_t depth, std::size_t nutzdaten = 0) {
+    std::string xml;
+    for (std::size_t i = 0; i < nutzdaten; ++i) xml += "<Nutzdaten>";
+    xml += "<" + root + " version=\"2\">";
+    for (std::size_t i = 2; i < depth; ++i) xml += "<A>";
+    xml += "<F>1</F>";
+    for (std::size_t i = 2; i < depth; ++i) xml += "</A>";
+    xml += "</" + root + ">";
+    for (std::size_t i = 0; i < nutzdaten; ++i) xml += "</Nutzdaten>";
+    return xml;
+}
+
+// Nesting beyond 256 levels, transparent levels included, ends the read of either form's payload at once.
+TEST(JXMLReader, NestingDepthIsBounded) {
+    struct Case {
+        const JXMLReader* reader;
+        std::string root;
+        std::size_t depth, nutzdaten;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {&declarationReader, "E88", 200, 0, false},
+        {&declarationReader, "E88", 256, 0, false},
+        {&declarationReader, "E88", 257, 0, true},
+        {&declarationReader, "E88", 300, 0, true},
+        {&declarationReader, "E88", 200, 56, false},
+        {&declarationReader, "E88", 200, 57, true},
+        {&declarationReader, "E88", 100000, 0, true},
+        // The change notice's own wrapping level counts as well.
+        {&noticeReader, "GrundsteuerAendAZ", 200, 0, false},
+        {&noticeReader, "GrundsteuerAendAZ", 255, 0, false},
+        {&noticeReader, "GrundsteuerAendAZ", 256, 0, true},
+        {&noticeReader, "GrundsteuerAendAZ", 300, 0, true},
+    };
+    for (const Case& c : cases) {
+        Read r;
+        const std::string xml = nestedPayload(c.root, c.depth, c.nutzdaten);
+        const std::string name = c.root + " " + std::to_string(c.depth) + "+" + std::to_string(c.nutzdaten);
+        if (!c.refused) {
+            read(*c.reader, xml, r);
+            ASSERT_EQ(r.daten.size(), 1u) << name;
+            EXPECT_EQ(r.daten.getEntries().begin()->first.getIndizes().size(), c.depth - 1) << name;
+            continue;
+        }
+        try {
+            read(*c.reader, xml, r);
+            ADD_FAILURE() << name;
+        } catch (const XMLException& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Fehler beim Parsen des jXMLs: Die Elemente sind tiefer als 256 Ebenen verschachtelt; die "
+                      "Daten werden nicht weiter gelesen")
+                << name;
+        }
+        EXPECT_EQ(r.daten.size(), 0u) << name;
+    }
+}
+
 TEST(JXMLReader, MivoDataOnlyWhenConfigured) {
     const std::string xml =
         "<E88 version=\"2\" mivoId=\"m\" verifikationsId=\"v\"><A><F referenzId=\"r1\">1</F></A></E88>";
