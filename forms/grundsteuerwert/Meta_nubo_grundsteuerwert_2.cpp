@@ -15,7 +15,7 @@ Meta_nubo_grundsteuerwert_2::Meta_nubo_grundsteuerwert_2()
     auto writer = std::make_unique<quarinrules_54_0::JXMLWriter>(&model_);
     model_.setXMLWriter(writer.get());
     writer.release();
-    auto reader = std::make_unique<quarinrules_54_0::JXMLReader>("Grundsteuerwert", "E88", false, "", false, false);
+    auto reader = std::make_unique<quarinrules_54_0::JXMLReader>("Grundsteuerwert", "E88", false, "", false, true);
     model_.setXMLReader(reader.get());
     reader.release();
     model_.getValidierung().setLegalCharRanges(kZeichenBereiche, kZeichenBereiche + kZeichenBereichAnzahl);

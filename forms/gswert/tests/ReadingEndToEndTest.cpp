@@ -111,4 +111,53 @@ TEST(ReadingEndToEnd, MarkupBeforeThePayloadRoot) {
     }
 }
 
+// A declaration carrying receipt-reference data (on its payload root, or on any field) is refused before
+// its rules run; one without them is checked as before.
+TEST(ReadingEndToEnd, ReceiptReferenceDataInADeclaration) {
+    struct Case {
+        std::string find, replacement;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"version=\"2\">", "version=\"2\" mivoId=\"M-1\">", true},
+        {"version=\"2\">", "version=\"2\" verifikationsId=\"V-1\">", true},
+        {"<E7401124>", "<E7401124 referenzId=\"R-1\">", true},
+        {"<E7404513>", "<E7404513 alias=\"A-1\" referenzId=\"R-2\">", true},
+        // Empty values carry nothing.
+        {"version=\"2\">", "version=\"2\" mivoId=\"\">", false},
+        {"<E7401124>", "<E7401124 alias=\"A-1\">", false},
+    };
+    const std::string logged =
+        "ERROR Fuer diese Kombination von Datenart und Testmerker duerfen keine MIVO-bezogenen Angaben gemacht "
+        "werden\n";
+    for (const Case& c : cases) {
+        const ChangedSample document("grundsteuerwert-clean.xml", c.find, c.replacement);
+        const gswert_test::GshostRun run = gswert_test::runGshostWithLog("check gswert " + document.path() + " --both");
+        if (c.refused) {
+            EXPECT_EQ(run.status, 3) << c.replacement << "\n" << run.out;
+            EXPECT_TRUE(contains(run.out, "result: 610301170 NUBO_IO_READER_MIVO_FEHLER\n")) << c.replacement << "\n"
+                                                                                          << run.out;
+            EXPECT_TRUE(contains(run.log, logged)) << c.replacement << "\n" << run.log;
+        } else {
+            EXPECT_EQ(run.status, 0) << c.replacement << "\n" << run.out;
+            EXPECT_TRUE(contains(run.out, "result: 0 NUBO_OK\n")) << c.replacement << "\n" << run.out;
+            EXPECT_FALSE(contains(run.log, "MIVO")) << c.replacement << "\n" << run.log;
+        }
+    }
+    // The sample itself, and the change notice (which has no such check), stay as they were.
+    for (const std::string sample : {"grundsteuerwert-clean.xml", "grundsteueraendaz-clean.xml"}) {
+        const gswert_test::GshostRun run = gswert_test::runGshostWithLog("check gswert " + kSamples + sample);
+        EXPECT_EQ(run.status, 0) << sample << "\n" << run.out;
+        EXPECT_FALSE(contains(run.log, "MIVO")) << sample << "\n" << run.log;
+    }
+    const ChangedSample notice("grundsteueraendaz-clean.xml", "version=\"2\">", "version=\"2\" mivoId=\"M-1\">");
+    EXPECT_EQ(gswert_test::runGshost("check gswert " + notice.path()).status, 0);
+    // Written back, the data carry none of them.
+    const ChangedSample referenced("grundsteuerwert-clean.xml", "<E7401124>", "<E7401124 referenzId=\"R-1\">");
+    const gswert_test::GshostRun written = gswert_test::runGshost("write gswert " + referenced.path());
+    EXPECT_EQ(written.status, 0) << written.out;
+    EXPECT_TRUE(contains(written.out, "<E7401124>Hauptstraße</E7401124>")) << written.out;
+    EXPECT_FALSE(contains(written.out, "referenzId")) << written.out;
+}
+
 }  // namespace
