@@ -26,7 +26,7 @@ using namespace quarinrules_54_0;
 namespace {
 
 std::string makePayload() {
-    std::string xml = "<E88 xmlns=\"http://example.org/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\">"
+    std::string xml = "<E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\">"
                       "<Vorsatz><Bundesfinanzamtsnummer>9198</Bundesfinanzamtsnummer><Zeitraum>2022</Zeitraum>"
                       "</Vorsatz><GW1>";
     for (int i = 1; i <= 999; ++i) {

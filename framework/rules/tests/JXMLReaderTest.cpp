@@ -49,7 +49,7 @@ void read(const JXMLReader& reader, const std::string& xml, Read& r, ILogger* lo
 }
 
 const char* const FORM =
-    "<E88 xmlns=\"http://example.org/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\">"
+    "<E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\">"
     "<Vorsatz><Bundesfinanzamtsnummer>9198</Bundesfinanzamtsnummer></Vorsatz>"
     "<GW1><Eigentuemer><Beteiligter>1</Beteiligter><Anteil><E7404570>a</E7404570></Anteil>"
     "<Anteil><E7404570>b</E7404570></Anteil></Eigentuemer>"

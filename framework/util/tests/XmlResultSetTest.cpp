@@ -40,7 +40,7 @@ std::size_t offsetOf(const std::string& xml, const char* p) {
 
 const std::string kTransfer =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<Quarin xmlns=\"http://example.org/q\">\n"
+    "<Quarin xmlns=\"http://xml.nubo.local/q\">\n"
     "  <DatenTeil>\n"
     "    <Nutzdatenblock>\n"
     "      <NutzdatenHeader version=\"11\">\n"
