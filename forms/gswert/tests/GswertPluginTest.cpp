@@ -231,19 +231,27 @@ TEST(GswertPlugin, SchemaResolution) {
     std::system((std::string("rm -rf ") + dir).c_str());
 }
 
+// The files that the shell patterns name, in the order ls gives them.
+std::vector<std::string> filesMatching(const std::string& patterns) {
+    std::vector<std::string> files;
+    const std::string command = "ls " + patterns + " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    if (!pipe) return files;
+    std::array<char, 4096> line{};
+    while (std::fgets(line.data(), line.size(), pipe.get()) != nullptr) {
+        std::string name(line.data());
+        name.erase(name.find_last_not_of('\n') + 1);
+        files.push_back(name);
+    }
+    return files;
+}
+
 // Every namespace of our own in the shipped documents and schemas lies under the one namespace host.
 TEST(GswertPlugin, SamplesAndSchemasUseTheNamespaceHost) {
     std::vector<std::string> files;
-    for (const char* dir : {NUBO_SOURCE_DIR "/host/samples", NUBO_HOST_SCHEMA_DIR, NUBO_SCHEMA_DIR}) {
-        const std::string command = std::string("ls ") + dir + "/*.xml " + dir + "/*.xsd 2>/dev/null";
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-        ASSERT_TRUE(pipe);
-        std::array<char, 4096> line{};
-        while (std::fgets(line.data(), line.size(), pipe.get()) != nullptr) {
-            std::string name(line.data());
-            name.erase(name.find_last_not_of('\n') + 1);
-            files.push_back(name);
-        }
+    for (const std::string dir : {NUBO_SOURCE_DIR "/host/samples", NUBO_HOST_SCHEMA_DIR, NUBO_SCHEMA_DIR}) {
+        const std::vector<std::string> found = filesMatching(dir + "/*.xml " + dir + "/*.xsd");
+        files.insert(files.end(), found.begin(), found.end());
     }
     ASSERT_GT(files.size(), 15u);
     const std::string own = std::string(NUBO_NAMESPACE_HOST) + "/";
@@ -278,18 +286,10 @@ TEST(GswertPlugin, TransferDocumentsNameTheProcedureOfTheirForm) {
         procedures[value("datenArt")] = value("verfahren");
     }
     ASSERT_EQ(procedures.size(), 2u);
-    std::vector<std::string> files;
-    for (const std::string pattern : {"/host/samples/*.xml", "/forms/gswert/tests/data/*.xml", "/bench/*.cpp"}) {
-        const std::string command = "ls " + std::string(NUBO_SOURCE_DIR) + pattern + " 2>/dev/null";
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-        ASSERT_TRUE(pipe);
-        std::array<char, 4096> line{};
-        while (std::fgets(line.data(), line.size(), pipe.get()) != nullptr) {
-            std::string name(line.data());
-            name.erase(name.find_last_not_of('\n') + 1);
-            files.push_back(name);
-        }
-    }
+    const std::string source = NUBO_SOURCE_DIR;
+    const std::vector<std::string> files =
+        filesMatching(source + "/host/samples/*.xml " + source + "/forms/gswert/tests/data/*.xml " + source +
+                      "/bench/*.cpp");
     int documents = 0;
     for (const std::string& file : files) {
         const std::string text = gswert_test::readFile(file);
