@@ -1,6 +1,7 @@
 // Reads a declaration payload of 999 owners and 9,999 parcel rows with the payload reader and compares it
 // with a bare SAX parse of the same bytes (a handler that does nothing). The reader is one SAX pass; its
-// cost should stay within three times the bare parse. The ratio is printed after the runs.
+// cost should stay within three times the bare parse. The ratio is printed after the runs, and the time of a
+// payload nested 100,000 levels deep, refused at once, against one nested 256 levels deep.
 
 #include <benchmark/benchmark.h>
 
@@ -9,12 +10,14 @@
 #include "BareSaxParse.h"
 
 #include "rules/payload/DatenImpl.h"
+#include "rules/payload/ISteuerungsInformation.h"
 #include "rules/payload/JXMLReader.h"
 #include "rules/payload/LoggerImpl.h"
-#include "testsupport/PayloadTestDoubles.h"
+#include "rules/payload/XMLException.h"
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -23,7 +26,7 @@ using namespace quarinrules_54_0;
 namespace {
 
 std::string makePayload() {
-    std::string xml = "<E88 xmlns=\"http://example.org/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\">"
+    std::string xml = "<E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\">"
                       "<Vorsatz><Bundesfinanzamtsnummer>9198</Bundesfinanzamtsnummer><Zeitraum>2022</Zeitraum>"
                       "</Vorsatz><GW1>";
     for (int i = 1; i <= 999; ++i) {
@@ -101,9 +104,44 @@ void BM_PayloadReaderIntoDataMap(benchmark::State& st) {
     timed(st, storeSeconds, [] { benchmark::DoNotOptimize(readPayload<DatenImpl>(payload())); });
 }
 
+// A payload whose elements nest `depth` levels deep, and its read: one of 100,000 levels is refused at level 257.
+std::string makeNestedPayload(std::size_t depth) {
+    std::string xml = "<E88 version=\"2\"><GW1>";
+    for (std::size_t i = 2; i < depth; ++i) xml += "<Ebene>";
+    xml += "1";
+    for (std::size_t i = 2; i < depth; ++i) xml += "</Ebene>";
+    return xml + "</GW1></E88>";
+}
+
+std::map<int64_t, double> nestedSeconds;
+std::map<int64_t, bool> nestedRefused;
+
+bool readNested(const std::string& xml) {
+    try {
+        readPayload<CountingDaten>(xml);
+        return false;
+    } catch (const XMLException&) {
+        return true;
+    }
+}
+
+void BM_PayloadReaderNested(benchmark::State& st) {
+    const std::string xml = makeNestedPayload(static_cast<std::size_t>(st.range(0)));
+    nestedRefused[st.range(0)] = readNested(xml);
+    int64_t runs = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(readNested(xml));
+        ++runs;
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    nestedSeconds[st.range(0)] = elapsed.count() / static_cast<double>(runs > 0 ? runs : 1);
+}
+
 BENCHMARK(BM_BareSaxParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PayloadReader)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PayloadReaderIntoDataMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PayloadReaderNested)->Arg(256)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -114,6 +152,11 @@ int main(int argc, char** argv) {
     if (bareSeconds > 0) {
         std::printf("payload of %zu bytes: reader / bare parse = %.2f (target <= 3.00); with data map = %.2f\n",
                     payload().size(), readerSeconds / bareSeconds, storeSeconds / bareSeconds);
+    }
+    for (const auto& [depth, seconds] : nestedSeconds) {
+        std::printf("payload nested %lld levels deep: %s in %.3f ms (%.1f x the read of 256 levels)\n",
+                    static_cast<long long>(depth), nestedRefused[depth] ? "refused" : "read", seconds * 1e3,
+                    nestedSeconds.count(256) && nestedSeconds[256] > 0 ? seconds / nestedSeconds[256] : 0.0);
     }
     benchmark::Shutdown();
     xercesc::XMLPlatformUtils::Terminate();

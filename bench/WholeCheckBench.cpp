@@ -6,7 +6,8 @@
 // declaration has a complete header. Change notices with every group filled carry 1, 10 and 100 attachments of
 // 30,000 bytes, and four of 9,675,000 bytes (together the limit of all attachments). After the runs the ratio to the bare parse,
 // the growth per size and the peak heap of one check of each document are printed. Targets: at most 4 times
-// the bare parse, linear growth, peak memory at most 10 times the document.
+// the bare parse, linear growth, peak memory at most 10 times the document. Besides, the read of a document
+// nested 100,000 levels deep, refused at once, against the read of one nested 256 levels deep.
 
 #include <benchmark/benchmark.h>
 
@@ -113,7 +114,7 @@ std::string makeTransfer(const Size& size) {
     const bool sharedIdNumber = size.sharedIdNumber;
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
-        "version=\"11\"><TransferHeader version=\"11\"><Verfahren>ElsterErklaerung</Verfahren><DatenArt>Grundsteuerwert"
+        "version=\"11\"><TransferHeader version=\"11\"><Verfahren>QuarinErklaerung</Verfahren><DatenArt>Grundsteuerwert"
         "</DatenArt><Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil><Nutzdatenblock><NutzdatenHeader "
         "version=\"11\"><NutzdatenTicket>B-1</NutzdatenTicket><Empfaenger id=\"F\">1121</Empfaenger></NutzdatenHeader>"
         "<Nutzdaten><E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\">"
@@ -291,6 +292,43 @@ BENCHMARK(BM_WholeCheck)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSaxParseNotice)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NoticeCheck)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
+// A transfer document whose elements nest `depth` levels deep: the payload's GW1 holds a chain of groups.
+std::string makeNestedTransfer(std::size_t depth) {
+    const std::size_t chain = depth > 6 ? depth - 6 : 0;
+    std::string open, close;
+    open.reserve(chain * 7);
+    close.reserve(chain * 8);
+    for (std::size_t i = 0; i < chain; ++i) {
+        open += "<Ebene>";
+        close += "</Ebene>";
+    }
+    const std::string& sample = transfer(0);
+    std::string xml = sample.substr(0, sample.find("<GW1>") + 5) + open + "1" + close;
+    return xml + sample.substr(sample.find("</GW1>"));
+}
+
+std::map<int64_t, double> readSeconds;
+std::map<int64_t, int> readCodes;
+
+int readOnly(const std::string& xml) {
+    nubo::standin::StandInHostData data(xml);
+    std::unique_ptr<iface::IQuarinDataProcessingService> service(plugin().factory(new nubo::standin::StandInHostContext()));
+    return service->read(&data);
+}
+
+// Reading a document nested 256 levels deep against one of 100,000 levels, which is refused at level 257.
+void BM_ReadNested(benchmark::State& st) {
+    if (!plugin().factory) {
+        st.SkipWithError("libgswert.so not found beside the benchmark (build the gswert target)");
+        return;
+    }
+    const std::string xml = makeNestedTransfer(static_cast<std::size_t>(st.range(0)));
+    readCodes[st.range(0)] = readOnly(xml);
+    timed(st, readSeconds[st.range(0)], xml.size(), [&] { benchmark::DoNotOptimize(readOnly(xml)); });
+}
+
+BENCHMARK(BM_ReadNested)->Arg(256)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 void* operator new(std::size_t size) { return heap::allocate(size); }
@@ -353,6 +391,12 @@ int main(int argc, char** argv) {
                         bytes / static_cast<double>(notice(i - 1).size()));
         std::printf("\n");
     }
+
+    for (const auto& [depth, seconds] : readSeconds)
+        std::printf("transfer document nested %lld levels deep: read result %d in %.3f ms (%.1f x the read of 256 "
+                    "levels)\n",
+                    static_cast<long long>(depth), readCodes[depth], seconds * 1e3,
+                    readSeconds.count(256) && readSeconds[256] > 0 ? seconds / readSeconds[256] : 0.0);
     benchmark::Shutdown();
     xercesc::XMLPlatformUtils::Terminate();
     return 0;

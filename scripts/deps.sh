@@ -4,7 +4,7 @@ set -e
 PKGS="cmake ninja-build g++ ccache pkg-config python3 \
 libxerces-c-dev libpcre2-dev pcre2-utils zlib1g-dev gzip \
 libboost-dev libboost-thread-dev libboost-date-time-dev libboost-system-dev libboost-iostreams-dev \
-libgtest-dev libgmock-dev libbenchmark-dev \
+libgtest-dev libgmock-dev libbenchmark-dev libtsan2 \
 clang-14 libfuzzer-14-dev libclang-rt-14-dev \
 libacl1-dev \
 libxml2-utils unicode-data tzdata publicsuffix python3-stdnum"

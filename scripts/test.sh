@@ -1,6 +1,7 @@
 #!/bin/sh
-# Checks the layering of the includes, builds everything and runs all tests. With --sanitize: the same under
-# ASan+UBSan in build-asan/.
+# Checks the layering of the includes, builds everything and runs all tests.
+#   --sanitize  the same under ASan+UBSan in build-asan/
+#   --tsan      the concurrent-check test under ThreadSanitizer in build-tsan/ (only the targets it needs)
 set -e
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
@@ -9,6 +10,13 @@ if [ "$1" = "--sanitize" ]; then
     [ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUBO_SANITIZE=ON -DNUBO_BENCH=OFF >/dev/null
     cmake --build build-asan -j "$(nproc)"
     ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+    exit 0
+fi
+if [ "$1" = "--tsan" ]; then
+    [ -f build-tsan/build.ninja ] || cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUBO_TSAN=ON -DNUBO_BENCH=OFF >/dev/null
+    cmake --build build-tsan -j "$(nproc)" --target gswert_tests
+    TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$(pwd)/scripts/tsan.supp" \
+        build-tsan/bin/gswert_tests --gtest_filter='ConcurrentChecks.*'
     exit 0
 fi
 ./scripts/build.sh

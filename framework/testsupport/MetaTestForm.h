@@ -25,8 +25,8 @@ inline const ZeichenBereich LEGAL_CHARS[] = {{10, 10},   {13, 13},   {32, 126}, 
 inline const AnnotationEintrag UNFILLABLE[] = {{"Z94_TDG_UNFILLABLE_OK", nullptr}, {nullptr, nullptr}};
 
 inline const DatenartKopf HEADER = {"54.0.1", ',', "Grundsteuerwert", 0, 2000, "2", "nubo", "53.0", "", false,
-                                    false, "E88", "2.0", "http://example.org/quarin/quarinerklaerung/grundsteuerwert/e88/v2",
-                                    "1", "http://example.org/quarin/anhaenge/complex/v1", true, nullptr};
+                                    false, "E88", "2.0", "http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2",
+                                    "1", "http://xml.nubo.local/quarin/anhaenge/complex/v1", true, nullptr};
 
 inline const ContainerEintrag CONTAINERS[] = {
     {"/Vorsatz", 1, "", -1, "", nullptr},

@@ -85,9 +85,9 @@ public:
         v.values[KEY_jXMLRootElementName] = std::string("E88");
         v.values[KEY_jXMLRootGroupLevelAsRoot] = false;
         v.values[KEY_jXMLSchemaSpecificationVersion] = std::string("2.0");
-        v.values[KEY_DVLNamespace] = std::string("http://nubo.example/quarin/quarinerklaerung/grundsteuerwert/e88/v2");
+        v.values[KEY_DVLNamespace] = std::string("http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2");
         v.values[KEY_AnhaengeVersion] = std::string("1");
-        v.values[KEY_AnhaengeNamespace] = std::string("http://nubo.example/quarin/anhaenge/complex/v1");
+        v.values[KEY_AnhaengeNamespace] = std::string("http://xml.nubo.local/quarin/anhaenge/complex/v1");
         v.values[KEY_AppVersion] = std::string("2");
         v.values[KEY_ContainerListe] = std::vector<const IMetaContainer*>();
     }

@@ -6,6 +6,7 @@
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 
+#include "util/XmlInputGuards.h"
 #include "util/XmlTranscoding.h"
 
 namespace nubo::util::xml {
@@ -136,6 +137,9 @@ uint64_t XmlReaderHandler::srcOffset() const {
 
 void XmlReaderHandler::startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
                                     const xercesc::Attributes& attrs) {
+    // The open elements, counting those passed over below the element where skipping began.
+    const std::size_t depth = state.openElements.size() + std::max<std::size_t>(skipDepth, 1);
+    if (depth > kMaxElementDepth) refuse(kElementDepthMessage);
     if (captureDepth > 0) captureStart(uri, localname, qname, attrs);
     if (skipDepth > 0) {
         ++skipDepth;

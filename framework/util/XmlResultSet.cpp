@@ -16,6 +16,7 @@
 
 #include "util/Utf8Text.h"
 #include "util/XmlEncodingHandler.h"
+#include "util/XmlInputGuards.h"
 #include "util/XmlReaderHandler.h"
 
 namespace nubo::util::xml {
@@ -87,29 +88,6 @@ private:
     xercesc::SAX2XMLReader& reader;
     XmlEncodingHandler& encoding;
 };
-
-// The parser reports a document type declaration only when it has a subset; a bare one is
-// found in the raw prolog (for encodings that keep ASCII bytes).
-bool prologHasDoctype(const char* xml, std::size_t end) {
-    const std::string_view prolog(xml, end);
-    std::size_t i = 0;
-    while ((i = prolog.find('<', i)) != std::string_view::npos) {
-        if (prolog.compare(i, 2, "<?") == 0) {
-            const std::size_t close = prolog.find("?>", i + 2);
-            if (close == std::string_view::npos) return false;
-            i = close + 2;
-        } else if (prolog.compare(i, 4, "<!--") == 0) {
-            const std::size_t close = prolog.find("-->", i + 4);
-            if (close == std::string_view::npos) return false;
-            i = close + 3;
-        } else if (prolog.compare(i, 2, "<!") == 0) {
-            return true;
-        } else {
-            ++i;
-        }
-    }
-    return false;
-}
 
 // Length of the byte-order mark the parser skips without counting it in its offsets.
 uint64_t byteOrderMarkLength(const char* xml, std::size_t length) {
@@ -244,8 +222,9 @@ XmlResultSet::XmlResultSet(const char* xml, std::size_t length, const XPathQuery
             state->offsetBase = byteOrderMarkLength(xml, length);
             more = reader.parseFirst(*state->input, state->token);
             state->encoding = encodingHandler.getEncoding();
-            if (more && prologHasDoctype(xml, std::min<std::size_t>(state->srcOffset(), length))) {
-                handler.refuseDoctype();
+            if (more) {
+                const std::size_t prologEnd = std::min<std::size_t>(state->srcOffset(), length);
+                if (prologHasDoctype(std::string_view(xml, prologEnd))) handler.refuseDoctype();
             }
         } else {
             more = state->moreToParse && !state->broken;

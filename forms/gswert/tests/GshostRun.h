@@ -3,11 +3,15 @@
 // Runs the command-line host as a process and reads what it printed.
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,11 +22,27 @@ namespace gswert_test {
 struct GshostRun {
     int status = -1;
     std::string out;
+    std::string log;  // stderr, when asked for
 };
 
-// gshost with the arguments; stdout is captured, stderr is dropped.
-inline GshostRun runGshost(const std::string& arguments) {
-    const std::string command = std::string(NUBO_GSHOST) + " " + arguments + " 2>/dev/null";
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// gshost with the arguments; stdout is captured, stderr (the host's log lines) too when withLog is set.
+inline GshostRun runGshostProcess(const std::string& arguments, bool withLog) {
+    std::string logPath;
+    if (withLog) {
+        char name[] = "/tmp/gshost-log-XXXXXX";
+        const int fd = ::mkstemp(name);
+        if (fd >= 0) {
+            ::close(fd);
+            logPath = name;
+        }
+    }
+    const std::string command =
+        std::string(NUBO_GSHOST) + " " + arguments + " 2>" + (logPath.empty() ? "/dev/null" : logPath);
     GshostRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) {
@@ -35,8 +55,18 @@ inline GshostRun runGshost(const std::string& arguments) {
     }
     const int status = ::pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (!logPath.empty()) {
+        run.log = readFile(logPath);
+        ::unlink(logPath.c_str());
+    }
     return run;
 }
+
+// gshost with the arguments; stdout is captured, stderr is dropped.
+inline GshostRun runGshost(const std::string& arguments) { return runGshostProcess(arguments, false); }
+
+// The same with stderr, where the host writes its log lines, in GshostRun::log.
+inline GshostRun runGshostWithLog(const std::string& arguments) { return runGshostProcess(arguments, true); }
 
 // "gshost check gswert" on a document of the tests' data folder with a rule-kind option.
 inline GshostRun checkWithGshost(const std::string& document, const std::string& kind) {

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -230,19 +231,27 @@ TEST(GswertPlugin, SchemaResolution) {
     std::system((std::string("rm -rf ") + dir).c_str());
 }
 
+// The files that the shell patterns name, in the order ls gives them.
+std::vector<std::string> filesMatching(const std::string& patterns) {
+    std::vector<std::string> files;
+    const std::string command = "ls " + patterns + " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    if (!pipe) return files;
+    std::array<char, 4096> line{};
+    while (std::fgets(line.data(), line.size(), pipe.get()) != nullptr) {
+        std::string name(line.data());
+        name.erase(name.find_last_not_of('\n') + 1);
+        files.push_back(name);
+    }
+    return files;
+}
+
 // Every namespace of our own in the shipped documents and schemas lies under the one namespace host.
 TEST(GswertPlugin, SamplesAndSchemasUseTheNamespaceHost) {
     std::vector<std::string> files;
-    for (const char* dir : {NUBO_SOURCE_DIR "/host/samples", NUBO_HOST_SCHEMA_DIR, NUBO_SCHEMA_DIR}) {
-        const std::string command = std::string("ls ") + dir + "/*.xml " + dir + "/*.xsd 2>/dev/null";
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-        ASSERT_TRUE(pipe);
-        std::array<char, 4096> line{};
-        while (std::fgets(line.data(), line.size(), pipe.get()) != nullptr) {
-            std::string name(line.data());
-            name.erase(name.find_last_not_of('\n') + 1);
-            files.push_back(name);
-        }
+    for (const std::string dir : {NUBO_SOURCE_DIR "/host/samples", NUBO_HOST_SCHEMA_DIR, NUBO_SCHEMA_DIR}) {
+        const std::vector<std::string> found = filesMatching(dir + "/*.xml " + dir + "/*.xsd");
+        files.insert(files.end(), found.begin(), found.end());
     }
     ASSERT_GT(files.size(), 15u);
     const std::string own = std::string(NUBO_NAMESPACE_HOST) + "/";
@@ -259,6 +268,49 @@ TEST(GswertPlugin, SamplesAndSchemasUseTheNamespaceHost) {
         }
         EXPECT_GT(uris, 0) << file;
     }
+}
+
+// Every transfer document of the samples, the tests and the benchmarks names in its header the procedure that
+// the processing information gives for its data type.
+TEST(GswertPlugin, TransferDocumentsNameTheProcedureOfTheirForm) {
+    std::map<std::string, std::string> procedures;  // datenArt -> verfahren
+    for (const std::string form : {"grundsteuerwert", "grundsteueraendaz"}) {
+        const gswert_test::GshostRun run = gshost("processing-info gswert --form " + form);
+        ASSERT_EQ(run.status, 0) << run.out;
+        auto value = [&](const std::string& key) {
+            const std::size_t at = run.out.find("\n" + key + " = ");
+            if (at == std::string::npos) return std::string();
+            const std::size_t start = at + key.size() + 4;
+            return run.out.substr(start, run.out.find('\n', start) - start);
+        };
+        procedures[value("datenArt")] = value("verfahren");
+    }
+    ASSERT_EQ(procedures.size(), 2u);
+    const std::string source = NUBO_SOURCE_DIR;
+    const std::vector<std::string> files =
+        filesMatching(source + "/host/samples/*.xml " + source + "/forms/gswert/tests/data/*.xml " + source +
+                      "/bench/*.cpp");
+    int documents = 0;
+    for (const std::string& file : files) {
+        const std::string text = gswert_test::readFile(file);
+        const bool transfer = text.find("<Quarin") != std::string::npos;
+        int headers = 0;
+        for (std::size_t at = text.find("<Verfahren>"); at != std::string::npos; at = text.find("<Verfahren>", at + 1)) {
+            const std::size_t start = at + 11;
+            // In a source file the text may end with its string literal.
+            const std::string verfahren = text.substr(start, text.find_first_of("<\"", start) - start);
+            const std::size_t art = text.find("<DatenArt>", start) + 10;
+            const std::string datenArt = text.substr(art, text.find_first_of("<\"", art) - art);
+            ASSERT_EQ(procedures.count(datenArt), 1u) << file << ": " << datenArt;
+            EXPECT_EQ(verfahren, procedures[datenArt]) << file;
+            ++headers;
+        }
+        if (transfer && file.find("/bench/") == std::string::npos) {
+            EXPECT_EQ(headers, 1) << file;
+        }
+        documents += headers;
+    }
+    EXPECT_GT(documents, 18) << "samples, test documents and the benchmark's document";
 }
 
 TEST(GswertPlugin, SelectLists) {

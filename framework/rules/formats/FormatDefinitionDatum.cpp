@@ -153,11 +153,6 @@ int FormatDefinitionDatum::analyseUngueltigesDatum(const DatumText& text, const 
         }
         return reportFormalError(errorKey, message, context);
     }
-    // The strict reader knows no year before 1400: an existing day of such a year lies before 16.10.1583.
-    if (y < 1583 && dayFitsMonth(d, m, y)) {
-        return reportFormalError(einzeln ? ERRORKEY_datumFalsch : ERRORKEY_datumBereichDatumFalsch,
-                                 withFormats(einzeln ? DATUM_VOR_1583 : DATUM_BEREICH_DATUM_VOR_1583), context);
-    }
     if (d == 29 && m == 2) {
         const int number = einzeln ? DATUM_KEIN_SCHALTJAHR
                                    : (mode == 0 ? DATUM_BEREICH_START_KEIN_SCHALTJAHR : DATUM_BEREICH_ENDE_KEIN_SCHALTJAHR);

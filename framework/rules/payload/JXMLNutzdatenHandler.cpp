@@ -5,6 +5,7 @@
 #include "rules/payload/IMivoDaten.h"
 #include "rules/payload/ISteuerungsInformation.h"
 #include "rules/runtime/RuntimeConstants.h"
+#include "util/XmlInputGuards.h"
 
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
@@ -135,6 +136,9 @@ void JXMLNutzdatenHandler::startRoot(const xercesc::Attributes& attrs, std::stri
 
 void JXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                                         const xercesc::Attributes& attrs) {
+    if (++depth_ > nubo::util::xml::kMaxElementDepth) {
+        refuse(nubo::util::xml::kElementDepthMessage);
+    }
     text_.clear();
     if (isNutzdaten(localname)) {
         return;
@@ -203,6 +207,7 @@ void JXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t 
 }
 
 void JXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const) {
+    --depth_;
     if (isNutzdaten(localname)) {
         return;
     }

@@ -5,6 +5,7 @@
 
 #include <xercesc/sax2/DefaultHandler.hpp>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <set>
@@ -55,6 +56,8 @@ private:
 
     bool firstElement_ = true;
     bool leaf_ = false;
+    // Open elements, the transparent "Nutzdaten" ones included.
+    std::size_t depth_ = 0;
     PathNode root_;
     std::vector<PathNode*> stack_;
     // Per open level the child that ended last in it (null before the first).

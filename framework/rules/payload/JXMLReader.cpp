@@ -7,6 +7,7 @@
 #include "rules/payload/MemBufSequenceInputSource.h"
 #include "rules/runtime/RuntimeConstants.h"
 #include "rules/payload/XMLException.h"
+#include "util/XmlInputGuards.h"
 
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
@@ -40,30 +41,6 @@ std::vector<std::string> pathPieces(const std::string& path) {
         }
         start = slash + 1;
     }
-}
-
-// A document type declaration in the prolog (before the first element), for encodings that keep ASCII bytes.
-bool prologHasDoctype(std::string_view xml) {
-    std::size_t i = 0;
-    while ((i = xml.find('<', i)) != std::string_view::npos) {
-        std::string_view rest(xml.data() + i, xml.size() - i);
-        if (rest.substr(0, 2) == "<?") {
-            std::size_t close = xml.find("?>", i + 2);
-            if (close == std::string_view::npos) {
-                return false;
-            }
-            i = close + 2;
-        } else if (rest.substr(0, 4) == "<!--") {
-            std::size_t close = xml.find("-->", i + 4);
-            if (close == std::string_view::npos) {
-                return false;
-            }
-            i = close + 3;
-        } else {
-            return rest.substr(0, 2) == "<!";
-        }
-    }
-    return false;
 }
 
 std::string dumpText(const XMLReaderTarget& target) {
@@ -144,7 +121,7 @@ void JXMLReader::read(const char* data, std::size_t length, XMLReaderTarget& tar
         }
         UniversalStringTranscoder transcoder;
         try {
-            if (!options_.wrapInNutzdaten && prologHasDoctype(payload)) {
+            if (!options_.wrapInNutzdaten && nubo::util::xml::prologHasDoctype(payload)) {
                 errorText = "Eine DOCTYPE-Deklaration ist nicht zulaessig";
             } else {
                 parser->parse(source);

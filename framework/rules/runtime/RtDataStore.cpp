@@ -303,10 +303,13 @@ void RtDataStore::addUnmodelledEntry(const IIdentifier* identifier) {
     unmodelledEntries_.emplace(identifier->getPfadName(), RtExternalIdentifier(*identifier));
 }
 
+// A refused instance is part of the data, only not applicable: cuts to the data and walks over the instances
+// present see it as they see a stored one.
 void RtDataStore::buildIdentifierTables() {
     for (const RtExternalIdentifier& external : faultyDataIdentifiers_) {
         RtInternalIdentifier identifier = makeInternalIdentifier(external, *meta_);
         identifier.setLfd(usbTable_.mapLfd(identifier));
+        recordIndices(identifier, factsOf(identifier.getName()));
         markInvalid(identifier);
         if (meta_->isIndexField(identifier.getName())) {
             keyTable_.recordFaultyIndexField(identifier);

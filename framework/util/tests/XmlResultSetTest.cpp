@@ -660,4 +660,49 @@ TEST(XmlResultSetTest, DocumentTypeDeclarationsAreRefusedWithoutTouchingAnyFile)
     EXPECT_GT(watch.events(), 0u);
 }
 
+// A document nesting its elements `depth` levels deep below the root r: r/n/n/.../n, the innermost with a value.
+std::string nested(std::size_t depth, const std::string& name = "n") {
+    std::string xml = "<r>";
+    for (std::size_t i = 1; i < depth; ++i) xml += "<" + name + ">";
+    xml += "1";
+    for (std::size_t i = 1; i < depth; ++i) xml += "</" + name + ">";
+    return xml + "</r>";
+}
+
+// Nesting beyond 256 levels ends the read at the first element too deep, whether or not a query can match
+// below it.
+TEST(XmlResultSetTest, NestingDepthIsBounded) {
+    struct Case {
+        std::size_t depth;
+        std::string query;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {200, "r", false},      {256, "r", false},     {257, "r", true},          {300, "r", true},
+        {200, "r/x", false},    {300, "r/x", true},    {300, "//n", true},        {256, "r/n/n", false},
+        {100000, "r", true},    {100000, "r/x", true},
+    };
+    for (const Case& c : cases) {
+        const std::string xml = nested(c.depth);
+        const XmlResultSet rs = readOne(xml, c.query);
+        if (!c.refused) {
+            EXPECT_FALSE(rs.hasError()) << c.depth << " " << c.query << ": " << rs.getErrorMessage();
+            continue;
+        }
+        EXPECT_EQ(rs.getErrorCode(), 3u) << c.depth << " " << c.query;
+        // The 257th level opens at column 3 + 3 * 255 + 1.
+        EXPECT_EQ(rs.getErrorMessage(),
+                  "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 772. Nachricht: \"Die Elemente sind tiefer "
+                  "als 256 Ebenen verschachtelt; die Daten werden nicht weiter gelesen\"")
+            << c.depth << " " << c.query;
+    }
+    // Matches recorded before the refusal stay readable.
+    XPathQuery root = XPathQuery::makeRoot();
+    root.addChild(XPathQuery("d/a", -1));
+    const std::string xml = "<d><a>1</a>" + nested(300) + "</d>";
+    const XmlResultSet rs = readAll(xml, root);
+    EXPECT_EQ(rs.getErrorCode(), 3u);
+    EXPECT_EQ(rs.getValues(0), Values{"1"});
+}
+
 }  // namespace

@@ -19,7 +19,7 @@ using Values = std::vector<std::string>;
 
 const std::string kTransfer =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<Quarin xmlns=\"http://example.org/q\">\n"
+    "<Quarin xmlns=\"http://xml.nubo.local/q\">\n"
     "  <DatenTeil>\n"
     "    <Nutzdatenblock>\n"
     "      <NutzdatenHeader version=\"11\">\n"

@@ -75,16 +75,11 @@ TEST(FormatDefinitionDatum, CheckTable) {
         {&datum, "15.10.1583", 52, "datumFalsch", TTMMJJJJ},
         {&datum, "16.10.1583", 0, "", {}},
         {&datum, "01.01.1400", 52, "datumFalsch", TTMMJJJJ},
-        // Years the calendar reader does not know still count as before 16.10.1583.
-        {&datum, "01.01.1200", 52, "datumFalsch", TTMMJJJJ},
-        {&datum, "31.02.1200", 54, "datumFormatFalsch",
-         {{"<dateString>", "31.02.1200"}, {"<dateStringDay>", "31"}, {"<dateFormat>", "TT.MM.JJJJ"}}},
         {&zusatz, "15.10.1583", 53, "datumFalsch", TTMMJJJJ},
         {&zusatz, "16.10.1583", 53, "datumFalsch", TTMMJJJJ},
         {&zusatz, "31.12.1899", 53, "datumFalsch", TTMMJJJJ},
         {&zusatz, "01.01.1900", 0, "", {}},
         {&zusatz, "31.02.1850", 53, "datumFormatFalsch", TTMMJJJJ},
-        {&zusatz, "01.01.1200", 53, "datumFormatFalsch", TTMMJJJJ},
         {&tagOptional, "00.05.2023", 0, "", {}},
         {&tagOptional, "01.00.2023", 57, "datumFalsch", {}},
         {&tagOptional, "01.05.0000", 59, "datumFalsch", {}},
@@ -114,6 +109,61 @@ TEST(FormatDefinitionDatum, CheckTable) {
         {&datum, "01.02.2023", 51, "datumFormatFalsch", {{"<dateFormat>", "JJJJ-MM-TT"}}, jmt},
         {&datum, "2023-02-30", 54, "datumFormatFalsch",
          {{"<dateString>", "2023-02-30"}, {"<dateStringDay>", "30"}, {"<dateFormat>", "JJJJ-MM-TT"}}, jmt},
+    };
+    runCases(cases);
+}
+
+// Years below 1400 are beyond the strict reader: such a date is analysed like any unreadable one (its day
+// named as faulty, or the year when the field wants dates from 1900 on), not reported as lying before
+// 16.10.1583. Of a range only the start is compared with 16.10.1583 and 1900.
+TEST(FormatDefinitionDatum, OldYears) {
+    const FormatDefinitionDatum datum("dd.MM.yyyy", false, 0);
+    const FormatDefinitionDatum zusatz("dd.MM.yyyy", true, 0);
+    const FormatDefinitionDatumBereich bereich(FormatDatenDatumBereich{"dd.MM.yyyy", false, 0, "-", 0});
+    const FormatDefinitionDatumBereich bereichZusatz(FormatDatenDatumBereich{"dd.MM.yyyy", true, 0, "-", 0});
+    auto day = [](const std::string& date, const std::string& d) {
+        return Fill{{"<dateString>", date}, {"<dateStringDay>", d}, {"<dateFormat>", "TT.MM.JJJJ"}};
+    };
+    const Fill range = {{"<timeIntervalFormat>", "TT.MM.JJJJ-TT.MM.JJJJ"}};
+    auto rangeDay = [&](const std::string& date, const std::string& d) {
+        Fill fill = day(date, d);
+        fill.push_back(range.front());
+        return fill;
+    };
+    const Fill rangeFormats = {{"<dateFormat>", "TT.MM.JJJJ"}, range.front()};
+    const std::vector<Case> cases = {
+        // Single dates.
+        {&datum, "01.01.1300", 54, "datumFormatFalsch", day("01.01.1300", "1")},
+        {&datum, "31.12.1399", 54, "datumFormatFalsch", day("31.12.1399", "31")},
+        {&datum, "29.02.1300", 56, "datumFormatFalsch",
+         {{"<dateString>", "29.02.1300"}, {"<dateStringYear>", "1300"}, {"<dateFormat>", "TT.MM.JJJJ"}}},
+        {&datum, "01.13.1300", 55, "datumFormatFalsch", {{"<dateStringMonth>", "13"}, {"<dateFormat>", "TT.MM.JJJJ"}}},
+        {&datum, "01.01.1400", 52, "datumFalsch", TTMMJJJJ},
+        {&datum, "15.10.1583", 52, "datumFalsch", TTMMJJJJ},
+        {&datum, "16.10.1583", 0, "", {}},
+        {&datum, "31.12.1899", 0, "", {}},
+        {&zusatz, "01.01.1300", 53, "datumFormatFalsch", TTMMJJJJ},
+        {&zusatz, "01.01.1500", 53, "datumFalsch", TTMMJJJJ},
+        {&zusatz, "31.12.1899", 53, "datumFalsch", TTMMJJJJ},
+        {&zusatz, "01.01.1900", 0, "", {}},
+        // Range starts.
+        {&bereich, "01.01.1300-01.01.2000", 71, "datumBereichFormatFalsch", rangeDay("01.01.1300", "1")},
+        {&bereich, "01.01.1400-01.01.2000", 69, "datumBereichDatumFalsch", range},
+        {&bereich, "15.10.1583-01.01.2000", 69, "datumBereichDatumFalsch", range},
+        {&bereich, "16.10.1583-01.01.2000", 0, "", {}},
+        {&bereichZusatz, "01.01.1300-01.01.2000", 70, "datumBereichFormatFalsch", rangeFormats},
+        {&bereichZusatz, "01.01.1500-01.01.2000", 70, "datumBereichDatumFalsch", range},
+        {&bereichZusatz, "31.12.1899-01.01.2000", 70, "datumBereichDatumFalsch", range},
+        {&bereichZusatz, "01.01.1900-01.01.2000", 0, "", {}},
+        // Range ends: only an unreadable one or one before the start is refused.
+        {&bereich, "16.10.1583-01.01.1300", 74, "datumBereichFormatFalsch", rangeDay("01.01.1300", "1")},
+        {&bereich, "16.10.1583-31.12.1399", 74, "datumBereichFormatFalsch", rangeDay("31.12.1399", "31")},
+        {&bereich, "16.10.1583-15.10.1583", 68, "datumBereichNichtGueltig", range},
+        {&bereich, "01.01.1400-01.01.1500", 69, "datumBereichDatumFalsch", range},
+        {&bereich, "16.10.1583-16.10.1583", 0, "", {}},
+        {&bereichZusatz, "01.01.1900-01.01.1300", 70, "datumBereichFormatFalsch", rangeFormats},
+        {&bereichZusatz, "01.01.1900-31.12.1899", 68, "datumBereichNichtGueltig", range},
+        {&bereichZusatz, "01.01.1900-01.01.1900", 0, "", {}},
     };
     runCases(cases);
 }
@@ -185,7 +235,6 @@ TEST(FormatDefinitionDatumBereich, CheckTable) {
         {&bereich, "x-01.01.2023", 67, "datumBereichFormatFalsch", range},
         {&bereich, "15.10.1583-01.01.2000", 69, "datumBereichDatumFalsch", range},
         {&bereich, "16.10.1583-01.01.2000", 0, "", {}},
-        {&bereich, "01.01.1200-01.01.2000", 69, "datumBereichDatumFalsch", range},
         {&zusatz, "31.12.1899-01.01.2000", 70, "datumBereichDatumFalsch", range},
         {&zusatz, "01.01.1900-01.01.2000", 0, "", {}},
         {&zusatz, "31.02.1850-01.01.2000", 70, "datumBereichFormatFalsch", range},

@@ -49,7 +49,7 @@ void read(const JXMLReader& reader, const std::string& xml, Read& r, ILogger* lo
 }
 
 const char* const FORM =
-    "<E88 xmlns=\"http://example.org/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\">"
+    "<E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\">"
     "<Vorsatz><Bundesfinanzamtsnummer>9198</Bundesfinanzamtsnummer></Vorsatz>"
     "<GW1><Eigentuemer><Beteiligter>1</Beteiligter><Anteil><E7404570>a</E7404570></Anteil>"
     "<Anteil><E7404570>b</E7404570></Anteil></Eigentuemer>"
@@ -179,6 +179,88 @@ TEST(JXMLReader, FailuresAndHardening) {
     Read plain;
     read(declarationReader, "<?xml version=\"1.0\"?><E88 version=\"1\"><A><F>1</F></A></E88>", plain);
     EXPECT_EQ(plain.daten.size(), 1u);
+}
+
+// Only a document type declaration before the root is refused by the reader itself; other markup there is
+// the parser's to judge, with its own message.
+TEST(JXMLReader, MarkupBeforeTheRoot) {
+    const std::string prefix = "Fehler beim Parsen des jXMLs: ";
+    const std::string doctype = prefix + "Eine DOCTYPE-Deklaration ist nicht zulaessig";
+    const std::string cdata = prefix + "CDATA section is illegal outside the root element";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"<![CDATA[x]]><E88 version=\"2\"/>", cdata},
+        {"<?xml version=\"1.0\"?><!-- <!DOCTYPE --><![CDATA[]]><E88 version=\"2\"/>", cdata},
+        {"<!DOCTYPE E88><E88 version=\"2\"/>", doctype},
+        {"<?pi <![CDATA[ ?><!DOCTYPE E88><E88 version=\"2\"/>", doctype},
+    };
+    for (const auto& [xml, message] : cases) {
+        Read r;
+        try {
+            read(declarationReader, xml, r);
+            ADD_FAILURE() << xml;
+        } catch (const XMLException& e) {
+            EXPECT_EQ(e.what(), message) << xml;
+        }
+    }
+}
+
+// A payload whose root holds `depth` levels in all: root/A/A/.../F, the field F innermost. Transparent
+// "Nutzdaten" levels come on top when asked for.
+std::string nestedPayload(const std::string& root, std::size_t depth, std::size_t nutzdaten = 0) {
+    std::string xml;
+    for (std::size_t i = 0; i < nutzdaten; ++i) xml += "<Nutzdaten>";
+    xml += "<" + root + " version=\"2\">";
+    for (std::size_t i = 2; i < depth; ++i) xml += "<A>";
+    xml += "<F>1</F>";
+    for (std::size_t i = 2; i < depth; ++i) xml += "</A>";
+    xml += "</" + root + ">";
+    for (std::size_t i = 0; i < nutzdaten; ++i) xml += "</Nutzdaten>";
+    return xml;
+}
+
+// Nesting beyond 256 levels, transparent levels included, ends the read of either form's payload at once.
+TEST(JXMLReader, NestingDepthIsBounded) {
+    struct Case {
+        const JXMLReader* reader;
+        std::string root;
+        std::size_t depth, nutzdaten;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {&declarationReader, "E88", 200, 0, false},
+        {&declarationReader, "E88", 256, 0, false},
+        {&declarationReader, "E88", 257, 0, true},
+        {&declarationReader, "E88", 300, 0, true},
+        {&declarationReader, "E88", 200, 56, false},
+        {&declarationReader, "E88", 200, 57, true},
+        {&declarationReader, "E88", 100000, 0, true},
+        // The change notice's own wrapping level counts as well.
+        {&noticeReader, "GrundsteuerAendAZ", 200, 0, false},
+        {&noticeReader, "GrundsteuerAendAZ", 255, 0, false},
+        {&noticeReader, "GrundsteuerAendAZ", 256, 0, true},
+        {&noticeReader, "GrundsteuerAendAZ", 300, 0, true},
+    };
+    for (const Case& c : cases) {
+        Read r;
+        const std::string xml = nestedPayload(c.root, c.depth, c.nutzdaten);
+        const std::string name = c.root + " " + std::to_string(c.depth) + "+" + std::to_string(c.nutzdaten);
+        if (!c.refused) {
+            read(*c.reader, xml, r);
+            ASSERT_EQ(r.daten.size(), 1u) << name;
+            EXPECT_EQ(r.daten.getEntries().begin()->first.getIndizes().size(), c.depth - 1) << name;
+            continue;
+        }
+        try {
+            read(*c.reader, xml, r);
+            ADD_FAILURE() << name;
+        } catch (const XMLException& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Fehler beim Parsen des jXMLs: Die Elemente sind tiefer als 256 Ebenen verschachtelt; die "
+                      "Daten werden nicht weiter gelesen")
+                << name;
+        }
+        EXPECT_EQ(r.daten.size(), 0u) << name;
+    }
 }
 
 TEST(JXMLReader, MivoDataOnlyWhenConfigured) {

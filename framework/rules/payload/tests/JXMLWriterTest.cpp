@@ -17,7 +17,7 @@ using writertest::Form;
 
 namespace {
 
-const std::string NS = " xmlns=\"http://nubo.example/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\"";
+const std::string NS = " xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\"";
 
 struct Value {
     std::string path;
@@ -103,7 +103,7 @@ TEST_F(JXMLWriterTest, Layouts) {
           {"/Anhaenge/Anhaenge/Anhang/Dateiname", {1, 1, 1, 1}, "a.pdf"},
           {"/Anhaenge/Anhaenge/Anhang/Dateigroesse", {1, 1, 1, 1}, "12"}},
          "<E88" + NS +
-             "></E88><Anhaenge xmlns=\"http://nubo.example/quarin/anhaenge/complex/v1\" version=\"1\"><Anhang>"
+             "></E88><Anhaenge xmlns=\"http://xml.nubo.local/quarin/anhaenge/complex/v1\" version=\"1\"><Anhang>"
              "<Dateiname>a.pdf</Dateiname><Dateigroesse>12</Dateigroesse></Anhang><Anhang><Dateiname>b.pdf"
              "</Dateiname></Anhang></Anhaenge>"},
     };
@@ -219,9 +219,9 @@ TEST_F(JXMLWriterTest, ReadThenWriteRoundTrip) {
 
     Form notice;
     notice.v.values[KEY_jXMLRootElementName] = std::string("GrundsteuerAendAZ");
-    notice.v.values[KEY_DVLNamespace] = std::string("http://nubo.example/quarin/quarinnachricht/grundsteueraendaz/v2");
+    notice.v.values[KEY_DVLNamespace] = std::string("http://xml.nubo.local/quarin/quarinnachricht/grundsteueraendaz/v2");
     notice.v.values[KEY_AnhaengeVersion] = std::string("3");
-    notice.v.values[KEY_AnhaengeNamespace] = std::string("http://nubo.example/quarin/anhaenge/simple/v3");
+    notice.v.values[KEY_AnhaengeNamespace] = std::string("http://xml.nubo.local/quarin/anhaenge/simple/v3");
     notice.container("/Empfaenger");
     notice.field("/Empfaenger/Ziel");
     notice.container("/Anhaenge");
@@ -230,9 +230,9 @@ TEST_F(JXMLWriterTest, ReadThenWriteRoundTrip) {
     notice.field("/Anhaenge/Anhaenge/Anhang/Dateiname");
     notice.field("/Anhaenge/Anhaenge/Anhang/Dateigroesse");
     const std::string payload =
-        "<GrundsteuerAendAZ xmlns=\"http://nubo.example/quarin/quarinnachricht/grundsteueraendaz/v2\" version=\"2\">"
+        "<GrundsteuerAendAZ xmlns=\"http://xml.nubo.local/quarin/quarinnachricht/grundsteueraendaz/v2\" version=\"2\">"
         "<Empfaenger><Ziel>BY</Ziel></Empfaenger></GrundsteuerAendAZ>"
-        "<Anhaenge xmlns=\"http://nubo.example/quarin/anhaenge/simple/v3\" version=\"3\"><Anhang><Dateiname>a.pdf"
+        "<Anhaenge xmlns=\"http://xml.nubo.local/quarin/anhaenge/simple/v3\" version=\"3\"><Anhang><Dateiname>a.pdf"
         "</Dateiname><Dateigroesse>1</Dateigroesse></Anhang><Anhang><Dateiname>b.pdf</Dateiname><Dateigroesse>2"
         "</Dateigroesse></Anhang></Anhaenge>";
     SteuerungsInformation steuerung;
@@ -248,7 +248,7 @@ TEST_F(JXMLWriterTest, ReadThenWriteRoundTrip) {
 
     // "art", alias and schema-instance attributes are dropped; the version is the form's.
     const std::string delivered =
-        "<E88 xmlns=\"http://nubo.example/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" "
+        "<E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" "
         "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"x y\" version=\"7\" art=\"A\">"
         "<GW2><E7402001 alias=\"q\">1</E7402001></GW2></E88>";
     DatenImpl second;
@@ -276,7 +276,7 @@ namespace {
 TEST(JXMLWriterOverMetaModel, RoundTrip) {
     metatest::Form form;
     const std::string payload =
-        "<E88 xmlns=\"http://example.org/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\"><Vorsatz>"
+        "<E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\"><Vorsatz>"
         "<Bundesfinanzamtsnummer>9198</Bundesfinanzamtsnummer><ID>a&amp;b</ID></Vorsatz><GW1><Eigentuemer>"
         "<Beteiligter>1</Beteiligter><E7404510>Erna</E7404510><Anteil><E7404570>1/2</E7404570></Anteil></Eigentuemer>"
         "<Eigentuemer><Beteiligter>2</Beteiligter><E7404511>02</E7404511></Eigentuemer></GW1><GW2><E7401311>1"
