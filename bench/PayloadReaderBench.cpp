@@ -14,6 +14,7 @@
 #include "rules/payload/JXMLReader.h"
 #include "rules/payload/LoggerImpl.h"
 #include "rules/payload/XMLException.h"
+#include "testsupport/PayloadTestDoubles.h"
 
 #include <chrono>
 #include <cstdio>
