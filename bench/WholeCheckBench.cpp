@@ -153,8 +153,8 @@ const std::vector<NoticeSize> kNotices{{1, 30000}, {10, 30000}, {100, 30000}, {4
 std::string makeNotice(const NoticeSize& size) {
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
-        "version=\"11\"><TransferHeader version=\"11\"><Verfahren>ElsterErklaerung</Verfahren><DatenArt>"
-        "GrundsteuerAendAZ</DatenArt><Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil><Nutzdatenblock>"
+        "version=\"11\"><TransferHeader version=\"11\"><Verfahren>QuarinNachricht</Verfahren>"
+        "<DatenArt>GrundsteuerAendAZ</DatenArt><Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil><Nutzdatenblock>"
         "<NutzdatenHeader version=\"11\"><NutzdatenTicket>N-1</NutzdatenTicket><Empfaenger id=\"F\">1121</Empfaenger>"
         "</NutzdatenHeader><Nutzdaten><GrundsteuerAendAZ xmlns=\"http://xml.nubo.local/quarin/quarinnachricht/"
         "grundsteueraendaz/v2\" version=\"2\"><Aenderungsanzeige><Aenderungsstichtag>2025</Aenderungsstichtag>"
