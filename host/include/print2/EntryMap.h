@@ -63,8 +63,10 @@ public:
     ~EntryMap() override;
     // Inserts under the entry's name, or replaces (and releases) the entry stored there.
     virtual void addEntry(BaseIntrusivePtr<AbstractMapEntry> entry) {
-        if (entry)
-            (*entries_)[entry->getName()] = std::move(entry);
+        if (!entry)
+            return;
+        const std::string name = entry->getName();
+        (*entries_)[name] = std::move(entry);
     }
     // The same; the map takes its own reference.
     virtual void addEntry(AbstractMapEntry* entry) { addEntry(BaseIntrusivePtr<AbstractMapEntry>(entry)); }

@@ -40,6 +40,8 @@ public:
     int lastPageCount() const { return lastPageCount_; }
     const std::string& lastFailure() const { return lastFailure_; }
     int calls() const { return calls_; }
+    // The PDF files written so far, in order.
+    const std::vector<std::string>& writtenFiles() const { return writtenFiles_; }
 
 private:
     int fail(int code, const std::string& reason);
@@ -49,6 +51,7 @@ private:
     int lastPageCount_ = 0;
     std::string lastFailure_;
     int calls_ = 0;
+    std::vector<std::string> writtenFiles_;
 };
 
 } // namespace nubo::standin

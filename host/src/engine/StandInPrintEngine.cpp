@@ -123,6 +123,7 @@ int StandInPrintEngine::renderPdf(nubo::plugin2::iface::HostData*, nubo::plugin2
     std::string reason;
     if (!writeFileAtomically(path, pdf, reason))
         return fail(CODE_OUTPUT, reason);
+    writtenFiles_.push_back(path);
     return 0;
 }
 

@@ -453,7 +453,19 @@ private:
         }
     }
 
+    // Whether some block of the element, in any branch, has values.
+    bool hasValues(const TemplateNode& node) const {
+        for (const TemplateNode& child : node.children) {
+            if (child.name == "block" ? !blockValues(child).empty() : hasValues(child))
+                return true;
+        }
+        return false;
+    }
+
+    // A Vordruck prints when one of its blocks has values, or always with "immer".
     void renderVordruck(const TemplateNode& node) {
+        if (node.attributeOr("immer", "nein") != "ja" && !hasValues(node))
+            return;
         const std::string& nummerText = required(node, "nummer");
         int nummer = 0;
         const auto [end, error] = std::from_chars(nummerText.data(), nummerText.data() + nummerText.size(), nummer);
@@ -475,15 +487,17 @@ private:
         vordruckNummer_ = previous;
     }
 
-    // The values under the block's path, without those under the paths of "auslassen", in print order.
+    // The values under the block's path (with "nurFelder" only those directly in it), without those under the
+    // paths of "auslassen", in print order.
     std::vector<const Value*> blockValues(const TemplateNode& node) const {
         const std::string prefix = required(node, "kontext") + "/";
+        const bool onlyFields = node.attributeOr("nurFelder", "nein") == "ja";
         const std::vector<std::string> omitted = splitList(node.attributeOr("auslassen", ""));
         auto it = std::lower_bound(values_.begin(), values_.end(), prefix,
                                    [](const Value& v, const std::string& p) { return v.path < p; });
         std::vector<const Value*> selected;
         for (; it != values_.end() && startsWith(it->path, prefix); ++it) {
-            bool skip = false;
+            bool skip = onlyFields && it->path.find('/', prefix.size()) != std::string::npos;
             for (const std::string& o : omitted)
                 skip = skip || it->path == o || startsWith(it->path, o + "/");
             if (!skip)
