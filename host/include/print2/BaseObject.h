@@ -73,6 +73,11 @@ bool operator==(const BaseIntrusivePtr<T>& a, const BaseIntrusivePtr<U>& b) noex
     return a.get() == b.get();
 }
 
+template <class T>
+bool operator==(const BaseIntrusivePtr<T>& a, std::nullptr_t) noexcept {
+    return a.get() == nullptr;
+}
+
 // The object as a U when it is one, else null.
 template <class U, class T>
 BaseIntrusivePtr<U> dynamicPointerCast(const BaseIntrusivePtr<T>& p) noexcept {
