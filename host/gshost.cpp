@@ -680,6 +680,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     standin::XercesPlatform xerces;
+    struct PrintCaches {
+        ~PrintCaches() { standin::StandInPrintEngine::releaseCaches(); }
+    } printCaches;
     standin::StderrLogger logger(options.logLevel);
     standin::setHostLogger(&logger);
     try {

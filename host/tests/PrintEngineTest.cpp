@@ -450,5 +450,12 @@ TEST(PrintEngine, WritesTheFileOnlyWhenComplete) {
     std::filesystem::remove_all(dir);
 }
 
+// The drawing libraries' caches go when the tests are done.
+class PrintCaches : public ::testing::Environment {
+public:
+    void TearDown() override { StandInPrintEngine::releaseCaches(); }
+};
+const ::testing::Environment* const kPrintCaches = ::testing::AddGlobalTestEnvironment(new PrintCaches());
+
 } // namespace
 } // namespace nubo::standin

@@ -162,9 +162,9 @@ TEST(PrintEndToEnd, TheChangeNoticeEmbedsItsPdfs) {
         folder.write("a.xml", head("GrundsteuerAendAZ") + block("A1", "Lindenallee") + "</DatenTeil></Quarin>");
     const gswert_test::GshostRun r = runIn(folder.path, "write gswert " + document + " --process");
     ASSERT_EQ(r.status, 0) << r.out;
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(r.out, m, std::regex("<Pdf>([^<]*)</Pdf>"))) << r.out;
-    const std::string bytes = nubo::util::base64Decode(m[1]);
+    const std::size_t open = r.out.find("<Pdf>"), close = r.out.find("</Pdf>");
+    ASSERT_TRUE(open != std::string::npos && close > open) << r.out;
+    const std::string bytes = nubo::util::base64Decode(r.out.substr(open + 5, close - open - 5));
     EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
     folder.write("eingebettet.pdf", bytes);
     const std::string text = textOf(folder.path / "eingebettet.pdf");

@@ -38,7 +38,10 @@ struct Services {
     FakeValidator validator{meta};
     FakeWriter writer;
     nubo::standin::CommandLineSettings settings;
-    nubo::standin::StandInHostContext* context = new nubo::standin::StandInHostContext(&settings);
+    // Owned here until the service is made from it, then by the service.
+    std::unique_ptr<nubo::standin::StandInHostContext> ownContext =
+        std::make_unique<nubo::standin::StandInHostContext>(&settings);
+    nubo::standin::StandInHostContext* context = ownContext.get();
     std::vector<unsigned char> stream = deflated(kTemplate);
     nubo::standin::StandInHostData data;
     EngineDouble engine;
@@ -60,7 +63,7 @@ struct Services {
     template <class Service>
     std::unique_ptr<Service> make() {
         return std::make_unique<Service>(&validator, stream.data(), stream.size(), kTemplate.size(),
-                                         nubo::jux2::ProcessingInfoList{{"verfahren", "X"}}, context);
+                                         nubo::jux2::ProcessingInfoList{{"verfahren", "X"}}, ownContext.release());
     }
 };
 
@@ -123,7 +126,7 @@ TEST(ValueFormPrint, NoExceptionLeavesThePrint) {
 TEST(ChangeNoticeWrite, EmbedsEveryBlocksPdf) {
     Services s("GrundsteuerAendAZ");
     s.data.options.vorschau = true;
-    auto service = s.make<PrintingGrundsteuerAendAZDataProcessingService>();
+    const auto service = s.make<PrintingGrundsteuerAendAZDataProcessingService>();  // owns the context
     EXPECT_EQ(service->write(&s.data, nullptr, &s.engine), 0);
     ASSERT_EQ(s.engine.calls.size(), 3u);
     for (const EngineCall& call : s.engine.calls) {
@@ -160,8 +163,8 @@ TEST(ChangeNoticeWrite, AFailedPdfHandsOverTheBlocksBeforeIt) {
         Services s("GrundsteuerAendAZ");
         s.data.options.vorschau = true;
         s.engine.script = {0, c.code, 0};
-        EXPECT_EQ(s.make<PrintingGrundsteuerAendAZDataProcessingService>()->write(&s.data, nullptr, &s.engine),
-                  c.expected);
+        const auto service = s.make<PrintingGrundsteuerAendAZDataProcessingService>();  // owns the context
+        EXPECT_EQ(service->write(&s.data, nullptr, &s.engine), c.expected);
         EXPECT_EQ(s.engine.calls.size(), 2u);
         const std::string& out = s.data.outputXml;
         EXPECT_NE(out.find("<NutzdatenTicket>T1</NutzdatenTicket>"), std::string::npos);
@@ -188,8 +191,8 @@ TEST(ChangeNoticeWrite, RefusesWhatItCannotWrite) {
     {
         Services s("GrundsteuerAendAZ");
         s.meta.values.erase("XMLWriter");
-        EXPECT_EQ(s.make<PrintingGrundsteuerAendAZDataProcessingService>()->write(&s.data, nullptr, &s.engine),
-                  610001032);
+        const auto service = s.make<PrintingGrundsteuerAendAZDataProcessingService>();
+        EXPECT_EQ(service->write(&s.data, nullptr, &s.engine), 610001032);
         EXPECT_TRUE(s.log.has(4, "XML-Writer konnte nicht gefunden werden"));
         EXPECT_EQ(s.context->liveObjects, 0);
     }

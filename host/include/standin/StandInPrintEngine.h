@@ -34,6 +34,10 @@ public:
                   const std::string& pageDescription, bool severalBlocks, std::vector<unsigned char>* output,
                   bool flag) override;
 
+    // Frees the drawing libraries' process-wide caches (fonts, font configuration); call once no engine draws
+    // any more, as at the end of the host, so that they do not show up as leaks.
+    static void releaseCaches();
+
     Settings& settings() { return settings_; }
     // What the last call made: the body lines in print order, the number of pages and the reason of a failure.
     const std::vector<std::string>& lastLines() const { return lastLines_; }

@@ -19,6 +19,10 @@ struct SurfaceDeleter {
 struct ContextDeleter {
     void operator()(cairo_t* c) const { cairo_destroy(c); }
 };
+struct FaceDeleter {
+    void operator()(cairo_font_face_t* f) const { cairo_font_face_destroy(f); }
+    using Face = std::unique_ptr<cairo_font_face_t, FaceDeleter>;
+};
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
     try {
@@ -79,10 +83,19 @@ public:
         cairo_pdf_surface_set_metadata(surface_.get(), CAIRO_PDF_METADATA_CREATOR, "gshost");
     }
 
+    // Switches font and size only when they change (a font face is looked up once per weight).
     void font(LineStyle style, double size) {
-        cairo_select_font_face(cr_.get(), "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                               style == LineStyle::Normal ? CAIRO_FONT_WEIGHT_NORMAL : CAIRO_FONT_WEIGHT_BOLD);
+        const bool bold = style != LineStyle::Normal;
+        if (bold == bold_ && size == size_)
+            return;
+        FaceDeleter::Face& face = bold ? boldFace_ : normalFace_;
+        if (!face)
+            face.reset(cairo_toy_font_face_create("DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                                                  bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL));
+        cairo_set_font_face(cr_.get(), face.get());
         cairo_set_font_size(cr_.get(), size);
+        bold_ = bold;
+        size_ = size;
     }
 
     double width(const std::string& text) {
@@ -96,6 +109,7 @@ public:
         cairo_show_text(cr_.get(), text.c_str());
     }
 
+    // A new page keeps the font of the context.
     void nextPage() { cairo_show_page(cr_.get()); }
 
     void finish() {
@@ -117,7 +131,10 @@ public:
 
 private:
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface_;
+    FaceDeleter::Face normalFace_, boldFace_;
     std::unique_ptr<cairo_t, ContextDeleter> cr_;
+    bool bold_ = false;
+    double size_ = 0;
 };
 
 double fontSize(LineStyle style) {

@@ -8,6 +8,8 @@
 
 #include "nuboapi/HostLogger.h"
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,6 +78,11 @@ StandInPrintEngine::StandInPrintEngine() = default;
 StandInPrintEngine::StandInPrintEngine(Settings settings) : settings_(std::move(settings)) {}
 
 StandInPrintEngine::~StandInPrintEngine() = default;
+
+void StandInPrintEngine::releaseCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
+}
 
 int StandInPrintEngine::fail(int code, const std::string& reason) {
     lastFailure_ = reason;

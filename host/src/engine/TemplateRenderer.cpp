@@ -456,7 +456,7 @@ private:
     // Whether some block of the element, in any branch, has values.
     bool hasValues(const TemplateNode& node) const {
         for (const TemplateNode& child : node.children) {
-            if (child.name == "block" ? !blockValues(child).empty() : hasValues(child))
+            if (child.name == "block" ? !blockValues(child, true).empty() : hasValues(child))
                 return true;
         }
         return false;
@@ -489,7 +489,8 @@ private:
 
     // The values under the block's path (with "nurFelder" only those directly in it), without those under the
     // paths of "auslassen", in print order.
-    std::vector<const Value*> blockValues(const TemplateNode& node) const {
+    // With firstOnly the search ends at the first value (the answer is then unsorted).
+    std::vector<const Value*> blockValues(const TemplateNode& node, bool firstOnly = false) const {
         const std::string prefix = required(node, "kontext") + "/";
         const bool onlyFields = node.attributeOr("nurFelder", "nein") == "ja";
         const std::vector<std::string> omitted = splitList(node.attributeOr("auslassen", ""));
@@ -502,6 +503,8 @@ private:
                 skip = skip || it->path == o || startsWith(it->path, o + "/");
             if (!skip)
                 selected.push_back(&*it);
+            if (firstOnly && !selected.empty())
+                return selected;
         }
         std::stable_sort(selected.begin(), selected.end(),
                          [](const Value* a, const Value* b) { return printOrderLess(*a, *b); });
