@@ -377,6 +377,16 @@ TEST(PrintEngine, NamesAndTemplatesItCannotUse) {
          610501002},
         {"Vordruck number", open + "<vordruck nummer=\"eins\" immer=\"ja\"/></druckvorlage>", 610501002},
         {"unknown style", open + "<text text=\"a\" stil=\"kursiv\"/></druckvorlage>", 610501002},
+        {"nested too deeply",
+         [&] {
+             std::string text = open;
+             for (int i = 0; i < 100; ++i)
+                 text += "<bedingung auswerten=\"Bedingung_istWahr\" variable=\"v\">";
+             for (int i = 0; i < 100; ++i)
+                 text += "</bedingung>";
+             return text + "</druckvorlage>";
+         }(),
+         610501002},
     };
     for (const Case& c : cases) {
         EngineRun s;
@@ -423,6 +433,48 @@ TEST(PrintEngine, PagesAsTheLayoutPredicts) {
         EXPECT_EQ(s.engine.lastPageCount(), expected) << rows;
         EXPECT_EQ(pagesOf(s.pdf), static_cast<std::size_t>(expected)) << rows;
     }
+}
+
+std::string textOfPdf(const std::vector<unsigned char>& pdf) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("umbruch" + std::to_string(::getpid()) + ".pdf")).string();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(pdf.data()),
+                                                static_cast<std::streamsize>(pdf.size()));
+    std::string text;
+    if (FILE* pipe = ::popen(("pdftotext " + path + " - 2>/dev/null").c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            text.append(buffer, n);
+        ::pclose(pipe);
+    }
+    std::filesystem::remove(path);
+    return text;
+}
+
+// Long values wrap at blanks, words longer than a line at characters (never inside a UTF-8 sequence).
+TEST(PrintEngine, LongValuesWrap) {
+    EngineRun s;
+    std::string words;
+    for (int i = 0; i < 200; ++i)
+        words += "Wort" + std::to_string(i) + " ";
+    std::string umlauts;
+    for (int i = 0; i < 3000; ++i)
+        umlauts += "\xc3\xa4";  // ä
+    const std::string letters(20000, 'x');
+    s.daten.values = {{"/G/A", {1, 1}, -2, words}, {"/G/B", {1, 1}, -2, umlauts}, {"/G/C", {1, 1}, -2, letters}};
+    ASSERT_EQ(s.render("<vordruck nummer=\"1\"><block kontext=\"/G\"><zeile text=\"${nuboprint.feld.rohwert}\"/>"
+                       "</block></vordruck>"),
+              0);
+    EXPECT_EQ(s.engine.lastLines().size(), 3u);
+    EXPECT_GT(s.engine.lastPageCount(), 2);
+    std::string text = textOfPdf(s.pdf);
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\f'; }), text.end());
+    EXPECT_NE(text.find("Wort0 Wort1"), std::string::npos);
+    EXPECT_NE(text.find("Wort198 Wort199"), std::string::npos);
+    EXPECT_NE(text.find(umlauts), std::string::npos);
+    EXPECT_NE(text.find(letters), std::string::npos);
+    EXPECT_EQ(text.find('?'), std::string::npos);
 }
 
 TEST(PrintEngine, WritesTheFileOnlyWhenComplete) {

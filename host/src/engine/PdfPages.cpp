@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace nubo::standin::engine {
 namespace {
@@ -57,7 +58,7 @@ std::string printable(const std::string& text) {
     return out;
 }
 
-std::size_t nextCodePoint(const std::string& text, std::size_t i) {
+std::size_t nextCodePoint(std::string_view text, std::size_t i) {
     ++i;
     while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
         ++i;
@@ -143,37 +144,39 @@ double fontSize(LineStyle style) {
 
 // The pieces of one logical line that fit the text width: broken at blanks, words too long at characters.
 std::vector<std::string> wrap(Painter& painter, const std::string& text) {
+    auto fits = [&](std::string_view piece) { return painter.width(std::string(piece)) <= Layout::textWidth(); };
     std::vector<std::string> pieces;
     std::string current;
-    std::size_t i = 0;
-    while (i <= text.size()) {
+    for (std::size_t i = 0; i <= text.size();) {
         std::size_t end = text.find(' ', i);
         if (end == std::string::npos)
             end = text.size();
-        std::string word = text.substr(i, end - i);
-        const std::string candidate = current.empty() ? word : current + " " + word;
-        if (painter.width(candidate) <= Layout::textWidth()) {
-            current = candidate;
+        const std::string_view word(text.data() + i, end - i);
+        std::string candidate = current;
+        if (!candidate.empty())
+            candidate += ' ';
+        candidate += word;
+        if (fits(candidate)) {
+            current = std::move(candidate);
         } else {
             if (!current.empty())
                 pieces.push_back(current);
-            current.clear();
-            while (painter.width(word) > Layout::textWidth()) {
-                std::size_t cut = 0;
-                for (std::size_t next = nextCodePoint(word, 0); next <= word.size();
-                     next = nextCodePoint(word, next)) {
-                    if (painter.width(word.substr(0, next)) > Layout::textWidth())
-                        break;
-                    cut = next;
-                    if (next == word.size())
-                        break;
+            // The word in pieces of as many characters as fit (at least one each); the advances of the characters
+            // add up, as the text is set without kerning.
+            std::size_t from = 0, cut = 0;
+            double width = 0;
+            while (cut < word.size()) {
+                const std::size_t next = nextCodePoint(word, cut);
+                const double advance = painter.width(std::string(word.substr(cut, next - cut)));
+                if (width + advance > Layout::textWidth() && cut > from) {
+                    pieces.emplace_back(word.substr(from, cut - from));
+                    from = cut;
+                    width = 0;
                 }
-                if (cut == 0)
-                    cut = nextCodePoint(word, 0);
-                pieces.push_back(word.substr(0, cut));
-                word.erase(0, cut);
+                width += advance;
+                cut = next;
             }
-            current = word;
+            current = std::string(word.substr(from));
         }
         i = end + 1;
     }

@@ -27,11 +27,16 @@ std::string utf8(const XMLCh* text) {
     return std::string(reinterpret_cast<const char*>(out.str()), out.length());
 }
 
+// Nesting the engine follows (its walks recurse).
+constexpr std::size_t kMaxDepth = 64;
+
 // Builds the tree; any document type declaration, external entity or parse error ends the parse.
 class TreeBuilder : public x::DefaultHandler {
 public:
     void startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                       const x::Attributes& attrs) override {
+        if (open_.size() >= kMaxDepth)
+            throw TemplateError("Die Druckvorlage ist tiefer als " + std::to_string(kMaxDepth) + " Ebenen verschachtelt");
         TemplateNode node;
         node.name = utf8(localname);
         for (XMLSize_t i = 0; i < attrs.getLength(); ++i)
