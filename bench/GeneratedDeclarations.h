@@ -1,14 +1,19 @@
 #pragma once
 
-// The generated declarations of the benchmarks and the gswert plug-in as the host loads it.
+// The generated declarations of the benchmarks, the gswert plug-in as the host loads it, and the timing of runs.
 
 #include "nuboapi/PluginRegistry.h"
 #include "nuboapi/Services.h"
 #include "standin/ReferenceData.h"
 #include "standin/StandInPluginRegistry.h"
 
+#include <benchmark/benchmark.h>
+
 #include <dlfcn.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
 
 #include <map>
 #include <string>
@@ -90,6 +95,22 @@ struct Plugin {
 inline Plugin& plugin() {
     static Plugin p;
     return p;
+}
+
+// Runs f for every iteration of the benchmark and keeps the mean seconds of one run; bytes per run, when given,
+// count as processed.
+template <typename F>
+void timed(benchmark::State& st, double& total, std::size_t bytes, F f) {
+    int64_t runs = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : st) {
+        f();
+        ++runs;
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    total = elapsed.count() / static_cast<double>(runs > 0 ? runs : 1);
+    if (bytes > 0)
+        st.SetBytesProcessed(runs * static_cast<int64_t>(bytes));
 }
 
 } // namespace bench

@@ -30,6 +30,7 @@ namespace {
 namespace iface = nubo::plugin2::iface;
 using bench::kSizes;
 using bench::plugin;
+using bench::timed;
 using bench::transfer;
 
 const std::string& pdfName() {
@@ -62,18 +63,6 @@ struct Run {
 std::map<std::size_t, double> checkSeconds, printSeconds;
 std::map<std::size_t, int> printCodes, pages;
 
-template <typename F>
-void timed(benchmark::State& st, double& total, F f) {
-    int64_t runs = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : st) {
-        f();
-        ++runs;
-    }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    total = elapsed.count() / static_cast<double>(runs > 0 ? runs : 1);
-}
-
 bool loaded(benchmark::State& st) {
     if (!plugin().factory)
         st.SkipWithError("libgswert.so not found beside the benchmark (build the gswert target)");
@@ -85,7 +74,7 @@ void BM_Check(benchmark::State& st) {
     if (!loaded(st))
         return;
     Run warm(transfer(i));  // the validator's one-time initialisation is not part of the check
-    timed(st, checkSeconds[i], [&] { benchmark::DoNotOptimize(Run(transfer(i)).code); });
+    timed(st, checkSeconds[i], 0, [&] { benchmark::DoNotOptimize(Run(transfer(i)).code); });
 }
 
 void BM_Print(benchmark::State& st) {
@@ -96,7 +85,7 @@ void BM_Print(benchmark::State& st) {
     nubo::standin::StandInPrintEngine engine;
     printCodes[i] = run.print(engine);
     pages[i] = engine.lastPageCount();
-    timed(st, printSeconds[i], [&] { benchmark::DoNotOptimize(run.print(engine)); });
+    timed(st, printSeconds[i], 0, [&] { benchmark::DoNotOptimize(run.print(engine)); });
     st.counters["pages"] = pages[i];
 }
 

@@ -64,6 +64,7 @@ namespace {
 
 using bench::kSizes;
 using bench::plugin;
+using bench::timed;
 using bench::transfer;
 
 int wholeCheck(const std::string& xml) {
@@ -81,19 +82,6 @@ int wholeCheck(const std::string& xml) {
 std::map<std::size_t, double> bareSeconds, checkSeconds;
 std::map<std::size_t, std::size_t> checkPeakBytes;
 std::map<std::size_t, int> checkCodes;
-
-template <typename F>
-void timed(benchmark::State& st, double& total, std::size_t bytes, F f) {
-    int64_t runs = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : st) {
-        f();
-        ++runs;
-    }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    total = elapsed.count() / static_cast<double>(runs > 0 ? runs : 1);
-    st.SetBytesProcessed(runs * static_cast<int64_t>(bytes));
-}
 
 void BM_BareSaxParse(benchmark::State& st) {
     const std::size_t i = static_cast<std::size_t>(st.range(0));

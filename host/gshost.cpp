@@ -579,20 +579,28 @@ std::unique_ptr<iface::IQuarinDataProcessingService> startDataProcessing(const P
     return service;
 }
 
-int commandCheck(const Plugin& plugin, const Options& options) {
-    Host host(options);
-    std::string form;
-    const auto service = startDataProcessing(plugin, options, host, form);
+// Reads and processes the document with the check's options; readFailed tells which stage the code is from.
+int readAndProcess(iface::IQuarinDataProcessingService& service, Host& host, const Options& options, bool print,
+                   bool& readFailed) {
     auto& o = host.data->options;
     o.hinweisPruefung = options.hints;
     o.fehlerPruefung = options.errors;
     o.testfall = options.testCase;
-    o.druck = options.print;
+    o.druck = print;
     o.pdfDateiName = options.pdf;
-    int code = service->read(host.data.get());
-    const bool readFailed = code != 0;
+    int code = service.read(host.data.get());
+    readFailed = code != 0;
     if (!readFailed)
-        code = service->process(host.data.get(), &host.defdaten, &host.results);
+        code = service.process(host.data.get(), &host.defdaten, &host.results);
+    return code;
+}
+
+int commandCheck(const Plugin& plugin, const Options& options) {
+    Host host(options);
+    std::string form;
+    const auto service = startDataProcessing(plugin, options, host, form);
+    bool readFailed = false;
+    const int code = readAndProcess(*service, host, options, options.print, readFailed);
     printFindings(options, code, host.results, form, readFailed);
     return exitStatus(code);
 }
@@ -620,17 +628,9 @@ int commandPrint(const Plugin& plugin, const Options& options) {
     Host host(options);
     std::string form;
     const auto service = startDataProcessing(plugin, options, host, form);
-    auto& o = host.data->options;
-    o.hinweisPruefung = options.hints;
-    o.fehlerPruefung = options.errors;
-    o.testfall = options.testCase;
-    o.druck = true;
-    o.pdfDateiName = options.pdf;
-    setPrintOptions(o, options);
-    int code = service->read(host.data.get());
-    const bool readFailed = code != 0;
-    if (!readFailed)
-        code = service->process(host.data.get(), &host.defdaten, &host.results);
+    setPrintOptions(host.data->options, options);
+    bool readFailed = false;
+    const int code = readAndProcess(*service, host, options, true, readFailed);
     if (readFailed || (code != 0 && code != 610001002 && code != 610001003)) {
         printFindings(options, code, host.results, form, readFailed);
         return exitStatus(code);

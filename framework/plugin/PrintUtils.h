@@ -9,7 +9,7 @@ class HostContext;
 namespace nubo::jux2 {
 
 // The plug-in's entry into printing. This part names the PDFs of the data blocks and the template, as the
-// pipeline's write-access probe needs them; the print run joins it in print/PrintUtils.h.
+// pipeline's write-access probe needs them; the print run joins it in the print layer.
 namespace PrintUtils {
 // The PDF name of one block. Handover: the ticket ("Uebertragungsprotokoll" when empty); several blocks:
 // the ticket put into the configured name ("%t" or "_" + ticket before the extension); else the configured

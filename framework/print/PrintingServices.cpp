@@ -18,6 +18,7 @@
 #include "util/ErrorCodeNames.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -72,31 +73,44 @@ struct ReporterDeleter {
 
 } // namespace
 
-int PrintingGrundsteuerDataProcessingService::print(iface::HostData* data, iface::PrintContext* printContext,
-                                                    iface::PrintEngine* engine) {
+template <class Service>
+std::string PrintOperation<Service>::pageDescription() {
+    std::string text;
+    PrintUtils::getPageDescription(this->getServiceContext(), this->templateData_, this->templateCompressedSize_,
+                                   this->templateSize_, text);
+    return text;
+}
+
+template <class Service>
+int PrintOperation<Service>::printWith(iface::HostData* data, iface::PrintContext* printContext,
+                                       iface::PrintEngine* engine,
+                                       const std::function<int(nubo::print2::ObjectFactory&)>& registration) {
     return guarded(kBeimDruck, [&] {
-        std::string pageDescription;
-        PrintUtils::getPageDescription(getServiceContext(), templateData_, templateCompressedSize_, templateSize_,
-                                       pageDescription);
+        const std::string text = pageDescription();
         nubo::print2::ObjectFactory factory;
-        const int r = nubo::print2::registerValueFormClasses(factory, datenart());
+        const int r = registration(factory);
         if (r != 0)
             return r;
-        return PrintUtils::createPdf(getServiceContext(), data, engine, &factory, printContext,
-                                     getProcessingInfo().getEntries(), pageDescription, validator_, false, false);
+        return PrintUtils::createPdf(this->getServiceContext(), data, engine, &factory, printContext,
+                                     this->getProcessingInfo().getEntries(), text, this->validator_, false, false);
+    });
+}
+
+template class PrintOperation<GrundsteuerDataProcessingService>;
+template class PrintOperation<GrundsteuerAendAZDataProcessingService>;
+
+int PrintingGrundsteuerDataProcessingService::print(iface::HostData* data, iface::PrintContext* printContext,
+                                                    iface::PrintEngine* engine) {
+    return printWith(data, printContext, engine, [this](nubo::print2::ObjectFactory& factory) {
+        return nubo::print2::registerValueFormClasses(factory, datenart());
     });
 }
 
 int PrintingGrundsteuerAendAZDataProcessingService::print(iface::HostData* data, iface::PrintContext* printContext,
                                                           iface::PrintEngine* engine) {
-    return guarded(kBeimDruck, [&] {
-        std::string pageDescription;
-        PrintUtils::getPageDescription(getServiceContext(), templateData_, templateCompressedSize_, templateSize_,
-                                       pageDescription);
-        nubo::print2::ObjectFactory factory;
+    return printWith(data, printContext, engine, [](nubo::print2::ObjectFactory& factory) {
         nubo::print2::registerChangeNoticePrintClasses(factory);
-        return PrintUtils::createPdf(getServiceContext(), data, engine, &factory, printContext,
-                                     getProcessingInfo().getEntries(), pageDescription, validator_, false, false);
+        return 0;
     });
 }
 
@@ -104,9 +118,7 @@ int PrintingGrundsteuerAendAZDataProcessingService::write(iface::HostData* data,
                                                           iface::PrintEngine* engine) {
     // Each block's PDF and XML have their own guards; this one takes the rest.
     return guarded(kBeiDerPdfErstellung, [&] {
-        std::string pageDescription;
-        PrintUtils::getPageDescription(getServiceContext(), templateData_, templateCompressedSize_, templateSize_,
-                                       pageDescription);
+        const std::string text = pageDescription();
         auto* liste = data ? dynamic_cast<JUXNutzdatenListe*>(data->getNutzdaten()) : nullptr;
         if (!liste || liste->size() == 0) {
             logLine(4, "Inkonsistenter Zustand: Die Nutzdaten liegen nicht im erwarteten Format vor");
@@ -148,7 +160,7 @@ int PrintingGrundsteuerAendAZDataProcessingService::write(iface::HostData* data,
                 nubo::print2::registerChangeNoticeWriteClasses(printClasses);
                 std::vector<unsigned char> buffer;
                 const int r = engine->renderPdf(data, &printDaten, &printClasses, getProcessingInfo().getEntries(),
-                                                pageDescription, n > 1, &buffer, false);
+                                                text, n > 1, &buffer, false);
                 if (r == 0)
                     pdf = base64(buffer);
                 return r;

@@ -7,7 +7,6 @@
 #include "standin/StandInHostContext.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cstdio>
 #include <fstream>
@@ -19,14 +18,6 @@ namespace {
 namespace PrintUtils = nubo::jux2::PrintUtils;
 
 const std::string kEmbedded = "<?xml version=\"1.0\"?><druckvorlage name=\"eingebettet\"/>";
-
-std::vector<unsigned char> deflated(const std::string& text) {
-    uLongf size = compressBound(static_cast<uLong>(text.size()));
-    std::vector<unsigned char> out(size);
-    compress(out.data(), &size, reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()));
-    out.resize(size);
-    return out;
-}
 
 // A file-system object whose file cannot be read.
 class UnreadableFile : public nubo::standin::StandInFileSystemObject {

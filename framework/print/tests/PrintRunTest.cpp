@@ -17,14 +17,7 @@ namespace PrintUtils = nubo::jux2::PrintUtils;
 // Host data with one block per ticket.
 std::unique_ptr<nubo::standin::StandInHostData> hostData(const std::vector<std::string>& tickets) {
     auto data = std::make_unique<nubo::standin::StandInHostData>();
-    auto* liste = new nubo::jux2::JUXNutzdatenListe();
-    for (const std::string& ticket : tickets) {
-        auto* block = new nubo::jux2::JUXDaten("");
-        block->setNutzdatenTicket(ticket);
-        block->addWert(nubo::jux2::JUXIdentifier("/A/B", {1, 1}), ticket);
-        liste->add(block);
-    }
-    data->setNutzdaten(liste);
+    data->setNutzdaten(listOfBlocks(tickets));
     data->options.pdfDateiName = "out/d.pdf";
     return data;
 }

@@ -1,9 +1,31 @@
 #include "PrintTestSupport.h"
 
 #include "nuboapi/INutzdaten.h"
+#include "plugin/JUXIdentifier.h"
 #include "print2/ObjectFactory.h"
 
+#include <zlib.h>
+
 namespace nubo::print_test {
+
+std::vector<unsigned char> deflated(const std::string& text) {
+    uLongf size = compressBound(static_cast<uLong>(text.size()));
+    std::vector<unsigned char> out(size);
+    compress(out.data(), &size, reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()));
+    out.resize(size);
+    return out;
+}
+
+nubo::jux2::JUXNutzdatenListe* listOfBlocks(const std::vector<std::string>& tickets) {
+    auto* liste = new nubo::jux2::JUXNutzdatenListe();
+    for (const std::string& ticket : tickets) {
+        auto* block = new nubo::jux2::JUXDaten("");
+        block->setNutzdatenTicket(ticket);
+        block->addWert(nubo::jux2::JUXIdentifier("/A/B", {1, 1}), ticket);
+        liste->add(block);
+    }
+    return liste;
+}
 
 int EngineDouble::renderPdf(iface::HostData*, iface::IPrintDaten* printDaten, nubo::print2::ObjectFactory* factory,
                             const std::vector<std::pair<std::string, std::string>>&,

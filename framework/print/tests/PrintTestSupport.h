@@ -18,6 +18,7 @@
 #include <boost/any.hpp>
 
 #include <functional>
+#include <memory>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -138,6 +139,12 @@ public:
         return "<Payload/>";
     }
 };
+
+// The text as a zlib stream, as templates are embedded.
+std::vector<unsigned char> deflated(const std::string& text);
+
+// A data list of one block per ticket, each with one value.
+nubo::jux2::JUXNutzdatenListe* listOfBlocks(const std::vector<std::string>& tickets);
 
 // One call of the engine as the double saw it.
 struct EngineCall {

@@ -9,7 +9,6 @@
 #include "util/Base64.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -23,14 +22,6 @@ using nubo::grundsteuer::PrintingGrundsteuerAendAZDataProcessingService;
 using nubo::grundsteuer::PrintingGrundsteuerDataProcessingService;
 
 const std::string kTemplate = "<?xml version=\"1.0\"?><druckvorlage/>";
-
-std::vector<unsigned char> deflated(const std::string& text) {
-    uLongf size = compressBound(static_cast<uLong>(text.size()));
-    std::vector<unsigned char> out(size);
-    compress(out.data(), &size, reinterpret_cast<const Bytef*>(text.data()), static_cast<uLong>(text.size()));
-    out.resize(size);
-    return out;
-}
 
 // A form with its Datenart and payload writer, host data of some blocks, and a service of either form.
 struct Services {
@@ -50,14 +41,7 @@ struct Services {
     explicit Services(const std::string& datenart, const std::vector<std::string>& tickets = {"T1", "T2", "T3"}) {
         meta.values["Datenart"] = datenart;
         meta.values["XMLWriter"] = static_cast<const qr::IXMLWriter*>(&writer);
-        auto* liste = new nubo::jux2::JUXNutzdatenListe();
-        for (const std::string& ticket : tickets) {
-            auto* block = new nubo::jux2::JUXDaten("");
-            block->setNutzdatenTicket(ticket);
-            block->addWert(nubo::jux2::JUXIdentifier("/A/B", {1, 1}), ticket);
-            liste->add(block);
-        }
-        data.setNutzdaten(liste);
+        data.setNutzdaten(listOfBlocks(tickets));
         data.options.pdfDateiName = "d.pdf";
     }
     template <class Service>
