@@ -37,7 +37,7 @@ struct Value {
     std::string text;
 };
 
-class ValueIdentifier : public iface::IPrintIdentifier {
+class ValueIdentifier final : public iface::IPrintIdentifier {
 public:
     explicit ValueIdentifier(const Value& v) : v_(v) {}
     const std::string& getPfadName() const override { return v_.path; }

@@ -17,7 +17,7 @@ using nubo::jux2::JUXIdentifier;
 using nubo::jux2::PrintDaten;
 
 // A handle that is no identifier of the block's own kind.
-class Handle : public iface::IPrintIdentifier {
+class Handle final : public iface::IPrintIdentifier {
 public:
     Handle(std::string path, std::vector<int> indices, int usb = -2)
         : path_(std::move(path)), indices_(std::move(indices)), usb_(usb) {}

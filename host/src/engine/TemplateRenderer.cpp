@@ -41,7 +41,7 @@ struct Value {
 };
 
 // A value's identifier as the engine hands it to the print data.
-class ValueHandle : public iface::IPrintIdentifier {
+class ValueHandle final : public iface::IPrintIdentifier {
 public:
     explicit ValueHandle(const Value& value) : value_(value) {}
     const std::string& getPfadName() const override { return value_.path; }

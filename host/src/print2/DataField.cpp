@@ -19,7 +19,7 @@ std::size_t slashes(const std::string& path) {
 }
 
 // An identifier built from texts, for fields that the print data name by path.
-class PathIdentifier : public nubo::plugin2::iface::IPrintIdentifier {
+class PathIdentifier final : public nubo::plugin2::iface::IPrintIdentifier {
 public:
     PathIdentifier(std::string path, std::vector<int> indices) : path_(std::move(path)), indices_(std::move(indices)) {}
     const std::string& getPfadName() const override { return path_; }
