@@ -16,4 +16,8 @@ struct EmbeddedTable {
 // by ";", a header line naming the columns Bundesland, Gemeindeschluessel, Gemeinde, Gemarkung, Gemarkungsnummer.
 const EmbeddedTable& gemarkungenTable();
 
+// The print templates of the federal forms ("2_grundsteuerwert.xml", "2_grundsteueraendaz.xml"), UTF-8 XML.
+const EmbeddedTable& grundsteuerwertTemplate();
+const EmbeddedTable& grundsteueraendazTemplate();
+
 }  // namespace nubo::assets

@@ -5,6 +5,8 @@
 #include "standin/CommandLineSettings.h"
 #include "standin/Factories.h"
 #include "standin/ReferenceData.h"
+#include "standin/StandInPrintContext.h"
+#include "standin/StandInPrintEngine.h"
 #include "standin/StandInHostContext.h"
 #include "standin/StandInPluginRegistry.h"
 #include "standin/StandInResultList.h"
@@ -48,7 +50,10 @@ const char* const kUsage =
     "commands:\n"
     "  info PLUGIN                      registration, services and their property maps\n"
     "  check PLUGIN [DOCUMENT|-]        read a transfer document (stdin for - or none) and process it\n"
-    "  write PLUGIN DOCUMENT            read a transfer document and write its data blocks back as XML\n"
+    "  write PLUGIN DOCUMENT            read a transfer document and write its data blocks back as XML (the change\n"
+    "                                   notice with each block's PDF)\n"
+    "  print PLUGIN DOCUMENT --pdf=NAME read and process a transfer document with a print request and, unless\n"
+    "                                   processing ends with a hard code, print one PDF per data block\n"
     "  processing-info PLUGIN           the form's processing-information list\n"
     "  select-list PLUGIN [FIELD]       select lists of the form (of one field, by path name)\n"
     "  schema PLUGIN [FILE]             entry schema name and label, or the text of one schema file\n"
@@ -62,10 +67,15 @@ const char* const kUsage =
     "  --process             process before writing (write)\n"
     "  --setting KEY=VALUE   a host setting; may be repeated\n"
     "  --print --pdf=NAME    request a print with that PDF file name (check)\n"
+    "  --pdf=NAME            the PDF file name (print; with several blocks the ticket goes into it)\n"
+    "  --signed              the case counts as signed (print, write)\n"
+    "  --mode client|server  operating mode of the print (print, write; default client)\n"
+    "  --print-mode preview|live|debug   print mode (print, write; default preview)\n"
     "  --log-level N         host log lines of level N and above go to stderr (default 4)\n"
     "  --help                this text\n"
     "\n"
-    "exit status: 0 result 0, 1 hints only, 2 errors, 3 any other result code, 4 usage or load failure\n";
+    "exit status: 0 result 0, 1 hints only, 2 errors, 3 any other result code, 4 usage or load failure; for\n"
+    "print the print's code when it is not 0\n";
 
 class UsageError : public std::runtime_error {
 public:
@@ -74,9 +84,9 @@ public:
 
 struct Options {
     std::string command, plugin, argument, form;
-    bool json = false, testCase = false, process = false, print = false;
+    bool json = false, testCase = false, process = false, print = false, signed_ = false;
     bool hints = false, errors = true;
-    std::string pdf;
+    std::string pdf, mode = "client", printMode = "preview";
     int logLevel = 4;
     std::vector<std::pair<std::string, std::string>> settings;
 };
@@ -112,6 +122,16 @@ Options parseOptions(int argc, char** argv) {
             o.print = true;
         } else if (a.rfind("--pdf=", 0) == 0) {
             o.pdf = a.substr(6);
+        } else if (a == "--signed") {
+            o.signed_ = true;
+        } else if (a == "--mode") {
+            o.mode = value("--mode");
+            if (o.mode != "client" && o.mode != "server")
+                throw UsageError("--mode needs client or server");
+        } else if (a == "--print-mode") {
+            o.printMode = value("--print-mode");
+            if (o.printMode != "preview" && o.printMode != "live" && o.printMode != "debug")
+                throw UsageError("--print-mode needs preview, live or debug");
         } else if (a == "--setting") {
             const std::string kv = value("--setting");
             const std::size_t eq = kv.find('=');
@@ -132,8 +152,8 @@ Options parseOptions(int argc, char** argv) {
     if (positional.empty())
         throw UsageError("no command given");
     o.command = positional[0];
-    static const std::vector<std::string> commands{"info", "check", "write", "processing-info", "select-list",
-                                                   "schema"};
+    static const std::vector<std::string> commands{"info", "check", "write", "print", "processing-info",
+                                                   "select-list", "schema"};
     bool known = false;
     for (const auto& c : commands)
         known = known || c == o.command;
@@ -150,6 +170,10 @@ Options parseOptions(int argc, char** argv) {
         throw UsageError("info takes no document");
     if (o.command == "write" && o.argument.empty())
         throw UsageError("write needs a document");
+    if (o.command == "print" && o.argument.empty())
+        throw UsageError("print needs a document");
+    if (o.command == "print" && o.pdf.empty())
+        throw UsageError("print needs --pdf=NAME");
     return o;
 }
 
@@ -470,8 +494,14 @@ int commandSchema(const Plugin& plugin, const Options& options) {
     return 0;
 }
 
+// What a print made: its code and the PDF files written.
+struct PrintOutcome {
+    int code = 0;
+    std::vector<std::string> files;
+};
+
 void printFindings(const Options& options, int code, const standin::StandInResultList& results, const std::string& form,
-                   bool readFailed) {
+                   bool readFailed, const PrintOutcome* printed = nullptr) {
     if (options.json) {
         std::ostringstream out;
         out << "{\"code\":" << code << ",\"codeName\":" << quoted(nubo::util::getErrorCodeName(code))
@@ -501,7 +531,15 @@ void printFindings(const Options& options, int code, const standin::StandInResul
                 << "}";
             first = false;
         }
-        out << "]}";
+        out << "]";
+        if (printed) {
+            out << ",\"printCode\":" << printed->code << ",\"printCodeName\":"
+                << quoted(nubo::util::getErrorCodeName(printed->code)) << ",\"pdfs\":[";
+            for (std::size_t i = 0; i < printed->files.size(); ++i)
+                out << (i ? "," : "") << quoted(printed->files[i]);
+            out << "]";
+        }
+        out << "}";
         std::cout << out.str() << "\n";
         return;
     }
@@ -519,6 +557,11 @@ void printFindings(const Options& options, int code, const standin::StandInResul
     for (const auto& [nummer, ticket] : results.teleNummern)
         std::cout << "TeleNummer " << nummer << " ticket " << ticket << "\n";
     std::cout << (readFailed ? "read result: " : "result: ") << codeLine(code) << "\n";
+    if (printed) {
+        for (const std::string& file : printed->files)
+            std::cout << "pdf: " << file << "\n";
+        std::cout << "print result: " << codeLine(printed->code) << "\n";
+    }
 }
 
 // Reads the document, chooses its form and prepares the host data and the form's data-processing service.
@@ -536,36 +579,86 @@ std::unique_ptr<iface::IQuarinDataProcessingService> startDataProcessing(const P
     return service;
 }
 
-int commandCheck(const Plugin& plugin, const Options& options) {
-    Host host(options);
-    std::string form;
-    const auto service = startDataProcessing(plugin, options, host, form);
+// Reads and processes the document with the check's options; readFailed tells which stage the code is from.
+int readAndProcess(iface::IQuarinDataProcessingService& service, Host& host, const Options& options, bool print,
+                   bool& readFailed) {
     auto& o = host.data->options;
     o.hinweisPruefung = options.hints;
     o.fehlerPruefung = options.errors;
     o.testfall = options.testCase;
-    o.druck = options.print;
+    o.druck = print;
     o.pdfDateiName = options.pdf;
-    int code = service->read(host.data.get());
-    const bool readFailed = code != 0;
+    int code = service.read(host.data.get());
+    readFailed = code != 0;
     if (!readFailed)
-        code = service->process(host.data.get(), &host.defdaten, &host.results);
+        code = service.process(host.data.get(), &host.defdaten, &host.results);
+    return code;
+}
+
+int commandCheck(const Plugin& plugin, const Options& options) {
+    Host host(options);
+    std::string form;
+    const auto service = startDataProcessing(plugin, options, host, form);
+    bool readFailed = false;
+    const int code = readAndProcess(*service, host, options, options.print, readFailed);
     printFindings(options, code, host.results, form, readFailed);
     return exitStatus(code);
+}
+
+// The print engine of the command's options: operating mode and print mode as global variables.
+standin::StandInPrintEngine makeEngine(const Options& options) {
+    standin::StandInPrintEngine::Settings settings;
+    settings.betriebsmodus = options.mode == "server" ? "1" : "2";
+    settings.druckmodus = options.printMode == "live" ? 2 : options.printMode == "debug" ? 3 : 1;
+    return standin::StandInPrintEngine(settings);
+}
+
+// The tax case and the print options of a print or a write with PDFs.
+void setPrintOptions(standin::StandInTransferOptions& o, const Options& options) {
+    o.signiert = options.signed_;
+    o.preview = options.printMode == "preview" ? 1 : 0;
+    o.steuerfall.signiert = options.signed_;
+    o.steuerfall.versandart = options.signed_ ? "signiert" : "unsigniert";
+    o.steuerfall.kennung = o.header.transferTicket;
+    o.steuerfall.hersteller = o.header.herstellerId;
+    o.steuerfall.testmerker = options.testCase ? "700000004" : "";
+}
+
+int commandPrint(const Plugin& plugin, const Options& options) {
+    Host host(options);
+    std::string form;
+    const auto service = startDataProcessing(plugin, options, host, form);
+    setPrintOptions(host.data->options, options);
+    bool readFailed = false;
+    const int code = readAndProcess(*service, host, options, true, readFailed);
+    if (readFailed || (code != 0 && code != 610001002 && code != 610001003)) {
+        printFindings(options, code, host.results, form, readFailed);
+        return exitStatus(code);
+    }
+    standin::StandInPrintEngine engine = makeEngine(options);
+    standin::StandInPrintContext printContext(host.defdaten);
+    PrintOutcome printed;
+    printed.code = service->print(host.data.get(), &printContext, &engine);
+    printed.files = engine.writtenFiles();
+    printFindings(options, code, host.results, form, false, &printed);
+    return exitStatus(printed.code != 0 ? printed.code : code);
 }
 
 int commandWrite(const Plugin& plugin, const Options& options) {
     Host host(options);
     std::string form;
     const auto service = startDataProcessing(plugin, options, host, form);
+    setPrintOptions(host.data->options, options);
     int code = service->read(host.data.get());
     if (code == 0 && options.process) {
         code = service->process(host.data.get(), &host.defdaten, &host.results);
         if (code == 610001002 || code == 610001003)
             code = 0;
     }
+    standin::StandInPrintEngine engine = makeEngine(options);
+    standin::StandInPrintContext printContext(host.defdaten);
     if (code == 0)
-        code = service->write(host.data.get(), nullptr, nullptr);
+        code = service->write(host.data.get(), &printContext, &engine);
     if (code == 0)
         std::cout << host.data->outputXml << "\n";
     std::cerr << "result: " << codeLine(code) << "\n";
@@ -587,6 +680,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     standin::XercesPlatform xerces;
+    struct PrintCaches {
+        ~PrintCaches() { standin::StandInPrintEngine::releaseCaches(); }
+    } printCaches;
     standin::StderrLogger logger(options.logLevel);
     standin::setHostLogger(&logger);
     try {
@@ -597,6 +693,8 @@ int main(int argc, char** argv) {
             return commandCheck(plugin, options);
         if (options.command == "write")
             return commandWrite(plugin, options);
+        if (options.command == "print")
+            return commandPrint(plugin, options);
         if (options.command == "processing-info")
             return commandProcessingInfo(plugin, options);
         if (options.command == "select-list")

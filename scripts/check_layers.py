@@ -50,13 +50,14 @@ LAYERS = [
     ("plugin/transfer", ["plugin/datablocks"]),
     ("plugin/pipeline", ["plugin/transfer", "rules/formats"]),
     ("plugin/services", ["plugin/pipeline"]),
+    ("print", ["plugin/services"]),
 ]
 
 # Include roots of the build, in the compiler's order after the including file's own folder.
 INCLUDE_ROOTS = ["framework", "forms", "host/include", "."]
 
 # Areas outside the framework's layers.
-HOST_API = "host-api"            # host/include/nuboapi: the interfaces a plug-in uses
+HOST_API = "host-api"            # host/include/nuboapi, host/include/print2: the interfaces a plug-in uses
 HOST = "host"                    # the stand-in host's own code
 TEST_SUPPORT = "testsupport"     # framework/testsupport
 FORMS = "forms"
@@ -98,7 +99,7 @@ def area_of(rel):
         return "framework", is_test
     if parts[0] == "forms":
         return FORMS, is_test
-    if rel.startswith("host/include/nuboapi/"):
+    if rel.startswith("host/include/nuboapi/") or rel.startswith("host/include/print2/"):
         return HOST_API, False
     if parts[0] == "host":
         return HOST, is_test
@@ -115,13 +116,14 @@ def allowed(area, is_test, target):
         own = {area} | BELOW[area]
         if is_test:
             # Tests may set up whole forms: every layer of their part and of the parts below.
-            parts = {"util": {"util"}, "rules": {"util", "rules"}, "plugin": {"util", "rules", "plugin"}}[part_of(area)]
+            parts = {"util": {"util"}, "rules": {"util", "rules"}, "plugin": {"util", "rules", "plugin"},
+                     "print": {"util", "rules", "plugin", "print"}}[part_of(area)]
             own = {n for n in LAYER_NAMES if part_of(n) in parts}
             extra = {TEST_SUPPORT}
-            if part_of(area) == "plugin":
+            if part_of(area) in ("plugin", "print"):
                 extra |= {HOST_API, HOST}
             return target in own or target in extra
-        if part_of(area) == "plugin" and target == HOST_API:
+        if part_of(area) in ("plugin", "print") and target == HOST_API:
             return True
         return target in own
     if area == TEST_SUPPORT:

@@ -7,6 +7,7 @@ libboost-dev libboost-thread-dev libboost-date-time-dev libboost-system-dev libb
 libgtest-dev libgmock-dev libbenchmark-dev libtsan2 \
 clang-14 libfuzzer-14-dev libclang-rt-14-dev \
 libacl1-dev \
+libcairo2-dev fonts-dejavu-core poppler-utils \
 libxml2-utils unicode-data tzdata publicsuffix python3-stdnum"
 missing=""
 for p in $PKGS; do

@@ -2,7 +2,8 @@
 """Embeds a text table zlib-compressed into a C++ source.
 
 The input holds one row per line (LF); the embedded text ends its lines with CR LF and
-has no line end after the last row, as the table cache expects.
+has no line end after the last row, as the table cache expects. With --raw the file's bytes
+are embedded unchanged (print templates).
 """
 import argparse
 import zlib
@@ -14,13 +15,18 @@ def main():
     ap.add_argument('--function', required=True, help='C++ accessor function name')
     ap.add_argument('--input', required=True)
     ap.add_argument('--output', required=True)
+    ap.add_argument('--raw', action='store_true', help='embed the bytes unchanged')
     args = ap.parse_args()
 
-    with open(args.input, encoding='utf-8') as f:
-        rows = [line.rstrip('\r\n') for line in f]
-    while rows and not rows[-1]:
-        rows.pop()
-    text = '\r\n'.join(rows).encode('utf-8')
+    if args.raw:
+        with open(args.input, 'rb') as f:
+            text = f.read()
+    else:
+        with open(args.input, encoding='utf-8') as f:
+            rows = [line.rstrip('\r\n') for line in f]
+        while rows and not rows[-1]:
+            rows.pop()
+        text = '\r\n'.join(rows).encode('utf-8')
     packed = zlib.compress(text, 9)
 
     out = []

@@ -1,15 +1,17 @@
 #include "gswert/GswertPlugin.h"
 
+#include "assets/EmbeddedTable.h"
 #include "grundsteueraendaz/JXValidator_nubo_grundsteueraendaz_2.h"
 #include "grundsteuerwert/JXValidator_nubo_grundsteuerwert_2.h"
 #include "gswert/SchemaAssets.h"
 #include "nuboapi/PluginRegistry.h"
-#include "plugin/services/DataProcessingServices.h"
 #include "plugin/shell/HostLoggerAccess.h"
 #include "plugin/shell/PrintUtils.h"
 #include "plugin/services/SchemaResolverService.h"
 #include "plugin/services/SelectListService.h"
+#include "print/PrintingServices.h"
 #include "rules/formats/IJXValidator.h"
+#include "plugin/services/DataProcessingServices.h"
 #include "util/Version.h"
 
 #include <boost/any.hpp>
@@ -33,13 +35,15 @@ struct Form {
     const char* templateVersion;
     const char* mainSchemaName;
     const char* schemaLabel;
+    const nubo::assets::EmbeddedTable& (*printTemplate)();
 };
 
 const Form kErklaerung{"grundsteuerwert", "Grundsteuerwert_2", "Grundsteuerwert", "Grundsteuerwert_53.0_zu_38.0_v2",
-                       "2_grundsteuerwert.xml", "53.0", "quarin11_Grundsteuerwert_2_extern.xsd", "2"};
+                       "2_grundsteuerwert.xml", "53.0", "quarin11_Grundsteuerwert_2_extern.xsd", "2",
+                       &nubo::assets::grundsteuerwertTemplate};
 const Form kAenderung{"grundsteueraendaz", "GrundsteuerAendAZ_2", "GrundsteuerAendAZ", "",
                       "2_grundsteueraendaz.xml", "8.0", "quarin11_GrundsteuerAendAZ_2_extern.xsd",
-                      "GrundsteuerAendAZ (8.0-43.2-0)"};
+                      "GrundsteuerAendAZ (8.0-43.2-0)", &nubo::assets::grundsteueraendazTemplate};
 
 std::string exportName(const char* prefix, const Form& form) {
     return std::string(prefix) + form.formPart;
@@ -88,8 +92,9 @@ iface::IQuarinDataProcessingService* makeDataProcessingService(const qr::IJXVali
         nubo::jux2::logLine(4, std::string("Validator fuer ") + form.datenart + " kann nicht erstellt werden");
         return nullptr;
     }
-    // The print templates come with the print preparation; until then the services hold none.
-    return new Service(validator, nullptr, 0, 0, list, hostContext);
+    const nubo::assets::EmbeddedTable& printTemplate = form.printTemplate();
+    return new Service(validator, printTemplate.data, printTemplate.compressedSize, printTemplate.uncompressedSize,
+                       list, hostContext);
 }
 
 iface::ISchemaResolverService* makeResolver(iface::HostContext* hostContext, const Form& form,
@@ -177,8 +182,8 @@ void nubo_plugin_get_types(std::vector<int>* types) {
 }
 
 iface::IQuarinDataProcessingService* nubo_plugin_get_dataprocessing_service_grundsteuerwert(iface::HostContext* hostContext) {
-    return makeDataProcessingService<GrundsteuerDataProcessingService>(getGrundsteuerwertValidator(), kErklaerung,
-                                                                       erklaerungList(), hostContext);
+    return makeDataProcessingService<PrintingGrundsteuerDataProcessingService>(
+        getGrundsteuerwertValidator(), kErklaerung, erklaerungList(), hostContext);
 }
 
 iface::IProcessingInfoService* nubo_plugin_get_processinginformation_service_grundsteuerwert(
@@ -196,8 +201,8 @@ iface::ISelectListService* nubo_plugin_get_selectlistservice_grundsteuerwert(ifa
 
 iface::IQuarinDataProcessingService* nubo_plugin_get_dataprocessing_service_grundsteueraendaz(
     iface::HostContext* hostContext) {
-    return makeDataProcessingService<GrundsteuerAendAZDataProcessingService>(getGrundsteuerAendAZValidator(), kAenderung,
-                                                                             aenderungList(), hostContext);
+    return makeDataProcessingService<PrintingGrundsteuerAendAZDataProcessingService>(
+        getGrundsteuerAendAZValidator(), kAenderung, aenderungList(), hostContext);
 }
 
 iface::IProcessingInfoService* nubo_plugin_get_processinginformation_service_grundsteueraendaz(

@@ -1,6 +1,8 @@
 #include "standin/StandInFileSystemObject.h"
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,6 +87,20 @@ bool StandInFileSystemObject::checkAccess(int mode) const {
     if (mode & 4)
         how |= R_OK;
     return ::access(path_.c_str(), how) == 0;
+}
+
+bool StandInFileSystemObject::readAll(std::string& content) const {
+    if (!isFile())
+        return false;
+    std::ifstream in(path_, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad())
+        return false;
+    content = text.str();
+    return true;
 }
 
 } // namespace nubo::standin

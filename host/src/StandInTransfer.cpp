@@ -1,6 +1,18 @@
 #include "standin/StandInTransfer.h"
 
+namespace nubo::plugin2::iface {
+
+Steuerfall::~Steuerfall() = default;
+
+} // namespace nubo::plugin2::iface
+
 namespace nubo::standin {
+
+StandInSteuerfall::~StandInSteuerfall() = default;
+
+nubo::plugin2::iface::Steuerfall* StandInTransferOptions::getSteuerfall() const {
+    return hasSteuerfall ? const_cast<StandInSteuerfall*>(&steuerfall) : nullptr;
+}
 
 std::vector<std::string> StandInTransferOptions::parse(const std::vector<std::string>& arguments) {
     std::vector<std::string> rest;

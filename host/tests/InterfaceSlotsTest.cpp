@@ -6,14 +6,18 @@
 #include "nuboapi/HostSettings.h"
 #include "nuboapi/IFileSystemObject.h"
 #include "nuboapi/INutzdaten.h"
+#include "nuboapi/IPrintDaten.h"
 #include "nuboapi/IPrintIdentifier.h"
 #include "nuboapi/PluginRegistry.h"
+#include "nuboapi/PrintContext.h"
 #include "nuboapi/PrintEngine.h"
 #include "nuboapi/ProgressReporter.h"
 #include "nuboapi/ResultList.h"
 #include "nuboapi/Services.h"
+#include "nuboapi/Steuerfall.h"
 #include "nuboapi/TransferHeader.h"
 #include "nuboapi/TransferOptions.h"
+#include "print2/ObjectFactory.h"
 
 #include <cstdint>
 #include <cstring>
@@ -55,6 +59,7 @@ TEST(InterfaceSlots, OperationsSitInTheirSlots) {
         {"IFileSystemObject::createFile", slot(&IFileSystemObject::createFile), 6},
         {"IFileSystemObject::close", slot(&IFileSystemObject::close), 7},
         {"IFileSystemObject::checkAccess", slot(&IFileSystemObject::checkAccess), 13},
+        {"IFileSystemObject::readAll", slot(&IFileSystemObject::readAll), 14},
         {"HostData::getInputXml", slot(&HostData::getInputXml), 1},
         {"HostData::getOptions", slot(&HostData::getOptions), 5},
         {"HostData::getNutzdaten", slot(&HostData::getNutzdaten), 7},
@@ -73,6 +78,19 @@ TEST(InterfaceSlots, OperationsSitInTheirSlots) {
         {"TransferOptions::getDruckModus", slot(&TransferOptions::getDruckModus), 25},
         {"TransferOptions::setVorschau", slot(&TransferOptions::setVorschau), 27},
         {"TransferOptions::isTestfall", slot(&TransferOptions::isTestfall), 39},
+        {"TransferOptions::getSteuerfall", slot(&TransferOptions::getSteuerfall), 40},
+        {"TransferOptions::getFusstext", slot(&TransferOptions::getFusstext), 41},
+        {"TransferOptions::getPreview", slot(&TransferOptions::getPreview), 42},
+        {"TransferOptions::isDokumenttypUnterdrueckt", slot(&TransferOptions::isDokumenttypUnterdrueckt), 43},
+        {"Steuerfall::getKennung", slot(&Steuerfall::getKennung), 1},
+        {"Steuerfall::isSigniert", slot(&Steuerfall::isSigniert), 7},
+        {"PrintContext::getFinanzamt", slot(&PrintContext::getFinanzamt), 1},
+        {"PrintContext::convertSteuernummer", slot(&PrintContext::convertSteuernummer), 2},
+        {"PrintContext::convertToBescheidEWAz", slot(&PrintContext::convertToBescheidEWAz), 3},
+        {"ObjectFactory::createObject", slot(&nubo::print2::ObjectFactory::createObject), 2},
+        {"ObjectFactory::registerAllocator", slot(&nubo::print2::ObjectFactory::registerAllocator), 3},
+        {"ObjectAllocatorBase::create", slot(&nubo::print2::ObjectAllocatorBase::create), 1},
+        {"ObjectAllocatorBase::initInstance", slot(&nubo::print2::ObjectAllocatorBase::initInstance), 2},
         {"TransferHeader::getHerstellerId", slot(&TransferHeader::getHerstellerId), 7},
         {"ResultList::createEntry", slot(&ResultList::createEntry, false), 0},
         {"ResultList::addMeldung", slot(&ResultList::addMeldung, false), 3},
@@ -109,6 +127,32 @@ TEST(InterfaceSlots, OperationsSitInTheirSlots) {
         {"IPrintIdentifier::getIndexLieferung", slot(&IPrintIdentifier::getIndexLieferung, false), 3},
         {"IPrintDatenIterator::getIdentifier", slot(&IPrintDatenIterator::getIdentifier), 3},
         {"IPrintDatenIterator::getWert", slot(&IPrintDatenIterator::getWert), 4},
+        {"IPrintDaten::getWert", slot(&IPrintDaten::getWert), 1},
+        {"IPrintDaten::createIterator", slot(&IPrintDaten::createIterator), 2},
+        {"IPrintDaten::getFeldPfad", slot(&IPrintDaten::getFeldPfad), 3},
+        {"IPrintDaten::getKennzahl", slot(&IPrintDaten::getKennzahl), 4},
+        {"IPrintDaten::getFeldtyp", slot(&IPrintDaten::getFeldtyp), 5},
+        {"IPrintDaten::getSachbereich", slot(&IPrintDaten::getSachbereich), 6},
+        {"IPrintDaten::getOberflaechenwert", slot(&IPrintDaten::getOberflaechenwert), 7},
+        {"IPrintDaten::getSonderdruck", slot(&IPrintDaten::getSonderdruck), 8},
+        {"IPrintDaten::getFormat", slot(&IPrintDaten::getFormat), 9},
+        {"IPrintDaten::getNachkommastellen", slot(&IPrintDaten::getNachkommastellen), 10},
+        {"IPrintDaten::getMivoReferenzId", slot(&IPrintDaten::getMivoReferenzId), 11},
+        {"IPrintDaten::getFirstFlag", slot(&IPrintDaten::getFirstFlag), 12},
+        {"IPrintDaten::getSecondFlag", slot(&IPrintDaten::getSecondFlag), 13},
+        {"IPrintDaten::isZ94DV", slot(&IPrintDaten::isZ94DV), 14},
+        {"IPrintDaten::hasMivoReferenzIds", slot(&IPrintDaten::hasMivoReferenzIds), 15},
+        {"IPrintDaten::getOptions", slot(&IPrintDaten::getOptions), 16},
+        {"IPrintDaten::getPrintContext", slot(&IPrintDaten::getPrintContext), 17},
+        {"IPrintDaten::getNutzdatenblock", slot(&IPrintDaten::getNutzdatenblock), 18},
+        {"IPrintDaten::findIterator", slot(&IPrintDaten::findIterator), 19},
+        {"IPrintDaten::containsFeld", slot(&IPrintDaten::containsFeld), 20},
+        {"IPrintDaten::findPfadName", slot(&IPrintDaten::findPfadName), 21},
+        {"IPrintDaten::getBlockIndex", slot(&IPrintDaten::getBlockIndex), 22},
+        {"IPrintDaten::getBlockCount", slot(&IPrintDaten::getBlockCount), 23},
+        {"IPrintDaten::getPdfFileName", slot(&IPrintDaten::getPdfFileName), 24},
+        {"IPrintDaten::setPrintOption", slot(&IPrintDaten::setPrintOption), 25},
+        {"IPrintDaten::getWertByFeldName", slot(&IPrintDaten::getWertByFeldName), 26},
         {"IQuarinDataProcessingService::read", slot(&IQuarinDataProcessingService::read), 1},
         {"IQuarinDataProcessingService::print", slot(&IQuarinDataProcessingService::print), 5},
         {"IQuarinDataProcessingService::getServiceContext", slot(&IQuarinDataProcessingService::getServiceContext), 7},

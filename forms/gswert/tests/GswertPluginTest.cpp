@@ -449,8 +449,10 @@ TEST(GswertEndToEnd, ReadThenWrite) {
     const gswert_test::GshostRun plain = gshost("write gswert " + kSamples + "grundsteuerwert-clean.xml");
     ASSERT_EQ(plain.status, 0);
     EXPECT_EQ(plain.out.find("#!"), std::string::npos);
-    // The change notice renders PDFs when it writes; that comes with printing.
-    EXPECT_EQ(gshost("write gswert " + kSamples + "grundsteueraendaz-clean.xml").status, 3);
+    // The change notice embeds each block's PDF when it writes.
+    const gswert_test::GshostRun notice = gshost("write gswert " + kSamples + "grundsteueraendaz-clean.xml");
+    ASSERT_EQ(notice.status, 0);
+    EXPECT_NE(notice.out.find("<Pdf>JVBERi0"), std::string::npos) << notice.out;
 }
 
 } // namespace

@@ -37,19 +37,10 @@ const qr::IXMLReader* readerOf(const qr::IJXValidator* validator) {
     return boost::any_cast<const qr::IXMLReader*>(validator->getMetaDatenartVZApp()->getWert("XMLReader"));
 }
 
-int notYetPrinting(const char* what) {
-    logLine(4, std::string(what) + ": die PDF-Erstellung wird von diesem Plug-in noch nicht angeboten");
-    return NICHT_UNTERSTUETZT;
-}
-
 } // namespace
 
 std::string GrundsteuerServiceBase::datenart() const {
     return boost::any_cast<std::string>(validator_->getMetaDatenartVZApp()->getWert("Datenart"));
-}
-
-int GrundsteuerServiceBase::print(iface::HostData*, iface::PrintContext*, iface::PrintEngine*) {
-    return notYetPrinting("Druck");
 }
 
 int GrundsteuerDataProcessingService::read(iface::HostData* data) {
@@ -104,10 +95,6 @@ int GrundsteuerAendAZDataProcessingService::read(iface::HostData* data) {
 
 int GrundsteuerAendAZDataProcessingService::readVariant(iface::HostData*) {
     return NICHT_UNTERSTUETZT;
-}
-
-int GrundsteuerAendAZDataProcessingService::write(iface::HostData*, iface::PrintContext*, iface::PrintEngine*) {
-    return notYetPrinting("Schreiben mit eingebettetem PDF");
 }
 
 int GrundsteuerAendAZDataProcessingService::process(iface::HostData* data, iface::HostDefdaten* defdaten,

@@ -27,7 +27,8 @@ private:
 
 namespace nubo::grundsteuer {
 
-// What both forms' services share: the validator and the embedded print template.
+// What both forms' services share: the validator and the embedded print template. The print operations (and
+// the change notice's write, which embeds PDFs) come with the print layer's services.
 class GrundsteuerServiceBase : public nubo::jux2::QuarinDataProcessingService {
 public:
     GrundsteuerServiceBase(const quarinrules_54_0::IJXValidator* validator, const unsigned char* templateData,
@@ -35,9 +36,6 @@ public:
                            const nubo::jux2::ProcessingInfoList& list, nubo::plugin2::iface::HostContext* hostContext)
         : QuarinDataProcessingService(list, hostContext), validator_(validator), templateData_(templateData),
           templateCompressedSize_(templateCompressedSize), templateSize_(templateSize) {}
-
-    int print(nubo::plugin2::iface::HostData* data, nubo::plugin2::iface::PrintContext* printContext,
-              nubo::plugin2::iface::PrintEngine* engine) override;
 
 protected:
     std::string datenart() const;
@@ -66,8 +64,6 @@ public:
     using GrundsteuerServiceBase::GrundsteuerServiceBase;
     int read(nubo::plugin2::iface::HostData* data) override;
     int readVariant(nubo::plugin2::iface::HostData* data) override;
-    int write(nubo::plugin2::iface::HostData* data, nubo::plugin2::iface::PrintContext* printContext,
-              nubo::plugin2::iface::PrintEngine* engine) override;
     int process(nubo::plugin2::iface::HostData* data, nubo::plugin2::iface::HostDefdaten* defdaten,
                 nubo::plugin2::iface::ResultList* results) override;
 };

@@ -33,6 +33,8 @@ public:
     virtual bool rename(const std::string& newPath) = 0;
     virtual std::string getFileName() const = 0;
     virtual bool checkAccess(int mode) const = 0;
+    // The whole content of the file into the text; false when it cannot be read.
+    virtual bool readAll(std::string& content) const = 0;
 };
 
 } // namespace nubo::plugin2::iface

@@ -7,6 +7,7 @@
 
 namespace nubo::plugin2::iface {
 
+class Steuerfall;
 class TransferHeader;
 
 // Options of one host call; owned by the host. The plug-in reads only some of them.
@@ -56,6 +57,13 @@ public:
     virtual void setTestfall(bool testfall) = 0;
     virtual void setProtokoll(bool protokoll) = 0;
     virtual bool isTestfall() const = 0;
+    // The tax case of the call; owned by the host, null when there is none.
+    virtual Steuerfall* getSteuerfall() const = 0;
+    virtual std::string getFusstext() const = 0;
+    // Non-zero for a preview print.
+    virtual int32_t getPreview() const = 0;
+    // Whether the printout names no document type.
+    virtual bool isDokumenttypUnterdrueckt() const = 0;
 };
 
 } // namespace nubo::plugin2::iface

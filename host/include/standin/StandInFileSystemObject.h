@@ -24,6 +24,7 @@ public:
     bool rename(const std::string& newPath) override;
     std::string getFileName() const override;
     bool checkAccess(int mode) const override;
+    bool readAll(std::string& content) const override;
 
 private:
     std::string path_;

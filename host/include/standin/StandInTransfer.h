@@ -2,6 +2,7 @@
 
 #include "nuboapi/HostData.h"
 #include "nuboapi/INutzdaten.h"
+#include "nuboapi/Steuerfall.h"
 #include "nuboapi/TransferHeader.h"
 #include "nuboapi/TransferOptions.h"
 
@@ -29,6 +30,22 @@ public:
     void setTransferTicket(const std::string& value) override { transferTicket = value; }
 };
 
+// A tax case with plain fields.
+class NUBOAPI_EXPORT StandInSteuerfall : public nubo::plugin2::iface::Steuerfall {
+public:
+    std::string kennung, uebermittlungszeitpunkt, hersteller, testmerker, hashcode, versandart;
+    bool signiert = false;
+
+    ~StandInSteuerfall() override;
+    std::string getKennung() const override { return kennung; }
+    std::string getUebermittlungszeitpunkt() const override { return uebermittlungszeitpunkt; }
+    std::string getHersteller() const override { return hersteller; }
+    std::string getTestmerker() const override { return testmerker; }
+    std::string getHashcode() const override { return hashcode; }
+    std::string getVersandart() const override { return versandart; }
+    bool isSigniert() const override { return signiert; }
+};
+
 // Transfer options with plain fields; parse takes command-line options such as --hinweise or --pdf=name.
 class NUBOAPI_EXPORT StandInTransferOptions : public nubo::plugin2::iface::TransferOptions {
 public:
@@ -39,6 +56,11 @@ public:
          komprimierung = false, verschluesselung = false, authentifiziert = false, protokoll = false,
          vorschau = false, duplex = false, testfall = false;
     int32_t timeout = 0, druckModus = 0;
+    // The tax case; getSteuerfall hands it out while hasSteuerfall is set.
+    StandInSteuerfall steuerfall;
+    bool hasSteuerfall = true, dokumenttypUnterdrueckt = false;
+    std::string fusstext;
+    int32_t preview = 0;
 
     // Takes the options it knows (--hinweise, --alle-regeln, --druck, --pdf=NAME, --testfall, --vorschau,
     // --protokoll-druck, --hersteller=ID, --ohne-freigabedatum); returns the other arguments.
@@ -83,6 +105,10 @@ public:
     void setTestfall(bool value) override { testfall = value; }
     void setProtokoll(bool value) override { protokoll = value; }
     bool isTestfall() const override { return testfall; }
+    nubo::plugin2::iface::Steuerfall* getSteuerfall() const override;
+    std::string getFusstext() const override { return fusstext; }
+    int32_t getPreview() const override { return preview; }
+    bool isDokumenttypUnterdrueckt() const override { return dokumenttypUnterdrueckt; }
 };
 
 // The data of one call: the input document, the options, the data blocks (owned) and the output.

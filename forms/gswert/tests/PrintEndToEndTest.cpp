@@ -1,0 +1,210 @@
+// Printing through the command-line host: one PDF per block under the names of the print request, the text of
+// each block in its PDF, the page count the layout predicts, and the change notice's PDFs embedded by write.
+
+#include "GshostRun.h"
+
+#include "standin/PrintPageLayout.h"
+#include "util/Base64.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for one test, removed afterwards.
+struct Folder {
+    fs::path path;
+    explicit Folder(const std::string& name)
+        : path(fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
+        fs::remove_all(path);
+        fs::create_directories(path / "out");
+    }
+    ~Folder() { fs::remove_all(path); }
+    std::string write(const std::string& name, const std::string& text) const {
+        std::ofstream(path / name, std::ios::binary) << text;
+        return (path / name).string();
+    }
+};
+
+// A command's stdout and exit status, run in a folder.
+gswert_test::GshostRun runIn(const fs::path& folder, const std::string& arguments) {
+    const std::string command = "cd " + folder.string() + " && " + NUBO_GSHOST + " " + arguments + " 2>/dev/null";
+    gswert_test::GshostRun result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return result;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        result.out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string capture(const std::string& command) {
+    std::string out;
+    FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
+    if (!pipe)
+        return out;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, n);
+    ::pclose(pipe);
+    return out;
+}
+
+int pagesOf(const fs::path& pdf) {
+    std::smatch m;
+    const std::string info = capture("pdfinfo " + pdf.string());
+    return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
+}
+
+// The text of the PDF with every run of blanks as one blank.
+std::string textOf(const fs::path& pdf) {
+    return std::regex_replace(capture("pdftotext " + pdf.string() + " -"), std::regex(" +"), " ");
+}
+
+const char* const kHead =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
+    "version=\"11\"><TransferHeader version=\"11\"><Verfahren>ElsterErklaerung</Verfahren><DatenArt>%s</DatenArt>"
+    "<Vorgang>send-Auth</Vorgang><HerstellerID>74931</HerstellerID></TransferHeader><DatenTeil>";
+
+std::string head(const std::string& datenArt) {
+    std::string text = kHead;
+    text.replace(text.find("%s"), 2, datenArt);
+    return text;
+}
+
+// A declaration block: a sole owner and the given parcel rows, on the street given.
+std::string declarationBlock(const std::string& ticket, const std::string& street, int parcels) {
+    std::string rows;
+    for (int i = 1; i <= parcels; ++i)
+        rows += "<Einz><E7401141>Mitte</E7401141><E7401142>1234</E7401142><E7401143>3</E7401143><E7401144>" +
+                std::to_string(100 + i) + "</E7401144><E7401145>2</E7401145><E7411001>412</E7411001>"
+                "<E7410702>1</E7410702><E7410703>1</E7410703></Einz>";
+    return "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>" + ticket +
+           "</NutzdatenTicket><Empfaenger id=\"F\">1121</Empfaenger></NutzdatenHeader><Nutzdaten><E88 "
+           "xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\"><GW1>"
+           "<Ang_Feststellung><E7401311>2</E7401311><E7401310>1</E7401310></Ang_Feststellung><Lage><E7401124>" +
+           street + "</E7401124><E7401125>12</E7401125><E7401121>10115</E7401121><E7401122>Berlin</E7401122>"
+           "</Lage><Gemarkungen>" + rows + "</Gemarkungen><Eigentumsverh><E7401340>0</E7401340></Eigentumsverh>"
+           "<Eigentuemer><Beteiligter>1</Beteiligter><E7404510>03</E7404510><E7404518>14.03.1968</E7404518>"
+           "<E7404513>Mustermann</E7404513><E7404511>Erika</E7404511><E7404524>Hauptstraße</E7404524>"
+           "<E7404525>12</E7404525><E7404540>10115</E7404540><E7404522>Berlin</E7404522><E7404573>1121081508150"
+           "</E7404573><E7404519>86095742719</E7404519><Anteil><E7404570>1</E7404570><E7404571>1</E7404571>"
+           "</Anteil></Eigentuemer></GW1><Vorsatz><Unterfallart>88</Unterfallart><Vorgang>01</Vorgang><Zeitraum>"
+           "2025</Zeitraum><AbsName>Erika Mustermann</AbsName><AbsStr>Hauptstraße 12</AbsStr><AbsPlz>10115</AbsPlz>"
+           "<AbsOrt>Berlin</AbsOrt><Copyright>Beispielsoftware GmbH</Copyright></Vorsatz></E88></Nutzdaten>"
+           "</Nutzdatenblock>";
+}
+
+// The lines of such a block's printout: the title, and each block with values its heading and one row per
+// value (the Vorsatz with the TeleNummer and the office number the processing adds).
+int declarationLines(int parcels) {
+    const int vorsatz = 1 + 8 + 2, feststellung = 1 + 2, lage = 1 + 4, gemarkungen = 1 + 8 * parcels,
+              eigentum = 1 + 1, eigentuemer = 1 + 11 + 2;
+    return 1 + vorsatz + feststellung + lage + gemarkungen + eigentum + eigentuemer;
+}
+
+int pagesFor(int lines) {
+    const int perPage = nubo::standin::PrintPageLayout::linesPerPage();
+    return (lines + perPage - 1) / perPage;
+}
+
+TEST(PrintEndToEnd, OnePdfPerBlockUnderTheRequestedName) {
+    const Folder folder("gswert-druck");
+    const std::string document = folder.write(
+        "d.xml", head("Grundsteuerwert") + declarationBlock("T1", "Lindenallee", 1) +
+                     declarationBlock("T2", "Birkenweg", 10) + "</DatenTeil></Quarin>");
+    const gswert_test::GshostRun r = runIn(folder.path, "print gswert " + document + " --pdf=out/d.pdf");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("pdf: out/d_T1.pdf\npdf: out/d_T2.pdf\nprint result: 0 NUBO_OK\n"), std::string::npos)
+        << r.out;
+    const fs::path t1 = folder.path / "out" / "d_T1.pdf", t2 = folder.path / "out" / "d_T2.pdf";
+    ASSERT_TRUE(fs::exists(t1));
+    ASSERT_TRUE(fs::exists(t2));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path / "out"), fs::directory_iterator()), 2);
+
+    const std::string text1 = textOf(t1), text2 = textOf(t2);
+    EXPECT_NE(text1.find("/GW1/Lage/E7401124[1,1,1] Lindenallee"), std::string::npos) << text1;
+    EXPECT_EQ(text1.find("Birkenweg"), std::string::npos);
+    EXPECT_NE(text2.find("/GW1/Lage/E7401124[1,1,1] Birkenweg"), std::string::npos) << text2;
+    EXPECT_NE(text2.find("/GW1/Gemarkungen/Einz/E7401144[1,1,10,1] 110"), std::string::npos) << text2;
+    EXPECT_NE(text2.find("Eigentümerinnen und Eigentümer"), std::string::npos);
+    EXPECT_EQ(text2.find("Lindenallee"), std::string::npos);
+
+    EXPECT_EQ(pagesOf(t1), pagesFor(declarationLines(1)));
+    EXPECT_EQ(pagesOf(t2), pagesFor(declarationLines(10)));
+    EXPECT_GT(pagesOf(t2), 1);
+    EXPECT_NE(text2.find("Seite 1 von " + std::to_string(pagesOf(t2))), std::string::npos);
+}
+
+TEST(PrintEndToEnd, TheChangeNoticeEmbedsItsPdfs) {
+    const Folder folder("gswert-aenderung");
+    auto block = [](const std::string& ticket, const std::string& street) {
+        return "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>" + ticket +
+               "</NutzdatenTicket><Empfaenger id=\"F\">1121</Empfaenger></NutzdatenHeader><Nutzdaten>"
+               "<GrundsteuerAendAZ xmlns=\"http://xml.nubo.local/quarin/quarinnachricht/grundsteueraendaz/v2\" "
+               "version=\"2\"><Aenderungsanzeige><Aenderungsstichtag>2025</Aenderungsstichtag><Lage><Str>" +
+               street + "</Str><HausNr>12</HausNr><Plz>10115</Plz><Ort>Berlin</Ort></Lage></Aenderungsanzeige>"
+               "</GrundsteuerAendAZ></Nutzdaten></Nutzdatenblock>";
+    };
+    // The change notice takes one block per transfer.
+    const std::string document =
+        folder.write("a.xml", head("GrundsteuerAendAZ") + block("A1", "Lindenallee") + "</DatenTeil></Quarin>");
+    const gswert_test::GshostRun r = runIn(folder.path, "write gswert " + document + " --process");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::size_t open = r.out.find("<Pdf>"), close = r.out.find("</Pdf>");
+    ASSERT_TRUE(open != std::string::npos && close > open) << r.out;
+    const std::string bytes = nubo::util::base64Decode(r.out.substr(open + 5, close - open - 5));
+    EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
+    folder.write("eingebettet.pdf", bytes);
+    const std::string text = textOf(folder.path / "eingebettet.pdf");
+    EXPECT_NE(text.find("/Aenderungsanzeige/Lage/Str[1,1,1] Lindenallee"), std::string::npos) << text;
+    EXPECT_NE(text.find("Anzeige über die Änderung der tatsächlichen Verhältnisse"), std::string::npos) << text;
+    EXPECT_EQ(pagesOf(folder.path / "eingebettet.pdf"), 1);
+    // "Pdf" closes the block's "Nutzdaten".
+    EXPECT_NE(r.out.find("</Pdf>\r\n\t</Nutzdaten>"), std::string::npos) << r.out.substr(0, 2000);
+
+    // The print of the change notice writes the file itself.
+    const gswert_test::GshostRun p = runIn(folder.path, "print gswert " + document + " --pdf=out/a.pdf --signed");
+    ASSERT_EQ(p.status, 0) << p.out;
+    EXPECT_NE(textOf(folder.path / "out" / "a.pdf").find("Lindenallee"), std::string::npos);
+}
+
+TEST(PrintEndToEnd, FailuresHaveTheirCodes) {
+    const Folder folder("gswert-fehler");
+    const std::string two = folder.write("d.xml", head("Grundsteuerwert") + declarationBlock("T1", "A", 1) +
+                                                      declarationBlock("T2", "B", 1) + "</DatenTeil></Quarin>");
+    // A folder that does not exist: the pipeline's probe refuses the names.
+    gswert_test::GshostRun r = runIn(folder.path, "print gswert " + two + " --pdf=fehlt/d.pdf");
+    EXPECT_EQ(r.status, 3) << r.out;
+    EXPECT_NE(r.out.find("result: 610501004 NUBO_PRINT_UNGUELTIGER_DATEI_PFAD"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("print result"), std::string::npos);
+    // A template of the caller's that names an unregistered fixation.
+    const std::string vorlage = folder.write(
+        "vorlage.xml", "<?xml version=\"1.0\"?><druckvorlage><fixierungsklasse klassenname=\"GrundsteuerwertVorbereitung\"/>"
+                       "</druckvorlage>");
+    r = runIn(folder.path, "print gswert " + two + " --pdf=out/d.pdf --setting nubo.druck.druckvorlage=" + vorlage);
+    EXPECT_EQ(r.status, 3) << r.out;
+    EXPECT_NE(r.out.find("print result: 610501009 NUBO_PRINT_ABBRUCH_DRUCKVORBEREITUNG"), std::string::npos) << r.out;
+    // The JSON form carries the print's code and files.
+    r = runIn(folder.path, "print gswert " + two + " --pdf=out/j.pdf --json");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("\"printCode\":0,\"printCodeName\":\"NUBO_OK\",\"pdfs\":[\"out/j_T1.pdf\",\"out/j_T2.pdf\"]}"),
+              std::string::npos)
+        << r.out;
+    // Usage.
+    EXPECT_EQ(runIn(folder.path, "print gswert " + two).status, 4);
+    EXPECT_EQ(runIn(folder.path, "print gswert " + two + " --pdf=x.pdf --mode irgendwie").status, 4);
+}
+
+} // namespace
