@@ -14,11 +14,14 @@
 #include "rules/runtime/RepetitionNotUniqueErrorCache.h"
 #include "rules/values/ValueComparison.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nubo::forms {
@@ -83,6 +86,19 @@ struct Space {
     static Space dense(std::vector<int> lower, std::vector<Iterated> levels) {
         return Space{std::move(lower), std::move(levels), false, true};
     }
+};
+
+// A section of a form as its rules see it: its container, the tails of the references to the container and to
+// a field in it, and the states its rules walk. Each form describes its sections once (<form>/<part>/Sections.h).
+struct Section {
+    const char* container;      // "/GW1/Eigentuemer"
+    const char* containerTail;  // "@-2@1@e"
+    const char* fieldTail;      // "@-2@1@e@1"
+    Space space;
+
+    // The reference text of the container, and of one of its fields.
+    std::string group() const { return std::string(container) + containerTail; }
+    std::string field(const std::string& id) const { return id + fieldTail; }
 };
 
 // A reference from its text: the name (a field id, or a container path beginning with "/"), then for every level
@@ -213,6 +229,24 @@ public:
     NumValue numberOver(const FieldReferences& refs,
                         quarinrules_54_0::JUXRationalNumber (quarinrules_54_0::RuntimeController::*fn)(
                             const IterationState&, const FieldReferences&) const) const;
+    // The filled fields, and the filled containers, among the references (numberOver).
+    NumValue countFilled(const FieldReferences& refs) const;
+    NumValue countFilledContainers(const FieldReferences& refs) const;
+    // The occurrence number of the instance the reference resolves to at the state.
+    NumValue occurrenceNumber(const FieldReference& ref) const;
+    // Code points [from, to) of the instance the reference resolves to at the state, as text or as number.
+    StrValue substring(const FieldReference& ref, int from, int to) const;
+    NumValue substringAsNumber(const FieldReference& ref, int from, int to) const;
+    // Whether any container the references name holds something.
+    Cond isAnyContainerFilled(const FieldReferences& refs) const;
+    // a / b, exact; NaN for a zero divisor.
+    NumValue quotient(const NumValue& a, const NumValue& b) const;
+    NumValue countFilled(FieldReferences&&) const = delete;
+    NumValue countFilledContainers(FieldReferences&&) const = delete;
+    NumValue occurrenceNumber(FieldReference&&) const = delete;
+    StrValue substring(FieldReference&&, int, int) const = delete;
+    NumValue substringAsNumber(FieldReference&&, int, int) const = delete;
+    Cond isAnyContainerFilled(FieldReferences&&) const = delete;
 
     StrValue str(const FieldReference& field) const;
     NumValue num(const FieldReference& field) const;
@@ -249,5 +283,14 @@ void runRule(MainValidatorController& controller, const OuterIndices& outer, con
 
 // The iteration space of a rule for the run's data.
 quarinrules_54_0::IterationSpace makeSpace(MainValidatorController& controller, const Space& space);
+
+// The member of a rule family's table with the rule id; a missing id is a fault of the table.
+template <typename Row, std::size_t N>
+const Row& familyMember(const Row (&rows)[N], std::string_view id) {
+    for (const Row& row : rows)
+        if (id == row.def.id)
+            return row;
+    throw std::logic_error("Regel " + std::string(id) + " fehlt in ihrer Tabelle");
+}
 
 } // namespace nubo::forms
