@@ -63,6 +63,10 @@ FORMS = "forms"
 UNCHECKED = "unchecked"          # bench/, assets/, the rest of host/
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".inc")
+
+# Headers a form's build generates from its forms/<form>/RuleLists.txt (forms/FormRules.cmake); they belong to
+# the form.
+GENERATED_FORM_HEADERS = ("RuleDeclarations.h", "DispatchLists.h")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -141,6 +145,9 @@ def resolve(including, quote, path):
         full = os.path.normpath(os.path.join(ROOT, c))
         if os.path.isfile(full):
             return os.path.relpath(full, ROOT)
+    form, _, name = path.partition("/")
+    if name in GENERATED_FORM_HEADERS and os.path.isfile(os.path.join(ROOT, "forms", form, "RuleLists.txt")):
+        return os.path.join("forms", form, name)
     return None
 
 

@@ -3,8 +3,8 @@
 
 #include "frame/RuleFrame.h"
 
-#include "rules/RuntimeConstants.h"
-#include "rules/tests/RuleApiTestSupport.h"
+#include "rules/runtime/RuntimeConstants.h"
+#include "testsupport/RuleApiTestSupport.h"
 
 #include <gtest/gtest.h>
 
