@@ -8,6 +8,8 @@
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/Meta_nubo_grundsteuerwert_2.h"
 
+#include "frame/tests/FormStore.h"
+
 #include "plugin/pipeline/AreaSumConditions.h"
 #include "plugin/datablocks/JUXDaten.h"
 #include "plugin/datablocks/JUXIdentifier.h"
@@ -57,61 +59,26 @@ inline boost::posix_time::ptime referenceTime() {
 }
 
 // Values put into the data store by hand; the rules are called on it directly, without the formal check.
-class StoreRun {
+class StoreRun : public nubo::forms::test::FormStore {
 public:
-    StoreRun()
-        : meta(static_cast<Meta_nubo_grundsteuerwert_2*>(getMetaInstance())),
-          store(&meta->model().getValidierung(), nullptr, nullptr) {
+    StoreRun() : FormStore(static_cast<Meta_nubo_grundsteuerwert_2*>(getMetaInstance())->model()) {
         options.now = referenceTime();
     }
 
-    // Field id and indices from level 1 on, as {1, 1, 1} for /GW1/Lage/E7401124; the enclosing container
-    // instances are recorded as the formal check records them.
     StoreRun& set(const std::string& field, std::vector<int> indices, const std::string& value) {
-        std::string path = meta->model().getValidierung().getPfadName(field);
-        std::vector<int> containerIndices = indices;
-        store.setValue(qr::RtInternalIdentifier(field, std::move(indices), -2), value, value);
-        for (std::size_t cut = path.rfind('/'); cut != std::string::npos && cut > 0 && !containerIndices.empty();
-             cut = path.rfind('/')) {
-            path.resize(cut);
-            containerIndices.pop_back();
-            store.setValue(qr::RtInternalIdentifier(path, containerIndices, -2), qr::SKIP_MARKER, qr::SKIP_MARKER);
-        }
+        FormStore::set(field, std::move(indices), value);
         return *this;
     }
     StoreRun& refuse(const std::string& field, std::vector<int> indices) {
-        store.markInvalid(qr::RtInternalIdentifier(field, std::move(indices), -2));
+        FormStore::refuse(field, std::move(indices));
         return *this;
     }
-
-    qr::MainValidatorController& controller() {
-        if (!controller_) {
-            store.setDaten(&daten);
-            store.buildIdentifierTables();
-            controller_ = std::make_unique<qr::MainValidatorController>(ergebnis, store, validationLogger, options,
-                                                                        meta->model().getValidierung(), nullptr);
-        }
-        return *controller_;
-    }
-
     StoreRun& run(nubo::forms::RuleFunction rule, const nubo::forms::OuterIndices& outer = {1}) {
-        static const nubo::forms::RuleObject none;
-        rule(none, controller(), outer);
+        FormStore::run(rule, outer);
         return *this;
     }
 
     std::vector<std::string> lines() const { return findingLines(ergebnis.findings, {}); }
-
-    Meta_nubo_grundsteuerwert_2* meta;
-    qr::RtDataStore store;
-    qr::ValidationOptions options;
-    qr::ruleapi::RecordingLogger logger;
-    qr::ValidationLogger validationLogger{&logger};
-    qr::ruleapi::RecordingErgebnis ergebnis;
-    qr::ruleapi::TestDaten daten;
-
-private:
-    std::unique_ptr<qr::MainValidatorController> controller_;
 };
 
 // A payload checked by the declaration's validator: formal check, lists and rules of the rule kind.
