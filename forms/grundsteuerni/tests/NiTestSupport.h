@@ -11,7 +11,9 @@
 #include "plugin/datablocks/JUXDaten.h"
 #include "plugin/datablocks/JUXIdentifier.h"
 #include "plugin/pipeline/AreaSumConditions.h"
+#include "plugin/pipeline/DefdatenSteuernummerImpl.h"
 #include "rules/runtime/ValidationOptions.h"
+#include "standin/ReferenceData.h"
 #include "testsupport/RuleApiTestSupport.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
@@ -57,8 +59,13 @@ public:
             {"Summe_Flurstuecksflaechen_wE_kleiner_gleich_10000", &small},
             {"Summe_Flurstuecksflaechen_wE_groesser_10000", &large},
             {"Bebaut_Befestigt_groesser_Summe_Flurstuecksflaechen_wE", &built}};
+        // The stand-in host's reference data, for the tax numbers.
+        static nubo::standin::ReferenceData referenceData =
+            nubo::standin::ReferenceData::fromFile(nubo::standin::ReferenceData::defaultFixturePath());
+        static nubo::jux2::DefdatenSteuernummerImpl defdaten(&referenceData);
         ergebnis.findings.clear();
         qr::ValidationOptions options;
+        options.defdaten = &defdaten;
         options.regelart = regelart;
         options.checkMode = 2;
         options.now = referenceTime();
