@@ -11,7 +11,7 @@ class IQuarinDataProcessingService;
 class ISchemaResolverService;
 class ISelectListService;
 class PluginRegistry;
-}
+}  // namespace nubo::plugin2::iface
 
 namespace quarinrules_54_0 {
 class IJXValidator;
@@ -19,12 +19,12 @@ class IJXValidator;
 
 GSNI_EXPORT bool nubo_plugin2_initialize(nubo::plugin2::iface::PluginRegistry* registry);
 GSNI_EXPORT void nubo_plugin_get_types(std::vector<int>* types);
-GSNI_EXPORT nubo::plugin2::iface::IQuarinDataProcessingService* nubo_plugin_get_dataprocessing_service_grundsteuerni(
-    nubo::plugin2::iface::HostContext* hostContext);
-GSNI_EXPORT nubo::plugin2::iface::IProcessingInfoService* nubo_plugin_get_processinginformation_service_grundsteuerni(
-    nubo::plugin2::iface::HostContext* hostContext);
-GSNI_EXPORT nubo::plugin2::iface::ISchemaResolverService* nubo_plugin_get_schema_resolver_service_grundsteuerni(
-    nubo::plugin2::iface::HostContext* hostContext);
+GSNI_EXPORT nubo::plugin2::iface::IQuarinDataProcessingService*
+nubo_plugin_get_dataprocessing_service_grundsteuerni(nubo::plugin2::iface::HostContext* hostContext);
+GSNI_EXPORT nubo::plugin2::iface::IProcessingInfoService*
+nubo_plugin_get_processinginformation_service_grundsteuerni(nubo::plugin2::iface::HostContext* hostContext);
+GSNI_EXPORT nubo::plugin2::iface::ISchemaResolverService*
+nubo_plugin_get_schema_resolver_service_grundsteuerni(nubo::plugin2::iface::HostContext* hostContext);
 GSNI_EXPORT nubo::plugin2::iface::ISelectListService* nubo_plugin_get_selectlistservice_grundsteuerni(
     nubo::plugin2::iface::HostContext* hostContext);
 
@@ -32,4 +32,4 @@ namespace nubo::grundsteuer {
 
 const quarinrules_54_0::IJXValidator* getGrundsteuerNIValidator();
 
-} // namespace nubo::grundsteuer
+}  // namespace nubo::grundsteuer

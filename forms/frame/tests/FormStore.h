@@ -3,17 +3,16 @@
 // A form's data store filled by hand, for tests that call rules, filters or controller tests on it directly,
 // without the formal check.
 
-#include "frame/RuleFrame.h"
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "frame/RuleFrame.h"
 #include "rules/meta/MetaDataValidierungIntern.h"
 #include "rules/meta/MetaDatenartVZApp.h"
 #include "rules/runtime/RuntimeConstants.h"
 #include "rules/runtime/ValidationOptions.h"
 #include "testsupport/RuleApiTestSupport.h"
-
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace nubo::forms::test {
 
@@ -28,8 +27,8 @@ public:
         std::string path = model_.getValidierung().getPfadName(field);
         std::vector<int> containerIndices = indices;
         store.setValue(quarinrules_54_0::RtInternalIdentifier(field, std::move(indices), -2), value, value);
-        for (std::size_t cut = path.rfind('/'); cut != std::string::npos && cut > 0 && !containerIndices.empty();
-             cut = path.rfind('/')) {
+        for (std::size_t cut = path.rfind('/');
+             cut != std::string::npos && cut > 0 && !containerIndices.empty(); cut = path.rfind('/')) {
             path.resize(cut);
             containerIndices.pop_back();
             store.setValue(quarinrules_54_0::RtInternalIdentifier(path, containerIndices, -2),

@@ -1,18 +1,17 @@
-#include "grundsteuerni/FormProperties.h"
-#include "grundsteuerni/MetaTables.h"
-#include "grundsteuerni/Meta_nubo_grundsteuerni_2.h"
-#include "grundsteuerni/T_nubo_grundsteuerni_2.h"
-#include "grundsteuerwert/T_nubo_grundsteuerwert_2.h"
-
-#include "rules/payload/IMetaContainer.h"
-#include "rules/values/IFormatDefinition.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "grundsteuerni/FormProperties.h"
+#include "grundsteuerni/MetaTables.h"
+#include "grundsteuerni/Meta_nubo_grundsteuerni_2.h"
+#include "grundsteuerni/T_nubo_grundsteuerni_2.h"
+#include "grundsteuerwert/T_nubo_grundsteuerwert_2.h"
+#include "rules/payload/IMetaContainer.h"
+#include "rules/values/IFormatDefinition.h"
 
 namespace {
 
@@ -21,22 +20,19 @@ namespace qr = quarinrules_54_0;
 
 const qr::ContainerEintrag* container(const std::string& path) {
     for (const qr::ContainerEintrag* c = ni::kContainerTabelle; c->pfad; ++c)
-        if (path == c->pfad)
-            return c;
+        if (path == c->pfad) return c;
     return nullptr;
 }
 
 const qr::FeldEintrag* field(const std::string& id) {
     for (const qr::FeldEintrag* f = ni::kFeldTabelle; f->pfad; ++f)
-        if (id == f->uniqueName)
-            return f;
+        if (id == f->uniqueName) return f;
     return nullptr;
 }
 
 TEST(GrundsteuerNITables, GeneratedTablesHoldTheCounts) {
     std::size_t containers = 0;
-    while (ni::kContainerTabelle[containers].pfad)
-        ++containers;
+    while (ni::kContainerTabelle[containers].pfad) ++containers;
     EXPECT_EQ(containers, 61u);
     std::size_t fields = 0;
     std::set<const void*> records;
@@ -49,7 +45,8 @@ TEST(GrundsteuerNITables, GeneratedTablesHoldTheCounts) {
     EXPECT_EQ(fields, 231u);
     EXPECT_EQ(ni::kFeldTabelle[231].formatTyp, 10);
     EXPECT_EQ(records.size(), 74u);
-    EXPECT_EQ(fieldsPerType, (std::map<int, int>{{0, 82}, {1, 95}, {2, 4}, {4, 7}, {5, 1}, {6, 9}, {7, 28}, {9, 5}}));
+    EXPECT_EQ(fieldsPerType,
+              (std::map<int, int>{{0, 82}, {1, 95}, {2, 4}, {4, 7}, {5, 1}, {6, 9}, {7, 28}, {9, 5}}));
     EXPECT_EQ(ni::kZeichenBereichAnzahl, 16u);
     EXPECT_EQ(ni::kZeichenBereiche[15].first, 8364);
 }
@@ -60,14 +57,15 @@ TEST(GrundsteuerNITables, ContainersAndFields) {
         int32_t maxIndex;
         std::string keyFields;
     };
-    for (const Row& r : std::vector<Row>{{"/GW1/Eigentuemer", 999, "Beteiligter"},
-                                         {"/GW2/Ang_Grund/Aufstellung", 99999, ""},
-                                         {"/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur", 99999, "FlurstueckNr"},
-                                         {"/GW2/Ang_Wohn/Ang_WohnEinz", 99999, ""},
-                                         {"/GW2/Ang_Wohn/Ang_WohnEinz/Teil_Ermaessigung", 99, ""},
-                                         {"/GW2/Ang_Wohn", 1, ""},
-                                         {"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck", 99999, "FlurstueckNr"},
-                                         {"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung", 99, ""}}) {
+    for (const Row& r : std::vector<Row>{
+             {"/GW1/Eigentuemer", 999, "Beteiligter"},
+             {"/GW2/Ang_Grund/Aufstellung", 99999, ""},
+             {"/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur", 99999, "FlurstueckNr"},
+             {"/GW2/Ang_Wohn/Ang_WohnEinz", 99999, ""},
+             {"/GW2/Ang_Wohn/Ang_WohnEinz/Teil_Ermaessigung", 99, ""},
+             {"/GW2/Ang_Wohn", 1, ""},
+             {"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck", 99999, "FlurstueckNr"},
+             {"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung", 99, ""}}) {
         const qr::ContainerEintrag* c = container(r.path);
         ASSERT_NE(c, nullptr) << r.path;
         EXPECT_EQ(c->maxIndex, r.maxIndex) << r.path;
@@ -75,16 +73,15 @@ TEST(GrundsteuerNITables, ContainersAndFields) {
     }
     EXPECT_EQ(container("/GW2/Ang_Wohn/Garagen"), nullptr);
 
-    EXPECT_STREQ(field("FlurstueckNr_0")->pfad, "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/FlurstueckNr");
-    EXPECT_STREQ(field("FlurstueckNr_1")->pfad, "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/FlurstueckNr");
+    EXPECT_STREQ(field("FlurstueckNr_0")->pfad,
+                 "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/FlurstueckNr");
+    EXPECT_STREQ(field("FlurstueckNr_1")->pfad,
+                 "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/FlurstueckNr");
     std::vector<std::string> keyFields, transient, annotated;
     for (const qr::FeldEintrag* f = ni::kFeldTabelle; f->pfad; ++f) {
-        if (f->indexField)
-            keyFields.push_back(f->uniqueName);
-        if (f->transientField)
-            transient.push_back(f->uniqueName);
-        if (f->annotationen)
-            annotated.push_back(f->uniqueName);
+        if (f->indexField) keyFields.push_back(f->uniqueName);
+        if (f->transientField) transient.push_back(f->uniqueName);
+        if (f->annotationen) annotated.push_back(f->uniqueName);
     }
     EXPECT_EQ(keyFields, (std::vector<std::string>{"Beteiligter", "FlurstueckNr_0", "FlurstueckNr_1"}));
     EXPECT_EQ(transient, (std::vector<std::string>{"Bundesfinanzamtsnummer"}));
@@ -149,26 +146,28 @@ TEST(GrundsteuerNIMeta, ModelFromTheTables) {
     EXPECT_EQ(boost::any_cast<std::string>(meta->getWert("Datenart")), "GrundsteuerNI");
     EXPECT_EQ(boost::any_cast<std::string>(meta->getWert("Version")), "45.0");
     EXPECT_EQ(boost::any_cast<std::string>(meta->getWert("jXMLRootElementName")), "E88");
-    EXPECT_NE(boost::any_cast<std::string>(meta->getWert("DVLNamespace")).find("/quarin/quarinerklaerung/grundsteuerni/e88/v2"),
+    EXPECT_NE(boost::any_cast<std::string>(meta->getWert("DVLNamespace"))
+                  .find("/quarin/quarinerklaerung/grundsteuerni/e88/v2"),
               std::string::npos);
     EXPECT_TRUE(meta->getWert("VZ").empty());
-    const auto& top = boost::any_cast<const std::vector<const qr::IMetaContainer*>&>(meta->getWert("ContainerListe"));
+    const auto& top =
+        boost::any_cast<const std::vector<const qr::IMetaContainer*>&>(meta->getWert("ContainerListe"));
     std::vector<std::string> names;
-    for (const auto* c : top)
-        names.push_back(c->getName());
+    for (const auto* c : top) names.push_back(c->getName());
     EXPECT_EQ(names, (std::vector<std::string>{"GW1", "GW2", "GW3", "GW3A", "Vorsatz"}));
 }
 
-// The display texts of a code in the exemption and reduction lists, as the print and the select lists read them.
+// The display texts of a code in the exemption and reduction lists, as the print and the select lists read
+// them.
 std::string displayText(const std::string& fieldId, const std::string& code) {
     const auto& model = static_cast<ni::Meta_nubo_grundsteuerni_2*>(ni::getMetaInstance())->model();
     const qr::IFormatDefinition* format = model.getFormatDefinition(fieldId);
-    const auto& codes = boost::any_cast<const std::vector<std::string>&>(format->getParameter("EnumerationWerte"));
-    const auto& texts =
-        boost::any_cast<const std::vector<std::string>&>(format->getParameter("EnumerationOberflaechenwerte"));
+    const auto& codes =
+        boost::any_cast<const std::vector<std::string>&>(format->getParameter("EnumerationWerte"));
+    const auto& texts = boost::any_cast<const std::vector<std::string>&>(
+        format->getParameter("EnumerationOberflaechenwerte"));
     for (std::size_t i = 0; i < codes.size(); ++i)
-        if (codes[i] == code)
-            return texts.at(i);
+        if (codes[i] == code) return texts.at(i);
     return "(kein Code " + code + ")";
 }
 
@@ -178,13 +177,14 @@ TEST(GrundsteuerNIMeta, ValueListsWithTheirOwnDisplayTexts) {
     EXPECT_EQ(gesamt.back(), ')');
     EXPECT_EQ(nichtAbgrenzbar, gesamt + ".");
     EXPECT_EQ(displayText("E7440505", "15"), gesamt + ".");
-    EXPECT_EQ(displayText("E7441101", "06"), "6 Grundbesitz der Religionsgesellschaften, die Körperschaften des "
-                                             "öffentlichen Rechts sind, und der jüdischen Kultusgemeinden, der am 1. "
-                                             "Januar 1987 und im Veranlagungszeitpunkt zu einem nach Kirchenrecht "
-                                             "gesonderten Vermögen, insbesondere einem Stellenfonds gehört, dessen "
-                                             "Erträge ausschließlich für die Besoldung und Versorgung der Geistlichen "
-                                             "und Kirchendiener sowie ihrer Hinterbliebenen bestimmt sind (§ 3 Absatz 1 "
-                                             "Satz 1 Nummer 6 Grundsteuergesetz)");
+    EXPECT_EQ(displayText("E7441101", "06"),
+              "6 Grundbesitz der Religionsgesellschaften, die Körperschaften des "
+              "öffentlichen Rechts sind, und der jüdischen Kultusgemeinden, der am 1. "
+              "Januar 1987 und im Veranlagungszeitpunkt zu einem nach Kirchenrecht "
+              "gesonderten Vermögen, insbesondere einem Stellenfonds gehört, dessen "
+              "Erträge ausschließlich für die Besoldung und Versorgung der Geistlichen "
+              "und Kirchendiener sowie ihrer Hinterbliebenen bestimmt sind (§ 3 Absatz 1 "
+              "Satz 1 Nummer 6 Grundsteuergesetz)");
     const std::string gesamt06 = displayText("E7401362", "06");
     EXPECT_EQ(gesamt06.substr(gesamt06.size() - 15), "Nummer 6 GrStG)");
     EXPECT_NE(displayText("E7422003", "13"), displayText("E7440401", "13"));

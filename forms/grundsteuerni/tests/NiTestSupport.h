@@ -3,11 +3,14 @@
 // Small Lower Saxony declarations for the form's tests: values put into the data store by hand, or a payload
 // checked by the validator with the application conditions the declaration pipeline registers.
 
-#include "grundsteuerni/JXValidator_nubo_grundsteuerni_2.h"
-#include "grundsteuerni/Meta_nubo_grundsteuerni_2.h"
+#include <boost/date_time/posix_time/posix_time.hpp>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "frame/tests/FormStore.h"
-
+#include "grundsteuerni/JXValidator_nubo_grundsteuerni_2.h"
+#include "grundsteuerni/Meta_nubo_grundsteuerni_2.h"
 #include "plugin/datablocks/JUXDaten.h"
 #include "plugin/datablocks/JUXIdentifier.h"
 #include "plugin/pipeline/AreaSumConditions.h"
@@ -15,12 +18,6 @@
 #include "rules/runtime/ValidationOptions.h"
 #include "standin/ReferenceData.h"
 #include "testsupport/RuleApiTestSupport.h"
-
-#include <boost/date_time/posix_time/posix_time.hpp>
-
-#include <map>
-#include <string>
-#include <vector>
 
 namespace nubo_grundsteuerni_2::test {
 
@@ -42,7 +39,8 @@ public:
     Store() : FormStore(model()) { options.now = referenceTime(); }
 };
 
-// A payload checked by the declaration's validator: formal check, occurrence lists and the lists of the rule kind.
+// A payload checked by the declaration's validator: formal check, occurrence lists and the lists of the rule
+// kind.
 class Declaration {
 public:
     // Payload path and indices from level 1 on, as ("/GW1/Lage/E7401124", {1, 1, 1}).
@@ -53,8 +51,8 @@ public:
 
     const std::vector<qr::ruleapi::Finding>& check(int regelart) {
         static const JXValidator_nubo_grundsteuerni_2 validator;
-        static nubo::jux2::CheckSummeFlurstuecksflaechen small(getMetaInstance(), 0), large(getMetaInstance(), 1),
-            built(getMetaInstance(), 2);
+        static nubo::jux2::CheckSummeFlurstuecksflaechen small(getMetaInstance(), 0),
+            large(getMetaInstance(), 1), built(getMetaInstance(), 2);
         std::map<std::string, qr::IApplikationsBed*> conditions{
             {"Summe_Flurstuecksflaechen_wE_kleiner_gleich_10000", &small},
             {"Summe_Flurstuecksflaechen_wE_groesser_10000", &large},

@@ -1,13 +1,7 @@
-#include "nuboapi/Services.h"
-#include "standin/StandInHostContext.h"
-#include "standin/StandInPluginRegistry.h"
-#include "testsupport/GshostRun.h"
-
-#include <gtest/gtest.h>
-#include <zlib.h>
-
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "nuboapi/Services.h"
+#include "standin/StandInHostContext.h"
+#include "standin/StandInPluginRegistry.h"
+#include "testsupport/GshostRun.h"
+
 namespace {
 
 namespace iface = nubo::plugin2::iface;
@@ -33,8 +32,7 @@ class Library {
 public:
     Library() {
         handle = ::dlopen(NUBO_GSNI_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            throw std::runtime_error(::dlerror());
+        if (!handle) throw std::runtime_error(::dlerror());
     }
     ~Library() { ::dlclose(handle); }
     template <class F>
@@ -51,7 +49,9 @@ Library& library() {
 
 using Map = std::map<std::string, std::string>;
 
-const Map kProperties{{"Label-Information", "45.0"}, {"Datenart", "GrundsteuerNI"}, {"Version", "2"},
+const Map kProperties{{"Label-Information", "45.0"},
+                      {"Datenart", "GrundsteuerNI"},
+                      {"Version", "2"},
                       {"JUX Runtime-Version", "54_0"}};
 const Map kDataProcessingProperties{{"Label-Information", "45.0"},
                                     {"Datenart", "GrundsteuerNI"},
@@ -107,8 +107,7 @@ TEST(GsniPlugin, ExactlyTheExports) {
         std::string text(line.data());
         text.erase(text.find_last_not_of('\n') + 1);
         const std::size_t name = text.find(' ', text.find(' ') + 1);
-        if (name != std::string::npos)
-            symbols.push_back(text.substr(name + 1));
+        if (name != std::string::npos) symbols.push_back(text.substr(name + 1));
     }
     std::sort(symbols.begin(), symbols.end());
     std::vector<std::string> expected{
@@ -155,7 +154,9 @@ TEST(GsniPlugin, ProcessingInformation) {
 std::string inflate(const unsigned char* data, uint64_t compressed, uint64_t size) {
     std::string text(size, '\0');
     uLongf length = static_cast<uLongf>(size);
-    EXPECT_EQ(::uncompress(reinterpret_cast<Bytef*>(text.data()), &length, data, static_cast<uLong>(compressed)), Z_OK);
+    EXPECT_EQ(
+        ::uncompress(reinterpret_cast<Bytef*>(text.data()), &length, data, static_cast<uLong>(compressed)),
+        Z_OK);
     EXPECT_EQ(length, size);
     return text;
 }
@@ -196,8 +197,8 @@ TEST(GsniPlugin, SchemaResolutionAndValidDocuments) {
     // The test documents are valid transfer documents.
     ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
     for (const char* document : {"ni-clean.xml", "ni-no-kind-of-unit.xml", "ni-unknown-office.xml"}) {
-        const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main + " " + kData +
-                                    document + " >/dev/null 2>&1";
+        const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
+                                    " " + kData + document + " >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << document;
     }
     std::system((std::string("rm -rf ") + dir).c_str());
@@ -228,7 +229,8 @@ TEST(GsniEndToEnd, DeclarationsThroughGshost) {
         std::string out;
     };
     const std::string clean =
-        "{\"code\":0,\"codeName\":\"NUBO_OK\",\"form\":\"grundsteuerni\",\"stage\":\"process\",\"findings\":[],"
+        "{\"code\":0,\"codeName\":\"NUBO_OK\",\"form\":\"grundsteuerni\",\"stage\":\"process\",\"findings\":["
+        "],"
         "\"messages\":[],\"teleNummern\":[{\"teleNummer\":\"###\",\"ticket\":\"NI-0001\"}]}\n";
     const std::vector<Case> cases{
         {"ni-clean.xml", "--errors", 0, clean},
@@ -236,12 +238,16 @@ TEST(GsniEndToEnd, DeclarationsThroughGshost) {
         {"ni-clean.xml", "--both", 0, clean},
         {"ni-no-kind-of-unit.xml", "--both", 2,
          "{\"code\":610001002,\"codeName\":\"NUBO_GLOBAL_PRUEF_FEHLER\",\"form\":\"grundsteuerni\",\"stage\":"
-         "\"process\",\"findings\":[{\"kind\":\"error\",\"ruleId\":\"GW1_005\",\"ruleName\":\"/GW1/Ang_Feststellung/"
-         "GW1_005\",\"field\":\"/GW1[1]/Ang_Feststellung[1]/E7401310[1]\",\"message\":\"Die Art der wirtschaftlichen "
-         "Einheit wurde nicht angegeben.\",\"ticket\":\"NI-0002\"}],\"messages\":[],\"teleNummern\":[{\"teleNummer\":"
+         "\"process\",\"findings\":[{\"kind\":\"error\",\"ruleId\":\"GW1_005\",\"ruleName\":\"/GW1/"
+         "Ang_Feststellung/"
+         "GW1_005\",\"field\":\"/GW1[1]/Ang_Feststellung[1]/E7401310[1]\",\"message\":\"Die Art der "
+         "wirtschaftlichen "
+         "Einheit wurde nicht "
+         "angegeben.\",\"ticket\":\"NI-0002\"}],\"messages\":[],\"teleNummern\":[{\"teleNummer\":"
          "\"###\",\"ticket\":\"NI-0002\"}]}\n"},
         {"ni-unknown-office.xml", "--both", 3,
-         "{\"code\":610001038,\"codeName\":\"NUBO_GLOBAL_BUFANR_UNBEKANNT\",\"form\":\"grundsteuerni\",\"stage\":"
+         "{\"code\":610001038,\"codeName\":\"NUBO_GLOBAL_BUFANR_UNBEKANNT\",\"form\":\"grundsteuerni\","
+         "\"stage\":"
          "\"process\",\"findings\":[],\"messages\":[],\"teleNummern\":[]}\n"},
     };
     for (const Case& c : cases) {
@@ -255,15 +261,18 @@ TEST(GsniEndToEnd, InfoShowsTheRegistration) {
     const auto run = runGshost("info gsni");
     EXPECT_EQ(run.status, 0);
     const std::string properties =
-        "  Datenart = GrundsteuerNI\n  JUX Runtime-Version = 54_0\n  Label-Information = 45.0\n  Version = 2\n";
+        "  Datenart = GrundsteuerNI\n  JUX Runtime-Version = 54_0\n  Label-Information = 45.0\n  Version = "
+        "2\n";
     EXPECT_EQ(run.out,
               "initialize: true\n"
-              "plugin: product version \"43, 2, 4, 0\", file version \"2025, 43, 2, 4\", required version \"42.0.0.0\"\n"
+              "plugin: product version \"43, 2, 4, 0\", file version \"2025, 43, 2, 4\", required version "
+              "\"42.0.0.0\"\n"
               "types: 2\n"
               "service 1 GrundsteuerNI_2 nubo_plugin_get_selectlistservice_grundsteuerni\n" +
                   properties +
                   "service 4 GrundsteuerNI_2 nubo_plugin_get_processinginformation_service_grundsteuerni\n" +
-                  properties + "service 7 GrundsteuerNI_2 nubo_plugin_get_schema_resolver_service_grundsteuerni\n" +
+                  properties +
+                  "service 7 GrundsteuerNI_2 nubo_plugin_get_schema_resolver_service_grundsteuerni\n" +
                   properties +
                   "service 2 GrundsteuerNI_2 nubo_plugin_get_dataprocessing_service_grundsteuerni\n"
                   "  Datenart = GrundsteuerNI\n  Druckvorlage-Information = 2_grundsteuerni.xml*45.0\n"

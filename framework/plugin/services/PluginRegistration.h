@@ -3,13 +3,13 @@
 // What every plug-in library does with its forms: registers their services with the host and creates them.
 // A plug-in holds the data of its forms and its exports; the code is this one.
 
-#include "plugin/shell/ProcessingInfo.h"
-
 #include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
+
+#include "plugin/shell/ProcessingInfo.h"
 
 namespace nubo::plugin2::iface {
 class HostContext;
@@ -17,7 +17,7 @@ class IProcessingInfoService;
 class IQuarinDataProcessingService;
 class ISchemaResolverService;
 class PluginRegistry;
-}
+}  // namespace nubo::plugin2::iface
 
 namespace quarinrules_54_0 {
 class IJXValidator;
@@ -57,20 +57,19 @@ ProcessingInfoList makeProcessingInfoEntries(const ProcessingInfoList& list);
 // The form's name of a factory export: the prefix followed by the form part.
 std::string exportName(const char* prefix, const PluginForm& form);
 
-// Registers the form's services with the host: select list (1), processing information (4) and schema resolver
-// (7) with the validator's properties, then data processing (2) with the package name and the print template
-// added. Returns true.
+// Registers the form's services with the host: select list (1), processing information (4) and schema
+// resolver (7) with the validator's properties, then data processing (2) with the package name and the print
+// template added. Returns true.
 bool registerForm(nubo::plugin2::iface::PluginRegistry* registry, const PluginForm& form,
                   const quarinrules_54_0::IJXValidator& validator);
 
 // A new processing-information service filled with the list.
-nubo::plugin2::iface::IProcessingInfoService* makeProcessingInfoService(nubo::plugin2::iface::HostContext* hostContext,
-                                                                        const ProcessingInfoList& list);
+nubo::plugin2::iface::IProcessingInfoService* makeProcessingInfoService(
+    nubo::plugin2::iface::HostContext* hostContext, const ProcessingInfoList& list);
 
 // A new schema resolver of the form with its schema files.
-nubo::plugin2::iface::ISchemaResolverService* makeSchemaResolverService(nubo::plugin2::iface::HostContext* hostContext,
-                                                                        const PluginForm& form,
-                                                                        const SchemaAssets& assets);
+nubo::plugin2::iface::ISchemaResolverService* makeSchemaResolverService(
+    nubo::plugin2::iface::HostContext* hostContext, const PluginForm& form, const SchemaAssets& assets);
 
 // Without a validator: logs "Validator fuer <Datenart> kann nicht erstellt werden" at level 4.
 void logMissingValidator(const PluginForm& form);
@@ -88,4 +87,4 @@ nubo::plugin2::iface::IQuarinDataProcessingService* makeDataProcessingService(
     return new Service(validator, nullptr, 0, 0, list, hostContext);
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2
