@@ -3,16 +3,16 @@
 // A form's data store filled by hand, for tests that call rules, filters or controller tests on it directly,
 // without the formal check.
 
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "frame/RuleFrame.h"
 #include "rules/meta/MetaDataValidierungIntern.h"
 #include "rules/meta/MetaDatenartVZApp.h"
 #include "rules/runtime/RuntimeConstants.h"
 #include "rules/runtime/ValidationOptions.h"
 #include "testsupport/RuleApiTestSupport.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace nubo::forms::test {
 

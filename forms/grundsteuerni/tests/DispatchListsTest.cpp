@@ -1,3 +1,7 @@
+#include "NiTestSupport.h"
+#include "frame/tests/RuleListOrder.h"
+#include "grundsteuerni/DispatchLists.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -5,10 +9,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "NiTestSupport.h"
-#include "frame/tests/RuleListOrder.h"
-#include "grundsteuerni/DispatchLists.h"
 
 namespace {
 

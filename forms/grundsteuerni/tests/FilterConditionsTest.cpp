@@ -1,11 +1,11 @@
+#include "NiTestSupport.h"
+#include "frame/FilterPredicates.h"
+#include "grundsteuerni/FilterConditions.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "NiTestSupport.h"
-#include "frame/FilterPredicates.h"
-#include "grundsteuerni/FilterConditions.h"
 
 namespace {
 

@@ -1,10 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <map>
-#include <set>
-#include <string>
-#include <vector>
-
 #include "grundsteuerni/FormProperties.h"
 #include "grundsteuerni/MetaTables.h"
 #include "grundsteuerni/Meta_nubo_grundsteuerni_2.h"
@@ -12,6 +5,13 @@
 #include "grundsteuerwert/T_nubo_grundsteuerwert_2.h"
 #include "rules/payload/IMetaContainer.h"
 #include "rules/values/IFormatDefinition.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,9 +1,9 @@
+#include "NiTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "NiTestSupport.h"
 
 namespace {
 

@@ -3,11 +3,6 @@
 // Small Lower Saxony declarations for the form's tests: values put into the data store by hand, or a payload
 // checked by the validator with the application conditions the declaration pipeline registers.
 
-#include <boost/date_time/posix_time/posix_time.hpp>
-#include <map>
-#include <string>
-#include <vector>
-
 #include "frame/tests/FormStore.h"
 #include "grundsteuerni/JXValidator_nubo_grundsteuerni_2.h"
 #include "grundsteuerni/Meta_nubo_grundsteuerni_2.h"
@@ -18,6 +13,12 @@
 #include "rules/runtime/ValidationOptions.h"
 #include "standin/ReferenceData.h"
 #include "testsupport/RuleApiTestSupport.h"
+
+#include <boost/date_time/posix_time/posix_time.hpp>
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace nubo_grundsteuerni_2::test {
 

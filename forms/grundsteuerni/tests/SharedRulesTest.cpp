@@ -1,10 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <map>
-#include <set>
-#include <string>
-#include <vector>
-
 #include "NiTestSupport.h"
 #include "frame/tests/RuleListOrder.h"
 #include "grundsteuerni/DispatchLists.h"
@@ -13,6 +6,13 @@
 #include "rules/runtime/FormatDefinitionString.h"
 #include "rules/runtime/FormatDefinitionVordefiniert.h"
 #include "rules/values/FormatDefinitionZahl.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -1,24 +1,22 @@
-#include <dlfcn.h>
+#include "nuboapi/Services.h"
+#include "standin/StandInHostContext.h"
+#include "standin/StandInPluginRegistry.h"
+#include "testsupport/GshostRun.h"
+#include "testsupport/PluginLibrary.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include "nuboapi/Services.h"
-#include "standin/StandInHostContext.h"
-#include "standin/StandInPluginRegistry.h"
-#include "testsupport/GshostRun.h"
 
 namespace {
 
@@ -27,23 +25,8 @@ using nubo::testsupport::runGshost;
 
 const std::string kData = std::string(NUBO_TEST_DATA_DIR) + "/";
 
-// The plug-in library loaded into the test process.
-class Library {
-public:
-    Library() {
-        handle = ::dlopen(NUBO_GSNI_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-        if (!handle) throw std::runtime_error(::dlerror());
-    }
-    ~Library() { ::dlclose(handle); }
-    template <class F>
-    F get(const char* name) const {
-        return reinterpret_cast<F>(::dlsym(handle, name));
-    }
-    void* handle;
-};
-
-Library& library() {
-    static Library lib;
+nubo::testsupport::PluginLibrary& library() {
+    static nubo::testsupport::PluginLibrary lib(NUBO_GSNI_LIBRARY);
     return lib;
 }
 
@@ -98,17 +81,7 @@ TEST(GsniPlugin, Registration) {
 }
 
 TEST(GsniPlugin, ExactlyTheExports) {
-    const std::string command = std::string("nm -D --defined-only ") + NUBO_GSNI_LIBRARY + " | c++filt";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    ASSERT_TRUE(pipe);
-    std::vector<std::string> symbols;
-    std::array<char, 4096> line{};
-    while (std::fgets(line.data(), line.size(), pipe.get()) != nullptr) {
-        std::string text(line.data());
-        text.erase(text.find_last_not_of('\n') + 1);
-        const std::size_t name = text.find(' ', text.find(' ') + 1);
-        if (name != std::string::npos) symbols.push_back(text.substr(name + 1));
-    }
+    std::vector<std::string> symbols = nubo::testsupport::exportedNames(NUBO_GSNI_LIBRARY);
     std::sort(symbols.begin(), symbols.end());
     std::vector<std::string> expected{
         "nubo_grundsteuerni_2::ErzeugeJXValidator_nubo_grundsteuerni_2()",

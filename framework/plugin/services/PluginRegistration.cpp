@@ -1,13 +1,14 @@
 #include "plugin/services/PluginRegistration.h"
 
-#include <boost/any.hpp>
-#include <exception>
-
 #include "nuboapi/PluginRegistry.h"
 #include "plugin/services/SchemaResolverService.h"
 #include "plugin/shell/HostLoggerAccess.h"
 #include "plugin/shell/PrintUtils.h"
 #include "rules/formats/IJXValidator.h"
+
+#include <boost/any.hpp>
+
+#include <exception>
 
 namespace iface = nubo::plugin2::iface;
 namespace qr = quarinrules_54_0;

@@ -3,13 +3,13 @@
 // What every plug-in library does with its forms: registers their services with the host and creates them.
 // A plug-in holds the data of its forms and its exports; the code is this one.
 
+#include "plugin/shell/ProcessingInfo.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
-
-#include "plugin/shell/ProcessingInfo.h"
 
 namespace nubo::plugin2::iface {
 class HostContext;
