@@ -12,6 +12,8 @@
 
 namespace {
 
+using nubo_grundsteuerni_2::test::TracingLogger;
+
 using nubo::forms::test::ListedRule;
 using nubo_grundsteuerni_2::test::Declaration;
 
@@ -183,12 +185,6 @@ TEST(GrundsteuerNIDispatchLists, SharedRulesAreBuiltWithTheFederalForm) {
             }
     EXPECT_EQ(shared, 196u);
 }
-
-// Logs the timing line of every rule.
-class TracingLogger : public quarinrules_54_0::ruleapi::RecordingLogger {
-public:
-    bool isTraceEnabled() const override { return true; }
-};
 
 // The rules the check ran, in order, from their timing lines: the name, and "(0)" for the outer indices {0}.
 std::vector<std::string> rulesRun(const TracingLogger& logger) {

@@ -40,6 +40,12 @@ public:
     Store() : FormStore(model()) { options.now = referenceTime(); }
 };
 
+// Logs the timing line of every rule the check runs.
+class TracingLogger : public qr::ruleapi::RecordingLogger {
+public:
+    bool isTraceEnabled() const override { return true; }
+};
+
 // A payload checked by the declaration's validator: formal check, occurrence lists and the lists of the rule
 // kind.
 class Declaration {

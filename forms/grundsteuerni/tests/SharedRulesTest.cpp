@@ -16,6 +16,8 @@
 
 namespace {
 
+using nubo_grundsteuerni_2::test::TracingLogger;
+
 namespace ni = nubo_grundsteuerni_2;
 namespace qr = quarinrules_54_0;
 using nubo_grundsteuerni_2::test::Declaration;
@@ -76,11 +78,6 @@ void addEveryField(Declaration& d) {
         d.add(path, indices, validValue(*f));
     }
 }
-
-class TracingLogger : public qr::ruleapi::RecordingLogger {
-public:
-    bool isTraceEnabled() const override { return true; }
-};
 
 TEST(GrundsteuerNISharedRules, RunOnAFullDeclarationWithoutEvaluationError) {
     std::set<std::string> shared;
