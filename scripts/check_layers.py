@@ -64,9 +64,9 @@ UNCHECKED = "unchecked"          # bench/, assets/, the rest of host/
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".inc")
 
-# Headers a form's build generates from its forms/<form>/RuleLists.txt (forms/FormRules.cmake); they belong to
-# the form.
-GENERATED_FORM_HEADERS = ("RuleDeclarations.h", "DispatchLists.h")
+# Headers a form's build generates from its forms/<form>/RuleLists.txt and JSON tables (forms/FormRules.cmake):
+# the rule declarations, the dispatch lists and the validator shell. They belong to the form.
+GENERATED_FORM_HEADERS = re.compile(r"^(RuleDeclarations|DispatchLists|FormProperties|(Meta|T|R|JXValidator)_\w+)\.h$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -146,7 +146,7 @@ def resolve(including, quote, path):
         if os.path.isfile(full):
             return os.path.relpath(full, ROOT)
     form, _, name = path.partition("/")
-    if name in GENERATED_FORM_HEADERS and os.path.isfile(os.path.join(ROOT, "forms", form, "RuleLists.txt")):
+    if GENERATED_FORM_HEADERS.match(name) and os.path.isfile(os.path.join(ROOT, "forms", form, "RuleLists.txt")):
         return os.path.join("forms", form, name)
     return None
 
