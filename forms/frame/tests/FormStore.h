@@ -6,11 +6,13 @@
 #include "frame/RuleFrame.h"
 #include "rules/meta/MetaDataValidierungIntern.h"
 #include "rules/meta/MetaDatenartVZApp.h"
+#include "rules/runtime/RtInternalIdentifier.h"
 #include "rules/runtime/RuntimeConstants.h"
 #include "rules/runtime/ValidationOptions.h"
 #include "testsupport/RuleApiTestSupport.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,20 +21,20 @@ namespace nubo::forms::test {
 class FormStore {
 public:
     explicit FormStore(const quarinrules_54_0::MetaDatenartVZApp& model)
-        : model_(model), store(&model.getValidierung(), nullptr, nullptr) {}
+        : model_(model), store(&model.getValidierung(), nullptr, nullptr) {
+        options.regelart = 3;
+    }
 
     // Field id and indices from level 1 on, as {1, 1, 1} for /GW1/Lage/E7401124; the enclosing container
     // instances are recorded as the formal check records them.
-    FormStore& set(const std::string& field, std::vector<int> indices, const std::string& value) {
-        std::string path = model_.getValidierung().getPfadName(field);
-        std::vector<int> containerIndices = indices;
-        store.setValue(quarinrules_54_0::RtInternalIdentifier(field, std::move(indices), -2), value, value);
-        for (std::size_t cut = path.rfind('/');
-             cut != std::string::npos && cut > 0 && !containerIndices.empty(); cut = path.rfind('/')) {
-            path.resize(cut);
-            containerIndices.pop_back();
-            store.setValue(quarinrules_54_0::RtInternalIdentifier(path, containerIndices, -2),
-                           quarinrules_54_0::SKIP_MARKER, quarinrules_54_0::SKIP_MARKER);
+    FormStore& set(const std::string& field, std::vector<int> indices, const std::string& text) {
+        const quarinrules_54_0::RtInternalIdentifier id(field, std::move(indices), -2);
+        store.setValue(id, text, text);
+        std::optional<quarinrules_54_0::RtInternalIdentifier> parent =
+            quarinrules_54_0::makeParentIdentifier(id, model_.getValidierung().getPfadName(field));
+        while (parent && !store.hasValue(*parent)) {
+            store.setValue(*parent, quarinrules_54_0::SKIP_MARKER, quarinrules_54_0::SKIP_MARKER);
+            parent = quarinrules_54_0::makeParentIdentifier(*parent, parent->getName());
         }
         return *this;
     }
