@@ -65,8 +65,9 @@ UNCHECKED = "unchecked"          # bench/, assets/, the rest of host/
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".inc")
 
-# A form's build generates its shell and rule-list headers from its JSON tables and forms/<form>/RuleLists.txt
-# (forms/FormRules.cmake); an include "<form>/X.h" of a file not in the tree names one of them.
+# Headers a form's build generates from its forms/<form>/RuleLists.txt and JSON tables (forms/FormRules.cmake):
+# the rule declarations, the dispatch lists and the validator shell. They belong to the form.
+GENERATED_FORM_HEADERS = re.compile(r"^(RuleDeclarations|DispatchLists|FormProperties|(Meta|T|R|JXValidator)_\w+)\.h$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -147,7 +148,7 @@ def resolve(including, quote, path):
         if os.path.isfile(full):
             return os.path.relpath(full, ROOT)
     form, _, name = path.partition("/")
-    if name.endswith(".h") and "/" not in name and os.path.isfile(os.path.join(ROOT, "forms", form, "RuleLists.txt")):
+    if GENERATED_FORM_HEADERS.match(name) and os.path.isfile(os.path.join(ROOT, "forms", form, "RuleLists.txt")):
         return os.path.join("forms", form, name)
     return None
 

@@ -1,8 +1,8 @@
 #!/bin/sh
-# Runs "gshost check gswert DOCUMENT --json --both" (and, to cover the other dispatch paths, --errors and
-# --hints) on every sample document (host/samples) and every test document of the plug-in
-# (forms/gswert/tests/data) and compares what it printed on stdout and stderr and its exit status byte for byte
-# with the recorded output in forms/gswert/tests/output-baseline/. The TeleNummer, drawn at random for every
+# Runs "gshost check PLUGIN DOCUMENT --json --both" (and, to cover the other dispatch paths, --errors and
+# --hints) on every sample document (host/samples, with gswert) and every test document of a plug-in
+# (forms/gswert/tests/data with gswert, forms/gsni/tests/data with gsni) and compares what it printed on stdout
+# and stderr and its exit status byte for byte with the recorded output in forms/gswert/tests/output-baseline/. The TeleNummer, drawn at random for every
 # block, is recorded as "###".
 #
 #   scripts/compare-outputs.sh [--gshost PATH] [--record]
@@ -31,17 +31,18 @@ actual=$(mktemp -d)
 trap 'rm -rf "$actual"' EXIT
 
 # The recorded name of a document: its folder's tag and its file name.
-for document in host/samples/*.xml forms/gswert/tests/data/*.xml; do
+for document in host/samples/*.xml forms/gswert/tests/data/*.xml forms/gsni/tests/data/*.xml; do
     case "$document" in
-        host/samples/*) tag=samples ;;
-        *) tag=gswert-data ;;
+        host/samples/*) tag=samples plugin=gswert ;;
+        forms/gsni/*) tag=gsni-data plugin=gsni ;;
+        *) tag=gswert-data plugin=gswert ;;
     esac
     name="$tag-$(basename "$document" .xml).out"
     for kind in --both --errors --hints; do
         status=0
-        "$gshost" check gswert "$document" --json $kind >"$actual/stdout" 2>"$actual/stderr" || status=$?
+        "$gshost" check $plugin "$document" --json $kind >"$actual/stdout" 2>"$actual/stderr" || status=$?
         {
-            echo "=== gshost check gswert $document --json $kind"
+            echo "=== gshost check $plugin $document --json $kind"
             sed 's/"teleNummer":"[1-9A-NP-Z]\{3\}"/"teleNummer":"###"/g' "$actual/stdout"
             echo
             echo "--- stderr"

@@ -1,11 +1,5 @@
 #pragma once
 
-#include "plugin/shell/ProcessingInfo.h"
-
-#include <initializer_list>
-#include <map>
-#include <string>
-#include <utility>
 #include <vector>
 
 #define GSWERT_EXPORT extern "C" __attribute__((visibility("default")))
@@ -43,16 +37,6 @@ GSWERT_EXPORT nubo::plugin2::iface::ISelectListService* nubo_plugin_get_selectli
     nubo::plugin2::iface::HostContext* hostContext);
 
 namespace nubo::grundsteuer {
-
-using PluginProperties = std::map<std::string, std::string>;
-
-// The properties handed to the host with each service registration.
-PluginProperties makePluginProperties(const quarinrules_54_0::IJXValidator& validator);
-
-// "isBetaVersion" "false" first, then every other pair in list order.
-nubo::jux2::ProcessingInfoList makeProcessingInfoEntries(
-    std::initializer_list<std::pair<std::string, std::string>> list);
-nubo::jux2::ProcessingInfoList makeProcessingInfoEntries(const nubo::jux2::ProcessingInfoList& list);
 
 bool registerAendAZServices(nubo::plugin2::iface::PluginRegistry* registry);
 

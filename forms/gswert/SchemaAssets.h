@@ -1,18 +1,11 @@
 #pragma once
 
-#include <cstdint>
+#include "plugin/services/PluginRegistration.h"
 
 namespace nubo::gswert {
 
-// A form's schema files, embedded zlib-compressed at build time; the lists end with a null pointer.
-struct SchemaAssets {
-    const unsigned char* const* data;
-    const char* const* names;
-    const uint32_t* compressedSizes;
-    const uint32_t* uncompressedSizes;
-};
-
-const SchemaAssets& grundsteuerwertSchemas();
-const SchemaAssets& grundsteueraendazSchemas();
+// The schema files of the plug-in's forms, generated from their form tables.
+const nubo::jux2::SchemaAssets& grundsteuerwertSchemas();
+const nubo::jux2::SchemaAssets& grundsteueraendazSchemas();
 
 }  // namespace nubo::gswert

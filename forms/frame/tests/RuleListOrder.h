@@ -15,10 +15,12 @@
 
 namespace nubo::forms::test {
 
-// One entry of a list: the rule function's plain name and whether it is built (no "todo ").
+// One entry of a list: the rule function's plain name, whether it is built (no "todo ") and the namespace it is
+// qualified with (empty for the form's own rules).
 struct ListedRule {
     std::string name;
     bool built;
+    std::string qualifier = {};
 };
 
 // List name -> every entry in call order.
@@ -39,10 +41,13 @@ inline std::map<std::string, std::vector<ListedRule>> readListedRules(const std:
         EXPECT_FALSE(current.empty()) << line;
         const bool todo = line.rfind("todo ", 0) == 0;
         std::string name = todo ? line.substr(5) : line;
-        const std::size_t qualifier = name.rfind("::");
-        if (qualifier != std::string::npos)
-            name = name.substr(qualifier + 2);
-        lists[current].push_back({name, !todo});
+        std::string qualifier;
+        const std::size_t end = name.rfind("::");
+        if (end != std::string::npos) {
+            qualifier = name.substr(0, end);
+            name = name.substr(end + 2);
+        }
+        lists[current].push_back({name, !todo, qualifier});
     }
     return lists;
 }

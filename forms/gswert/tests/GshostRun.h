@@ -1,6 +1,8 @@
 #pragma once
 
-// Runs the command-line host as a process and reads what it printed.
+// gshost with the federal plug-in.
+
+#include "testsupport/GshostRun.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,7 +17,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace gswert_test {
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GshostRun.h"
+#include "testsupport/PluginLibrary.h"
 #include <zlib.h>
 
 #include <dlfcn.h>
@@ -28,26 +29,10 @@ namespace iface = nubo::plugin2::iface;
 
 const std::string kSamples = std::string(NUBO_SOURCE_DIR) + "/host/samples/";
 
-// The plug-in library loaded into the test process, registered with a recording registry.
-class Library {
-public:
-    Library() {
-        handle = ::dlopen(NUBO_GSWERT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            throw std::runtime_error(::dlerror());
-    }
-    ~Library() { ::dlclose(handle); }
-    template <class F>
-    F get(const char* name) const {
-        return reinterpret_cast<F>(::dlsym(handle, name));
-    }
-    void* handle;
-};
-
 const auto gshost = gswert_test::runGshost;
 
-Library& library() {
-    static Library lib;
+nubo::testsupport::PluginLibrary& library() {
+    static nubo::testsupport::PluginLibrary lib(NUBO_GSWERT_LIBRARY);
     return lib;
 }
 
@@ -103,21 +88,7 @@ TEST(GswertPlugin, Registration) {
 }
 
 TEST(GswertPlugin, ExactlyTheExports) {
-    FILE* pipe = ::popen((std::string("nm -D --defined-only ") + NUBO_GSWERT_LIBRARY + " | c++filt").c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string listing;
-    std::array<char, 4096> buffer{};
-    std::size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        listing.append(buffer.data(), n);
-    ::pclose(pipe);
-    std::vector<std::string> symbols;
-    std::istringstream lines(listing);
-    for (std::string line; std::getline(lines, line);) {
-        const std::size_t name = line.find(' ', line.find(' ') + 1);
-        if (name != std::string::npos)
-            symbols.push_back(line.substr(name + 1));
-    }
+    std::vector<std::string> symbols = nubo::testsupport::exportedNames(NUBO_GSWERT_LIBRARY);
     std::sort(symbols.begin(), symbols.end());
     std::vector<std::string> expected{
         "nubo_grundsteueraendaz_2::ErzeugeJXValidator_nubo_grundsteueraendaz_2()",
@@ -133,7 +104,7 @@ TEST(GswertPlugin, ExactlyTheExports) {
                                    "nubo_plugin_get_schema_resolver_service_", "nubo_plugin_get_selectlistservice_"})
             expected.push_back(std::string(prefix) + form);
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(symbols, expected) << listing;
+    EXPECT_EQ(symbols, expected);
 }
 
 TEST(GswertPlugin, ProcessingInformation) {

@@ -1,0 +1,109 @@
+"""The forms' JSON tables: the Lower Saxony declaration's counts, and the generated tables of every form as the
+table generator writes them from its JSON."""
+import collections
+import filecmp
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+GEN = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+FORMS = os.path.dirname(GEN)
+
+
+def load(form):
+    with open(os.path.join(GEN, form + '.json'), encoding='utf-8') as f:
+        return json.load(f)
+
+
+class GrundsteuerNITables(unittest.TestCase):
+    def setUp(self):
+        self.form = load('grundsteuerni')
+        self.defs = {d['id']: d for d in self.form['defs']}
+
+    def test_header(self):
+        h = self.form['header']
+        self.assertEqual((h['namespace'], h['datenart'], h['rootElementName'], h['version'], h['appVersion']),
+                         ('nubo_grundsteuerni_2', 'GrundsteuerNI', 'E88', '45.0', '2'))
+        self.assertEqual(h['dvlNamespacePath'], '/quarin/quarinerklaerung/grundsteuerni/e88/v2')
+        self.assertEqual(len(self.form['legalCharRanges']), 16)
+
+    def test_containers(self):
+        containers = self.form['containers']
+        self.assertEqual(len(containers), 61)
+        paths = [c['path'] for c in containers]
+        for path in paths:
+            parent = path.rsplit('/', 1)[0]
+            if parent:
+                self.assertLess(paths.index(parent), paths.index(path), path)
+        keyed = {c['path']: c['keyFields'] for c in containers if c['keyFields']}
+        self.assertEqual(keyed, {'/GW1/Eigentuemer': 'Beteiligter',
+                                 '/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur': 'FlurstueckNr',
+                                 '/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck': 'FlurstueckNr'})
+
+    def test_fields_by_section(self):
+        fields = self.form['fields']
+        self.assertEqual([f['no'] for f in fields], list(range(231)))
+        sections = collections.OrderedDict()
+        for f in fields:
+            sections.setdefault(f['path'].split('/')[1], []).append(f['no'])
+        self.assertEqual([(s, nos[0], nos[-1]) for s, nos in sections.items()],
+                         [('GW1', 0, 83), ('GW2', 84, 142), ('GW3', 143, 160), ('GW3A', 161, 210),
+                          ('Vorsatz', 211, 230)])
+        containers = {c['path'] for c in self.form['containers']}
+        for f in fields:
+            self.assertIn(f['path'].rsplit('/', 1)[0], containers, f['uniqueName'])
+        self.assertEqual(len({f['uniqueName'] for f in fields}), 231)
+        self.assertEqual(len({f['path'] for f in fields}), 231)
+
+    def test_format_records(self):
+        self.assertEqual(len(self.defs), 74)
+        kinds = collections.Counter(d['type'] for d in self.defs.values())
+        self.assertEqual(kinds, {0: 14, 1: 27, 2: 1, 4: 1, 5: 1, 6: 6, 7: 20, 9: 4})
+        uses = collections.Counter(self.defs[f['def']]['type'] for f in self.form['fields'])
+        self.assertEqual(uses, {0: 82, 1: 95, 2: 4, 4: 7, 5: 1, 6: 9, 7: 28, 9: 5})
+        used = collections.Counter(f['def'] for f in self.form['fields'])
+        for d in self.defs.values():
+            self.assertEqual(used[d['id']], d['fields'], d['name'])
+
+    def test_value_lists(self):
+        lists = {}
+        for d in self.defs.values():
+            if d['type'] == 7:
+                entry = (tuple(d['codes']), tuple(d['labels']))
+                self.assertEqual(lists.setdefault(d['valueList'], entry), entry, d['valueList'])
+                self.assertEqual(len(d['codes']), len(d['labels']))
+        self.assertEqual(len(lists), 19)
+        sizes = {name: len(codes) for name, (codes, _) in lists.items()}
+        self.assertEqual(sizes['ListeStaat'], 249)
+        self.assertEqual((sizes['ListeBefreiungGesamt'], sizes['ListeBefreiungNichtAbgrenzbar'],
+                          sizes['ListeBefreiungTeil']), (15, 15, 15))
+        self.assertEqual((sizes['ListeErmaessigungGesamt'], sizes['ListeErmaessigungTeil']), (19, 19))
+        self.assertEqual(lists['ListeBefreiungLuF'][0], ('6', '16', '17', '18'))
+        self.assertNotIn('000', lists['ListeStaat'][0])
+        gesamt = dict(zip(*lists['ListeBefreiungGesamt']))
+        teil = dict(zip(*lists['ListeBefreiungTeil']))
+        nicht = dict(zip(*lists['ListeBefreiungNichtAbgrenzbar']))
+        self.assertEqual([c for c in gesamt if teil[c] != gesamt[c]], ['15'])
+        self.assertEqual([c for c in gesamt if nicht[c] != gesamt[c]], ['06', '15'])
+        self.assertFalse(gesamt['15'].endswith('.'))
+        self.assertTrue(teil['15'].endswith('.'))
+
+
+class GeneratedTables(unittest.TestCase):
+    def test_every_form_as_generated(self):
+        for form in ('grundsteuerwert', 'grundsteueraendaz', 'grundsteuerni'):
+            with tempfile.TemporaryDirectory() as tmp:
+                target = os.path.join(tmp, form)
+                os.mkdir(target)
+                subprocess.run([sys.executable, os.path.join(GEN, 'form_tables.py'),
+                                os.path.join(GEN, form + '.json'), target], check=True)
+                for name in ('MetaTables.h', 'MetaTables.cpp'):
+                    self.assertTrue(filecmp.cmp(os.path.join(target, name), os.path.join(FORMS, form, name),
+                                                shallow=False), '%s/%s differs from its JSON' % (form, name))
+
+
+if __name__ == '__main__':
+    unittest.main()

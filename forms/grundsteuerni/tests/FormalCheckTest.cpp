@@ -1,0 +1,139 @@
+#include "NiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using nubo_grundsteuerni_2::test::Declaration;
+
+// One value of one field through the formal check: the formal error it gets ("key: text"), none for a valid
+// value. "$F$" in a text stands for the field's index path between "$".
+struct Case {
+    std::string path;
+    std::vector<int> indices;
+    std::string value;
+    std::string error;
+};
+
+std::string indexPath(const std::string& path, const std::vector<int>& indices) {
+    std::string out;
+    std::size_t from = 1, level = 0;
+    while (from < path.size()) {
+        std::size_t to = path.find('/', from);
+        if (to == std::string::npos) to = path.size();
+        out += "/" + path.substr(from, to - from) + "[" + std::to_string(indices.at(level++)) + "]";
+        from = to + 1;
+    }
+    return "$" + out + "$";
+}
+
+const std::string kStreet = "/GW1/Lage/E7401124";
+const std::string kOwner = "/GW1/Eigentuemer/";
+const std::string kPercent = "/GW2/Herrichtung_Beguenstigt/E7441701";
+const std::string kState = "/GW3/Ang_Grundsteuerwert/Ang_Gemeinde/Bundesland_GW3";
+const std::string kSheet = "/GW1/Lage/Einz/E7403512";
+const std::string kNotAllowed =
+    "ZeichenNichtImZeichensatz: Das Feld '$F$' enthält ein oder mehrere ungültige Zeichen.";
+const std::string kSalutation =
+    "stringFalschesMuster: Beim Anredeschlüssel wurde ein ungültiger Wert angegeben.";
+const std::string kZero = "zahlIstNull: Feld '$F$': Der Wert muss größer als 0 sein.";
+
+TEST(GrundsteuerNIFormalCheck, ValuesOfTheFormats) {
+    const std::vector<Case> cases{
+        {kStreet, {1, 1, 1}, std::string(25, 'a'), ""},
+        {kStreet,
+         {1, 1, 1},
+         std::string(26, 'a'),
+         "stringZuLang: Das Feld '$F$' darf höchstens 25 Zeichen enthalten."},
+        {"/GW1/Lage/E7401125",
+         {1, 1, 1},
+         "12a",
+         "stringFalschesMuster: Das Feld '$F$' darf nur Ziffern enthalten."},
+        {"/GW1/Lage/E7401125", {1, 1, 1}, "12", ""},
+        {"/GW1/Lage/E7401121",
+         {1, 1, 1},
+         "3012",
+         "stringZuKurz: Das Feld '$F$' muss mindestens 5 Zeichen enthalten."},
+        {"/GW1/Lage/E7401121", {1, 1, 1}, "30120", ""},
+        {kSheet, {1, 1, 1, 1}, "12345A", ""},
+        {kSheet, {1, 1, 1, 1}, "1234567", "stringFalschesMuster: Ungültiges Format für das Grundbuchblatt."},
+        {kSheet, {1, 1, 1, 1}, "12-3", "stringFalschesMuster: Ungültiges Format für das Grundbuchblatt."},
+        {"/GW1/Lage/Einz/E7403313", {1, 1, 1, 1}, "0", ""},
+        {kOwner + "Beteiligter", {1, 1, 1}, "0", kZero},
+        {kOwner + "Beteiligter",
+         {1, 1, 1},
+         "01",
+         "zahlHatFuehrendeNullen: Feld '$F$': Der Wert darf keine führenden Nullen enthalten."},
+        {kOwner + "Beteiligter",
+         {1, 1, 1},
+         "-1",
+         "zahlMitVorzeichen: Feld '$F$': Der Wert darf kein Vorzeichen enthalten."},
+        {kPercent, {1, 1, 1}, "0", kZero},
+        {kPercent, {1, 1, 1}, "1", ""},
+        {kPercent, {1, 1, 1}, "100", ""},
+        {kPercent,
+         {1, 1, 1},
+         "101",
+         "zahlZuGross: Der Wert des Feldes '$F$' darf nicht größer als 100 sein."},
+        {kState,
+         {1, 1, 1, 1},
+         "XX",
+         "stringFalschesMuster: Das angegebene Bundesland beziehungsweise Bundeslandkürzel ist unstimmig."},
+        {kState, {1, 1, 1, 1}, "NI", ""},
+        {"/Vorsatz/Rueckuebermittlung/ArtRueckuebermittlung",
+         {1, 1, 1},
+         "INTERNETXY",
+         "stringFalschesMuster: Bei der Art der Benachrichtigung über zur Abholung bereitstehende "
+         "Bescheiddaten ist "
+         "aktuell nur der Wert \"INTERNET\" zulässig."},
+        {"/Vorsatz/Rueckuebermittlung/ArtRueckuebermittlung", {1, 1, 1}, "INTERNET", ""},
+        {kStreet, {1, 1, 1}, "Haupt\tstraße", kNotAllowed},
+        {kStreet, {1, 1, 1}, "Haupt\u00ADstraße", kNotAllowed},
+        {kStreet, {1, 1, 1}, "\u00A9 Straße", kNotAllowed},
+        {kStreet, {1, 1, 1}, "Ährenweg ß 5 €", ""},
+        {kOwner + "E7404510", {1, 1, 1}, "04", kSalutation},
+        {kOwner + "E7404510", {1, 1, 1}, "02", ""},
+        {"/GW1/Eigentumsverh/E7401340",
+         {1, 1, 1},
+         "10",
+         "stringFalschesMuster: Bei den Eigentumsverhältnissen wurde ein ungültiger Wert angegeben."},
+        {"/GW1/Eigentumsverh/E7401340", {1, 1, 1}, "0", ""},
+        {"/GW3/Ang_Befreiung/Gesamt/E7431362",
+         {1, 1, 1, 1},
+         "06",
+         "stringFalschesMuster: Bei der Nummer der Steuerbefreiung wurde ein ungültiger Wert angegeben."},
+        {"/GW3/Ang_Befreiung/Gesamt/E7431362", {1, 1, 1, 1}, "6", ""},
+        {kOwner + "E7404530",
+         {1, 1, 1},
+         "000",
+         "stringFalschesMuster: Der im Feld '$F$' eingegebene Staatenschlüssel ist ungültig."},
+        {kOwner + "E7404530", {1, 1, 1}, "001", ""},
+        // The codes whose display texts differ from the exemption list of the whole property are codes of the
+        // list.
+        {"/GW2/Ang_Befreiung/Nicht_abgrenzbar/E7441101", {1, 1, 1, 1}, "15", ""},
+        {"/GW2/Ang_Befreiung/Nicht_abgrenzbar/E7441101", {1, 1, 1, 1}, "06", ""},
+    };
+    for (const Case& c : cases) {
+        Declaration d;
+        d.add(c.path, c.indices, c.value);
+        std::vector<std::string> errors;
+        for (const auto& f : d.check(0))
+            if (f.rulePath == "formalePruefung") {
+                EXPECT_EQ(f.path, c.path);
+                errors.push_back(f.ruleId + ": " + f.text);
+            }
+        std::vector<std::string> expected;
+        if (!c.error.empty()) {
+            std::string text = c.error;
+            const std::size_t at = text.find("$F$");
+            if (at != std::string::npos) text.replace(at, 3, indexPath(c.path, c.indices));
+            expected.push_back(text);
+        }
+        EXPECT_EQ(errors, expected) << c.path << " " << c.value;
+    }
+}
+
+}  // namespace
