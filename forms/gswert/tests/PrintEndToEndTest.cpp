@@ -100,16 +100,18 @@ std::string declarationBlock(const std::string& ticket, const std::string& stree
            "<E7404513>Mustermann</E7404513><E7404511>Erika</E7404511><E7404524>Hauptstraße</E7404524>"
            "<E7404525>12</E7404525><E7404540>10115</E7404540><E7404522>Berlin</E7404522><E7404573>1121081508150"
            "</E7404573><E7404519>86095742719</E7404519><Anteil><E7404570>1</E7404570><E7404571>1</E7404571>"
-           "</Anteil></Eigentuemer></GW1><Vorsatz><Unterfallart>88</Unterfallart><Vorgang>01</Vorgang><Zeitraum>"
-           "2025</Zeitraum><AbsName>Erika Mustermann</AbsName><AbsStr>Hauptstraße 12</AbsStr><AbsPlz>10115</AbsPlz>"
-           "<AbsOrt>Berlin</AbsOrt><Copyright>Beispielsoftware GmbH</Copyright></Vorsatz></E88></Nutzdaten>"
+           "</Anteil></Eigentuemer></GW1><Vorsatz><Unterfallart>88</Unterfallart><Vorgang>01</Vorgang>"
+           "<StNr>1121081508150</StNr><Zeitraum>2025</Zeitraum><AbsName>Erika Mustermann</AbsName><AbsStr>Hauptstraße 12</AbsStr><AbsPlz>10115</AbsPlz>"
+           "<AbsOrt>Berlin</AbsOrt><Copyright>Beispielsoftware GmbH</Copyright><OrdNrArt>S</OrdNrArt>"
+           "<Rueckuebermittlung><Bescheid>2</Bescheid></Rueckuebermittlung></Vorsatz></E88></Nutzdaten>"
            "</Nutzdatenblock>";
 }
 
 // The lines of such a block's printout: the title, and each block with values its heading and one row per
-// value (the Vorsatz with the TeleNummer and the office number the processing adds).
+// value (the Vorsatz with the TeleNummer and the office number the processing adds, and its return-delivery
+// group).
 int declarationLines(int parcels) {
-    const int vorsatz = 1 + 8 + 2, feststellung = 1 + 2, lage = 1 + 4, gemarkungen = 1 + 8 * parcels,
+    const int vorsatz = 1 + 10 + 2 + (1 + 1), feststellung = 1 + 2, lage = 1 + 4, gemarkungen = 1 + 8 * parcels,
               eigentum = 1 + 1, eigentuemer = 1 + 11 + 2;
     return 1 + vorsatz + feststellung + lage + gemarkungen + eigentum + eigentuemer;
 }
@@ -153,7 +155,11 @@ TEST(PrintEndToEnd, TheChangeNoticeEmbedsItsPdfs) {
         return "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>" + ticket +
                "</NutzdatenTicket><Empfaenger id=\"F\">1121</Empfaenger></NutzdatenHeader><Nutzdaten>"
                "<GrundsteuerAendAZ xmlns=\"http://xml.nubo.local/quarin/quarinnachricht/grundsteueraendaz/v2\" "
-               "version=\"2\"><Aenderungsanzeige><Aenderungsstichtag>2025</Aenderungsstichtag><Lage><Str>" +
+               "version=\"2\"><Aenderungsanzeige><Aenderungsstichtag>2025</Aenderungsstichtag><StNr>1121081508150</StNr>"
+               "<Anzeigepflichtige_Entitaet><AnredeId>03</AnredeId><Vorname_Firma1>Erika</Vorname_Firma1>"
+               "<Name_Firma2>Mustermann</Name_Firma2><IdNr>86095742719</IdNr><Str>Hauptstraße</Str><HausNr>12</HausNr>"
+               "<Plz>10115</Plz><Ort>Berlin</Ort><Eigenschaft_Anzeigepflichtige_Entitaet>1"
+               "</Eigenschaft_Anzeigepflichtige_Entitaet></Anzeigepflichtige_Entitaet><Lage><Str>" +
                street + "</Str><HausNr>12</HausNr><Plz>10115</Plz><Ort>Berlin</Ort></Lage></Aenderungsanzeige>"
                "</GrundsteuerAendAZ></Nutzdaten></Nutzdatenblock>";
     };
