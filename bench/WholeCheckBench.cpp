@@ -1,9 +1,16 @@
 // A whole check of generated declarations (read, formal check and rules through the gswert plug-in, as the
-// host calls it) against a bare SAX parse of the same transfer document. Sizes grow from 10 owners and 99
-// parcel rows to 999 owners and 9,999 parcel rows, plus the largest size with all owners giving one
-// identification number (the repetition rule reports every owner). After the runs the ratio to the bare parse,
-// the growth per size and the peak heap of one check of each document are printed. Targets: at most 4 times
-// the bare parse, linear growth, peak memory at most 10 times the document.
+// host calls it) against a bare SAX parse of the same transfer document in the same run:
+//   (a) the maximum main-form declaration: 999 owners and 9,999 rows in the main form's parcel list
+//       /GW1/Gemarkungen/Einz with shares and areas filled, error rules only;
+//   (b) the same with the hint rules too;
+//   (c) the same with all 999 owners giving one identification number (GW1_1013 reports every owner);
+//   (d) a document twice as large in every list, error rules only.
+// After the runs each case prints its ratio to the bare parse (fastest run against fastest run) and its peak
+// heap over the document size.
+// Targets: at most 4 times the bare parse with errors only, 5 times with hints; peak heap at most 10 times the
+// document; the doubled document at most doubles time and memory.
+//
+//   bench_WholeCheckBench --write-documents=DIR   writes the documents (and a small one) into DIR and ends
 
 #include <benchmark/benchmark.h>
 
@@ -27,9 +34,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -61,43 +70,67 @@ void release(void* p) {
 
 namespace {
 
-struct Size {
+struct Document {
+    const char* file;
     int owners, parcels;
     bool sharedIdNumber;
 };
-const std::vector<Size> kSizes{{10, 99, false}, {100, 999, false}, {999, 9999, false}, {999, 9999, true}};
+const std::vector<Document> kDocuments{
+    {"maximum.xml", 999, 9999, false},
+    {"shared-idnr.xml", 999, 9999, true},
+    {"double.xml", 1998, 19998, false},
+};
+const Document kSmallDocument{"small.xml", 1, 1, false};
 
-// A declaration without errors, so the run measures the check of valid data (its only findings are the hints
-// on details a declaration may leave out, such as house numbers, about four per owner):
-// land and forestry with its parcels in GW3, a known Gemarkung, owners with salutation and address, Flur
-// numbers within their three digits.
-// With sharedIdNumber every owner gives the same identification number, so GW1_1013 reports each of them.
-std::string makeTransfer(int owners, int parcels, bool sharedIdNumber) {
+struct Case {
+    const char* label;
+    std::size_t document;
+    bool hints;
+};
+const std::vector<Case> kCases{
+    {"(a) maximum main-form declaration, errors only", 0, false},
+    {"(b) maximum main-form declaration, errors and hints", 0, true},
+    {"(c) 999 owners sharing one identification number, errors only", 1, false},
+    {"(d) every list twice as long, errors only", 2, false},
+};
+
+// A declaration of a built plot whose parcels are listed on the main form: every row with Gemarkung, parcel
+// number, area, a share of 1/1 and the land value it belongs to; the property annex gives the sum of the areas,
+// so the area-sum condition holds. Owners give salutation, name, date of birth, address and their share. Its findings are the hints on
+// details a declaration may leave out; with sharedIdNumber every owner gives the same identification number.
+std::string makeTransfer(const Document& d) {
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
         "version=\"11\"><TransferHeader version=\"11\"><Verfahren>ElsterErklaerung</Verfahren><DatenArt>Grundsteuerwert"
         "</DatenArt><Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil><Nutzdatenblock><NutzdatenHeader "
         "version=\"11\"><NutzdatenTicket>B-1</NutzdatenTicket><Empfaenger id=\"F\">1121</Empfaenger></NutzdatenHeader>"
         "<Nutzdaten><E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\">"
-        "<GW1><Ang_Feststellung><E7401311>2</E7401311><E7401310>3</E7401310></Ang_Feststellung><Lage><E7401124>"
-        "Hauptstra&#223;e</E7401124><E7401121>10115</E7401121><E7401122>Berlin</E7401122></Lage>"
+        "<GW1><Ang_Feststellung><E7401311>1</E7401311><E7401310>1</E7401310></Ang_Feststellung><Lage><E7401124>"
+        "Hauptstra&#223;e</E7401124><E7401125>1</E7401125><E7401121>10115</E7401121><E7401122>Berlin</E7401122></Lage>"
         "<Eigentumsverh><E7401340>7</E7401340></Eigentumsverh>";
-    for (int i = 1; i <= owners; ++i) {
+    xml.reserve(static_cast<std::size_t>(d.owners) * 520 + static_cast<std::size_t>(d.parcels) * 140 + 4096);
+    const std::string shareDenominator = std::to_string(d.owners);
+    for (int i = 1; i <= d.owners; ++i) {
         const std::string n = std::to_string(i);
-        xml += "<Eigentuemer><Beteiligter>" + n + "</Beteiligter><E7404510>02</E7404510><E7404511>Mustermann " + n +
-               "</E7404511><E7404524>Musterstra&#223;e</E7404524><E7404540>10115</E7404540>"
-               "<E7404522>Berlin</E7404522>" +
-               std::string(sharedIdNumber ? "<E7404519>86095742719</E7404519>" : "") + "<Anteil><E7404570>1</E7404570><E7404571>" +
-               std::to_string(owners) + "</E7404571></Anteil></Eigentuemer>";
+        xml += "<Eigentuemer><Beteiligter>" + n + "</Beteiligter><E7404510>03</E7404510><E7404518>" +
+               (i % 28 + 1 < 10 ? "0" : "") + std::to_string(i % 28 + 1) + ".0" + std::to_string(i % 9 + 1) + "." +
+               std::to_string(1930 + i % 70) + "</E7404518><E7404513>Mustermann</E7404513><E7404511>Erika " + n +
+               "</E7404511><E7404524>Musterstra&#223;e</E7404524><E7404525>" + std::to_string(i % 200 + 1) +
+               "</E7404525><E7404540>10115</E7404540><E7404522>Berlin</E7404522>" +
+               std::string(d.sharedIdNumber ? "<E7404519>86095742719</E7404519>" : "") +
+               "<Anteil><E7404570>1</E7404570><E7404571>" + shareDenominator + "</E7404571></Anteil></Eigentuemer>";
     }
-    xml += "</GW1><GW3><Ang_Grundsteuerwert><Ang_Flurstuecke>";
-    for (int i = 1; i <= parcels; ++i) {
-        const std::string n = std::to_string(i);
-        xml += "<Flurstueck><FlurstueckNr>" + n + "</FlurstueckNr><E7402111>110101</E7402111><E7402112>" +
-               std::to_string((i - 1) % 999 + 1) + "</E7402112><E7402113>" + std::to_string(i * 7) +
-               "</E7402113><E7402114>120</E7402114></Flurstueck>";
+    xml += "<Gemarkungen>";
+    long long areaSum = 0;
+    for (int i = 1; i <= d.parcels; ++i) {
+        const int area = 50 + i % 950;
+        areaSum += area;
+        xml += "<Einz><E7401141>Mitte</E7401141><E7401144>" + std::to_string(i % 99999 + 1) +
+               "</E7401144><E7411001>" + std::to_string(area) +
+               "</E7411001><E7410702>1</E7410702><E7410703>1</E7410703><E7410704>1</E7410704></Einz>";
     }
-    xml += "</Ang_Flurstuecke></Ang_Grundsteuerwert></GW3><Vorsatz><Zeitraum>2025</Zeitraum></Vorsatz></E88>"
+    xml += "</Gemarkungen></GW1><GW2><Ang_Grund><Ang_Flaeche><E7403010>" + std::to_string(areaSum) +
+           "</E7403010></Ang_Flaeche></Ang_Grund></GW2><Vorsatz><Zeitraum>2022</Zeitraum></Vorsatz></E88>"
            "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
     return xml;
 }
@@ -106,7 +139,7 @@ const std::string& transfer(std::size_t i) {
     static std::map<std::size_t, std::string> cache;
     auto it = cache.find(i);
     if (it == cache.end())
-        it = cache.emplace(i, makeTransfer(kSizes[i].owners, kSizes[i].parcels, kSizes[i].sharedIdNumber)).first;
+        it = cache.emplace(i, makeTransfer(kDocuments[i])).first;
     return it->second;
 }
 
@@ -135,32 +168,42 @@ Plugin& plugin() {
     return p;
 }
 
-int wholeCheck(const std::string& xml) {
+struct Outcome {
+    int code = 0;
+    std::size_t findings = 0;
+};
+
+Outcome wholeCheck(const std::string& xml, bool hints) {
     nubo::standin::StandInHostData data(xml);
     data.options.fehlerPruefung = true;
-    data.options.hinweisPruefung = true;
+    data.options.hinweisPruefung = hints;
     nubo::standin::StandInResultList results;
     std::unique_ptr<iface::IQuarinDataProcessingService> service(plugin().factory(new nubo::standin::StandInHostContext()));
-    int code = service->read(&data);
-    if (code == 0)
-        code = service->process(&data, &plugin().defdaten, &results);
-    return code;
+    Outcome outcome;
+    outcome.code = service->read(&data);
+    if (outcome.code == 0)
+        outcome.code = service->process(&data, &plugin().defdaten, &results);
+    outcome.findings = results.errors.size() + results.hints.size();
+    return outcome;
 }
 
 std::map<std::size_t, double> bareSeconds, checkSeconds;
 std::map<std::size_t, std::size_t> checkPeakBytes;
-std::map<std::size_t, int> checkCodes;
+std::map<std::size_t, Outcome> checkOutcomes;
 
+// The fastest run counts: on a busy machine it is the one least disturbed by others.
 template <typename F>
-void timed(benchmark::State& st, double& total, std::size_t bytes, F f) {
+void timed(benchmark::State& st, double& fastest, std::size_t bytes, F f) {
     int64_t runs = 0;
-    const auto start = std::chrono::steady_clock::now();
+    fastest = 0;
     for (auto _ : st) {
+        const auto start = std::chrono::steady_clock::now();
         f();
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        if (runs == 0 || elapsed.count() < fastest)
+            fastest = elapsed.count();
         ++runs;
     }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    total = elapsed.count() / static_cast<double>(runs > 0 ? runs : 1);
     st.SetBytesProcessed(runs * static_cast<int64_t>(bytes));
 }
 
@@ -170,23 +213,61 @@ void BM_BareSaxParse(benchmark::State& st) {
 }
 
 void BM_WholeCheck(benchmark::State& st) {
-    const std::size_t i = static_cast<std::size_t>(st.range(0));
+    const std::size_t c = static_cast<std::size_t>(st.range(0));
+    const Case& which = kCases[c];
     if (!plugin().factory) {
         st.SkipWithError("libgswert.so not found beside the benchmark (build the gswert target)");
         return;
     }
-    wholeCheck(transfer(i));  // the validator's one-time initialisation is not part of the check
+    const std::string& xml = transfer(which.document);
+    wholeCheck(xml, which.hints);  // the validator's one-time initialisation is not part of the check
     const std::size_t before = heap::live.load();
     heap::peak.store(before);
-    checkCodes[i] = wholeCheck(transfer(i));
-    checkPeakBytes[i] = heap::peak.load() - before;
-    timed(st, checkSeconds[i], transfer(i).size(), [&] { benchmark::DoNotOptimize(wholeCheck(transfer(i))); });
-    st.counters["owners"] = kSizes[i].owners;
-    st.counters["parcels"] = kSizes[i].parcels;
+    checkOutcomes[c] = wholeCheck(xml, which.hints);
+    checkPeakBytes[c] = heap::peak.load() - before;
+    timed(st, checkSeconds[c], xml.size(), [&] { benchmark::DoNotOptimize(wholeCheck(xml, which.hints).code); });
+    st.SetLabel(which.label);
 }
 
-BENCHMARK(BM_BareSaxParse)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeCheck)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSaxParse)->DenseRange(0, static_cast<int>(kDocuments.size()) - 1)->MinTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeCheck)->DenseRange(0, static_cast<int>(kCases.size()) - 1)->MinTime(2.0)->Unit(benchmark::kMillisecond);
+
+int writeDocuments(const std::string& dir) {
+    std::vector<Document> all = kDocuments;
+    all.push_back(kSmallDocument);
+    for (const Document& d : all) {
+        const std::string path = dir + "/" + d.file;
+        std::ofstream out(path, std::ios::binary);
+        const std::string xml = makeTransfer(d);
+        if (!out.write(xml.data(), static_cast<std::streamsize>(xml.size()))) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return 1;
+        }
+        std::printf("%s: %d owners, %d parcel rows, %zu bytes\n", path.c_str(), d.owners, d.parcels, xml.size());
+    }
+    return 0;
+}
+
+void printSummary() {
+    for (std::size_t c = 0; c < kCases.size(); ++c) {
+        const std::size_t d = kCases[c].document;
+        if (bareSeconds[d] <= 0 || checkSeconds[c] <= 0)
+            continue;
+        const double bytes = static_cast<double>(transfer(d).size());
+        const double peakMb = static_cast<double>(checkPeakBytes[c]) / 1e6;
+        std::printf("%s: %zu bytes, result %d, %zu findings; check %.2f ms, bare parse %.2f ms, ratio %.2f (target "
+                    "<= %.0f); peak heap %.1f MB = %.1f x the document (target <= 10)\n",
+                    kCases[c].label, transfer(d).size(), checkOutcomes[c].code, checkOutcomes[c].findings,
+                    checkSeconds[c] * 1e3, bareSeconds[d] * 1e3, checkSeconds[c] / bareSeconds[d],
+                    kCases[c].hints ? 5.0 : 4.0, peakMb, static_cast<double>(checkPeakBytes[c]) / bytes);
+    }
+    // (d) against (a): the document doubled.
+    if (checkSeconds[0] > 0 && checkSeconds[3] > 0 && checkPeakBytes[0] > 0)
+        std::printf("doubled document: %.2f x the size, %.2f x the time, %.2f x the peak heap (targets <= 2)\n",
+                    static_cast<double>(transfer(2).size()) / static_cast<double>(transfer(0).size()),
+                    checkSeconds[3] / checkSeconds[0],
+                    static_cast<double>(checkPeakBytes[3]) / static_cast<double>(checkPeakBytes[0]));
+}
 
 } // namespace
 
@@ -212,25 +293,15 @@ void operator delete(void* p, std::size_t) noexcept { heap::release(p); }
 void operator delete[](void* p, std::size_t) noexcept { heap::release(p); }
 
 int main(int argc, char** argv) {
+    static const char kWrite[] = "--write-documents=";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], kWrite, sizeof kWrite - 1) == 0)
+            return writeDocuments(argv[i] + sizeof kWrite - 1);
     xercesc::XMLPlatformUtils::Initialize();
     nubo::standin::setHostLogger(nullptr);  // no host logger: the plug-in logs nothing
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    for (std::size_t i = 0; i < kSizes.size(); ++i) {
-        if (bareSeconds[i] <= 0 || checkSeconds[i] <= 0)
-            continue;
-        const double bytes = static_cast<double>(transfer(i).size());
-        std::printf("%d owners%s, %d parcels, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, ratio %.2f "
-                    "(target <= 4.00), peak heap %.1f MB = %.1f x the document (target <= 10)",
-                    kSizes[i].owners, kSizes[i].sharedIdNumber ? " sharing one identification number" : "",
-                    kSizes[i].parcels, transfer(i).size(), checkCodes[i], checkSeconds[i] * 1e3,
-                    bareSeconds[i] * 1e3, checkSeconds[i] / bareSeconds[i],
-                    static_cast<double>(checkPeakBytes[i]) / 1e6, static_cast<double>(checkPeakBytes[i]) / bytes);
-        if (i > 0 && !kSizes[i].sharedIdNumber && checkSeconds[i - 1] > 0)
-            std::printf(", time x%.1f for size x%.1f", checkSeconds[i] / checkSeconds[i - 1],
-                        static_cast<double>(transfer(i).size()) / static_cast<double>(transfer(i - 1).size()));
-        std::printf("\n");
-    }
+    printSummary();
     benchmark::Shutdown();
     xercesc::XMLPlatformUtils::Terminate();
     return 0;

@@ -6,7 +6,7 @@ libxerces-c-dev libpcre2-dev pcre2-utils zlib1g-dev gzip \
 libboost-dev libboost-thread-dev libboost-date-time-dev libboost-system-dev libboost-iostreams-dev \
 libgtest-dev libgmock-dev libbenchmark-dev \
 clang-14 libfuzzer-14-dev libclang-rt-14-dev \
-libxml2-utils unicode-data tzdata publicsuffix python3-stdnum"
+libxml2-utils libxerces-c-samples valgrind unicode-data tzdata publicsuffix python3-stdnum"
 missing=""
 for p in $PKGS; do
     dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
