@@ -423,6 +423,14 @@ RationalNumber RationalNumber::fromFraction(BigInt numerator, BigInt denominator
     return r;
 }
 
+RationalNumber RationalNumber::fromFraction(int64_t numerator, int64_t denominator) {
+    RationalNumber r;
+    if (denominator != 0) {
+        r.setWide(denominator < 0 ? -i128(numerator) : i128(numerator), denominator < 0 ? -i128(denominator) : i128(denominator));
+    }
+    return r;
+}
+
 BigRational RationalNumber::toBigRational() const {
     switch (kind_) {
         case Kind::Small:

@@ -40,6 +40,7 @@ public:
     void zero();
     void clear();
     static RationalNumber fromFraction(BigInt numerator, BigInt denominator);
+    static RationalNumber fromFraction(int64_t numerator, int64_t denominator);
 
     bool isNaN() const { return kind_ == Kind::NaN; }
     int compare(const RationalNumber& other) const;

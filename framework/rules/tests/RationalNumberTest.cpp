@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "RoundingCases.h"
 #include "ValueTestSupport.h"
 #include "rules/RationalNumber.h"
@@ -367,4 +369,30 @@ TEST(RationalNumber, CopiesAndMovesKeepTheValue) {
     EXPECT_EQ(small.compare(big), 0);
     moved = RationalNumber(3);
     EXPECT_TRUE(moved.equalsInt(3));
+}
+
+TEST(RationalNumber, FractionsOfMachineWords) {
+    const int64_t min = std::numeric_limits<int64_t>::min(), max = std::numeric_limits<int64_t>::max();
+    struct Case {
+        int64_t numerator, denominator;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {3, -6, "-1/2"},
+        {0, -5, "0"},
+        {5, 0, "NaN"},
+        {min, 1, "-9223372036854775808"},
+        {min, -1, "9223372036854775808"},
+        {min, min, "1"},
+        {max, min, "-9223372036854775807/9223372036854775808"},
+        {min, 2, "-4611686018427387904"},
+        {max, -max, "-1"},
+    };
+    for (const auto& c : cases) {
+        const RationalNumber r = RationalNumber::fromFraction(c.numerator, c.denominator);
+        EXPECT_EQ(r.fractionText(), c.expected) << c.numerator << "/" << c.denominator;
+        if (!r.isNaN()) {
+            EXPECT_EQ(r.compare(RationalNumber::fromFraction(BigInt(c.numerator), BigInt(c.denominator))), 0);
+        }
+    }
 }
