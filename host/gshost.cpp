@@ -19,9 +19,11 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -253,29 +255,49 @@ std::string readDocument(const std::string& argument) {
     return text;
 }
 
-// The texts of the first elements of the given names (any prefix) in one pass over the document, or nothing for
-// a name without element: an element is a name after '<' or ':' and before '>' or ' '; its text runs from the
-// next '>' to the next '<'. (None of the names overlaps itself, so the first such place is the first match.)
-std::vector<std::optional<std::string>> elementTexts(const std::string& doc, const std::vector<std::string>& names) {
-    std::vector<std::optional<std::string>> texts(names.size());
-    std::vector<bool> decided(names.size(), false);
+// Where each name first stands after the marker character, followed by '>' or ' ' (npos: nowhere).
+std::vector<std::size_t> firstPlacesAfter(const std::string& doc, char marker, const std::vector<std::string>& names) {
+    std::vector<std::size_t> first(names.size(), std::string::npos);
     std::size_t open = names.size();
-    for (std::size_t p = 0; open > 0 && p < doc.size(); ++p) {
-        if (doc[p] != '<' && doc[p] != ':')
+    bool starts[256] = {};
+    for (const std::string& name : names)
+        if (!name.empty())
+            starts[static_cast<unsigned char>(name[0])] = true;
+    const char* const begin = doc.data();
+    const char* const end = begin + doc.size();
+    for (const char* p = static_cast<const char*>(std::memchr(begin, marker, doc.size())); p != nullptr && open > 0;
+         p = static_cast<const char*>(std::memchr(p + 1, marker, static_cast<std::size_t>(end - p - 1)))) {
+        const std::size_t at = static_cast<std::size_t>(p - begin) + 1;
+        if (at == doc.size() || !starts[static_cast<unsigned char>(doc[at])])
             continue;
         for (std::size_t i = 0; i < names.size(); ++i) {
-            const std::string& name = names[i];
-            const std::size_t after = p + 1 + name.size();
-            if (decided[i] || after >= doc.size() || (doc[after] != '>' && doc[after] != ' ') ||
-                doc.compare(p + 1, name.size(), name) != 0)
-                continue;
-            decided[i] = true;
-            --open;
-            const std::size_t start = doc.find('>', after);
-            const std::size_t end = start == std::string::npos ? start : doc.find('<', start);
-            if (end != std::string::npos)
-                texts[i] = doc.substr(start + 1, end - start - 1);
+            const std::size_t after = at + names[i].size();
+            if (first[i] == std::string::npos && after < doc.size() && (doc[after] == '>' || doc[after] == ' ') &&
+                doc.compare(at, names[i].size(), names[i]) == 0) {
+                first[i] = at;
+                --open;
+            }
         }
+    }
+    return first;
+}
+
+// The texts of the first elements of the given names (any prefix), or nothing for a name without element: an
+// element is a name after '<' or ':' and before '>' or ' '; its text runs from the next '>' to the next '<'.
+// Two passes over the document, one per marker, find all names (none of them overlaps itself, so the first
+// such place is the first match).
+std::vector<std::optional<std::string>> elementTexts(const std::string& doc, const std::vector<std::string>& names) {
+    const std::vector<std::size_t> afterOpen = firstPlacesAfter(doc, '<', names);
+    const std::vector<std::size_t> afterColon = firstPlacesAfter(doc, ':', names);
+    std::vector<std::optional<std::string>> texts(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::size_t at = std::min(afterOpen[i], afterColon[i]);
+        if (at == std::string::npos)
+            continue;
+        const std::size_t start = doc.find('>', at + names[i].size());
+        const std::size_t end = start == std::string::npos ? start : doc.find('<', start);
+        if (end != std::string::npos)
+            texts[i] = doc.substr(start + 1, end - start - 1);
     }
     return texts;
 }
