@@ -238,15 +238,19 @@ std::string readDocument(const std::string& argument) {
     struct stat status {};
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
         text.resize(static_cast<std::size_t>(status.st_size));
+    // Reads into the sized text while it has room, then by blocks that are appended (the end, or a file that
+    // grew or tells no size).
     std::size_t filled = 0;
+    char block[65536];
     for (;;) {
-        if (filled == text.size())
-            text.resize(text.size() < 65536 ? 65536 : text.size() * 2);
-        const ssize_t n = ::read(fd, text.data() + filled, text.size() - filled);
+        const bool room = filled < text.size();
+        const ssize_t n = room ? ::read(fd, text.data() + filled, text.size() - filled) : ::read(fd, block, sizeof block);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;
+        if (!room)
+            text.append(block, static_cast<std::size_t>(n));
         filled += static_cast<std::size_t>(n);
     }
     text.resize(filled);
