@@ -71,8 +71,28 @@ RationalNumber toRational(const BigRational& value) {
     return RationalNumber::fromFraction(boost::multiprecision::numerator(value), boost::multiprecision::denominator(value));
 }
 
+// The key of a value read by path and indices (no Usb), set anew for every read without copying the path.
+class LookupKey final : public quarinrules_54_0::IIdentifier {
+public:
+    explicit LookupKey(std::vector<int> indices) : indices_(std::move(indices)) {}
+    const std::string& getPfadName() const override { return *path_; }
+    const std::vector<int>& getIndizes() const override { return indices_; }
+    int getLfdNr() const override { return -2; }
+    quarinrules_54_0::IIdentifier* clone() const override { return new JUXIdentifier(*path_, indices_, -2); }
+    int& index(std::size_t level) { return indices_.at(level); }
+    // The value of the path at the current indices; the empty text when absent.
+    std::string read(const quarinrules_54_0::IDaten& data, const std::string& path) {
+        path_ = &path;
+        return data.getWert(*this);
+    }
+
+private:
+    const std::string* path_ = nullptr;
+    std::vector<int> indices_;
+};
+
 std::string readValue(const quarinrules_54_0::IDaten& data, const std::string& path, std::vector<int> indices) {
-    return data.getWert(JUXIdentifier(path, std::move(indices), -2));
+    return LookupKey(std::move(indices)).read(data, path);
 }
 
 // parseDezimalzahl as an exact number. The plain form - blanks around, an optional "-", at most 18 digits with at
@@ -192,11 +212,13 @@ bool CheckSummeFlurstuecksflaechen::evaluate(quarinrules_54_0::IDaten* data, con
 
     RationalNumber sum(0);
     bool complete = false;
+    LookupKey at({1, 1, 1, 1, 1, 1});
     for (const auto& [key, rows] : lastRow) {
+        at.index(2) = key;
         for (int r = 1; r <= rows; ++r) {
-            const std::vector<int> at{1, 1, key, 1, r, 1};
-            if (addRow(readValue(*data, paths[0], at), readValue(*data, paths[1], at), readValue(*data, paths[2], at),
-                       sum, complete))
+            at.index(4) = r;
+            const std::string a = at.read(*data, paths[0]), z = at.read(*data, paths[1]), n = at.read(*data, paths[2]);
+            if (addRow(a, z, n, sum, complete))
                 return true;
         }
     }
@@ -248,18 +270,19 @@ bool CheckSummenFlaechenGrundvermoegen::evaluate(quarinrules_54_0::IDaten* data,
 
     RationalNumber s1(0);
     bool has1 = false;
+    LookupKey row({1, 1, 1, 1});
     for (int i = 1; i <= rows; ++i) {
-        const std::vector<int> at{1, 1, i, 1};
-        if (addRow(readValue(*data, paths[0], at), readValue(*data, paths[1], at), readValue(*data, paths[2], at), s1,
-                   has1))
+        row.index(2) = i;
+        const std::string a = row.read(*data, paths[0]), z = row.read(*data, paths[1]), n = row.read(*data, paths[2]);
+        if (addRow(a, z, n, s1, has1))
             return true;
     }
     RationalNumber s2(0);
     bool has2 = false;
+    LookupKey land(std::vector<int>(l, 1));
     for (int j = 1; j <= areas; ++j) {
-        std::vector<int> at(l, 1);
-        at[l - 2] = j;
-        const std::string value = readValue(*data, pathFlaeche, at);
+        land.index(l - 2) = j;
+        const std::string value = land.read(*data, pathFlaeche);
         if (!value.empty()) {
             s2 = RationalNumber::add(s2, readDezimalzahl(value));
             has2 = true;
