@@ -71,7 +71,8 @@ RationalNumber toRational(const BigRational& value) {
     return RationalNumber::fromFraction(boost::multiprecision::numerator(value), boost::multiprecision::denominator(value));
 }
 
-// The key of a value read by path and indices (no Usb), set anew for every read without copying the path.
+// The key of a value read by path and indices (no Usb), set anew for every read without copying the path;
+// its index list is never empty.
 class LookupKey final : public quarinrules_54_0::IIdentifier {
 public:
     explicit LookupKey(std::vector<int> indices) : indices_(std::move(indices)) {}
@@ -92,7 +93,7 @@ private:
 };
 
 std::string readValue(const quarinrules_54_0::IDaten& data, const std::string& path, std::vector<int> indices) {
-    return LookupKey(std::move(indices)).read(data, path);
+    return data.getWert(JUXIdentifier(path, std::move(indices), -2));
 }
 
 // parseDezimalzahl as an exact number. The plain form - blanks around, an optional "-", at most 18 digits with at
