@@ -201,21 +201,20 @@ TEST(CheckSummeFlurstuecksflaechen, UnreadableValuesLeaveTheCondition) {
     addParcels(point, {{1, 1, "12.5", "1", "1"}});
     EXPECT_THROW(evaluate(condition, point), std::runtime_error);
     // The denominator is read first, then the numerator, then the area: the first unreadable one is named.
-    JUXDaten both("");
-    addParcels(both, {{1, 1, "x1", "y2", "3"}});
-    try {
-        evaluate(condition, both);
-        ADD_FAILURE();
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Keine ganze Zahl: 'y2'");
-    }
-    JUXDaten all("");
-    addParcels(all, {{1, 1, "x1", "y2", "z3"}});
-    try {
-        evaluate(condition, all);
-        ADD_FAILURE();
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Keine ganze Zahl: 'z3'");
+    const std::vector<std::pair<Row, std::string>> unreadable{
+        {{1, 1, "x1", "y2", "3"}, "Keine ganze Zahl: 'y2'"},
+        {{1, 1, "x1", "y2", "z3"}, "Keine ganze Zahl: 'z3'"},
+        {{1, 1, "x1", "2", "3"}, "Keine ganze Zahl: 'x1'"},
+    };
+    for (const auto& [row, message] : unreadable) {
+        JUXDaten data("");
+        addParcels(data, {row});
+        try {
+            evaluate(condition, data);
+            ADD_FAILURE() << message;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
     }
     JUXDaten shortIndex("");
     shortIndex.addWert(JUXIdentifier(kParcel + "E7423516", std::vector<int>{1, 1, 1}), "5");

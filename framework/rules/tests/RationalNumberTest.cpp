@@ -189,14 +189,31 @@ TEST(RationalNumber, RoundingWorkedValues) {
         {"-0.125", 2, 0, "-0,13"}, {"2.0", 0, 1, "2"},        {"-0.4", 0, 0, "0"},
         {"1.23", 2, 2, "1,23"},    {"0.12", 2, 2, "0,12"},    {"0.05", 2, 2, "0,05"},
         {"-0.05", 2, 2, "-0,05"},  {"0", 2, 2, "0,00"},
+        // At the limits of the machine-word form.
+        {"9223372036854775807", 2, 0, "9223372036854775807,00"},
+        {"-9223372036854775807", 18, 2, "-9223372036854775807,000000000000000000"},
+        {"0,5", 18, 0, "0,500000000000000000"},
+        {"0,5", 19, 0, "0,5000000000000000000"},
+        {"1,0000000000000000005", 18, 0, "1,000000000000000001"},
+        {"1,0000000000000000005", 18, 4, "1,000000000000000000"},
+        {"-1,0000000000000000005", 18, 3, "-1,000000000000000000"},
+        {"-1,0000000000000000005", 18, 1, "-1,000000000000000001"},
+        {"18446744073709551615,5", 0, 0, "18446744073709551616"},
+        {"4611686018427387903,75", 1, 3, "4611686018427387903,8"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RationalNumber(c.value).toString(c.decimals, c.mode, ','), c.expected) << c.value;
+        EXPECT_EQ(RationalNumber(c.value).round(c.decimals, c.mode, 10).compare(RationalNumber(c.expected)), 0)
+            << c.value << " " << c.decimals;
     }
     EXPECT_EQ(RationalNumber("1.5").toString(1, 0, '.'), "1.5");
     EXPECT_EQ(RationalNumber::fromFraction(1, 3).toString(4, 0, ','), "0,3333");
     EXPECT_EQ(RationalNumber::fromFraction(2, 3).toString(4, 0, ','), "0,6667");
     EXPECT_EQ(fraction(RationalNumber("2.345").round(2, 0, 10)), "47/20");
+    // Rounding with other bases keeps the big-integer table.
+    EXPECT_EQ(RationalNumber("2,5").round(1, 0, 2).fractionText(), "5/2");
+    EXPECT_EQ(RationalNumber::fromFraction(1, 3).round(3, 0, 2).fractionText(), "3/8");
+    EXPECT_EQ(RationalNumber::fromFraction(1, 3).round(40, 2, 2).fractionText(), "366503875925/1099511627776");
 }
 
 TEST(RationalNumber, RoundingNaNAndBadModes) {
@@ -325,36 +342,6 @@ TEST(RationalNumber, ParsesTextsAtTheWordLimits) {
         const BigRational reference(BigInt(digits), boost::multiprecision::pow(BigInt(10), unsigned(decimals)));
         EXPECT_EQ(RationalNumber(c.text).fractionText(), reference.str()) << c.text;
     }
-}
-
-TEST(RationalNumber, RoundsAndPrintsAtTheWordLimits) {
-    struct Case {
-        std::string value;
-        int decimals;
-        Rundungsart mode;
-        std::string expected;
-    };
-    const std::vector<Case> cases = {
-        {"9223372036854775807", 2, 0, "9223372036854775807,00"},
-        {"-9223372036854775807", 18, 2, "-9223372036854775807,000000000000000000"},
-        {"0,5", 18, 0, "0,500000000000000000"},
-        {"0,5", 19, 0, "0,5000000000000000000"},
-        {"1,0000000000000000005", 18, 0, "1,000000000000000001"},
-        {"1,0000000000000000005", 18, 4, "1,000000000000000000"},
-        {"-1,0000000000000000005", 18, 3, "-1,000000000000000000"},
-        {"-1,0000000000000000005", 18, 1, "-1,000000000000000001"},
-        {"18446744073709551615,5", 0, 0, "18446744073709551616"},
-        {"4611686018427387903,75", 1, 3, "4611686018427387903,8"},
-    };
-    for (const auto& c : cases) {
-        const RationalNumber value(c.value);
-        EXPECT_EQ(value.toString(c.decimals, c.mode, ','), c.expected) << c.value << " " << c.decimals;
-        EXPECT_EQ(value.round(c.decimals, c.mode, 10).compare(RationalNumber(c.expected)), 0) << c.value;
-    }
-    // Rounding with other bases keeps the big-integer table.
-    EXPECT_EQ(RationalNumber("2,5").round(1, 0, 2).fractionText(), "5/2");
-    EXPECT_EQ(RationalNumber::fromFraction(1, 3).round(3, 0, 2).fractionText(), "3/8");
-    EXPECT_EQ(RationalNumber::fromFraction(1, 3).round(40, 2, 2).fractionText(), "366503875925/1099511627776");
 }
 
 TEST(RationalNumber, CopiesAndMovesKeepTheValue) {
