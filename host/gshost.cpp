@@ -16,14 +16,17 @@
 #include "util/ErrorCodeNames.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -249,35 +252,95 @@ private:
     bool initialized_ = false;
 };
 
+// The whole document in one string: a regular file by one read of its size, stdin (for - or none) and other
+// files by blocks until their end.
 std::string readDocument(const std::string& argument) {
-    std::ostringstream text;
-    if (argument.empty() || argument == "-") {
-        text << std::cin.rdbuf();
-        return text.str();
-    }
-    std::ifstream in(argument, std::ios::binary);
-    if (!in)
+    const bool fromStdin = argument.empty() || argument == "-";
+    const int fd = fromStdin ? STDIN_FILENO : ::open(argument.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         throw UsageError("cannot read document " + argument);
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
+        text.resize(static_cast<std::size_t>(status.st_size));
+    // Reads into the sized text while it has room, then by blocks that are appended (the end, or a file that
+    // grew or tells no size).
+    std::size_t filled = 0;
+    char block[65536];
+    for (;;) {
+        const bool room = filled < text.size();
+        const ssize_t n = room ? ::read(fd, text.data() + filled, text.size() - filled) : ::read(fd, block, sizeof block);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        if (!room)
+            text.append(block, static_cast<std::size_t>(n));
+        filled += static_cast<std::size_t>(n);
+    }
+    text.resize(filled);
+    if (!fromStdin)
+        ::close(fd);
+    return text;
 }
 
-// The text of the first element named name (any prefix) in the document, or nothing.
-std::optional<std::string> elementText(const std::string& doc, const std::string& name) {
-    std::size_t pos = 0;
-    while ((pos = doc.find(name, pos)) != std::string::npos) {
-        const bool opens = pos > 0 && (doc[pos - 1] == '<' || doc[pos - 1] == ':');
-        const std::size_t after = pos + name.size();
-        if (opens && after < doc.size() && (doc[after] == '>' || doc[after] == ' ')) {
-            const std::size_t start = doc.find('>', after);
-            const std::size_t end = start == std::string::npos ? start : doc.find('<', start);
-            if (end == std::string::npos)
-                return std::nullopt;
-            return doc.substr(start + 1, end - start - 1);
+// Where each name first stands after the marker character, followed by '>' or ' ' (npos: nowhere).
+std::vector<std::size_t> firstPlacesAfter(const std::string& doc, char marker, const std::vector<std::string>& names) {
+    std::vector<std::size_t> first(names.size(), std::string::npos);
+    std::size_t open = names.size();
+    bool starts[256] = {};
+    for (const std::string& name : names)
+        if (!name.empty())
+            starts[static_cast<unsigned char>(name[0])] = true;
+    const char* const begin = doc.data();
+    const char* const end = begin + doc.size();
+    for (const char* p = static_cast<const char*>(std::memchr(begin, marker, doc.size())); p != nullptr && open > 0;
+         p = static_cast<const char*>(std::memchr(p + 1, marker, static_cast<std::size_t>(end - p - 1)))) {
+        const std::size_t at = static_cast<std::size_t>(p - begin) + 1;
+        if (at == doc.size() || !starts[static_cast<unsigned char>(doc[at])])
+            continue;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const std::size_t after = at + names[i].size();
+            if (first[i] == std::string::npos && after < doc.size() && (doc[after] == '>' || doc[after] == ' ') &&
+                doc.compare(at, names[i].size(), names[i]) == 0) {
+                first[i] = at;
+                --open;
+            }
         }
-        pos = after;
     }
-    return std::nullopt;
+    return first;
+}
+
+// The texts of the first elements of the given names (any prefix), or nothing for a name without element: an
+// element is a name after '<' or ':' and before '>' or ' '; its text runs from the next '>' to the next '<'.
+// Two passes over the document, one per marker, find all names (none of them overlaps itself, so the first
+// such place is the first match).
+std::vector<std::optional<std::string>> elementTexts(const std::string& doc, const std::vector<std::string>& names) {
+    const std::vector<std::size_t> afterOpen = firstPlacesAfter(doc, '<', names);
+    const std::vector<std::size_t> afterColon = firstPlacesAfter(doc, ':', names);
+    std::vector<std::optional<std::string>> texts(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::size_t at = std::min(afterOpen[i], afterColon[i]);
+        if (at == std::string::npos)
+            continue;
+        const std::size_t start = doc.find('>', at + names[i].size());
+        const std::size_t end = start == std::string::npos ? start : doc.find('<', start);
+        if (end != std::string::npos)
+            texts[i] = doc.substr(start + 1, end - start - 1);
+    }
+    return texts;
+}
+
+// The transfer header's texts that gshost hands on, looked up once.
+struct HeaderTexts {
+    std::optional<std::string> verfahren, datenArt, vorgang, transferTicket, herstellerId, datenLieferant;
+};
+
+HeaderTexts headerTexts(const std::string& doc) {
+    static const std::vector<std::string> names{"Verfahren",      "DatenArt",     "Vorgang",
+                                                "TransferTicket", "HerstellerID", "DatenLieferant"};
+    std::vector<std::optional<std::string>> t = elementTexts(doc, names);
+    return {std::move(t[0]), std::move(t[1]), std::move(t[2]), std::move(t[3]), std::move(t[4]), std::move(t[5])};
 }
 
 // The name of the payload root: the first element inside "Nutzdaten".
@@ -304,7 +367,8 @@ std::string lower(std::string text) {
     return text;
 }
 
-std::string chooseForm(const Plugin& plugin, const Options& options, const std::string& doc) {
+std::string chooseForm(const Plugin& plugin, const Options& options, const std::string& doc,
+                       const std::optional<std::string>& datenArt) {
     const std::vector<std::string> forms = plugin.forms();
     if (forms.empty())
         throw UsageError("the plug-in registers no data-processing service");
@@ -315,7 +379,7 @@ std::string chooseForm(const Plugin& plugin, const Options& options, const std::
         throw UsageError("the plug-in has no form " + options.form);
     }
     std::vector<std::string> candidates;
-    if (auto datenArt = elementText(doc, "DatenArt"))
+    if (datenArt)
         candidates.push_back(lower(*datenArt));
     candidates.push_back(lower(payloadRoot(doc)));
     for (const auto& c : candidates)
@@ -398,14 +462,13 @@ struct Host {
     iface::HostContext* newContext() { return new standin::StandInHostContext(&settings); }
 };
 
-void fillTransferHeader(standin::StandInTransferOptions& options, const std::string& doc) {
-    auto text = [&](const char* name) { return elementText(doc, name).value_or(std::string()); };
-    options.header.verfahren = text("Verfahren");
-    options.header.datenArt = text("DatenArt");
-    options.header.vorgang = text("Vorgang");
-    options.header.transferTicket = text("TransferTicket");
-    options.header.herstellerId = text("HerstellerID");
-    options.header.datenLieferant = text("DatenLieferant");
+void fillTransferHeader(standin::StandInTransferOptions& options, const HeaderTexts& header) {
+    options.header.verfahren = header.verfahren.value_or(std::string());
+    options.header.datenArt = header.datenArt.value_or(std::string());
+    options.header.vorgang = header.vorgang.value_or(std::string());
+    options.header.transferTicket = header.transferTicket.value_or(std::string());
+    options.header.herstellerId = header.herstellerId.value_or(std::string());
+    options.header.datenLieferant = header.datenLieferant.value_or(std::string());
     options.verfahren = options.header.verfahren;
     options.datenArt = options.header.datenArt;
 }
@@ -430,7 +493,7 @@ int commandInfo(const Plugin& plugin) {
 
 int commandProcessingInfo(const Plugin& plugin, const Options& options) {
     Host host(options);
-    const std::string form = chooseForm(plugin, options, "");
+    const std::string form = chooseForm(plugin, options, "", std::nullopt);
     std::unique_ptr<iface::IProcessingInfoService> service(plugin.create<iface::IProcessingInfoService>(
         "nubo_plugin_get_processinginformation_service_", form, host.newContext()));
     if (!service)
@@ -449,7 +512,7 @@ int commandProcessingInfo(const Plugin& plugin, const Options& options) {
 
 int commandSelectList(const Plugin& plugin, const Options& options) {
     Host host(options);
-    const std::string form = chooseForm(plugin, options, "");
+    const std::string form = chooseForm(plugin, options, "", std::nullopt);
     std::unique_ptr<iface::ISelectListService> service(
         plugin.create<iface::ISelectListService>("nubo_plugin_get_selectlistservice_", form, host.newContext()));
     if (!service)
@@ -465,7 +528,7 @@ int commandSelectList(const Plugin& plugin, const Options& options) {
 
 int commandSchema(const Plugin& plugin, const Options& options) {
     Host host(options);
-    const std::string form = chooseForm(plugin, options, "");
+    const std::string form = chooseForm(plugin, options, "", std::nullopt);
     std::unique_ptr<iface::ISchemaResolverService> service(plugin.create<iface::ISchemaResolverService>(
         "nubo_plugin_get_schema_resolver_service_", form, host.newContext()));
     if (!service)
@@ -568,15 +631,16 @@ void printFindings(const Options& options, int code, const standin::StandInResul
 // Reads the document, chooses its form and prepares the host data and the form's data-processing service.
 std::unique_ptr<iface::IQuarinDataProcessingService> startDataProcessing(const Plugin& plugin, const Options& options,
                                                                          Host& host, std::string& form) {
-    const std::string doc = readDocument(options.argument);
-    form = chooseForm(plugin, options, doc);
+    std::string doc = readDocument(options.argument);
+    const HeaderTexts header = headerTexts(doc);
+    form = chooseForm(plugin, options, doc, header.datenArt);
     host.defdaten = standin::ReferenceData::fromFile(standin::ReferenceData::defaultFixturePath());
     std::unique_ptr<iface::IQuarinDataProcessingService> service(plugin.create<iface::IQuarinDataProcessingService>(
         "nubo_plugin_get_dataprocessing_service_", form, host.newContext()));
     if (!service)
         throw UsageError("the plug-in gave no data-processing service for " + form);
-    host.data = std::make_unique<standin::StandInHostData>(doc);
-    fillTransferHeader(host.data->options, doc);
+    host.data = std::make_unique<standin::StandInHostData>(std::move(doc));
+    fillTransferHeader(host.data->options, header);
     return service;
 }
 

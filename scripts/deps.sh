@@ -8,7 +8,7 @@ libgtest-dev libgmock-dev libbenchmark-dev libtsan2 \
 clang-14 libfuzzer-14-dev libclang-rt-14-dev \
 libacl1-dev \
 libcairo2-dev fonts-dejavu-core poppler-utils \
-libxml2-utils unicode-data tzdata publicsuffix python3-stdnum"
+libxml2-utils libxerces-c-samples valgrind unicode-data tzdata publicsuffix python3-stdnum"
 missing=""
 for p in $PKGS; do
     dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -216,7 +216,7 @@ inline IterationState ownerState(int occurrence) { return IterationState({-2, 1,
 inline IterationState lageState() { return IterationState({-2, 1, 1, 1}, std::string()); }
 
 inline std::string flags(const JUXRationalNumber& n) {
-    std::string s = n.getValue().isNaN() ? "NaN" : n.getValue().getRational().str();
+    std::string s = n.getValue().fractionText();
     if (n.isInvalid()) s += " invalid";
     if (n.mayBeGreater()) s += " >";
     if (n.mayBeLess()) s += " <";

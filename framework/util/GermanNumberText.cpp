@@ -6,6 +6,7 @@
 #include <limits>
 #include <locale>
 #include <sstream>
+#include <string_view>
 
 #include "util/StringUtils.h"
 #include "util/Utf8Text.h"
@@ -106,7 +107,10 @@ std::string zeroPaddedSignedText(const std::string& text, std::size_t width) {
     return (startsWithMinus(text) ? "-" : "") + zeroPaddedNumberText(text, width);
 }
 
-std::string normalizeNumberText(const std::string& text) {
+namespace {
+
+// The general form: the right end is trimmed by characters, so texts beyond ASCII take this way.
+std::string normalizeAnyNumberText(const std::string& text) {
     std::string t = trim(text, blanks());
     const std::string sign = !t.empty() && t[0] == '-' ? "-" : "";
     t = unsignedNumberText(t);
@@ -117,6 +121,50 @@ std::string normalizeNumberText(const std::string& text) {
         }
     }
     return sign + t;
+}
+
+bool isBlankByte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view trimmedView(std::string_view v) {
+    while (!v.empty() && isBlankByte(v.front())) {
+        v.remove_prefix(1);
+    }
+    while (!v.empty() && isBlankByte(v.back())) {
+        v.remove_suffix(1);
+    }
+    return v;
+}
+
+}  // namespace
+
+std::string normalizeNumberText(const std::string& text) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return normalizeAnyNumberText(text);
+        }
+    }
+    // One pass over an ASCII text; the result is built once (short results need no allocation).
+    std::string_view t = trimmedView(text);
+    const bool minus = !t.empty() && t.front() == '-';
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
+        t = trimmedView(t.substr(1));
+    }
+    bool zeroInFront = t.empty();
+    if (!t.empty() && t.front() == '0') {
+        const std::size_t first = t.find_first_not_of('0');
+        t = first == std::string_view::npos ? std::string_view() : t.substr(first);
+        zeroInFront = t.empty() || t.front() == ',';
+    }
+    std::string result;
+    result.reserve(t.size() + 2);
+    if (minus) {
+        result += '-';
+    }
+    if (zeroInFront) {
+        result += '0';
+    }
+    result.append(t);
+    return result;
 }
 
 std::string groupThousands(const std::string& text) {

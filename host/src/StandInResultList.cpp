@@ -83,10 +83,12 @@ int StandInResultList::addErrorEntry(const std::string& ticket, const std::strin
     return 0;
 }
 
-StandInResultEntry StandInResultList::copyOf(const ResultEntry& entry) {
-    if (const auto* own = dynamic_cast<const StandInResultEntry*>(&entry))
-        return *own;
-    StandInResultEntry copy;
+void StandInResultList::addCopy(std::deque<StandInResultEntry>& to, const ResultEntry& entry) {
+    if (const auto* own = dynamic_cast<const StandInResultEntry*>(&entry)) {
+        to.emplace_back(*own);
+        return;
+    }
+    StandInResultEntry& copy = to.emplace_back();
     copy.ticket = entry.getTicket();
     copy.feld = entry.getFeld();
     copy.letzterIndex = entry.getLetzterIndex();
@@ -98,16 +100,15 @@ StandInResultEntry StandInResultList::copyOf(const ResultEntry& entry) {
     copy.regelName = entry.getRegelName();
     copy.regelId = entry.getRegelId();
     copy.nachricht = entry.getNachricht();
-    return copy;
 }
 
 int StandInResultList::addError(const ResultEntry& entry) {
-    errors.push_back(copyOf(entry));
+    addCopy(errors, entry);
     return 0;
 }
 
 int StandInResultList::addHint(const ResultEntry& entry) {
-    hints.push_back(copyOf(entry));
+    addCopy(hints, entry);
     return 0;
 }
 

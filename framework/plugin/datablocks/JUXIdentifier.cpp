@@ -4,6 +4,7 @@
 #include "rules/runtime/IMetaFeld.h"
 
 #include <algorithm>
+#include <charconv>
 #include <boost/any.hpp>
 #include <limits>
 #include <stdexcept>
@@ -120,8 +121,13 @@ std::string formatIndexedPath(const IIdentifier& identifier) {
     if (first == std::string::npos)
         return {};
     const std::vector<int>& indizes = checked(identifier.getIndizes());
-    auto indexText = [](int index) { return index == -5 ? std::string("0") : std::to_string(index); };
     std::string result;
+    result.reserve(path.size() - first + 8 * indizes.size() + 8);
+    auto appendIndex = [&result](int index) {
+        char digits[16];
+        const char* end = std::to_chars(digits, digits + sizeof digits, index == -5 ? 0 : index).ptr;
+        result.append(digits, static_cast<std::size_t>(end - digits));
+    };
     std::size_t next = 0;
     std::size_t start = first;
     while (start != std::string::npos) {
@@ -129,9 +135,9 @@ std::string formatIndexedPath(const IIdentifier& identifier) {
         result.append(path, start, end == std::string::npos ? std::string::npos : end - start);
         result += '[';
         if (end == std::string::npos)
-            result += indexText(indizes.back());
+            appendIndex(indizes.back());
         else if (next + 1 < indizes.size())
-            result += indexText(indizes[next++]);
+            appendIndex(indizes[next++]);
         else
             result += '*';
         result += ']';

@@ -15,6 +15,7 @@ namespace nubo::jux2 {
 
 using quarinrules_54_0::BigInt;
 using quarinrules_54_0::BigRational;
+using quarinrules_54_0::RationalNumber;
 
 namespace {
 
@@ -66,28 +67,92 @@ std::string metaText(const quarinrules_54_0::IMetaDatenartVZApp* meta, const std
     return std::string();
 }
 
+RationalNumber toRational(const BigRational& value) {
+    return RationalNumber::fromFraction(boost::multiprecision::numerator(value), boost::multiprecision::denominator(value));
+}
+
+// The key of a value read by path and indices (no Usb), set anew for every read without copying the path;
+// its index list is never empty.
+class LookupKey final : public quarinrules_54_0::IIdentifier {
+public:
+    explicit LookupKey(std::vector<int> indices) : indices_(std::move(indices)) {}
+    const std::string& getPfadName() const override { return *path_; }
+    const std::vector<int>& getIndizes() const override { return indices_; }
+    int getLfdNr() const override { return -2; }
+    quarinrules_54_0::IIdentifier* clone() const override { return new JUXIdentifier(*path_, indices_, -2); }
+    int& index(std::size_t level) { return indices_.at(level); }
+    // The value of the path at the current indices; the empty text when absent.
+    std::string read(const quarinrules_54_0::IDaten& data, const std::string& path) {
+        path_ = &path;
+        return data.getWert(*this);
+    }
+
+private:
+    const std::string* path_ = nullptr;
+    std::vector<int> indices_;
+};
+
 std::string readValue(const quarinrules_54_0::IDaten& data, const std::string& path, std::vector<int> indices) {
     return data.getWert(JUXIdentifier(path, std::move(indices), -2));
 }
 
+// parseDezimalzahl as an exact number. The plain form - blanks around, an optional "-", at most 18 digits with at
+// most one "," among them - is read directly; every other text goes through parseDezimalzahl, which reads or
+// refuses it.
+RationalNumber readDezimalzahl(const std::string& text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::size_t begin = 0, end = text.size();
+    while (begin < end && blank(text[begin]))
+        ++begin;
+    while (end > begin && blank(text[end - 1]))
+        --end;
+    const bool negative = begin < end && text[begin] == '-';
+    int64_t digits = 0;
+    int count = 0, decimals = -1;
+    for (std::size_t i = begin + (negative ? 1 : 0); i < end; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (++count > 18)
+                return toRational(parseDezimalzahl(text));
+            digits = digits * 10 + (c - '0');
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == ',' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return toRational(parseDezimalzahl(text));
+        }
+    }
+    if (count == 0)
+        return toRational(parseDezimalzahl(text));
+    static const int64_t powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000,
+                                     10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000,
+                                     1000000000000000, 10000000000000000, 100000000000000000, 1000000000000000000};
+    return RationalNumber::fromFraction(negative ? -digits : digits, powers[decimals < 0 ? 0 : decimals]);
+}
+
 // Adds area times share of one row; true when the row is half filled (an area without its share or a share
-// without an area), which decides the condition at once.
-bool addRow(const std::string& a, const std::string& z, const std::string& n, BigRational& sum, bool& complete) {
+// without an area), which decides the condition at once. The denominator is read first, then the numerator,
+// then the area.
+bool addRow(const std::string& a, const std::string& z, const std::string& n, RationalNumber& sum, bool& complete) {
     if (!a.empty()) {
         if (z.empty() || n.empty())
             return true;
-        BigRational denominator = parseDezimalzahl(n);
-        if (denominator == 0)
+        const RationalNumber denominator = readDezimalzahl(n);
+        if (denominator.sign() == 0)
             throw std::overflow_error("Integer division by zero");
-        sum += parseDezimalzahl(a) * parseDezimalzahl(z) / denominator;
+        const RationalNumber share = readDezimalzahl(z);
+        const RationalNumber area = readDezimalzahl(a);
+        sum = RationalNumber::add(sum, RationalNumber::divide(RationalNumber::multiply(area, share), denominator));
         complete = true;
         return false;
     }
     return !z.empty() || !n.empty();
 }
 
-BigInt wholePart(const BigRational& value) {
-    return BigInt(boost::multiprecision::numerator(value) / boost::multiprecision::denominator(value));
+BigInt wholePart(const RationalNumber& value) {
+    const BigRational exact = value.toBigRational();
+    return BigInt(boost::multiprecision::numerator(exact) / boost::multiprecision::denominator(exact));
 }
 
 } // namespace
@@ -146,26 +211,28 @@ bool CheckSummeFlurstuecksflaechen::evaluate(quarinrules_54_0::IDaten* data, con
         last = std::max(last, row);
     }
 
-    BigRational sum = 0;
+    RationalNumber sum(0);
     bool complete = false;
+    LookupKey at({1, 1, 1, 1, 1, 1});
     for (const auto& [key, rows] : lastRow) {
+        at.index(2) = key;
         for (int r = 1; r <= rows; ++r) {
-            const std::vector<int> at{1, 1, key, 1, r, 1};
-            if (addRow(readValue(*data, paths[0], at), readValue(*data, paths[1], at), readValue(*data, paths[2], at),
-                       sum, complete))
+            at.index(4) = r;
+            const std::string a = at.read(*data, paths[0]), z = at.read(*data, paths[1]), n = at.read(*data, paths[2]);
+            if (addRow(a, z, n, sum, complete))
                 return true;
         }
     }
     if (variant_ == 0)
-        return sum <= 10000;
+        return !sum.greaterThanInt(10000);
     if (variant_ == 1)
-        return sum > 10000;
+        return sum.greaterThanInt(10000);
     const std::string pathBebaut = getFeldPfadName("E7422350", *meta_);
     if (pathBebaut.empty())
         throw failure("Unerwartetes Feld");
     const std::string bebaut = readValue(*data, pathBebaut, std::vector<int>(countSlashes(pathBebaut), 1));
     if (!bebaut.empty())
-        return parseDezimalzahl(bebaut) > sum;
+        return readDezimalzahl(bebaut).compare(sum) > 0;
     return complete;
 }
 
@@ -202,22 +269,23 @@ bool CheckSummenFlaechenGrundvermoegen::evaluate(quarinrules_54_0::IDaten* data,
             areas = std::max(areas, id.getIndizes().at(l - 2));
     }
 
-    BigRational s1 = 0;
+    RationalNumber s1(0);
     bool has1 = false;
+    LookupKey row({1, 1, 1, 1});
     for (int i = 1; i <= rows; ++i) {
-        const std::vector<int> at{1, 1, i, 1};
-        if (addRow(readValue(*data, paths[0], at), readValue(*data, paths[1], at), readValue(*data, paths[2], at), s1,
-                   has1))
+        row.index(2) = i;
+        const std::string a = row.read(*data, paths[0]), z = row.read(*data, paths[1]), n = row.read(*data, paths[2]);
+        if (addRow(a, z, n, s1, has1))
             return true;
     }
-    BigRational s2 = 0;
+    RationalNumber s2(0);
     bool has2 = false;
+    LookupKey land(std::vector<int>(l, 1));
     for (int j = 1; j <= areas; ++j) {
-        std::vector<int> at(l, 1);
-        at[l - 2] = j;
-        const std::string value = readValue(*data, pathFlaeche, at);
+        land.index(l - 2) = j;
+        const std::string value = land.read(*data, pathFlaeche);
         if (!value.empty()) {
-            s2 += parseDezimalzahl(value);
+            s2 = RationalNumber::add(s2, readDezimalzahl(value));
             has2 = true;
         }
     }

@@ -310,9 +310,16 @@ RtInternalIdentifier makeReferenceIdentifier(const FieldReference& reference, co
         indices.push_back(index);
     }
     int lfd = resolveStart(reference.getLfdSpec().getStart(), *at, 0);
+    const SemanticIndexTemplate* semanticTemplate = reference.getSemanticIndex();
+    const bool templated = semanticTemplate != nullptr && semanticTemplate->getKind() != 0;
+    if (!templated && !semanticPosition) {
+        // Most references: no semantic index at all.
+        static const SemanticIndexSpec none;
+        return RtInternalIdentifier(reference.getName(), std::move(indices), lfd, reference.getSemanticText(), none);
+    }
     SemanticIndexSpec semanticIndex;
-    if (reference.getSemanticIndex() != nullptr) {
-        semanticIndex = reference.getSemanticIndex()->evaluate(*at);
+    if (templated) {
+        semanticIndex = semanticTemplate->evaluate(*at);
     }
     if (semanticPosition && semanticIndex.isNone()) {
         semanticIndex = SemanticIndexSpec(at->semanticKey());

@@ -566,6 +566,11 @@ std::string RtDataStore::sValueOf(const std::string& fieldName) const {
     return text == nullptr ? std::string() : *text;
 }
 
+bool RtDataStore::hasRepeatedValues(const std::string& name) const {
+    auto found = facts_.find(name);
+    return found != facts_.end() && !found->second.repeated.empty();
+}
+
 const std::map<std::vector<int>, int>* RtDataStore::findRepetitionTable(const std::string& name) const {
     auto found = facts_.find(name);
     if (found == facts_.end() || found->second.repeated.empty()) {

@@ -182,6 +182,8 @@ public:
     const SemanticKeyTable& getKeyTable() const { return keyTable_; }
     const IMetaDataValidierung* getMeta() const { return meta_; }
     const std::map<std::vector<int>, int>* findRepetitionTable(const std::string& name) const;
+    // Whether a value of the name with indices is stored: findRepetitionTable would answer a table.
+    bool hasRepeatedValues(const std::string& name) const;
 
 private:
     // What filling asks about one unique name or container path, looked up once.

@@ -84,7 +84,7 @@ bool RuntimeController::holdsNoValue(const FieldReference& ref) const {
 bool RuntimeController::holdsNoValue(const std::string& name) const {
     auto found = noValueByName_.find(name);
     if (found == noValueByName_.end()) {
-        const bool none = meta_->hasMetaFeldEindeutig(name) && dataStore_->findRepetitionTable(name) == nullptr;
+        const bool none = meta_->hasMetaFeldEindeutig(name) && !dataStore_->hasRepeatedValues(name);
         found = noValueByName_.emplace(name, none).first;
     }
     return found->second;

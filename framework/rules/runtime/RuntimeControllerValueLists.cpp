@@ -609,7 +609,7 @@ void RuntimeController::fillRepetitionCache(const FieldReferences& refs, const I
                 comparable = false;
                 break;
             } else {
-                signature.emplace_back(1, '+').append(number.first.getValue().getRational().str());
+                signature.emplace_back(1, '+').append(number.first.getValue().fractionText());
             }
         }
         if (!comparable) {

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
+#include <boost/thread/locks.hpp>
+#include <boost/thread/mutex.hpp>
+#include <memory>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "rules/values/DateArithmetic.h"
 #include "rules/values/RuleText.h"
@@ -110,13 +114,36 @@ std::string expandDayMonthTokens(const std::string& pattern) {
     return s;
 }
 
+namespace {
+
+// A date pattern compiled once per process: its expression and its separators.
+struct CompiledDatePattern {
+    explicit CompiledDatePattern(const std::string& pattern)
+        : regex(patternToRegex(pattern)), separators(separatorsOf(pattern)) {}
+    ValueRegex regex;
+    std::vector<char> separators;
+};
+
+const CompiledDatePattern& compiledDatePattern(const std::string& pattern) {
+    static boost::mutex mutex;
+    static std::unordered_map<std::string, std::unique_ptr<CompiledDatePattern>> compiled;
+    boost::lock_guard<boost::mutex> lock(mutex);
+    std::unique_ptr<CompiledDatePattern>& entry = compiled[pattern];
+    if (!entry) {
+        entry = std::make_unique<CompiledDatePattern>(pattern);
+    }
+    return *entry;
+}
+
+}  // namespace
+
 void extractNumbers(const DatumText& text, const std::string& pattern, std::vector<uint16_t>& numbers) {
-    ValueRegex regex = patternToRegex(pattern);
-    ValueRegexMatcher matcher(regex, text.value);
+    const CompiledDatePattern& compiled = compiledDatePattern(pattern);
+    ValueRegexMatcher matcher(compiled.regex, text.value);
     if (!matcher.matches()) {
         return;
     }
-    std::vector<char> separators = separatorsOf(pattern);
+    const std::vector<char>& separators = compiled.separators;
     std::size_t next = 0;
     for (unsigned g = 1; g < matcher.groupCount(); ++g) {
         std::string group = matcher.group(g);

@@ -6,16 +6,31 @@ namespace quarinrules_54_0 {
 
 namespace {
 
-bool productGreater(const JUXRationalNumber& a, const JUXRationalNumber& b) {
-    return (a.mayBeGreater() && b.mayBeGreater()) || (a.mayBeLess() && b.mayBeLess()) ||
-           (b.isPositive() && a.mayBeGreater()) || (b.isNegative() && a.mayBeLess()) ||
-           (a.isPositive() && b.mayBeGreater()) || (a.isNegative() && b.mayBeLess());
+// What the product rules need of an operand: its flags and its sign.
+struct Sides {
+    bool greater, less, positive, negative;
+};
+
+Sides sidesOf(const JUXRationalNumber& n) {
+    return {n.mayBeGreater(), n.mayBeLess(), n.isPositive(), n.isNegative()};
 }
 
-bool productLess(const JUXRationalNumber& a, const JUXRationalNumber& b) {
-    return (a.mayBeGreater() && b.mayBeLess()) || (a.mayBeLess() && b.mayBeGreater()) ||
-           (b.isPositive() && a.mayBeLess()) || (b.isNegative() && a.mayBeGreater()) ||
-           (a.isPositive() && b.mayBeLess()) || (a.isNegative() && b.mayBeGreater());
+// The sides of 1/b, for a b that is neither 0 nor NaN: the sign is b's, the flags are those of the reciprocal.
+Sides reciprocalSidesOf(const JUXRationalNumber& b) {
+    const bool positive = b.isPositive();
+    const bool negative = b.isNegative();
+    return {b.mayBeLess() || (negative && b.mayBeGreater()), b.mayBeGreater() || (positive && b.mayBeLess()),
+            positive, negative};
+}
+
+bool productGreater(const Sides& a, const Sides& b) {
+    return (a.greater && b.greater) || (a.less && b.less) || (b.positive && a.greater) || (b.negative && a.less) ||
+           (a.positive && b.greater) || (a.negative && b.less);
+}
+
+bool productLess(const Sides& a, const Sides& b) {
+    return (a.greater && b.less) || (a.less && b.greater) || (b.positive && a.less) || (b.negative && a.greater) ||
+           (a.positive && b.less) || (a.negative && b.greater);
 }
 
 bool eitherNaN(const JUXRationalNumber& a, const JUXRationalNumber& b) {
@@ -96,17 +111,18 @@ JUXRationalNumber JUXRationalNumber::operator*(const JUXRationalNumber& b) const
     if (eitherNaN(*this, b)) {
         return NAN_NUMBER;
     }
+    const Sides x = sidesOf(*this), y = sidesOf(b);
     return JUXRationalNumber(RationalNumber::multiply(value_, b.value_), invalid_ || b.invalid_,
-                             productGreater(*this, b), productLess(*this, b), empty_ && b.empty_);
+                             productGreater(x, y), productLess(x, y), empty_ && b.empty_);
 }
 
 JUXRationalNumber JUXRationalNumber::operator/(const JUXRationalNumber& b) const {
     if (eitherNaN(*this, b) || b.value_.equalsInt(0)) {
         return NAN_NUMBER;
     }
-    JUXRationalNumber r = b.reciprocal();
+    const Sides x = sidesOf(*this), r = reciprocalSidesOf(b);
     return JUXRationalNumber(RationalNumber::divide(value_, b.value_), invalid_ || b.invalid_,
-                             productGreater(*this, r), productLess(*this, r), empty_ && b.empty_);
+                             productGreater(x, r), productLess(x, r), empty_ && b.empty_);
 }
 
 JUXRationalNumber JUXRationalNumber::abs() const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <deque>
 #include <vector>
 
 namespace nubo::standin {
@@ -13,6 +14,8 @@ namespace nubo::standin {
 class NUBOAPI_EXPORT StandInResultEntry : public nubo::plugin2::iface::ResultEntry {
 public:
     using TextList = nubo::plugin2::iface::TextList;
+    // Setter slots 12 to 22, each usually called once.
+    static constexpr std::size_t kSetterCount = 11;
 
     std::string ticket, feld, letzterIndex, ersterIndex, vordruckZeilennummer, usb, privateKennnummer, regelName,
         regelId, nachricht;
@@ -20,6 +23,13 @@ public:
     bool usbSet = false, privateKennnummerSet = false, vordruckZeilennummerSet = false;
     // The setter slots in the order of their calls (12 to 22).
     std::vector<int> setterOrder;
+
+    StandInResultEntry() { setterOrder.reserve(kSetterCount); }
+    StandInResultEntry(const StandInResultEntry&) = default;
+    StandInResultEntry(StandInResultEntry&&) noexcept = default;
+    StandInResultEntry& operator=(const StandInResultEntry&) = default;
+    StandInResultEntry& operator=(StandInResultEntry&&) noexcept = default;
+    ~StandInResultEntry() override = default;
 
     const std::string& getTicket() const override { return ticket; }
     const std::string& getFeld() const override { return feld; }
@@ -51,8 +61,9 @@ public:
     using ResultEntry = nubo::plugin2::iface::ResultEntry;
     using TextList = nubo::plugin2::iface::TextList;
 
-    std::vector<StandInResultEntry> errors;
-    std::vector<StandInResultEntry> hints;
+    // Kept in blocks: adding never moves the entries already held.
+    std::deque<StandInResultEntry> errors;
+    std::deque<StandInResultEntry> hints;
     std::vector<std::pair<std::string, int32_t>> meldungen;          // (ticket, message number)
     std::vector<std::pair<std::string, std::string>> teleNummern;    // (TeleNummer, ticket)
 
@@ -76,7 +87,8 @@ public:
     std::string describe() const;
 
 private:
-    static StandInResultEntry copyOf(const ResultEntry& entry);
+    // Adds a copy of the entry (one copy: an entry of this list's own type is copied in place).
+    static void addCopy(std::deque<StandInResultEntry>& to, const ResultEntry& entry);
 };
 
 } // namespace nubo::standin

@@ -152,6 +152,8 @@ TEST(JUXIdentifier, FormatIndexedPath) {
         {{"", {1}}, ""},
         {{"/Vorsatz/StNr", {1, 1}}, "/Vorsatz[1]/StNr[1]"},
         {{"/A/", {1, 4}}, "/A[1]/[4]"},
+        {{"/A/B/C", {-2147483647 - 1, -1, 2147483647}}, "/A[-2147483648]/B[-1]/C[2147483647]"},
+        {{"/GW1/Gemarkungen/Einz/E7411001", {1, 1, 19998, 1}}, "/GW1[1]/Gemarkungen[1]/Einz[19998]/E7411001[1]"},
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(formatIndexedPath(c.id), c.expected) << c.id.getPfadName();

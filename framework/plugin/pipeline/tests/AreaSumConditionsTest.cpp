@@ -164,6 +164,19 @@ TEST(CheckSummeFlurstuecksflaechen, VariantsOverTheParcelSum) {
         {"skipped empty row", {{1, 1, "", "", ""}, {1, 2, "100", "1", "1"}}, "", true, false, true},
         {"built area above the sum", {{1, 1, "10000", "1", "1"}}, "10000,5", true, false, true},
         {"built area below the sum", {{1, 1, "10000", "1", "1"}}, "9999", true, false, false},
+        // Texts in every form parseDezimalzahl reads: blanks, signs, leading zeros, "," first or last, long digits.
+        {"blanks and a plus sign", {{1, 1, " +5000 ", "\t1", "1\r\n"}, {1, 2, "0005000,", "+ 1", "01"}}, "", true,
+         false, true},
+        {"comma first and last", {{1, 1, ",5", "20000", "1"}, {1, 2, "-,5", "1", "1"}}, "9999,5", true, false, false},
+        {"a negative row", {{1, 1, "20000", "1", "1"}, {1, 2, "- 10000,01", "1", "1"}}, "", true, false, true},
+        {"digits beyond 63 bits",
+         {{1, 1, "100000000000000000000000", "1", "100000000000000000000"}, {1, 2, "9000,000000000000000000001", "1", "1"}},
+         "",
+         false,
+         true,
+         true},
+        {"a share beyond 63 bits", {{1, 1, "10000", "9223372036854775807", "9223372036854775808"}}, "9999,99", true,
+         false, false},
     };
     FakeMeta meta(kParcelPaths);
     for (const auto& c : cases) {
@@ -187,6 +200,22 @@ TEST(CheckSummeFlurstuecksflaechen, UnreadableValuesLeaveTheCondition) {
     JUXDaten point("");
     addParcels(point, {{1, 1, "12.5", "1", "1"}});
     EXPECT_THROW(evaluate(condition, point), std::runtime_error);
+    // The denominator is read first, then the numerator, then the area: the first unreadable one is named.
+    const std::vector<std::pair<Row, std::string>> unreadable{
+        {{1, 1, "x1", "y2", "3"}, "Keine ganze Zahl: 'y2'"},
+        {{1, 1, "x1", "y2", "z3"}, "Keine ganze Zahl: 'z3'"},
+        {{1, 1, "x1", "2", "3"}, "Keine ganze Zahl: 'x1'"},
+    };
+    for (const auto& [row, message] : unreadable) {
+        JUXDaten data("");
+        addParcels(data, {row});
+        try {
+            evaluate(condition, data);
+            ADD_FAILURE() << message;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+    }
     JUXDaten shortIndex("");
     shortIndex.addWert(JUXIdentifier(kParcel + "E7423516", std::vector<int>{1, 1, 1}), "5");
     EXPECT_THROW(evaluate(condition, shortIndex), std::out_of_range);

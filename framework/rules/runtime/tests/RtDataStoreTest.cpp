@@ -80,6 +80,28 @@ TEST(RtDataStoreTest, RepetitionTablesFollowLaterValues) {
     EXPECT_EQ(store.findRepetitionTable("/GW3"), nullptr);
 }
 
+// Whether a name has values with indices is answered without building its repetition table, and answers as the
+// table would.
+TEST(RtDataStoreTest, RepeatedValuesAnswerAsTheTableWould) {
+    Form form;
+    RtDataStore store(&form, nullptr, nullptr);
+    const std::vector<std::string> names{"R1", "E3", "/GW3", "unknown"};
+    auto agree = [&] {
+        for (const std::string& name : names) {
+            const bool repeated = store.hasRepeatedValues(name);
+            EXPECT_EQ(repeated, store.findRepetitionTable(name) != nullptr) << name;
+        }
+    };
+    agree();
+    store.setValue(RtInternalIdentifier("R1", {1, 2}, -2), "x", "x");
+    EXPECT_TRUE(store.hasRepeatedValues("R1"));
+    EXPECT_FALSE(store.hasRepeatedValues("E3"));
+    agree();
+    store.setValue(RtInternalIdentifier("E3", {1, 4, 1}, -2), "z", "z");
+    EXPECT_TRUE(store.hasRepeatedValues("E3"));
+    agree();
+}
+
 TEST(RtDataStoreTest, ValuesKeepTheFirstAndUnknownIsEmpty) {
     Form form;
     RtDataStore store(&form, nullptr, nullptr);

@@ -254,3 +254,22 @@ TEST(JUXRationalNumber, Power) {
         EXPECT_EQ(show(r), c.expected) << c.name;
     }
 }
+
+// A quotient carries the flags of the product with the divisor's reciprocal, for every sign and flag of both.
+TEST(JUXRationalNumber, QuotientFlagsAreThoseOfTheProductWithTheReciprocal) {
+    std::vector<JUXRationalNumber> operands;
+    for (const char* value : {"-3", "-0,5", "0", "0,25", "7"}) {
+        for (int flags = 0; flags < 4; ++flags) {
+            operands.push_back(num(value, (flags & 1) != 0, (flags & 2) != 0));
+        }
+    }
+    operands.push_back(EMPTY_FIELD_NUMBER);
+    for (const JUXRationalNumber& a : operands) {
+        for (const JUXRationalNumber& b : operands) {
+            if (b.getValue().equalsInt(0)) {
+                continue;
+            }
+            EXPECT_EQ(show(a / b), show(a * b.reciprocal())) << show(a) << " / " << show(b);
+        }
+    }
+}

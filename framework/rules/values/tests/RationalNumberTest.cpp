@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "RoundingCases.h"
 #include "ValueTestSupport.h"
 #include "rules/values/RationalNumber.h"
@@ -187,14 +189,31 @@ TEST(RationalNumber, RoundingWorkedValues) {
         {"-0.125", 2, 0, "-0,13"}, {"2.0", 0, 1, "2"},        {"-0.4", 0, 0, "0"},
         {"1.23", 2, 2, "1,23"},    {"0.12", 2, 2, "0,12"},    {"0.05", 2, 2, "0,05"},
         {"-0.05", 2, 2, "-0,05"},  {"0", 2, 2, "0,00"},
+        // At the limits of the machine-word form.
+        {"9223372036854775807", 2, 0, "9223372036854775807,00"},
+        {"-9223372036854775807", 18, 2, "-9223372036854775807,000000000000000000"},
+        {"0,5", 18, 0, "0,500000000000000000"},
+        {"0,5", 19, 0, "0,5000000000000000000"},
+        {"1,0000000000000000005", 18, 0, "1,000000000000000001"},
+        {"1,0000000000000000005", 18, 4, "1,000000000000000000"},
+        {"-1,0000000000000000005", 18, 3, "-1,000000000000000000"},
+        {"-1,0000000000000000005", 18, 1, "-1,000000000000000001"},
+        {"18446744073709551615,5", 0, 0, "18446744073709551616"},
+        {"4611686018427387903,75", 1, 3, "4611686018427387903,8"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RationalNumber(c.value).toString(c.decimals, c.mode, ','), c.expected) << c.value;
+        EXPECT_EQ(RationalNumber(c.value).round(c.decimals, c.mode, 10).compare(RationalNumber(c.expected)), 0)
+            << c.value << " " << c.decimals;
     }
     EXPECT_EQ(RationalNumber("1.5").toString(1, 0, '.'), "1.5");
     EXPECT_EQ(RationalNumber::fromFraction(1, 3).toString(4, 0, ','), "0,3333");
     EXPECT_EQ(RationalNumber::fromFraction(2, 3).toString(4, 0, ','), "0,6667");
     EXPECT_EQ(fraction(RationalNumber("2.345").round(2, 0, 10)), "47/20");
+    // Rounding with other bases keeps the big-integer table.
+    EXPECT_EQ(RationalNumber("2,5").round(1, 0, 2).fractionText(), "5/2");
+    EXPECT_EQ(RationalNumber::fromFraction(1, 3).round(3, 0, 2).fractionText(), "3/8");
+    EXPECT_EQ(RationalNumber::fromFraction(1, 3).round(40, 2, 2).fractionText(), "366503875925/1099511627776");
 }
 
 TEST(RationalNumber, RoundingNaNAndBadModes) {
@@ -219,4 +238,148 @@ TEST(RationalNumber, LoadTimeConstants) {
     EXPECT_TRUE(RATIONAL_ZERO.equalsInt(0));
     EXPECT_TRUE(RATIONAL_NAN.isNaN());
     EXPECT_EQ(RATIONAL_TEN.str(), "10");
+}
+
+namespace {
+
+// Values around the limits of the machine-word form: 2^31, 2^62, 2^63 - 1, 2^63, 10^18 and 10^19, as integers and
+// as numerators and denominators of fractions.
+std::vector<RationalNumber> boundaryValues() {
+    const BigInt p62 = BigInt(1) << 62, p63 = BigInt(1) << 63, max63 = p63 - 1, e18("1000000000000000000");
+    const std::vector<std::pair<BigInt, BigInt>> fractions = {
+        {0, 1},          {1, 1},         {-1, 1},        {1, 3},          {-7, 2},        {2147483647, 1},
+        {2147483648, 1}, {p62, 1},       {-p62, 1},      {max63, 1},      {-max63, 1},    {p63, 1},
+        {-p63, 1},       {p63 + 1, 1},   {e18, 1},       {e18 * 10, 1},   {1, max63},     {-1, max63},
+        {1, p63},        {max63, p62 + 1}, {p62 + 1, max63}, {max63 - 2, max63}, {3, e18},   {e18 + 1, e18 * 10},
+    };
+    std::vector<RationalNumber> values;
+    for (const auto& [n, d] : fractions) {
+        values.push_back(RationalNumber::fromFraction(n, d));
+    }
+    return values;
+}
+
+std::string referenceText(const BigRational& r) { return r.str(); }
+
+}  // namespace
+
+TEST(RationalNumber, ArithmeticAtTheWordLimitsEqualsBigIntegerArithmetic) {
+    const std::vector<RationalNumber> values = boundaryValues();
+    for (const RationalNumber& a : values) {
+        for (const RationalNumber& b : values) {
+            const BigRational x = a.toBigRational(), y = b.toBigRational();
+            const std::string label = a.fractionText() + " and " + b.fractionText();
+            EXPECT_EQ(RationalNumber::add(a, b).fractionText(), referenceText(x + y)) << label;
+            EXPECT_EQ(RationalNumber::subtract(a, b).fractionText(), referenceText(x - y)) << label;
+            EXPECT_EQ(RationalNumber::multiply(a, b).fractionText(), referenceText(x * y)) << label;
+            if (y != 0) {
+                EXPECT_EQ(RationalNumber::divide(a, b).fractionText(), referenceText(x / y)) << label;
+            }
+            const int expected = x < y ? -1 : (x == y ? 0 : 1);
+            EXPECT_EQ(a.compare(b), expected) << label;
+        }
+        const BigRational x = a.toBigRational();
+        EXPECT_EQ(RationalNumber::abs(a).fractionText(), referenceText(x < 0 ? BigRational(-x) : x));
+        if (x != 0) {
+            EXPECT_EQ(RationalNumber::reciprocal(a).fractionText(), referenceText(1 / x));
+        }
+        for (int n : {0, 1, -1, 2147483647, -2147483647 - 1}) {
+            EXPECT_EQ(a.lessThanInt(n), x < n) << a.fractionText() << " < " << n;
+            EXPECT_EQ(a.greaterThanInt(n), x > n) << a.fractionText() << " > " << n;
+        }
+    }
+}
+
+TEST(RationalNumber, ResultsBackInsideTheWordLimitsActAsSmallValues) {
+    const RationalNumber big = RationalNumber::multiply(RationalNumber("4611686018427387904"), RationalNumber("4"));
+    EXPECT_EQ(big.fractionText(), "18446744073709551616");
+    // 2^64 / 2^62 is 4 again: equal to the int, equal to the parsed text, its integer part exact.
+    const RationalNumber back = RationalNumber::divide(big, RationalNumber("4611686018427387904"));
+    EXPECT_TRUE(back.equalsInt(4));
+    EXPECT_EQ(back.compare(RationalNumber("4")), 0);
+    EXPECT_EQ(back.getInt(), 4);
+    const RationalNumber sum = RationalNumber::add(RationalNumber("9223372036854775807"), RationalNumber("1"));
+    EXPECT_EQ(sum.fractionText(), "9223372036854775808");
+    EXPECT_TRUE(RationalNumber::subtract(sum, RationalNumber("9223372036854775805")).equalsInt(3));
+    // A sum of fractions whose common denominator leaves 63 bits and comes back.
+    const RationalNumber third = RationalNumber::fromFraction(1, BigInt("3000000000000000000"));
+    const RationalNumber quarter = RationalNumber::fromFraction(1, BigInt("4000000000000000001"));
+    const RationalNumber wide = RationalNumber::add(third, quarter);
+    EXPECT_EQ(wide.fractionText(), "7000000000000000001/12000000000000000003000000000000000000");
+    EXPECT_EQ(RationalNumber::subtract(wide, quarter).compare(third), 0);
+    EXPECT_EQ(RationalNumber::subtract(wide, quarter).fractionText(), "1/3000000000000000000");
+}
+
+TEST(RationalNumber, ParsesTextsAtTheWordLimits) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"999999999999999999", "999999999999999999"},    // 18 digits
+        {"9999999999999999999", "9999999999999999999"},  // 19 digits
+        {"-9223372036854775807", "-9223372036854775807"},
+        {"-9223372036854775808", "-9223372036854775808"},
+        {"9223372036854775808", "9223372036854775808"},
+        {"0,000000000000000001", "1/1000000000000000000"},   // 18 decimals
+        {"0,0000000000000000001", "1/10000000000000000000"}, // 19 decimals
+        {"12345678,9012345678", "61728394506172839/5000000000"},
+        {"123456789,012345678", "61728394506172839/500000000"},
+        {"1234567890,12345678900", "1234567890123456789/1000000000"},
+        {"-000000000000000000000000001,500000000000000000000000", "-3/2"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RationalNumber(c.text).fractionText(), c.expected) << c.text;
+        // The reference: the digits without the comma and without leading zeros, over the power of ten.
+        std::string digits;
+        for (char ch : c.text) {
+            if (ch != ',' && !(ch == '0' && (digits.empty() || digits == "-"))) {
+                digits += ch;
+            }
+        }
+        const std::size_t comma = c.text.find(',');
+        const std::size_t decimals = comma == std::string::npos ? 0 : c.text.size() - comma - 1;
+        const BigRational reference(BigInt(digits), boost::multiprecision::pow(BigInt(10), unsigned(decimals)));
+        EXPECT_EQ(RationalNumber(c.text).fractionText(), reference.str()) << c.text;
+    }
+}
+
+TEST(RationalNumber, CopiesAndMovesKeepTheValue) {
+    const RationalNumber big("123456789012345678901234567890,5");
+    RationalNumber copy = big;
+    EXPECT_EQ(copy.compare(big), 0);
+    RationalNumber moved = std::move(copy);
+    EXPECT_EQ(moved.fractionText(), "246913578024691357802469135781/2");
+    EXPECT_TRUE(copy.isNaN());  // NOLINT: a moved-from number is NaN
+    RationalNumber small(7);
+    small = moved;
+    EXPECT_EQ(small.compare(big), 0);
+    moved = RationalNumber(3);
+    EXPECT_TRUE(moved.equalsInt(3));
+}
+
+TEST(RationalNumber, FractionsOfMachineWords) {
+    const int64_t min = std::numeric_limits<int64_t>::min(), max = std::numeric_limits<int64_t>::max();
+    struct Case {
+        int64_t numerator, denominator;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {3, -6, "-1/2"},
+        {0, -5, "0"},
+        {5, 0, "NaN"},
+        {min, 1, "-9223372036854775808"},
+        {min, -1, "9223372036854775808"},
+        {min, min, "1"},
+        {max, min, "-9223372036854775807/9223372036854775808"},
+        {min, 2, "-4611686018427387904"},
+        {max, -max, "-1"},
+    };
+    for (const auto& c : cases) {
+        const RationalNumber r = RationalNumber::fromFraction(c.numerator, c.denominator);
+        EXPECT_EQ(r.fractionText(), c.expected) << c.numerator << "/" << c.denominator;
+        if (!r.isNaN()) {
+            EXPECT_EQ(r.compare(RationalNumber::fromFraction(BigInt(c.numerator), BigInt(c.denominator))), 0);
+        }
+    }
 }

@@ -28,8 +28,8 @@ inline std::string fraction(const quarinrules_54_0::RationalNumber& r) {
     if (r.isNaN()) {
         return "NaN";
     }
-    return boost::multiprecision::numerator(r.getRational()).str() + "/" +
-           boost::multiprecision::denominator(r.getRational()).str();
+    const std::string text = r.fractionText();
+    return text.find('/') == std::string::npos ? text + "/1" : text;
 }
 
 // The time point as the date library writes it, e.g. "2023-Dec-31 00:00:00".

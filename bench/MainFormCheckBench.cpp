@@ -1,0 +1,308 @@
+// A whole check of generated declarations (read, formal check and rules through the gswert plug-in, as the
+// host calls it) against a bare SAX parse of the same transfer document in the same run:
+//   (a) the maximum main-form declaration: 999 owners and 9,999 rows in the main form's parcel list
+//       /GW1/Gemarkungen/Einz with shares and areas filled, error rules only;
+//   (b) the same with the hint rules too;
+//   (c) the same with all 999 owners giving one identification number (GW1_1013 reports every owner);
+//   (d) a document twice as large in every list, error rules only.
+// After the runs each case prints its ratio to the bare parse (fastest run against fastest run) and its peak
+// heap over the document size.
+// Targets: at most 4 times the bare parse with errors only, 5 times with hints; peak heap at most 10 times the
+// document; the doubled document at most doubles time and memory.
+//
+//   bench_WholeCheckBench --write-documents=DIR   writes the documents (and a small one) into DIR and ends
+
+#include <benchmark/benchmark.h>
+
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include "BareSaxParse.h"
+
+#include "nuboapi/PluginRegistry.h"
+#include "nuboapi/Services.h"
+#include "standin/Factories.h"
+#include "standin/ReferenceData.h"
+#include "standin/StandInHostContext.h"
+#include "standin/StandInPluginRegistry.h"
+#include "standin/StandInResultList.h"
+#include "standin/StandInTransfer.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace iface = nubo::plugin2::iface;
+
+// Heap accounting: every operator new of the process (the plug-in's and Xerces' included) goes through these,
+// so the peak of live bytes during one check can be read.
+namespace heap {
+std::atomic<std::size_t> live{0}, peak{0};
+void* allocate(std::size_t size) {
+    void* p = std::malloc(size + 16);
+    if (p == nullptr)
+        throw std::bad_alloc();
+    *static_cast<std::size_t*>(p) = size;
+    const std::size_t now = live.fetch_add(size, std::memory_order_relaxed) + size;
+    std::size_t seen = peak.load(std::memory_order_relaxed);
+    while (now > seen && !peak.compare_exchange_weak(seen, now, std::memory_order_relaxed)) {
+    }
+    return static_cast<char*>(p) + 16;
+}
+void release(void* p) {
+    if (p == nullptr)
+        return;
+    char* base = static_cast<char*>(p) - 16;
+    live.fetch_sub(*reinterpret_cast<std::size_t*>(base), std::memory_order_relaxed);
+    std::free(base);
+}
+} // namespace heap
+
+namespace {
+
+struct Document {
+    const char* file;
+    int owners, parcels;
+    bool sharedIdNumber;
+};
+const std::vector<Document> kDocuments{
+    {"maximum.xml", 999, 9999, false},
+    {"shared-idnr.xml", 999, 9999, true},
+    {"double.xml", 1998, 19998, false},
+};
+const Document kSmallDocument{"small.xml", 1, 1, false};
+
+struct Case {
+    const char* label;
+    std::size_t document;
+    bool hints;
+};
+const std::vector<Case> kCases{
+    {"(a) maximum main-form declaration, errors only", 0, false},
+    {"(b) maximum main-form declaration, errors and hints", 0, true},
+    {"(c) 999 owners sharing one identification number, errors only", 1, false},
+    {"(d) every list twice as long, errors only", 2, false},
+};
+
+// A declaration of a built plot whose parcels are listed on the main form: every row with Gemarkung, parcel
+// number, area, a share of 1/1 and the land value it belongs to; the property annex gives the sum of the areas,
+// so the area-sum condition holds. Owners give salutation, name, date of birth, address and their share. Its findings are the hints on
+// details a declaration may leave out; with sharedIdNumber every owner gives the same identification number.
+std::string makeTransfer(const Document& d) {
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
+        "version=\"11\"><TransferHeader version=\"11\"><Verfahren>ElsterErklaerung</Verfahren><DatenArt>Grundsteuerwert"
+        "</DatenArt><Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil><Nutzdatenblock><NutzdatenHeader "
+        "version=\"11\"><NutzdatenTicket>B-1</NutzdatenTicket><Empfaenger id=\"F\">1121</Empfaenger></NutzdatenHeader>"
+        "<Nutzdaten><E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\">"
+        "<GW1><Ang_Feststellung><E7401311>1</E7401311><E7401310>1</E7401310></Ang_Feststellung><Lage><E7401124>"
+        "Hauptstra&#223;e</E7401124><E7401125>1</E7401125><E7401121>10115</E7401121><E7401122>Berlin</E7401122></Lage>"
+        "<Eigentumsverh><E7401340>7</E7401340></Eigentumsverh>";
+    xml.reserve(static_cast<std::size_t>(d.owners) * 520 + static_cast<std::size_t>(d.parcels) * 140 + 4096);
+    const std::string shareDenominator = std::to_string(d.owners);
+    for (int i = 1; i <= d.owners; ++i) {
+        const std::string n = std::to_string(i);
+        xml += "<Eigentuemer><Beteiligter>" + n + "</Beteiligter><E7404510>03</E7404510><E7404518>" +
+               (i % 28 + 1 < 10 ? "0" : "") + std::to_string(i % 28 + 1) + ".0" + std::to_string(i % 9 + 1) + "." +
+               std::to_string(1930 + i % 70) + "</E7404518><E7404513>Mustermann</E7404513><E7404511>Erika " + n +
+               "</E7404511><E7404524>Musterstra&#223;e</E7404524><E7404525>" + std::to_string(i % 200 + 1) +
+               "</E7404525><E7404540>10115</E7404540><E7404522>Berlin</E7404522>" +
+               std::string(d.sharedIdNumber ? "<E7404519>86095742719</E7404519>" : "") +
+               "<Anteil><E7404570>1</E7404570><E7404571>" + shareDenominator + "</E7404571></Anteil></Eigentuemer>";
+    }
+    xml += "<Gemarkungen>";
+    long long areaSum = 0;
+    for (int i = 1; i <= d.parcels; ++i) {
+        const int area = 50 + i % 950;
+        areaSum += area;
+        xml += "<Einz><E7401141>Mitte</E7401141><E7401144>" + std::to_string(i % 99999 + 1) +
+               "</E7401144><E7411001>" + std::to_string(area) +
+               "</E7411001><E7410702>1</E7410702><E7410703>1</E7410703><E7410704>1</E7410704></Einz>";
+    }
+    xml += "</Gemarkungen></GW1><GW2><Ang_Grund><Ang_Flaeche><E7403010>" + std::to_string(areaSum) +
+           "</E7403010></Ang_Flaeche></Ang_Grund></GW2><Vorsatz><Zeitraum>2022</Zeitraum></Vorsatz></E88>"
+           "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
+    return xml;
+}
+
+const std::string& transfer(std::size_t i) {
+    static std::map<std::size_t, std::string> cache;
+    auto it = cache.find(i);
+    if (it == cache.end())
+        it = cache.emplace(i, makeTransfer(kDocuments[i])).first;
+    return it->second;
+}
+
+// The plug-in as the host loads it.
+struct Plugin {
+    void* handle = nullptr;
+    iface::IQuarinDataProcessingService* (*factory)(iface::HostContext*) = nullptr;
+    nubo::standin::ReferenceData defdaten;
+    Plugin() {
+        std::vector<char> exe(4096);
+        const ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size() - 1);
+        std::string dir(exe.data(), n > 0 ? static_cast<std::size_t>(n) : 0);
+        dir = dir.substr(0, dir.rfind('/'));
+        handle = ::dlopen((dir + "/../lib/libgswert.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return;
+        nubo::standin::StandInPluginRegistry registry;
+        reinterpret_cast<bool (*)(iface::PluginRegistry*)>(::dlsym(handle, "nubo_plugin2_initialize"))(&registry);
+        factory = reinterpret_cast<decltype(factory)>(::dlsym(handle, "nubo_plugin_get_dataprocessing_service_grundsteuerwert"));
+        defdaten = nubo::standin::ReferenceData::fromFile(nubo::standin::ReferenceData::defaultFixturePath());
+    }
+};
+
+Plugin& plugin() {
+    static Plugin p;
+    return p;
+}
+
+struct Outcome {
+    int code = 0;
+    std::size_t findings = 0;
+};
+
+Outcome wholeCheck(const std::string& xml, bool hints) {
+    nubo::standin::StandInHostData data(xml);
+    data.options.fehlerPruefung = true;
+    data.options.hinweisPruefung = hints;
+    nubo::standin::StandInResultList results;
+    std::unique_ptr<iface::IQuarinDataProcessingService> service(plugin().factory(new nubo::standin::StandInHostContext()));
+    Outcome outcome;
+    outcome.code = service->read(&data);
+    if (outcome.code == 0)
+        outcome.code = service->process(&data, &plugin().defdaten, &results);
+    outcome.findings = results.errors.size() + results.hints.size();
+    return outcome;
+}
+
+std::map<std::size_t, double> bareSeconds, checkSeconds;
+std::map<std::size_t, std::size_t> checkPeakBytes;
+std::map<std::size_t, Outcome> checkOutcomes;
+
+// The fastest run counts: on a busy machine it is the one least disturbed by others.
+template <typename F>
+void timed(benchmark::State& st, double& fastest, std::size_t bytes, F f) {
+    int64_t runs = 0;
+    fastest = 0;
+    for (auto _ : st) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        if (runs == 0 || elapsed.count() < fastest)
+            fastest = elapsed.count();
+        ++runs;
+    }
+    st.SetBytesProcessed(runs * static_cast<int64_t>(bytes));
+}
+
+void BM_BareSaxParse(benchmark::State& st) {
+    const std::size_t i = static_cast<std::size_t>(st.range(0));
+    timed(st, bareSeconds[i], transfer(i).size(), [&] { bareSaxParse(transfer(i)); });
+}
+
+void BM_WholeCheck(benchmark::State& st) {
+    const std::size_t c = static_cast<std::size_t>(st.range(0));
+    const Case& which = kCases[c];
+    if (!plugin().factory) {
+        st.SkipWithError("libgswert.so not found beside the benchmark (build the gswert target)");
+        return;
+    }
+    const std::string& xml = transfer(which.document);
+    wholeCheck(xml, which.hints);  // the validator's one-time initialisation is not part of the check
+    const std::size_t before = heap::live.load();
+    heap::peak.store(before);
+    checkOutcomes[c] = wholeCheck(xml, which.hints);
+    checkPeakBytes[c] = heap::peak.load() - before;
+    timed(st, checkSeconds[c], xml.size(), [&] { benchmark::DoNotOptimize(wholeCheck(xml, which.hints).code); });
+    st.SetLabel(which.label);
+}
+
+BENCHMARK(BM_BareSaxParse)->DenseRange(0, static_cast<int>(kDocuments.size()) - 1)->MinTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeCheck)->DenseRange(0, static_cast<int>(kCases.size()) - 1)->MinTime(2.0)->Unit(benchmark::kMillisecond);
+
+int writeDocuments(const std::string& dir) {
+    std::vector<Document> all = kDocuments;
+    all.push_back(kSmallDocument);
+    for (const Document& d : all) {
+        const std::string path = dir + "/" + d.file;
+        std::ofstream out(path, std::ios::binary);
+        const std::string xml = makeTransfer(d);
+        if (!out.write(xml.data(), static_cast<std::streamsize>(xml.size()))) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return 1;
+        }
+        std::printf("%s: %d owners, %d parcel rows, %zu bytes\n", path.c_str(), d.owners, d.parcels, xml.size());
+    }
+    return 0;
+}
+
+void printSummary() {
+    for (std::size_t c = 0; c < kCases.size(); ++c) {
+        const std::size_t d = kCases[c].document;
+        if (bareSeconds[d] <= 0 || checkSeconds[c] <= 0)
+            continue;
+        const double bytes = static_cast<double>(transfer(d).size());
+        const double peakMb = static_cast<double>(checkPeakBytes[c]) / 1e6;
+        std::printf("%s: %zu bytes, result %d, %zu findings; check %.2f ms, bare parse %.2f ms, ratio %.2f (target "
+                    "<= %.0f); peak heap %.1f MB = %.1f x the document (target <= 10)\n",
+                    kCases[c].label, transfer(d).size(), checkOutcomes[c].code, checkOutcomes[c].findings,
+                    checkSeconds[c] * 1e3, bareSeconds[d] * 1e3, checkSeconds[c] / bareSeconds[d],
+                    kCases[c].hints ? 5.0 : 4.0, peakMb, static_cast<double>(checkPeakBytes[c]) / bytes);
+    }
+    // (d) against (a): the document doubled.
+    if (checkSeconds[0] > 0 && checkSeconds[3] > 0 && checkPeakBytes[0] > 0)
+        std::printf("doubled document: %.2f x the size, %.2f x the time, %.2f x the peak heap (targets <= 2)\n",
+                    static_cast<double>(transfer(2).size()) / static_cast<double>(transfer(0).size()),
+                    checkSeconds[3] / checkSeconds[0],
+                    static_cast<double>(checkPeakBytes[3]) / static_cast<double>(checkPeakBytes[0]));
+}
+
+} // namespace
+
+void* operator new(std::size_t size) { return heap::allocate(size); }
+void* operator new[](std::size_t size) { return heap::allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return heap::allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return heap::allocate(size);
+    } catch (...) {
+        return nullptr;
+    }
+}
+void operator delete(void* p) noexcept { heap::release(p); }
+void operator delete[](void* p) noexcept { heap::release(p); }
+void operator delete(void* p, std::size_t) noexcept { heap::release(p); }
+void operator delete[](void* p, std::size_t) noexcept { heap::release(p); }
+
+int main(int argc, char** argv) {
+    static const char kWrite[] = "--write-documents=";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], kWrite, sizeof kWrite - 1) == 0)
+            return writeDocuments(argv[i] + sizeof kWrite - 1);
+    xercesc::XMLPlatformUtils::Initialize();
+    nubo::standin::setHostLogger(nullptr);  // no host logger: the plug-in logs nothing
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    printSummary();
+    benchmark::Shutdown();
+    xercesc::XMLPlatformUtils::Terminate();
+    return 0;
+}

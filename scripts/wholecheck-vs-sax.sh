@@ -1,0 +1,22 @@
+#!/bin/sh
+# Whole-process comparison of a whole check (gshost check gswert) with a bare Xerces SAX2 parse of the same
+# file (SAX2Count of libxerces-c-samples: namespaces on, no validation, no schema), on the documents of
+# bench_MainFormCheckBench, built as Release into build-release/.
+#
+#   scripts/wholecheck-vs-sax.sh [--runs N] [--instructions]
+#
+# For each document and rule kind: the medians over N paired runs (default 7; gshost and SAX2Count in turn,
+# the ratio taken pair by pair) of the cpu time (user + system) and of gshost's peak resident memory over the
+# document size; with --instructions also the instruction counts of one run of each under valgrind
+# (cachegrind without cache simulation). The last line is the wall time of loading the plug-in and checking a
+# small document (target: under 50 ms).
+set -e
+cd "$(dirname "$0")/.."
+./scripts/deps.sh
+if [ ! -f build-release/build.ninja ]; then
+    cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUBO_TESTS=OFF >/dev/null
+fi
+cmake --build build-release -j "$(nproc)" --target gshost gswert bench_MainFormCheckBench >/dev/null
+mkdir -p build-release/wholecheck-docs
+build-release/bin/bench_MainFormCheckBench --write-documents=build-release/wholecheck-docs >/dev/null
+exec python3 scripts/wholecheck_vs_sax.py build-release "$@"
