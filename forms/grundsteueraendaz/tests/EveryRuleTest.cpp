@@ -58,7 +58,7 @@ TEST(EveryNoticeRule, OnEmptyAndFullNotices) {
             }
         }
     }
-    EXPECT_EQ(built, 45u);
+    EXPECT_EQ(built, 94u);
 }
 
 }  // namespace
