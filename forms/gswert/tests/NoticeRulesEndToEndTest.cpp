@@ -199,4 +199,26 @@ TEST(NoticeRulesEndToEnd, SentSizeAndTheHundredAndFirstAttachment) {
               std::vector<std::string>{kErrors});
 }
 
+// An empty feedback block is an empty context and counts as absent: the attachments ask for the feedback, and no
+// mandatory-field error is reported for the wish.
+TEST(NoticeRulesEndToEnd, EmptyFeedbackBlock) {
+    Folder folder;
+    ASSERT_FALSE(folder.path.empty());
+    std::ifstream in(std::string(NUBO_SOURCE_DIR) + "/host/samples/grundsteueraendaz-attachment.xml");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string block = "<Rueckmeldung><RueckmeldungGewuenscht>false</RueckmeldungGewuenscht></Rueckmeldung>";
+    const std::size_t at = text.find(block);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, block.size(), "<Rueckmeldung></Rueckmeldung>");
+    const std::string path = folder.path + "/empty-feedback.xml";
+    std::ofstream(path) << text;
+    runCases({{path + " --errors", 2,
+               {"error kontextLeer /Anhaenge[1]/Anhaenge[1]/Rueckmeldung[1]: Der Kontext "
+                "'/Anhaenge[1]/Anhaenge[1]/Rueckmeldung[1]' ist leer.",
+                "error Anhaenge_15 /Anhaenge[1]/Anhaenge[1]/Rueckmeldung[1]/RueckmeldungGewuenscht[1]: Die Verwendung "
+                "von Anhängen erfordert Angaben zur Rückmeldung.",
+                kErrors}}},
+             {"kontextLeer", "Anhaenge_15", "mandatoryField"});
+}
+
 }  // namespace
