@@ -32,6 +32,8 @@ Cond leaf(const Eval& x, const Section& section, const Conjunct& conjunct) {
         return x.isEmpty(fieldsOf(section, conjunct));
     case Test::AnyFilled:
         return x.isAnyFilled(fieldsOf(section, conjunct));
+    case Test::AnyEmpty:
+        return x.isAnyEmpty(fieldsOf(section, conjunct));
     case Test::PartiallyFilled:
         return x.isPartiallyFilled(fieldsOf(section, conjunct));
     case Test::ContainerFilled:

@@ -13,7 +13,7 @@
 namespace nubo::forms {
 
 struct Conjunct {
-    enum class Test { Filled, Empty, AnyFilled, PartiallyFilled, ContainerFilled, ContainerEmpty, OneOf, NoneOf };
+    enum class Test { Filled, Empty, AnyFilled, AnyEmpty, PartiallyFilled, ContainerFilled, ContainerEmpty, OneOf, NoneOf };
     Test test;
     std::vector<std::string> fields;
     std::vector<std::string> literals;
@@ -24,6 +24,7 @@ inline Conjunct empty(std::vector<std::string> fields) { return {Conjunct::Test:
 inline Conjunct anyFilled(std::vector<std::string> fields) {
     return {Conjunct::Test::AnyFilled, std::move(fields), {}};
 }
+inline Conjunct anyEmpty(std::vector<std::string> fields) { return {Conjunct::Test::AnyEmpty, std::move(fields), {}}; }
 inline Conjunct partiallyFilled(std::vector<std::string> fields) {
     return {Conjunct::Test::PartiallyFilled, std::move(fields), {}};
 }

@@ -1,11 +1,12 @@
 // The head data of the change notice (/Aenderungsanzeige): the location tax office that receives it and its state,
 // the reference number (a tax number in Berlin, Bremen and Schleswig-Holstein, a file number in the other eight
-// states) and its agreement with the office, and the year of the assessment date.
+// states) and its agreement with the office, and the year of the assessment date and its range.
 
 #include "grundsteueraendaz/RuleDeclarations.h"
 #include "grundsteueraendaz/aenderungsanzeige/Sections.h"
 
 #include "frame/ConjunctRows.h"
+#include "frame/DateLeaves.h"
 #include "frame/FederalStates.h"
 #include "frame/PrefixLeaves.h"
 
@@ -154,6 +155,21 @@ void runAnotherOffice(MainValidatorController& c, const OuterIndices& outer, con
 }
 
 }  // namespace
+
+// isFilled(Aenderungsstichtag) and (year < 2023 or year > 2099), the year read afresh for each comparison.
+void mvk_GW5_2(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const RuleDef def{"GW5_2", "/Aenderungsanzeige/GW5_2", kError, "Aenderungsstichtag",
+                             "Das Jahr des Feststellungszeitpunkts ist im Format: 20JJ anzugeben, frühest möglicher "
+                             "Feststellungszeitpunkt ist 2023. Ihre Datumsangabe entspricht nicht diesem Format, da sie "
+                             "außerhalb des zulässigen Zeitraums (Jahr 2023 bis Jahr 2099) liegt. Bitte korrigieren Sie "
+                             "das Jahr des Feststellungszeitpunkts."};
+    static const FieldReference day = nubo::forms::ref(kAenderungsanzeige.field("Aenderungsstichtag"));
+    static const FieldReferences days{day};
+    runRule(c, outer, def, kAenderungsanzeige.space, [](Eval& x) {
+        return x.isFilled(days) &&
+               (yearOf(x, x.date(day)) < x.number("2023") || yearOf(x, x.date(day)) > x.number("2099"));
+    });
+}
 
 void mvk_GW5_1(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runConjunctRule(c, outer, kAenderungsanzeige, kGW5_1); }
 void mvk_GW5_1601(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runConjunctRule(c, outer, kAenderungsanzeige, kGW5_1601); }

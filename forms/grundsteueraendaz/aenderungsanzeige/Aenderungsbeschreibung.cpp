@@ -1,5 +1,5 @@
-// The description of the change (/Aenderungsanzeige/Aenderungsbeschreibung): a party with an address-optional
-// salutation key and no address at all is asked for a contact person in the free text.
+// The description of the change (/Aenderungsanzeige/Aenderungsbeschreibung): the free text is given, and a party
+// with an address-optional salutation key and no address at all is asked for a contact person in it.
 
 #include "grundsteueraendaz/RuleDeclarations.h"
 #include "grundsteueraendaz/aenderungsanzeige/Sections.h"
@@ -36,6 +36,17 @@ void mvk_GW5_117_Bund_BW_BY_HH_NI(const RuleObject&, MainValidatorController& c,
                (conjunction(x, kAenderungsbeschreibung, textGiven) ||
                 conjunction(x, kAenderungsbeschreibung, textEmpty));
     });
+}
+
+void mvk_GW5_801(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const ConjunctRule rule{
+        {"GW5_801", "/Aenderungsanzeige/Aenderungsbeschreibung/GW5_801", kError, "Aenderungsbeschreibung_Freitext",
+         "Sie haben keine Angaben im \"Freitextfeld\" gemacht. Beschreiben Sie bitte im \"Freitextfeld\" des "
+         "Abschnitts \"Beschreibung der Änderungen / Mitteilung an das Finanzamt\" die Änderungen bzw. Anträge "
+         "möglichst detailliert, um Rückfragen des Finanzamts zu vermeiden. Geben Sie insbesondere an, wann die "
+         "jeweilige Änderung bzw. die Antragsvoraussetzung eingetreten ist."},
+        {empty({"Aenderungsbeschreibung_Freitext"})}};
+    runConjunctRule(c, outer, kAenderungsbeschreibung, rule);
 }
 
 }  // namespace nubo_grundsteueraendaz_2

@@ -30,6 +30,9 @@ TEST(GrundsteueraendazDispatchLists, BuiltListsFollowTheFullOrder) {
         nubo::forms::test::expectBuiltEntries(named.name, *named.list, listed.at(named.name));
     }
     EXPECT_EQ(nubo_grundsteueraendaz_2::namedRuleLists().size(), lists.size());
+    // Every list is complete: each listed rule is built.
+    for (const auto& named : nubo_grundsteueraendaz_2::namedRuleLists())
+        EXPECT_EQ(named.list->size(), lists.at(named.name).size()) << named.name;
 }
 
 } // namespace

@@ -27,6 +27,21 @@ void fill(Notice& n, bool refused) {
         {"Plz_2", "10115"},         {"Ort_2", "Berlin"},           {"Aenderungsbeschreibung_Freitext", "Text"}};
     for (const auto& [field, text] : fields)
         n.set(field, {1, 1, 1}, text);
+    const std::vector<std::pair<const char*, const char*>> agent{
+        {"Auswahl_Empfangsvollmacht", "3"}, {"AnredeId_1", "02"},   {"Titel_1", "Dr."},     {"Vorname_Firma1_1", "Max"},
+        {"Name_Firma2_1", "Muster"},        {"Str_1", "Ring"},      {"HausNr_1", "4"},      {"HausNrZu_1", "a"},
+        {"Plz_1", "10117"},                 {"Postfach_1", "12"},   {"Ort_1", "Berlin"},    {"AuslPlz_1", "1010"},
+        {"StaatId_1", "008"},               {"Tel_1", "0301234"},   {"Empfangsbev_nach_AO", "1"}};
+    for (const auto& [field, text] : agent)
+        n.set(field, {1, 1, 1}, text);
+    const std::vector<std::pair<const char*, const char*>> deeper{
+        {"Name", "Kanzlei"},    {"Str_HausNr", "Ring 4"},     {"Plz_Ort", "10117 Berlin"},
+        {"Tel_2", "0301234"},   {"Mandantennr", "77"},        {"Steuerberatung", "X"},
+        {"Grundvermoegen", "X"}, {"LuF", "X"},                {"Tatsaechliche_Verhaeltnisse", "X"},
+        {"Neu_Ermaessigung_Steuermesszahl", "X"},             {"Sonstige_Aenderungen", "X"},
+        {"RueckmeldungGewuenscht", "true"}};
+    for (const auto& [field, text] : deeper)
+        n.set(field, {1, 1, 1, 1}, text);
     for (int e = 1; e <= 3; ++e) {
         for (const char* field : {"Dateibezeichnung", "Dateityp", "Dateiinhalt"})
             n.set(field, {1, 1, e, 1}, "a");
@@ -38,6 +53,10 @@ void fill(Notice& n, bool refused) {
         for (const char* field : {"AnredeId_0", "Geburtsdatum", "Plz_0", "Plz_2", "HausNr_2"})
             n.refuse(field, {1, 1, 1});
         n.refuse("Dateigroesse", {1, 1, 2, 1});
+        for (const char* field : {"Auswahl_Empfangsvollmacht", "StaatId_1", "Plz_1"})
+            n.refuse(field, {1, 1, 1});
+        for (const char* field : {"RueckmeldungGewuenscht", "Steuerberatung"})
+            n.refuse(field, {1, 1, 1, 1});
     }
 }
 
@@ -58,7 +77,7 @@ TEST(EveryNoticeRule, OnEmptyAndFullNotices) {
             }
         }
     }
-    EXPECT_EQ(built, 45u);
+    EXPECT_EQ(built, 94u);
 }
 
 }  // namespace

@@ -41,13 +41,23 @@ inline Value lage(const std::string& element, const std::string& text) {
 inline Value description(const std::string& text) {
     return {"/Aenderungsanzeige/Aenderungsbeschreibung/Aenderungsbeschreibung_Freitext", {1, 1, 1}, text};
 }
+inline Value agent(const std::string& element, const std::string& text) {
+    return {"/Aenderungsanzeige/Empfangsv/" + element, {1, 1, 1}, text};
+}
+inline Value participation(const std::string& element, const std::string& text) {
+    return {"/Aenderungsanzeige/Unterschrift/Mitwirkung/" + element, {1, 1, 1, 1}, text};
+}
+// A field of a group of the kind of change ("Aenderung_LuF/...").
+inline Value kind(const std::string& groupAndField, const std::string& text) {
+    return {"/Aenderungsanzeige/Aenderungsart/" + groupAndField, {1, 1, 1, 1}, text};
+}
 inline Value attachment(int e, const std::string& field, const std::string& text) {
     return {"/Anhaenge/Anhaenge/Anhang/" + field, {1, 1, e, 1}, text};
 }
 
 // A complete notice to the Berlin office 1121 under one of its tax numbers (the office number copied in from the
 // recipient as the pipeline does): a natural person with identification number and street address, the location
-// with street, house number, postcode and town.
+// with street, house number, postcode and town, another kind of change and its description.
 inline Values completeNotice() {
     return {notice("Aenderungsstichtag", "2025"),
             notice("Bundesfinanzamtsnummer", "1121"),
@@ -64,7 +74,9 @@ inline Values completeNotice() {
             lage("Str", "Hauptstraße"),
             lage("HausNr", "12"),
             lage("Plz", "10115"),
-            lage("Ort", "Berlin")};
+            lage("Ort", "Berlin"),
+            kind("Aenderung_Sonstiges/Sonstige_Aenderungen", "X"),
+            description("Anbau einer Garage")};
 }
 
 // Checks the notice with the rule kind and returns the findings of the rule ids (all findings when ids is empty).

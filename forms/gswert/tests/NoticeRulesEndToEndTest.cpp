@@ -76,6 +76,54 @@ TEST(NoticeRulesEndToEnd, BirthDateAtTheTestDate) {
              {"GW5_105"});
 }
 
+// A notice with the year 2100, the receiving agent's selection 3 alone, a participation block with a name only, no
+// kind of change and attachments labelled "a", "b", "a": errors only, hints only and both in list order; the
+// repeated labels are formal errors (under errors and both), not the rule "Anhaenge_1".
+TEST(NoticeRulesEndToEnd, AgentParticipationKindAndLabels) {
+    const std::string kUnique1 =
+        "error uniqueIndex /Anhaenge[1]/Anhaenge[1]/Anhang[1]/Dateibezeichnung[1]: "
+        "'$/Anhaenge[1]/Anhaenge[1]/Anhang[1]/Dateibezeichnung[1]$': Die Werte des Feldes müssen eindeutig "
+        "sein.";
+    const std::string kUnique3 =
+        "error uniqueIndex /Anhaenge[1]/Anhaenge[1]/Anhang[3]/Dateibezeichnung[1]: "
+        "'$/Anhaenge[1]/Anhaenge[1]/Anhang[3]/Dateibezeichnung[1]$': Die Werte des Feldes müssen eindeutig "
+        "sein.";
+    const std::string k701 =
+        "error GW5_701 "
+        "/Aenderungsanzeige[1]/Aenderungsart[1]/Aenderung_Sonstiges[1]/Sonstige_Aenderungen[1]: Bitte geben "
+        "Sie bei der Grundsteueränderungsanzeige die Art der Änderung an. Kreuzen Sie hierzu bitte den "
+        "zutreffenden Sachverhalt im zutreffenden Abschnitt \"Erstmalige Feststellung eines "
+        "Grundsteuerwerts\", \"Änderung der Vermögensart\", \"Änderung bei Grundstücken des "
+        "Grundvermögens\", \"Änderungen beim land- und forstwirtschaftlichen Vermögen\", \"Änderungen bei "
+        "Gebäude auf fremden Grund und Boden\", \"Änderung bei Steuerbefreiungen\", \"Änderungen bei "
+        "Ermäßigungen der Steuermesszahl\" und/oder \"Sonstige Änderungen\" an.";
+    const std::string k2 =
+        "error GW5_2 /Aenderungsanzeige[1]/Aenderungsstichtag[1]: Das Jahr des Feststellungszeitpunkts ist "
+        "im Format: 20JJ anzugeben, frühest möglicher Feststellungszeitpunkt ist 2023. Ihre Datumsangabe "
+        "entspricht nicht diesem Format, da sie außerhalb des zulässigen Zeitraums (Jahr 2023 bis Jahr 2099) "
+        "liegt. Bitte korrigieren Sie das Jahr des Feststellungszeitpunkts.";
+    const std::string k402 =
+        "error GW5_402 /Aenderungsanzeige[1]/Empfangsv[1]/AnredeId[1]: Sie haben die Auswahl \"Die Bescheide "
+        "sollen nicht mir / uns zugesandt werden, sondern:\" getroffen. Bitte ergänzen Sie hierzu die "
+        "Angaben zum Empfangsbevollmächtigten (Name und Adresse).";
+    const std::string k603 =
+        "error GW5_603 /Aenderungsanzeige[1]/Unterschrift[1]/Mitwirkung[1]/Plz_Ort[1]: Es wurden Angaben zu "
+        "einer Mitwirkung bei der Anfertigung dieser Grundsteueränderungsanzeige getätigt. Bitte geben Sie "
+        "Postleitzahl und Ort zur Adresse des/der Mitwirkenden an.";
+    const std::string k416 =
+        "hint GW5_416 /Aenderungsanzeige[1]/Empfangsv[1]/Postfach[1]: Sofern Sie eine Postfachadresse "
+        "erklären möchten, ergänzen Sie bitte die Adressangabe um die Angabe des Postfachs.";
+    const std::string k604 =
+        "hint GW5_604 /Aenderungsanzeige[1]/Unterschrift[1]/Mitwirkung[1]/Tel[1]: Es wurden Angaben zu einer "
+        "Mitwirkung bei der Anfertigung dieser Grundsteueränderungsanzeige getätigt. Bitte geben Sie die "
+        "Telefonnummer des/der Mitwirkenden an, unter der das Finanzamt Rückfragen telefonisch klären kann.";
+    const std::string doc = data("notice-agent.xml");
+    runCases({{doc + " --errors", 2, {kUnique1, kUnique3, k701, k2, k402, k603, kErrors}},
+              {doc + " --hints", 1, {k416, k604, kHints}},
+              {doc + " --both", 2, {kUnique1, kUnique3, k701, k2, k402, k603, k416, k604, kErrors}}},
+             {"uniqueIndex", "Anhaenge_1", "GW5_2", "GW5_402", "GW5_603", "GW5_416", "GW5_604", "GW5_701"});
+}
+
 // A temporary folder for the documents the tests make.
 class Folder {
 public:
@@ -123,9 +171,9 @@ TEST(NoticeRulesEndToEnd, AttachmentSizes) {
                             "Dateigröße aller Anhänge übersteigt die maximal zulässige gesamte Dateigröße von 38,7 MB "
                             "(38.700.000 Byte).";
     const std::size_t quarter = 9675000;
-    runCases({{withAttachments(folder, "limit.xml", {10485760}) + " --both", 0, {kOk}},
+    runCases({{withAttachments(folder, "limit.xml", {10485760}) + " --both", 1, {kHints}},
               {withAttachments(folder, "over.xml", {10485761}) + " --both", 2, {k10, kErrors}},
-              {withAttachments(folder, "four.xml", {quarter, quarter, quarter, quarter}) + " --both", 0, {kOk}},
+              {withAttachments(folder, "four.xml", {quarter, quarter, quarter, quarter}) + " --both", 1, {kHints}},
               {withAttachments(folder, "more.xml", {quarter + 1, quarter, quarter, quarter}) + " --errors", 2,
                {k11, kErrors}}},
              {"Anhaenge_1", "Anhaenge_3", "Anhaenge_10", "Anhaenge_11"});
@@ -149,6 +197,28 @@ TEST(NoticeRulesEndToEnd, SentSizeAndTheHundredAndFirstAttachment) {
     EXPECT_EQ(formal[4], kErrors);
     EXPECT_EQ(linesOf(run.out, {"Anhaenge_1", "Anhaenge_3", "Anhaenge_10", "Anhaenge_11"}),
               std::vector<std::string>{kErrors});
+}
+
+// An empty feedback block is an empty context and counts as absent: the attachments ask for the feedback, and no
+// mandatory-field error is reported for the wish.
+TEST(NoticeRulesEndToEnd, EmptyFeedbackBlock) {
+    Folder folder;
+    ASSERT_FALSE(folder.path.empty());
+    std::ifstream in(std::string(NUBO_SOURCE_DIR) + "/host/samples/grundsteueraendaz-attachment.xml");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string block = "<Rueckmeldung><RueckmeldungGewuenscht>false</RueckmeldungGewuenscht></Rueckmeldung>";
+    const std::size_t at = text.find(block);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, block.size(), "<Rueckmeldung></Rueckmeldung>");
+    const std::string path = folder.path + "/empty-feedback.xml";
+    std::ofstream(path) << text;
+    runCases({{path + " --errors", 2,
+               {"error kontextLeer /Anhaenge[1]/Anhaenge[1]/Rueckmeldung[1]: Der Kontext "
+                "'/Anhaenge[1]/Anhaenge[1]/Rueckmeldung[1]' ist leer.",
+                "error Anhaenge_15 /Anhaenge[1]/Anhaenge[1]/Rueckmeldung[1]/RueckmeldungGewuenscht[1]: Die Verwendung "
+                "von Anhängen erfordert Angaben zur Rückmeldung.",
+                kErrors}}},
+             {"kontextLeer", "Anhaenge_15", "mandatoryField"});
 }
 
 }  // namespace

@@ -174,3 +174,27 @@ TEST(AenderungsanzeigeRules, ValuesTheFormalCheckRefuses) {
 }
 
 }  // namespace
+
+namespace {
+
+// The year of the change date: 2022 and 2100 out of range, 2023 and 2099 in; one that does not read as a year on the
+// rule alone, as the formal check refuses it.
+TEST(AenderungsanzeigeRules, YearOfTheChangeDate) {
+    const std::string e2 = "E GW5_2 /Aenderungsanzeige/Aenderungsstichtag[1,1]: Das Jahr des Feststellungszeitpunkts "
+                           "ist im Format: 20JJ anzugeben, frühest möglicher Feststellungszeitpunkt ist 2023. Ihre "
+                           "Datumsangabe entspricht nicht diesem Format, da sie außerhalb des zulässigen Zeitraums (Jahr "
+                           "2023 bis Jahr 2099) liegt. Bitte korrigieren Sie das Jahr des Feststellungszeitpunkts.";
+    runCases({{"2022", {notice("Aenderungsstichtag", "2022")}, {e2}},
+              {"2023", {notice("Aenderungsstichtag", "2023")}, {}},
+              {"2099", {notice("Aenderungsstichtag", "2099")}, {}},
+              {"2100", {notice("Aenderungsstichtag", "2100")}, {e2}},
+              {"none", {notice("Aenderungsstichtag", "")}, {}}},
+             {"GW5_2"}, 0);
+    for (const char* text : {"20x5", "abcd", "12"}) {
+        Notice n;
+        n.set("Aenderungsstichtag", {1, 1}, text);
+        EXPECT_TRUE(n.run(&nubo_grundsteueraendaz_2::mvk_GW5_2).empty()) << text;
+    }
+}
+
+}  // namespace

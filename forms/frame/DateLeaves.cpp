@@ -1,0 +1,16 @@
+#include "frame/DateLeaves.h"
+
+namespace nubo::forms {
+
+// A text that does not read as a date gives a date without value that is not indeterminate; its year is the
+// invalid number, not the 0 of an empty date, so that no comparison holds.
+NumValue yearOf(const Eval& x, const DateValue& date) {
+    return NumValue(&x, [&x, date]() {
+        const quarinrules_54_0::JUXDate d = date();
+        if (!d.hasValue() && !d.isIndeterminate())
+            return quarinrules_54_0::INVALID_NUMBER;
+        return x.controller().yearOf(d);
+    });
+}
+
+} // namespace nubo::forms
