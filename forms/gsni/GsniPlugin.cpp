@@ -3,9 +3,9 @@
 #include "grundsteuerni/JXValidator_nubo_grundsteuerni_2.h"
 #include "gsni/SchemaAssets.h"
 #include "nuboapi/PluginRegistry.h"
-#include "plugin/services/DataProcessingServices.h"
 #include "plugin/services/PluginRegistration.h"
 #include "plugin/services/SelectListService.h"
+#include "print/PrintingServices.h"
 #include "util/Version.h"
 
 namespace iface = nubo::plugin2::iface;
@@ -56,7 +56,7 @@ void nubo_plugin_get_types(std::vector<int>* types) {
 
 iface::IQuarinDataProcessingService* nubo_plugin_get_dataprocessing_service_grundsteuerni(
     iface::HostContext* hostContext) {
-    return nubo::jux2::makeDataProcessingService<GrundsteuerDataProcessingService>(
+    return nubo::jux2::makeDataProcessingService<PrintingGrundsteuerDataProcessingService>(
         getGrundsteuerNIValidator(), kErklaerung, erklaerungList(), hostContext);
 }
 
