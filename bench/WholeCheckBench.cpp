@@ -1,15 +1,18 @@
 // A whole check of generated declarations (read, formal check and rules through the gswert plug-in, as the
 // host calls it) against a bare SAX parse of the same transfer document. Sizes grow from 10 owners and 99
 // parcel rows to 999 owners and 9,999 parcel rows, plus the largest size with all owners giving one
-// identification number (the repetition rule reports every owner). After the runs the ratio to the bare parse,
-// the growth per size and the peak heap of one check of each document are printed. Targets: at most 4 times
-// the bare parse, linear growth, peak memory at most 10 times the document.
+// identification number (the repetition rule reports every owner), and the largest size with a property annex
+// of 9,999 and of 99,999 buildings of each kind (checked with hints, and the larger once for errors only). After
+// the runs the ratio to the bare parse, the growth per size and the peak heap of one check of each document are
+// printed. Targets: at most 4 times the bare parse for errors only, 5 times with hints, linear growth, peak memory
+// at most 10 times the document.
 
 #include <benchmark/benchmark.h>
 
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "BareSaxParse.h"
+#include "PropertyAnnexFixture.h"
 
 #include "nuboapi/PluginRegistry.h"
 #include "nuboapi/Services.h"
@@ -64,15 +67,20 @@ namespace {
 struct Size {
     int owners, parcels;
     bool sharedIdNumber;
+    int buildings = 0;  // residential and non-residential buildings each of a property annex
+    bool hints = true;  // checked for hints as well as errors
 };
-const std::vector<Size> kSizes{{10, 99, false}, {100, 999, false}, {999, 9999, false}, {999, 9999, true}};
+const std::vector<Size> kSizes{{10, 99, false},          {100, 999, false},         {999, 9999, false},
+                               {999, 9999, true},        {999, 9999, false, 9999},  {999, 9999, false, 99999},
+                               {999, 9999, false, 99999, false}};
 
 // A declaration without errors, so the run measures the check of valid data (its only findings are the hints
 // on details a declaration may leave out, such as house numbers, about four per owner):
 // land and forestry with its parcels in GW3, a known Gemarkung, owners with salutation and address, Flur
 // numbers within their three digits.
 // With sharedIdNumber every owner gives the same identification number, so GW1_1013 reports each of them.
-std::string makeTransfer(int owners, int parcels, bool sharedIdNumber) {
+// With buildings, the declaration carries the largest property annex with that many buildings of each kind.
+std::string makeTransfer(int owners, int parcels, bool sharedIdNumber, int buildings) {
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
         "version=\"11\"><TransferHeader version=\"11\"><Verfahren>ElsterErklaerung</Verfahren><DatenArt>Grundsteuerwert"
@@ -97,7 +105,10 @@ std::string makeTransfer(int owners, int parcels, bool sharedIdNumber) {
                std::to_string((i - 1) % 999 + 1) + "</E7402112><E7402113>" + std::to_string(i * 7) +
                "</E7402113><E7402114>120</E7402114></Flurstueck>";
     }
-    xml += "</Ang_Flurstuecke></Ang_Grundsteuerwert></GW3><Vorsatz><Zeitraum>2025</Zeitraum></Vorsatz></E88>"
+    xml += "</Ang_Flurstuecke></Ang_Grundsteuerwert></GW3>";
+    if (buildings > 0)
+        xml += bench::propertyAnnex(buildings, buildings);
+    xml += "<Vorsatz><Zeitraum>2025</Zeitraum></Vorsatz></E88>"
            "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
     return xml;
 }
@@ -106,7 +117,7 @@ const std::string& transfer(std::size_t i) {
     static std::map<std::size_t, std::string> cache;
     auto it = cache.find(i);
     if (it == cache.end())
-        it = cache.emplace(i, makeTransfer(kSizes[i].owners, kSizes[i].parcels, kSizes[i].sharedIdNumber)).first;
+        it = cache.emplace(i, makeTransfer(kSizes[i].owners, kSizes[i].parcels, kSizes[i].sharedIdNumber, kSizes[i].buildings)).first;
     return it->second;
 }
 
@@ -135,10 +146,10 @@ Plugin& plugin() {
     return p;
 }
 
-int wholeCheck(const std::string& xml) {
+int wholeCheck(const std::string& xml, bool hints) {
     nubo::standin::StandInHostData data(xml);
     data.options.fehlerPruefung = true;
-    data.options.hinweisPruefung = true;
+    data.options.hinweisPruefung = hints;
     nubo::standin::StandInResultList results;
     std::unique_ptr<iface::IQuarinDataProcessingService> service(plugin().factory(new nubo::standin::StandInHostContext()));
     int code = service->read(&data);
@@ -175,18 +186,20 @@ void BM_WholeCheck(benchmark::State& st) {
         st.SkipWithError("libgswert.so not found beside the benchmark (build the gswert target)");
         return;
     }
-    wholeCheck(transfer(i));  // the validator's one-time initialisation is not part of the check
+    const bool hints = kSizes[i].hints;
+    wholeCheck(transfer(i), hints);  // the validator's one-time initialisation is not part of the check
     const std::size_t before = heap::live.load();
     heap::peak.store(before);
-    checkCodes[i] = wholeCheck(transfer(i));
+    checkCodes[i] = wholeCheck(transfer(i), hints);
     checkPeakBytes[i] = heap::peak.load() - before;
-    timed(st, checkSeconds[i], transfer(i).size(), [&] { benchmark::DoNotOptimize(wholeCheck(transfer(i))); });
+    timed(st, checkSeconds[i], transfer(i).size(), [&] { benchmark::DoNotOptimize(wholeCheck(transfer(i), hints)); });
     st.counters["owners"] = kSizes[i].owners;
     st.counters["parcels"] = kSizes[i].parcels;
+    st.counters["buildings"] = kSizes[i].buildings;
 }
 
-BENCHMARK(BM_BareSaxParse)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeCheck)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSaxParse)->DenseRange(0, static_cast<int>(kSizes.size()) - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeCheck)->DenseRange(0, static_cast<int>(kSizes.size()) - 1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -220,13 +233,20 @@ int main(int argc, char** argv) {
         if (bareSeconds[i] <= 0 || checkSeconds[i] <= 0)
             continue;
         const double bytes = static_cast<double>(transfer(i).size());
-        std::printf("%d owners%s, %d parcels, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, ratio %.2f "
-                    "(target <= 4.00), peak heap %.1f MB = %.1f x the document (target <= 10)",
-                    kSizes[i].owners, kSizes[i].sharedIdNumber ? " sharing one identification number" : "",
-                    kSizes[i].parcels, transfer(i).size(), checkCodes[i], checkSeconds[i] * 1e3,
-                    bareSeconds[i] * 1e3, checkSeconds[i] / bareSeconds[i],
-                    static_cast<double>(checkPeakBytes[i]) / 1e6, static_cast<double>(checkPeakBytes[i]) / bytes);
-        if (i > 0 && !kSizes[i].sharedIdNumber && checkSeconds[i - 1] > 0)
+        const Size& size = kSizes[i];
+        std::printf("%d owners%s, %d parcels", size.owners,
+                    size.sharedIdNumber ? " sharing one identification number" : "", size.parcels);
+        if (size.buildings > 0)
+            std::printf(", property annex with %d + %d buildings", size.buildings, size.buildings);
+        std::printf(", %s, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, ratio %.2f (target <= %s), peak "
+                    "heap %.1f MB = %.1f x the document (target <= 10)",
+                    size.hints ? "errors and hints" : "errors only", transfer(i).size(), checkCodes[i],
+                    checkSeconds[i] * 1e3, bareSeconds[i] * 1e3, checkSeconds[i] / bareSeconds[i],
+                    size.hints ? "5.00" : "4.00", static_cast<double>(checkPeakBytes[i]) / 1e6,
+                    static_cast<double>(checkPeakBytes[i]) / bytes);
+        const bool comparable = i > 0 && !size.sharedIdNumber && size.hints && !kSizes[i - 1].sharedIdNumber &&
+                                kSizes[i - 1].hints && (kSizes[i - 1].buildings > 0) == (size.buildings > 0);
+        if (comparable && checkSeconds[i - 1] > 0)
             std::printf(", time x%.1f for size x%.1f", checkSeconds[i] / checkSeconds[i - 1],
                         static_cast<double>(transfer(i).size()) / static_cast<double>(transfer(i - 1).size()));
         std::printf("\n");
