@@ -1,5 +1,6 @@
-// Main form GW1: incomplete addresses and names of the location, the receiving proxy, the community, the owners
-// and their legal representatives. Four families, each a template with its members as rows of data.
+// Incomplete addresses and names of the main form GW1 (the location, the receiving proxy, the community, the owners
+// and their legal representatives) and of the property annex GW2 (the party obliged by a heritable building
+// right). Four families, each a template with its members as rows of data.
 
 #include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/RuleDeclarations.h"
@@ -14,7 +15,7 @@ namespace {
 Space single() { return Space::single({-2, 1, 1, 1}); }
 Space representatives() { return Space::present({-2, 1, 1, 1, 1}, {Iterated{2, 999}}); }
 
-enum class Shape { Single, Owners, Representatives };
+enum class Shape { Single, Owners, Representatives, ObligedParty };
 
 Space spaceOf(Shape shape) {
     switch (shape) {
@@ -22,6 +23,8 @@ Space spaceOf(Shape shape) {
             return owners();
         case Shape::Representatives:
             return representatives();
+        case Shape::ObligedParty:
+            return Space::single({-2, 1, 1, 1, 1});
         default:
             return single();
     }
@@ -67,9 +70,14 @@ struct GroupMember {
 
 void runGroup(MainValidatorController& c, const OuterIndices& outer, const GroupMember& m) {
     const RuleDef def{m.id, m.path, kHint, m.anchor, m.message};
-    const char* tail = m.shape == Shape::Single ? "@-2@1@1" : m.shape == Shape::Owners ? "@-2@1@e" : "@-2@1@e@1";
-    const char* fieldTail =
-        m.shape == Shape::Single ? "@-2@1@1@1" : m.shape == Shape::Owners ? "@-2@1@e@1" : "@-2@1@e@1@1";
+    const char* tail = m.shape == Shape::Single         ? "@-2@1@1"
+                       : m.shape == Shape::Owners       ? "@-2@1@e"
+                       : m.shape == Shape::ObligedParty ? "@-2@1@1@1"
+                                                        : "@-2@1@e@1";
+    const char* fieldTail = m.shape == Shape::Single         ? "@-2@1@1@1"
+                            : m.shape == Shape::Owners       ? "@-2@1@e@1"
+                            : m.shape == Shape::ObligedParty ? "@-2@1@1@1@1"
+                                                             : "@-2@1@e@1@1";
     const FieldReferences group{nubo::forms::ref(std::string(m.group) + tail)};
     const FieldReferences first{nubo::forms::ref(std::string(m.first) + fieldTail)};
     const FieldReferences anchor{nubo::forms::ref(std::string(m.anchor) + fieldTail)};
@@ -224,6 +232,26 @@ void mvk_GW1_915(const RuleObject&, MainValidatorController& c, const OuterIndic
                                "Beim gesetzlichen Vertreter/der gesetzlichen Vertreterin wurde keine Angabe zur "
                                "Hausnummer gemacht. Sofern die Adresse eine Hausnummer beinhaltet, ergänzen Sie diese "
                                "bitte."};
+    runGroup(c, outer, m);
+}
+
+void mvk_GW2_302(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const GroupMember m{
+        "GW2_302", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/GW2_302", Shape::ObligedParty,
+        "/GW2/Erbbaurecht/Anschr_Erbauverpflicht", "E7424302", "E7424101", false,
+        "Bei dem/der Erbbauverpflichteten beziehungsweise beim (wirtschaftlichen) Eigentümer/der (wirtschaftlichen) "
+        "Eigentümerin des Gebäudes auf fremden Grund und Boden wurde keine Angabe zur Straße gemacht. Sofern die "
+        "Adresse eine Straße beinhaltet, ergänzen Sie diese bitte."};
+    runGroup(c, outer, m);
+}
+
+void mvk_GW2_303(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const GroupMember m{
+        "GW2_303", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/GW2_303", Shape::ObligedParty,
+        "/GW2/Erbbaurecht/Anschr_Erbauverpflicht", "E7424302", "E7424201", false,
+        "Bei dem/der Erbbauverpflichteten beziehungsweise beim (wirtschaftlichen) Eigentümer/der (wirtschaftlichen) "
+        "Eigentümerin des Gebäudes auf fremden Grund und Boden wurde keine Angabe zur Hausnummer gemacht. Sofern die "
+        "Adresse eine Hausnummer beinhaltet, ergänzen Sie diese bitte."};
     runGroup(c, outer, m);
 }
 

@@ -1,5 +1,6 @@
-// Main form GW1: salutation key and name of every group of persons that is filled in (receiving proxy, community
-// block, owners, legal representatives), and the receiving proxy's telephone number.
+// Salutation key and name of every group of persons that is filled in (on the main form GW1 the receiving proxy,
+// the community block, the owners and their legal representatives; on the property annex GW2 the party obliged by
+// a heritable building right), and the receiving proxy's telephone number.
 
 #include "grundsteuerwert/RuleDeclarations.h"
 
@@ -10,7 +11,7 @@ using quarinrules_54_0::FieldReferences;
 
 namespace {
 
-enum class Persons { kSingle, kPerOwner, kPerRepresentative };
+enum class Persons { kSingle, kPerOwner, kPerRepresentative, kObligedParty };
 
 Space spaceOf(Persons persons) {
     switch (persons) {
@@ -18,6 +19,8 @@ Space spaceOf(Persons persons) {
             return Space::present({-2, 1, 1, 1}, {Iterated{2, 999}});
         case Persons::kPerRepresentative:
             return Space::present({-2, 1, 1, 1, 1}, {Iterated{2, 999}});
+        case Persons::kObligedParty:
+            return Space::single({-2, 1, 1, 1, 1});
         case Persons::kSingle:
             break;
     }
@@ -68,6 +71,16 @@ const PresentGroupField kPresentGroupFields[] = {
       "Firmennamen."},
      Persons::kPerRepresentative, "/GW1/Eigentuemer/Ges_Vertreter@-2@1@e@1", "E7415201@-2@1@e@1@1",
      "E7415301@-2@1@e@1@1"},
+    {{"GW2_029", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/GW2_029", kError, "E7424001",
+      "Bitte geben Sie den Namen beziehungsweise Firmennamen des/der Erbbauverpflichteten beziehungsweise des "
+      "(wirtschaftlichen) Eigentümers / der (wirtschaftlichen) Eigentümerin des Gebäudes auf fremdem Grund und Boden "
+      "an."},
+     Persons::kObligedParty, "/GW2/Erbbaurecht/Anschr_Erbauverpflicht@-2@1@1@1", "E7424001@-2@1@1@1@1", nullptr},
+    {{"GW2_301", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/GW2_301", kHint, "E7423901",
+      "Sie haben bei dem/der Erbbauverpflichteten beziehungsweise beim (wirtschaftlichen) Eigentümer/der "
+      "(wirtschaftlichen) Eigentümerin des Gebäudes auf fremden Grund und Boden keine Angaben im Feld \"Vorname\" "
+      "gemacht. Bei einer Person ergänzen Sie bitte den Vornamen, sofern dieser existiert."},
+     Persons::kObligedParty, "/GW2/Erbbaurecht/Anschr_Erbauverpflicht@-2@1@1@1", "E7423901@-2@1@1@1@1", nullptr},
 };
 
 void presentGroupField(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
@@ -116,6 +129,14 @@ void mvk_GW1_054(const RuleObject&, MainValidatorController& c, const OuterIndic
 
 void mvk_GW1_055(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     presentGroupField(c, outer, "GW1_055");
+}
+
+void mvk_GW2_029(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    presentGroupField(c, outer, "GW2_029");
+}
+
+void mvk_GW2_301(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    presentGroupField(c, outer, "GW2_301");
 }
 
 }  // namespace nubo_grundsteuerwert_2

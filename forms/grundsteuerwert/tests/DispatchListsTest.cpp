@@ -38,7 +38,7 @@ TEST(GrundsteuerwertDispatchLists, BuiltListsFollowTheFullOrder) {
         built += named.list->size();
     }
     EXPECT_EQ(nubo_grundsteuerwert_2::namedRuleLists().size(), lists.size());
-    EXPECT_EQ(built, 129u);
+    EXPECT_EQ(built, 199u);
 }
 
 } // namespace

@@ -181,12 +181,10 @@ TEST(GW2ResidentialBuildings, EvaluationErrorAtTheThirdBuilding) {
     const Values values{type("4"),         flatClass("E7403132", 1, "50"), usableSum(1, "40"),
                         flatClass("E7403132", 2, "60"), usableSum(2, "30"), flatClass("E7403132", 3, "70"),
                         usableSum(3, "x1"), flatClass("E7403132", 4, "80"), usableSum(4, "80")};
-    const std::vector<std::string> lines = run(&gw::mvk_GW2_1120, values);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].rfind("H GW2_1120 E7423162[1,1,1,1,1]: Es trat ein Fehler beim Auswerten der Datenprüfung "
-                             "auf: ", 0),
-              0u)
-        << lines[0];
+    EXPECT_EQ(run(&gw::mvk_GW2_1120, values),
+              (std::vector<std::string>{"H GW2_1120 E7423162[1,1,1,1,1]: Es trat ein Fehler beim Auswerten der "
+                                        "Datenprüfung auf: RationalNumber(\"x1\"): unexpected character 'x' (U+0078) "
+                                        "at index 0."}));
 }
 
 }  // namespace
