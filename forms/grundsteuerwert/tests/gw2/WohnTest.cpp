@@ -188,3 +188,28 @@ TEST(GW2ResidentialBuildings, EvaluationErrorAtTheThirdBuilding) {
 }
 
 }  // namespace
+
+namespace {
+
+// Five owners raise the largest occurrence at the building's level to 5; the buildings 2 to 5 do not exist.
+TEST(GW2ResidentialBuildings, FiveOwnersAndOneCompleteBuildingAreSilent) {
+    Values values{unit("2"), type("2"), building("E7403114", 1, "1990"), flatClass("E7403131", 1, "1"),
+                  flatClass("E7403132", 1, "50"), garage("E7421001", 1, 1, "Stellplatz"),
+                  garage("E7421002", 1, 1, "15"), garage("E7421003", 1, 1, "1")};
+    for (int owner = 1; owner <= 5; ++owner)
+        values.push_back(v("E7404513", {1, owner, 1}, "Muster"));
+    for (Rule rule : {&gw::mvk_GW2_010, &gw::mvk_GW2_011, &gw::mvk_GW2_012, &gw::mvk_GW2_013, &gw::mvk_GW2_014,
+                      &gw::mvk_GW2_015, &gw::mvk_GW2_016, &gw::mvk_GW2_017, &gw::mvk_GW2_018, &gw::mvk_GW2_019,
+                      &gw::mvk_GW2_040, &gw::mvk_GW2_041, &gw::mvk_GW2_1101, &gw::mvk_GW2_1120, &gw::mvk_GW2_1031,
+                      &gw::mvk_GW2_009, &gw::mvk_Einzelangaben_weitere_Nutzflaechen_unvollstaendig,
+                      &gw::mvk_Einzelangaben_weitere_Nutzflaechen_ohne_Summe,
+                      &gw::mvk_Angaben_Steuerbefreiung_unvollstaendig_bei_Garagen,
+                      &gw::mvk_Angaben_Steuerverguenstigung_unvollstaendig_bei_Garagen,
+                      &gw::mvk_Angaben_Steuerbefreiung_unvollstaendig_bei_Wohn_unter60,
+                      &gw::mvk_Angaben_Steuerbefreiung_unvollstaendig_bei_Weitere_Nutzfl_Einz}) {
+        EXPECT_EQ(run(rule, values), std::vector<std::string>{});
+        EXPECT_EQ(run(rule, values, {0}), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
