@@ -24,3 +24,17 @@ function(nubo_form_rule_lists target form)
   # A rule function defined while its list entry still says "todo" has no declaration: warned.
   target_compile_options(${target} PRIVATE -Wmissing-declarations)
 endfunction()
+
+# nubo_form_parts(target test_target part...): the rule files of each part's folder (forms/<form>/<part>/*.cpp) in
+# the form's target, and their tests (forms/<form>/tests/<part>/*.cpp) in the form's test target. Call it after
+# nubo_test_dir.
+function(nubo_form_parts target test_target)
+  foreach(part ${ARGN})
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${part}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${part}/*.h)
+    target_sources(${target} PRIVATE ${srcs})
+    if(TARGET ${test_target})
+      file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/${part}/*.cpp)
+      target_sources(${test_target} PRIVATE ${tests})
+    endif()
+  endforeach()
+endfunction()

@@ -37,4 +37,4 @@ Cond rightFirst(const Eval& x, Cmp op, const DateValue& a, const DateValue& b) {
     });
 }
 
-} // namespace nubo::forms
+}  // namespace nubo::forms

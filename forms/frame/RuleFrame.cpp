@@ -200,6 +200,38 @@ NumValue Eval::numberOver(const FieldReferences& refs,
     return NumValue(this, [this, &refs, fn]() { return (controller_.*fn)(*state_, refs); });
 }
 
+NumValue Eval::countFilled(const FieldReferences& refs) const {
+    return numberOver(refs, &RuntimeController::countFilled);
+}
+
+NumValue Eval::countFilledContainers(const FieldReferences& refs) const {
+    return numberOver(refs, &RuntimeController::countFilledContainers);
+}
+
+NumValue Eval::occurrenceNumber(const FieldReference& ref) const {
+    return NumValue(this, [this, &ref]() { return controller_.occurrenceNumber(*state_, ref); });
+}
+
+StrValue Eval::substring(const FieldReference& ref, int from, int to) const {
+    return StrValue(this, [this, &ref, from, to]() {
+        return controller_.substring(controller_.resolveIdentifier(*state_, ref), from, to);
+    });
+}
+
+NumValue Eval::substringAsNumber(const FieldReference& ref, int from, int to) const {
+    return NumValue(this, [this, &ref, from, to]() {
+        return controller_.substringAsNumber(controller_.resolveIdentifier(*state_, ref), from, to);
+    });
+}
+
+Cond Eval::isAnyContainerFilled(const FieldReferences& refs) const {
+    return Cond([this, &refs]() { return controller_.isAnyContainerFilled(*state_, refs); });
+}
+
+NumValue Eval::quotient(const NumValue& a, const NumValue& b) const {
+    return NumValue(this, [a, b]() { return a() / b(); });
+}
+
 Cond Eval::isFilled(const FieldReferences& refs) const { return over(&refs, &RuntimeController::isFilled); }
 Cond Eval::isFilled(FieldReferences&& refs) const { return owning(std::move(refs), &RuntimeController::isFilled); }
 Cond Eval::isEmpty(const FieldReferences& refs) const { return over(&refs, &RuntimeController::isEmpty); }

@@ -88,6 +88,19 @@ struct Space {
     }
 };
 
+// A section of a form as its rules see it: its container, the tails of the references to the container and to
+// a field in it, and the states its rules walk. Each form describes its sections once (<form>/<part>/Sections.h).
+struct Section {
+    const char* container;      // "/GW1/Eigentuemer"
+    const char* containerTail;  // "@-2@1@e"
+    const char* fieldTail;      // "@-2@1@e@1"
+    Space space;
+
+    // The reference text of the container, and of one of its fields.
+    std::string group() const { return std::string(container) + containerTail; }
+    std::string field(const std::string& id) const { return id + fieldTail; }
+};
+
 // A reference from its text: the name (a field id, or a container path beginning with "/"), then for every level
 // "@" and a number (a fixed occurrence), "e" (the iterated occurrence) or "a..b" (a range); the first level is
 // the running number. An optional filter limits the occurrences of the reference's ranges.
@@ -216,6 +229,24 @@ public:
     NumValue numberOver(const FieldReferences& refs,
                         quarinrules_54_0::JUXRationalNumber (quarinrules_54_0::RuntimeController::*fn)(
                             const IterationState&, const FieldReferences&) const) const;
+    // The filled fields, and the filled containers, among the references (numberOver).
+    NumValue countFilled(const FieldReferences& refs) const;
+    NumValue countFilledContainers(const FieldReferences& refs) const;
+    // The occurrence number of the instance the reference resolves to at the state.
+    NumValue occurrenceNumber(const FieldReference& ref) const;
+    // Code points [from, to) of the instance the reference resolves to at the state, as text or as number.
+    StrValue substring(const FieldReference& ref, int from, int to) const;
+    NumValue substringAsNumber(const FieldReference& ref, int from, int to) const;
+    // Whether any container the references name holds something.
+    Cond isAnyContainerFilled(const FieldReferences& refs) const;
+    // a / b, exact; NaN for a zero divisor.
+    NumValue quotient(const NumValue& a, const NumValue& b) const;
+    NumValue countFilled(FieldReferences&&) const = delete;
+    NumValue countFilledContainers(FieldReferences&&) const = delete;
+    NumValue occurrenceNumber(FieldReference&&) const = delete;
+    StrValue substring(FieldReference&&, int, int) const = delete;
+    NumValue substringAsNumber(FieldReference&&, int, int) const = delete;
+    Cond isAnyContainerFilled(FieldReferences&&) const = delete;
 
     StrValue str(const FieldReference& field) const;
     NumValue num(const FieldReference& field) const;

@@ -1,11 +1,10 @@
-#include "frame/NumberLeaves.h"
-
-#include "rules/tests/RuleApiTestSupport.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "frame/NumberLeaves.h"
+#include "rules/tests/RuleApiTestSupport.h"
 
 namespace {
 
@@ -18,11 +17,9 @@ namespace qr = quarinrules_54_0;
 
 // A value for owner 1 of the fixture: empty text leaves it out, "-" stores a value the formal check refused.
 void put(RuleApiFixture& f, const std::string& field, int owner, const std::string& text) {
-    if (text.empty())
-        return;
+    if (text.empty()) return;
     f.set(RuleApiFixture::owner(field, owner), text == "-" ? "1" : text);
-    if (text == "-")
-        f.refuse(RuleApiFixture::owner(field, owner));
+    if (text == "-") f.refuse(RuleApiFixture::owner(field, owner));
 }
 
 TEST(NumberLeaves, SumOverTheOwners) {
@@ -31,10 +28,10 @@ TEST(NumberLeaves, SumOverTheOwners) {
         std::string sum;
     };
     const std::vector<Case> cases{
-        {{"2", "3"}, "5 >"},            // the range was cut to the data; shares carry no sign
-        {{"2", "", "3"}, "5 >"},        // owner 2 present without a share
-        {{"2", "-", "3"}, "0 invalid"}, // a refused share makes the sum invalid
-        {{}, "0 > <"},                  // nothing added
+        {{"2", "3"}, "5 >"},             // the range was cut to the data; shares carry no sign
+        {{"2", "", "3"}, "5 >"},         // owner 2 present without a share
+        {{"2", "-", "3"}, "0 invalid"},  // a refused share makes the sum invalid
+        {{}, "0 > <"},                   // nothing added
         {{"", ""}, "0 > <"},
     };
     static const qr::FieldReferences shares{nubo::forms::ref("Anteil@-2@1@1..999@1")};
@@ -74,8 +71,8 @@ TEST(NumberLeaves, RoundingDownAndUp) {
         std::string down, up;
     };
     const std::vector<Case> cases{
-        {"7,50", "7", "8"},   {"-7,50", "-8", "-7"}, {"15", "15", "15"},
-        {"0", "0", "0"},      {"-", "0 invalid", "0 invalid"},
+        {"7,50", "7", "8"}, {"-7,50", "-8", "-7"},           {"15", "15", "15"},
+        {"0", "0", "0"},    {"-", "0 invalid", "0 invalid"},
     };
     static const qr::FieldReference amount = nubo::forms::ref("Betrag@-2@1@1@1");
     for (const Case& c : cases) {
@@ -121,9 +118,9 @@ TEST(NumberLeaves, RightFirstComparisonsReadTheRightOperandFirst) {
         Cmp op;
         qr::ValidationResultType numbers;  // 3 op 2
     };
-    const std::vector<Case> cases{{Cmp::Greater, qr::True},       {Cmp::NotEqual, qr::True},
-                                  {Cmp::Less, qr::False},         {Cmp::Equal, qr::False},
-                                  {Cmp::GreaterEqual, qr::True},  {Cmp::LessEqual, qr::False}};
+    const std::vector<Case> cases{{Cmp::Greater, qr::True},      {Cmp::NotEqual, qr::True},
+                                  {Cmp::Less, qr::False},        {Cmp::Equal, qr::False},
+                                  {Cmp::GreaterEqual, qr::True}, {Cmp::LessEqual, qr::False}};
     for (const Case& c : cases) {
         reads.clear();
         EXPECT_EQ(nubo::forms::rightFirst(x, c.op, number("a", "3"), number("b", "2"))(), c.numbers);

@@ -1,15 +1,14 @@
 // Spaces with several iterated levels, with fixed levels between them, and with a constant bound.
 
-#include "frame/NumberLeaves.h"
-#include "frame/RuleFrame.h"
-
-#include "rules/tests/RuleApiTestSupport.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "frame/NumberLeaves.h"
+#include "frame/RuleFrame.h"
+#include "rules/tests/RuleApiTestSupport.h"
 
 namespace {
 
@@ -21,8 +20,8 @@ using nubo::forms::Space;
 using quarinrules_54_0::ruleapi::RuleApiFixture;
 namespace qr = quarinrules_54_0;
 
-// The fixture's form with houses (up to 99999), their parts (99), the parts' entries (9) and two places with a
-// constant number of occurrences.
+// The fixture's form with houses (up to 99999), their parts (99), the parts' entries (9) and two places with
+// a constant number of occurrences.
 struct Houses : RuleApiFixture {
     Houses() {
         form.addContainer("/GW1/Haus", {1, 99999});
@@ -73,8 +72,9 @@ TEST(SpaceShapes, ThreeLevelsVisitTheFirstOccurrenceOfEachLevelAndThePresentOnes
     Houses f;
     f.entry(1, 2, 3, "5");
     f.entry(3, 1, 1, "7");
-    EXPECT_EQ(visited(f, kEntryRule, entries()),
-              (std::vector<std::vector<int>>{{1, 1, 1, 1, 1}, {1, 1, 2, 1, 1}, {1, 1, 2, 3, 1}, {1, 3, 1, 1, 1}}));
+    EXPECT_EQ(
+        visited(f, kEntryRule, entries()),
+        (std::vector<std::vector<int>>{{1, 1, 1, 1, 1}, {1, 1, 2, 1, 1}, {1, 1, 2, 3, 1}, {1, 3, 1, 1, 1}}));
     EXPECT_EQ(visited(f, kEntryRule, entries(), {1}).size(), 4u);
     EXPECT_TRUE(visited(f, kEntryRule, entries(), {2}).empty());
 }
@@ -97,21 +97,19 @@ TEST(SpaceShapes, FindingsAndAnEvaluationErrorInANestedSpace) {
     f.entry(1, 1, 2, "5");
     f.entry(2, 1, 3, "9");
     static const qr::FieldReferences value{nubo::forms::ref("Wert@-2@1@e@e@e@1")};
-    nubo::forms::runRule(f.controller(), {1}, kEntryRule, entries(), [](Eval& x) { return x.isFilled(value); });
+    nubo::forms::runRule(f.controller(), {1}, kEntryRule, entries(),
+                         [](Eval& x) { return x.isFilled(value); });
     std::vector<std::vector<int>> found;
-    for (const auto& finding : f.ergebnis.findings)
-        found.push_back(finding.indices);
+    for (const auto& finding : f.ergebnis.findings) found.push_back(finding.indices);
     EXPECT_EQ(found, (std::vector<std::vector<int>>{{1, 1, 1, 2, 1}, {1, 2, 1, 3, 1}}));
 
     Houses g;
-    for (int house = 1; house <= 4; ++house)
-        g.entry(house, 1, 1, "1");
+    for (int house = 1; house <= 4; ++house) g.entry(house, 1, 1, "1");
     std::vector<int> houses;
     nubo::forms::runRule(g.controller(), {1}, kEntryRule, entries(), [&](Eval& x) {
         return x.holds([&](const Eval& e) {
             houses.push_back(e.state().get(2));
-            if (e.state().get(2) == 3)
-                throw std::runtime_error("kaputt");
+            if (e.state().get(2) == 3) throw std::runtime_error("kaputt");
             return qr::False;
         });
     });

@@ -1,6 +1,5 @@
 // Property annex GW2, exemption of the whole property.
 
-#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw2/Sections.h"
 
@@ -10,14 +9,15 @@ using namespace nubo::forms;
 using quarinrules_54_0::FieldReferences;
 
 void mvk_GW2_1203(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW2_1203", "/GW2/Ang_Befreiung/Gesamt/GW2_1203", kError, "E7401362",
-                             "Bei vollständig steuerbefreitem Grundbesitz sind Angaben zu teilweise steuerbefreiten "
-                             "Flächen des Grund und Bodens nicht zulässig."};
-    static const FieldReferences wholeProperty{ref("E7401362@-2@1@1@1@1")};
-    static const FieldReferences partialExemptions{ref("/GW2/Ang_Grund/Ang_Flaeche/Steuerbefreiung@-2@1@1@1..2@1")};
-    runRule(c, outer, def, gw2::single(2), [](Eval& x) {
-        return x.isFilled(wholeProperty) && isAnyContainerFilled(x, partialExemptions);
-    });
+    static const RuleDef def{
+        "GW2_1203", "/GW2/Ang_Befreiung/Gesamt/GW2_1203", kError, "E7401362",
+        "Bei vollständig steuerbefreitem Grundbesitz sind Angaben zu teilweise steuerbefreiten "
+        "Flächen des Grund und Bodens nicht zulässig."};
+    static const FieldReferences wholeProperty{nubo::forms::ref(gw2::kBefreiungGesamt.field("E7401362"))};
+    static const FieldReferences partialExemptions{
+        ref("/GW2/Ang_Grund/Ang_Flaeche/Steuerbefreiung@-2@1@1@1..2@1")};
+    runRule(c, outer, def, gw2::kBefreiungGesamt.space,
+            [](Eval& x) { return x.isFilled(wholeProperty) && x.isAnyContainerFilled(partialExemptions); });
 }
 
 }  // namespace nubo_grundsteuerwert_2

@@ -1,10 +1,9 @@
-// Property annex GW2, residential and non-residential buildings: a year of the building against the assessment
-// year of the header or the current year. One template; each rule is a row of data.
-
-#include "grundsteuerwert/RuleDeclarations.h"
-#include "grundsteuerwert/gw2/Sections.h"
+// Property annex GW2, residential and non-residential buildings: a year of the building against the
+// assessment year of the header or the current year. One template; each rule is a row of data.
 
 #include "frame/NumberLeaves.h"
+#include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw2/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
 
@@ -20,6 +19,7 @@ enum class Against { kAssessmentYear, kCurrentYear };
 // (getNumber(Zeitraum)) or yearOf(currentDate()); rightFirst reads R before Y.
 struct BuildingYear {
     RuleDef def;
+    const Section* building;
     const char* year;
     bool periodFilled;
     Cmp op;
@@ -27,49 +27,80 @@ struct BuildingYear {
     bool rightFirst;
 };
 
-#define NUBO_BEFORE_ASSESSMENT_DATE                                                                              \
-    "Sie haben eine Erklärung zur Feststellung des Grundsteuerwerts auf den 1. Januar $Zeitraum@-2@1@1.Wert$ "  \
-    "(Bewertungsstichtag) getätigt. Das angegebene Baujahr des Gebäudes mit der laufenden Nummer $#1$ muss vor " \
+#define NUBO_BEFORE_ASSESSMENT_DATE                                                                            \
+    "Sie haben eine Erklärung zur Feststellung des Grundsteuerwerts auf den 1. Januar "                       \
+    "$Zeitraum@-2@1@1.Wert$ "                                                                                  \
+    "(Bewertungsstichtag) getätigt. Das angegebene Baujahr des Gebäudes mit der laufenden Nummer $#1$ muss " \
+    "vor "                                                                                                     \
     "diesem Bewertungsstichtag liegen."
 
 const BuildingYear kResidentialConstruction{
     {"GW2_013", "/GW2/Ang_Wohn/GW2_013", kError, "E7403114", NUBO_BEFORE_ASSESSMENT_DATE},
-    "E7403114@-2@1@e@1", true, Cmp::GreaterEqual, Against::kAssessmentYear, false};
-const BuildingYear kResidentialDemolition{
-    {"GW2_014", "/GW2/Ang_Wohn/GW2_014", kError, "E7403116",
-     "Beim Gebäude mit der laufenden Nummer $#1$ liegt das Jahr der Abbruchverpflichtung in der Vergangenheit."},
-    "E7403116@-2@1@e@1", false, Cmp::Less, Against::kAssessmentYear, false};
-const BuildingYear kResidentialRenovation{
-    {"GW2_015", "/GW2/Ang_Wohn/GW2_015", kError, "E7403115",
-     "Beim Gebäude mit der laufenden Nummer $#1$ liegt das Jahr, in dem die Kernsanierung abgeschlossen wurde, in "
-     "der Zukunft."},
-    "E7403115@-2@1@e@1", false, Cmp::Greater, Against::kCurrentYear, false};
+    &gw2::kWohn,
+    "E7403114",
+    true,
+    Cmp::GreaterEqual,
+    Against::kAssessmentYear,
+    false};
+const BuildingYear kResidentialDemolition{{"GW2_014", "/GW2/Ang_Wohn/GW2_014", kError, "E7403116",
+                                           "Beim Gebäude mit der laufenden Nummer $#1$ liegt das Jahr der "
+                                           "Abbruchverpflichtung in der Vergangenheit."},
+                                          &gw2::kWohn,
+                                          "E7403116",
+                                          false,
+                                          Cmp::Less,
+                                          Against::kAssessmentYear,
+                                          false};
+const BuildingYear kResidentialRenovation{{"GW2_015", "/GW2/Ang_Wohn/GW2_015", kError, "E7403115",
+                                           "Beim Gebäude mit der laufenden Nummer $#1$ liegt das Jahr, in "
+                                           "dem die Kernsanierung abgeschlossen wurde, in "
+                                           "der Zukunft."},
+                                          &gw2::kWohn,
+                                          "E7403115",
+                                          false,
+                                          Cmp::Greater,
+                                          Against::kCurrentYear,
+                                          false};
 const BuildingYear kNonResidentialConstruction{
     {"GW2_022", "/GW2/AngabenNichtwohn/GW2_022", kError, "E7403220", NUBO_BEFORE_ASSESSMENT_DATE},
-    "E7403220@-2@1@e@1", true, Cmp::GreaterEqual, Against::kAssessmentYear, true};
-const BuildingYear kNonResidentialDemolition{
-    {"GW2_023", "/GW2/AngabenNichtwohn/GW2_023", kError, "E7403222",
-     "Das Jahr der Abbruchverpflichtung beim Gebäude mit der laufenden Nummer $#1$ liegt in der Vergangenheit."},
-    "E7403222@-2@1@e@1", false, Cmp::Less, Against::kAssessmentYear, true};
-const BuildingYear kNonResidentialRenovation{
-    {"GW2_024", "/GW2/AngabenNichtwohn/GW2_024", kError, "E7403221",
-     "Das Jahr, in dem die Kernsanierung des Gebäudes mit der laufenden Nummer $#1$ abgeschlossen wurde, liegt in "
-     "der Zukunft."},
-    "E7403221@-2@1@e@1", false, Cmp::Greater, Against::kCurrentYear, true};
+    &gw2::kNichtwohn,
+    "E7403220",
+    true,
+    Cmp::GreaterEqual,
+    Against::kAssessmentYear,
+    true};
+const BuildingYear kNonResidentialDemolition{{"GW2_023", "/GW2/AngabenNichtwohn/GW2_023", kError, "E7403222",
+                                              "Das Jahr der Abbruchverpflichtung beim Gebäude mit der "
+                                              "laufenden Nummer $#1$ liegt in der Vergangenheit."},
+                                             &gw2::kNichtwohn,
+                                             "E7403222",
+                                             false,
+                                             Cmp::Less,
+                                             Against::kAssessmentYear,
+                                             true};
+const BuildingYear kNonResidentialRenovation{{"GW2_024", "/GW2/AngabenNichtwohn/GW2_024", kError, "E7403221",
+                                              "Das Jahr, in dem die Kernsanierung des Gebäudes mit der "
+                                              "laufenden Nummer $#1$ abgeschlossen wurde, liegt in "
+                                              "der Zukunft."},
+                                             &gw2::kNichtwohn,
+                                             "E7403221",
+                                             false,
+                                             Cmp::Greater,
+                                             Against::kCurrentYear,
+                                             true};
 
 #undef NUBO_BEFORE_ASSESSMENT_DATE
 
 void buildingYear(MainValidatorController& c, const OuterIndices& outer, const BuildingYear& r) {
-    const FieldReference year = ref(r.year);
+    const FieldReference year = nubo::forms::ref(r.building->field(r.year));
     FieldReferences filled{year};
-    if (r.periodFilled)
-        filled.insert(filled.begin(), gw2::period());
-    runRule(c, outer, r.def, gw2::buildings(1), [&](Eval& x) {
+    if (r.periodFilled) filled.insert(filled.begin(), gw2::period());
+    runRule(c, outer, r.def, r.building->space, [&](Eval& x) {
         const NumValue left = yearOf(x, x.date(year));
         const NumValue right =
             r.against == Against::kAssessmentYear ? x.num(gw2::period()) : yearOf(x, x.currentDate());
-        return x.isFilled(filled) &&
-               (r.rightFirst ? rightFirst(x, r.op, left, right) : left.compare(static_cast<int>(r.op), right));
+        return x.isFilled(filled) && (r.rightFirst ? rightFirst(x, r.op, left, right)
+                                                   : left.compare(static_cast<int>(r.op), right));
     });
 }
 

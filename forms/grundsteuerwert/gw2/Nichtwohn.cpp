@@ -1,5 +1,5 @@
-// Property annex GW2, non-residential buildings: the details every building must give. One template; each rule
-// is a row of data.
+// Property annex GW2, non-residential buildings: the details every building must give. One template; each
+// rule is a row of data.
 
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw2/Sections.h"
@@ -17,24 +17,27 @@ struct MissingDetail {
     const char* field;
 };
 
-const MissingDetail kConstructionYear{{"GW2_021", "/GW2/AngabenNichtwohn/GW2_021", kError, "E7403220",
-                                       "Beim Gebäude mit der laufenden Nummer $#1$ fehlen die Angaben zum Baujahr des "
-                                       "Gebäudes."},
-                                      "E7403220@-2@1@e@1"};
-const MissingDetail kBuildingType{{"GW2_025", "/GW2/AngabenNichtwohn/GW2_025", kError, "E7403212",
-                                   "Beim Gebäude/Gebäudeteil mit der laufenden Nummer $#1$ wurde keine Gebäudeart "
-                                   "angegeben."},
-                                  "E7403212@-2@1@e@1"};
-const MissingDetail kGrossFloorArea{{"GW2_026", "/GW2/AngabenNichtwohn/GW2_026", kError, "E7403230",
-                                     "Beim Gebäude/Gebäudeteil mit der laufenden Nummer $#1$ wurde keine Angabe zur "
-                                     "Bruttogrundfläche gemacht."},
-                                    "E7403230@-2@1@e@1"};
+const MissingDetail kConstructionYear{
+    {"GW2_021", "/GW2/AngabenNichtwohn/GW2_021", kError, "E7403220",
+     "Beim Gebäude mit der laufenden Nummer $#1$ fehlen die Angaben zum Baujahr des "
+     "Gebäudes."},
+    "E7403220"};
+const MissingDetail kBuildingType{
+    {"GW2_025", "/GW2/AngabenNichtwohn/GW2_025", kError, "E7403212",
+     "Beim Gebäude/Gebäudeteil mit der laufenden Nummer $#1$ wurde keine Gebäudeart "
+     "angegeben."},
+    "E7403212"};
+const MissingDetail kGrossFloorArea{
+    {"GW2_026", "/GW2/AngabenNichtwohn/GW2_026", kError, "E7403230",
+     "Beim Gebäude/Gebäudeteil mit der laufenden Nummer $#1$ wurde keine Angabe zur "
+     "Bruttogrundfläche gemacht."},
+    "E7403230"};
 
 // isContainerFilled(building) and isEmpty(F), at every building.
 void missingDetail(MainValidatorController& c, const OuterIndices& outer, const MissingDetail& r) {
-    static const FieldReferences building{ref("/GW2/AngabenNichtwohn@-2@1@e")};
-    const FieldReferences field{ref(r.field)};
-    runRule(c, outer, r.def, gw2::buildings(1),
+    static const FieldReferences building{nubo::forms::ref(gw2::kNichtwohn.group())};
+    const FieldReferences field{nubo::forms::ref(gw2::kNichtwohn.field(r.field))};
+    runRule(c, outer, r.def, gw2::kNichtwohn.space,
             [&](Eval& x) { return x.isContainerFilled(building) && x.isEmpty(field); });
 }
 

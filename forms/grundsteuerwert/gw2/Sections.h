@@ -1,61 +1,116 @@
 #pragma once
 
-// The property annex GW2 as its rules see it: the spaces they visit and the references many of them share.
-// An index path has the running number (-2), the occurrence of GW2, one position per container below GW2
-// and the field's own occurrence last. References are built once per process and live as long as it.
+// The sections of the property annex GW2, each described once: its container, the tails of its references and
+// the states its rules walk; and the references that rules of several sections share. An index path has the
+// running number (-2), the occurrence of GW2, one position per container below GW2 and the field's own
+// occurrence last.
 
 #include "frame/RuleFrame.h"
 
-#include <cstddef>
-
 namespace nubo_grundsteuerwert_2::gw2 {
 
-// The single state of a field n containers below GW2: [1 | 1 ... | 1] with n + 1 positions after GW2's.
-nubo::forms::Space single(std::size_t depth);
-// The two (part) plots of /GW2/Ang_Grund/Ang_Flaeche, both visited whether present or not, restricted; the
-// state has depth positions after the plot's.
-nubo::forms::Space plots(std::size_t depth);
-// Every present residential (or non-residential) building, restricted; the state has depth positions after the
-// building's.
-nubo::forms::Space buildings(std::size_t depth);
+using nubo::forms::Iterated;
+using nubo::forms::Section;
+using nubo::forms::Space;
 
-// Every single further usable area of every present residential building, restricted:
-// [1 | building | 1 | 1 | single area | 1].
-nubo::forms::Space singleAreas();
+// The one state of a group directly below the annex, and of a group one level further down.
+inline const Space kOnce = Space::single({-2, 1, 1, 1});
+inline const Space kOnceBelow = Space::single({-2, 1, 1, 1, 1});
+// Both (part) plots, visited whether present or not, restricted; for a plot's field and for a field of its
+// partial exemption.
+inline const Space kPerPlot = Space::dense({-2, 1, 1, 1, 1}, {Iterated{3, 2, false}});
+inline const Space kPerPlotBelow = Space::dense({-2, 1, 1, 1, 1, 1}, {Iterated{3, 2, false}});
+// Every present building (residential or non-residential, up to 99,999), restricted; for a field of the
+// building and for a field two groups further down (a flat class, the sum of the further usable areas).
+inline const Space kPerBuilding = Space::present({-2, 1, 1, 1}, {Iterated{2, 99999}});
+inline const Space kPerBuildingTwoBelow = Space::present({-2, 1, 1, 1, 1, 1}, {Iterated{2, 99999}});
+// Every single further usable area (up to 99) of every building.
+inline const Space kPerSingleArea =
+    Space::present({-2, 1, 1, 1, 1, 1, 1}, {Iterated{2, 99999}, Iterated{5, 99}});
 
-// The property type E7401322 (alone and as a list).
+// Property type, exemption of the whole property, land.
+inline const Section kGrundstuecksart{"/GW2/Ang_Grundstuecksart", "@-2@1@1", "@-2@1@1@1", kOnce};
+inline const Section kBefreiungGesamt{"/GW2/Ang_Befreiung/Gesamt", "@-2@1@1@1", "@-2@1@1@1@1", kOnceBelow};
+inline const Section kFlaeche{"/GW2/Ang_Grund/Ang_Flaeche", "@-2@1@1@e", "@-2@1@1@e@1", kPerPlot};
+inline const Section kFlaecheSteuerbefreiung{"/GW2/Ang_Grund/Ang_Flaeche/Steuerbefreiung", "@-2@1@1@e@1",
+                                             "@-2@1@1@e@1@1", kPerPlotBelow};
+inline const Section kEntwZust{"/GW2/Ang_Grund/Entw_Zust", "@-2@1@1@1", "@-2@1@1@1@1", kOnceBelow};
+
+// Residential buildings, their flat classes and further usable areas.
+inline const Section kWohn{"/GW2/Ang_Wohn", "@-2@1@e", "@-2@1@e@1", kPerBuilding};
+inline const Section kWohnUnter60{"/GW2/Ang_Wohn/Ang_Durchschn/Wohn_unter60", "@-2@1@e@1@1", "@-2@1@e@1@1@1",
+                                  kPerBuildingTwoBelow};
+inline const Section kWohn60bis100{"/GW2/Ang_Wohn/Ang_Durchschn/Wohn_60bis100", "@-2@1@e@1@1",
+                                   "@-2@1@e@1@1@1", kPerBuildingTwoBelow};
+inline const Section kWohnAb100{"/GW2/Ang_Wohn/Ang_Durchschn/Wohn_ab100", "@-2@1@e@1@1", "@-2@1@e@1@1@1",
+                                kPerBuildingTwoBelow};
+inline const Section kWeitereWohn{"/GW2/Ang_Wohn/Ang_Durchschn/Weitere_Wohn", "@-2@1@e@1@1", "@-2@1@e@1@1@1",
+                                  kPerBuildingTwoBelow};
+inline const Section kNutzflaechenSumme{"/GW2/Ang_Wohn/Weitere_Nutzflaechen/Sum", "@-2@1@e@1@1",
+                                        "@-2@1@e@1@1@1", kPerBuildingTwoBelow};
+inline const Section kEinz{"/GW2/Ang_Wohn/Weitere_Nutzflaechen/Weitere_Nutzfl/Einz", "@-2@1@e@1@1@e",
+                           "@-2@1@e@1@1@e@1", kPerSingleArea};
+
+// The exemption and concession entries of the seven groups that carry them, one entry per occurrence, each
+// walked over every entry of every building: garages, the four living-area classes, single further usable
+// areas (9 exemptions, 6 concessions each) and non-residential buildings.
+inline const Section kGaragenBefreiung{
+    "/GW2/Ang_Wohn/Garagen/Befreiung", "@-2@1@e@1@e", "@-2@1@e@1@e@1",
+    Space::present({-2, 1, 1, 1, 1, 1}, {Iterated{2, 99999}, Iterated{4, 99}})};
+inline const Section kGaragenVerguenstigung{
+    "/GW2/Ang_Wohn/Garagen/Verguenstigung", "@-2@1@e@1@e", "@-2@1@e@1@e@1",
+    Space::present({-2, 1, 1, 1, 1, 1}, {Iterated{2, 99999}, Iterated{4, 99}})};
+inline const Space kPerClassEntry =
+    Space::present({-2, 1, 1, 1, 1, 1, 1}, {Iterated{2, 99999}, Iterated{5, 99}});
+inline const Section kWohnUnter60Befreiung{"/GW2/Ang_Wohn/Ang_Durchschn/Wohn_unter60/Befreiung",
+                                           "@-2@1@e@1@1@e", "@-2@1@e@1@1@e@1", kPerClassEntry};
+inline const Section kWohnUnter60Verguenstigung{"/GW2/Ang_Wohn/Ang_Durchschn/Wohn_unter60/Verguenstigung",
+                                                "@-2@1@e@1@1@e", "@-2@1@e@1@1@e@1", kPerClassEntry};
+inline const Section kWohn60bis100Befreiung{"/GW2/Ang_Wohn/Ang_Durchschn/Wohn_60bis100/Befreiung",
+                                            "@-2@1@e@1@1@e", "@-2@1@e@1@1@e@1", kPerClassEntry};
+inline const Section kWohn60bis100Verguenstigung{"/GW2/Ang_Wohn/Ang_Durchschn/Wohn_60bis100/Verguenstigung",
+                                                 "@-2@1@e@1@1@e", "@-2@1@e@1@1@e@1", kPerClassEntry};
+inline const Section kWohnAb100Befreiung{"/GW2/Ang_Wohn/Ang_Durchschn/Wohn_ab100/Befreiung", "@-2@1@e@1@1@e",
+                                         "@-2@1@e@1@1@e@1", kPerClassEntry};
+inline const Section kWohnAb100Verguenstigung{"/GW2/Ang_Wohn/Ang_Durchschn/Wohn_ab100/Verguenstigung",
+                                              "@-2@1@e@1@1@e", "@-2@1@e@1@1@e@1", kPerClassEntry};
+inline const Section kWeitereWohnBefreiung{"/GW2/Ang_Wohn/Ang_Durchschn/Weitere_Wohn/Befreiung",
+                                           "@-2@1@e@1@1@e", "@-2@1@e@1@1@e@1", kPerClassEntry};
+inline const Section kWeitereWohnVerguenstigung{"/GW2/Ang_Wohn/Ang_Durchschn/Weitere_Wohn/Verguenstigung",
+                                                "@-2@1@e@1@1@e", "@-2@1@e@1@1@e@1", kPerClassEntry};
+inline const Section kEinzBefreiung{
+    "/GW2/Ang_Wohn/Weitere_Nutzflaechen/Weitere_Nutzfl/Einz/Befreiung", "@-2@1@e@1@1@e@e",
+    "@-2@1@e@1@1@e@e@1",
+    Space::present({-2, 1, 1, 1, 1, 1, 1, 1}, {Iterated{2, 99999}, Iterated{5, 99}, Iterated{6, 9}})};
+inline const Section kEinzVerguenstigung{
+    "/GW2/Ang_Wohn/Weitere_Nutzflaechen/Weitere_Nutzfl/Einz/Verguenstigung", "@-2@1@e@1@1@e@e",
+    "@-2@1@e@1@1@e@e@1",
+    Space::present({-2, 1, 1, 1, 1, 1, 1, 1}, {Iterated{2, 99999}, Iterated{5, 99}, Iterated{6, 6}})};
+inline const Section kNichtwohnBefreiung{
+    "/GW2/AngabenNichtwohn/Befreiung", "@-2@1@e@e", "@-2@1@e@e@1",
+    Space::present({-2, 1, 1, 1, 1}, {Iterated{2, 99999}, Iterated{3, 99}})};
+inline const Section kNichtwohnVerguenstigung{
+    "/GW2/AngabenNichtwohn/Verguenstigung", "@-2@1@e@e", "@-2@1@e@e@1",
+    Space::present({-2, 1, 1, 1, 1}, {Iterated{2, 99999}, Iterated{3, 99}})};
+
+// Non-residential buildings, the additional details on condominium, the heritable building right and the
+// obliged party's name and address.
+inline const Section kNichtwohn{"/GW2/AngabenNichtwohn", "@-2@1@e", "@-2@1@e@1", kPerBuilding};
+inline const Section kZusAngaben{"/GW2/Zus_Angaben", "@-2@1@1", "@-2@1@1@1", kOnce};
+inline const Section kErbbaurecht{"/GW2/Erbbaurecht", "@-2@1@1", "@-2@1@1@1", kOnce};
+inline const Section kAnschrErbauverpflicht{"/GW2/Erbbaurecht/Anschr_Erbauverpflicht", "@-2@1@1@1",
+                                            "@-2@1@1@1@1", kOnceBelow};
+
+// References many rules share: the annex itself, the property type E7401322 (alone and as a list), the
+// header's assessment year Zeitraum (alone and as a list), and every residential and every non-residential
+// building.
+const quarinrules_54_0::FieldReference& annex();
 const quarinrules_54_0::FieldReference& propertyType();
 const quarinrules_54_0::FieldReferences& propertyTypes();
-// The assessment year of the header (Zeitraum, alone and as a list).
 const quarinrules_54_0::FieldReference& period();
 const quarinrules_54_0::FieldReferences& periods();
-// The annex itself.
-const quarinrules_54_0::FieldReference& annex();
-// Every residential building and every non-residential building, as a range each.
 const quarinrules_54_0::FieldReferences& residentialBuildings();
 const quarinrules_54_0::FieldReferences& nonResidentialBuildings();
 const quarinrules_54_0::FieldReferences& allBuildings();
 
-// A container that holds exemption or concession entries, one entry per occurrence: its path, the index path
-// of a field of the visited entry (appended to the field's id) and the space over every entry of every
-// building.
-struct EntryPlace {
-    const char* container;
-    const char* fieldPath;
-    nubo::forms::Space space;
-};
-
-// The seven groups with exemption and concession entries, by the suffix of their rules' names.
-struct EntryGroup {
-    EntryPlace exemptions;
-    EntryPlace concessions;
-};
-const EntryGroup& garagen();
-const EntryGroup& wohnUnter60();
-const EntryGroup& wohn60bis100();
-const EntryGroup& wohnAb100();
-const EntryGroup& weitereWohn();
-const EntryGroup& weitereNutzflEinz();
-const EntryGroup& angabenNichtWohn();
-
-} // namespace nubo_grundsteuerwert_2::gw2
+}  // namespace nubo_grundsteuerwert_2::gw2

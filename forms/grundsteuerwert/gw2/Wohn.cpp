@@ -1,101 +1,116 @@
 // Property annex GW2, residential buildings: the year of construction and its mark, the flat classes, the
 // garage areas in steps of 15 m², and the further usable areas.
 
-#include "grundsteuerwert/MainFormRuleOps.h"
+#include "frame/NumberLeaves.h"
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw2/Sections.h"
-
-#include "frame/NumberLeaves.h"
 
 namespace nubo_grundsteuerwert_2 {
 
 using namespace nubo::forms;
+using gw2::kWohn;
 using quarinrules_54_0::FieldReference;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
 
 const FieldReferences& building() {
-    static const FieldReferences container{ref("/GW2/Ang_Wohn@-2@1@e")};
+    static const FieldReferences container{nubo::forms::ref(kWohn.group())};
     return container;
 }
 const FieldReference& beforeMark() {
-    static const FieldReference field = ref("E7403113@-2@1@e@1");
+    static const FieldReference field = nubo::forms::ref(kWohn.field("E7403113"));
     return field;
 }
 const FieldReference& constructionYear() {
-    static const FieldReference field = ref("E7403114@-2@1@e@1");
+    static const FieldReference field = nubo::forms::ref(kWohn.field("E7403114"));
     return field;
 }
 const FieldReference& usableAreaSum() {
-    static const FieldReference field = ref("E7423162@-2@1@e@1@1@1");
+    static const FieldReference field = nubo::forms::ref(gw2::kNutzflaechenSumme.field("E7423162"));
     return field;
 }
 
 // A flat class whose count C and total area A are not given together.
 struct FlatClass {
     RuleDef def;
+    const Section* flatClass;
     const char* count;
     const char* area;
 };
 
-#define NUBO_TOGETHER(what)                                                                                        \
-    "Beim Gebäude mit der laufenden Nummer $#1$ müssen bei den Angaben zu " what " die Anzahl der Wohnungen und " \
+#define NUBO_TOGETHER(what)                                                      \
+    "Beim Gebäude mit der laufenden Nummer $#1$ müssen bei den Angaben zu " what \
+    " die Anzahl der Wohnungen und "                                             \
     "die gesamte Wohnfläche in m² gemeinsam erklärt werden."
 
 const FlatClass kUnder60{{"GW2_016", "/GW2/Ang_Wohn/GW2_016", kError, "E7403131",
                           NUBO_TOGETHER("Wohnungen mit einer Wohnfläche unter 60 m²")},
-                         "E7403131@-2@1@e@1@1@1", "E7403132@-2@1@e@1@1@1"};
+                         &gw2::kWohnUnter60,
+                         "E7403131",
+                         "E7403132"};
 const FlatClass k60to100{{"GW2_017", "/GW2/Ang_Wohn/GW2_017", kError, "E7403141",
                           NUBO_TOGETHER("Wohnungen mit einer Wohnfläche von 60 m² bis unter 100 m²")},
-                         "E7403141@-2@1@e@1@1@1", "E7403142@-2@1@e@1@1@1"};
+                         &gw2::kWohn60bis100,
+                         "E7403141",
+                         "E7403142"};
 const FlatClass kFrom100{{"GW2_018", "/GW2/Ang_Wohn/GW2_018", kError, "E7403151",
                           NUBO_TOGETHER("Wohnungen mit einer Wohnfläche von 100 m² und mehr")},
-                         "E7403151@-2@1@e@1@1@1", "E7403152@-2@1@e@1@1@1"};
-const FlatClass kFurtherRooms{{"GW2_019", "/GW2/Ang_Wohn/GW2_019", kError, "E7403121",
-                               NUBO_TOGETHER("weiteren Wohnräumen, die nicht in den Zeilen 11 bis 13 enthalten sind,")},
-                              "E7403121@-2@1@e@1@1@1", "E7403122@-2@1@e@1@1@1"};
+                         &gw2::kWohnAb100,
+                         "E7403151",
+                         "E7403152"};
+const FlatClass kFurtherRooms{
+    {"GW2_019", "/GW2/Ang_Wohn/GW2_019", kError, "E7403121",
+     NUBO_TOGETHER("weiteren Wohnräumen, die nicht in den Zeilen 11 bis 13 enthalten sind,")},
+    &gw2::kWeitereWohn,
+    "E7403121",
+    "E7403122"};
 
 #undef NUBO_TOGETHER
 
 // isPartiallyFilled(C, A) at every building.
 void countAndArea(MainValidatorController& c, const OuterIndices& outer, const FlatClass& r) {
-    const FieldReferences pair{ref(r.count), ref(r.area)};
-    runRule(c, outer, r.def, gw2::buildings(3), [&](Eval& x) { return x.isPartiallyFilled(pair); });
+    const FieldReferences pair{nubo::forms::ref(r.flatClass->field(r.count)),
+                               nubo::forms::ref(r.flatClass->field(r.area))};
+    runRule(c, outer, r.def, r.flatClass->space, [&](Eval& x) { return x.isPartiallyFilled(pair); });
 }
 
 // A garage exemption or concession whose area is not a whole multiple of 15 m².
 struct GarageArea {
     RuleDef def;
-    const gw2::EntryPlace& (*place)();
+    const Section* entries;
     const char* area;
 };
 
-const gw2::EntryPlace& garageExemptions() { return gw2::garagen().exemptions; }
-const gw2::EntryPlace& garageConcessions() { return gw2::garagen().concessions; }
-
-const GarageArea kExemptArea{
-    {"GW2_040", "/GW2/Ang_Wohn/Garagen/Befreiung/GW2_040", kError, "E7421002",
-     "Der bei Garagen- und Tiefgaragenstellplätze eingetragene Wert der steuerfreien Fläche in m² ist nicht restlos "
-     "durch 15 teilbar. Bei den Steuerbefreiungen zu Garagen- und Tiefgaragenstellplätzen ist bei der steuerfreien "
-     "Fläche in m² unabhängig von der tatsächlichen Größe des Stellplatzes eine Fläche von 15 m² je Stellplatz "
-     "einzutragen."},
-    &garageExemptions, "E7421002@-2@1@e@1@e@1"};
+const GarageArea kExemptArea{{"GW2_040", "/GW2/Ang_Wohn/Garagen/Befreiung/GW2_040", kError, "E7421002",
+                              "Der bei Garagen- und Tiefgaragenstellplätze eingetragene Wert der "
+                              "steuerfreien Fläche in m² ist nicht restlos "
+                              "durch 15 teilbar. Bei den Steuerbefreiungen zu Garagen- und "
+                              "Tiefgaragenstellplätzen ist bei der steuerfreien "
+                              "Fläche in m² unabhängig von der tatsächlichen Größe des Stellplatzes eine "
+                              "Fläche von 15 m² je Stellplatz "
+                              "einzutragen."},
+                             &gw2::kGaragenBefreiung,
+                             "E7421002"};
 const GarageArea kConcessionArea{
     {"GW2_041", "/GW2/Ang_Wohn/Garagen/Verguenstigung/GW2_041", kError, "E7421005",
-     "Der bei Garagen- und Tiefgaragenstellplätze eingetragene Wert der vergünstigten Fläche in m² ist nicht restlos "
+     "Der bei Garagen- und Tiefgaragenstellplätze eingetragene Wert der vergünstigten Fläche in m² ist nicht "
+     "restlos "
      "durch 15 teilbar. Bei den Steuervergünstigungen zu Garagen- und Tiefgaragenstellplätzen ist bei der "
-     "vergünstigten Fläche in m² unabhängig von der tatsächlichen Größe des Stellplatzes eine Fläche von 15 m² je "
+     "vergünstigten Fläche in m² unabhängig von der tatsächlichen Größe des Stellplatzes eine Fläche von 15 "
+     "m² je "
      "Stellplatz einzutragen."},
-    &garageConcessions, "E7421005@-2@1@e@1@e@1"};
+    &gw2::kGaragenVerguenstigung,
+    "E7421005"};
 
 // isFilled(F) and roundDown(F / 15, 0) != roundUp(F / 15, 0); the rounded-up quotient is formed first.
 void inStepsOf15(MainValidatorController& c, const OuterIndices& outer, const GarageArea& r) {
-    const FieldReference area = ref(r.area);
+    const FieldReference area = nubo::forms::ref(r.entries->field(r.area));
     const FieldReferences areas{area};
-    runRule(c, outer, r.def, r.place().space, [&](Eval& x) {
-        const NumValue spaces = quotient(x, x.num(area), x.number("15"));
-        return x.isFilled(areas) && rightFirst(x, Cmp::NotEqual, roundDown(x, spaces, 0), roundUp(x, spaces, 0));
+    runRule(c, outer, r.def, r.entries->space, [&](Eval& x) {
+        const NumValue spaces = x.quotient(x.num(area), x.number("15"));
+        return x.isFilled(areas) &&
+               rightFirst(x, Cmp::NotEqual, roundDown(x, spaces, 0), roundUp(x, spaces, 0));
     });
 }
 
@@ -106,27 +121,29 @@ void mvk_GW2_010(const RuleObject&, MainValidatorController& c, const OuterIndic
                              "Beim Gebäude mit der laufenden Nummer $#1$ fehlen die Angaben zum Baujahr des "
                              "Gebäudes."};
     static const FieldReferences markAndYear{beforeMark(), constructionYear()};
-    runRule(c, outer, def, gw2::buildings(1),
+    runRule(c, outer, def, kWohn.space,
             [](Eval& x) { return x.isContainerFilled(building()) && x.isEmpty(markAndYear); });
 }
 
 void mvk_GW2_011(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW2_011", "/GW2/Ang_Wohn/GW2_011", kError, "E7403114",
-                             "Bei einem Baujahr vor 1949 ist das konkrete Baujahr nicht einzugeben, sondern nur die "
-                             "Kennzeichnung \"vor 1949\" zu setzen (Gebäude mit laufender Nummer $#1$)."};
+    static const RuleDef def{
+        "GW2_011", "/GW2/Ang_Wohn/GW2_011", kError, "E7403114",
+        "Bei einem Baujahr vor 1949 ist das konkrete Baujahr nicht einzugeben, sondern nur die "
+        "Kennzeichnung \"vor 1949\" zu setzen (Gebäude mit laufender Nummer $#1$)."};
     static const FieldReferences year{constructionYear()};
-    runRule(c, outer, def, gw2::buildings(1), [](Eval& x) {
+    runRule(c, outer, def, kWohn.space, [](Eval& x) {
         return x.isContainerFilled(building()) && x.isFilled(year) &&
                yearOf(x, x.date(constructionYear())) < x.number("1949");
     });
 }
 
 void mvk_GW2_012(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW2_012", "/GW2/Ang_Wohn/GW2_012", kError, "E7403113",
-                             "Beim Gebäude mit der laufenden Nummer $#1$ wurde die Kennzeichnung Baujahr \"vor 1949\" "
-                             "gesetzt und gleichzeitig ein Baujahr ab 1949 erklärt."};
+    static const RuleDef def{
+        "GW2_012", "/GW2/Ang_Wohn/GW2_012", kError, "E7403113",
+        "Beim Gebäude mit der laufenden Nummer $#1$ wurde die Kennzeichnung Baujahr \"vor 1949\" "
+        "gesetzt und gleichzeitig ein Baujahr ab 1949 erklärt."};
     static const FieldReferences markAndYear{beforeMark(), constructionYear()};
-    runRule(c, outer, def, gw2::buildings(1), [](Eval& x) {
+    runRule(c, outer, def, kWohn.space, [](Eval& x) {
         return x.isContainerFilled(building()) && x.isFilled(markAndYear) &&
                yearOf(x, x.date(constructionYear())) >= x.number("1949");
     });
@@ -157,26 +174,30 @@ void mvk_GW2_041(const RuleObject&, MainValidatorController& c, const OuterIndic
 }
 
 void mvk_GW2_1101(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW2_1101", "/GW2/Ang_Wohn/GW2_1101", kHint, "E7403131",
-                             "Beim Gebäude mit der laufenden Nummer $#1$ wurden keine Wohnungen/Wohnräume und keine "
-                             "Wohnflächen erklärt. Bitte ergänzen Sie die Angaben."};
-    static const FieldReferences classes{ref("/GW2/Ang_Wohn/Ang_Durchschn/Wohn_unter60@-2@1@e@1@1"),
-                                         ref("/GW2/Ang_Wohn/Ang_Durchschn/Wohn_60bis100@-2@1@e@1@1"),
-                                         ref("/GW2/Ang_Wohn/Ang_Durchschn/Wohn_ab100@-2@1@e@1@1"),
-                                         ref("/GW2/Ang_Wohn/Ang_Durchschn/Weitere_Wohn@-2@1@e@1@1")};
-    runRule(c, outer, def, gw2::buildings(3),
+    static const RuleDef def{
+        "GW2_1101", "/GW2/Ang_Wohn/GW2_1101", kHint, "E7403131",
+        "Beim Gebäude mit der laufenden Nummer $#1$ wurden keine Wohnungen/Wohnräume und keine "
+        "Wohnflächen erklärt. Bitte ergänzen Sie die Angaben."};
+    static const FieldReferences classes{
+        nubo::forms::ref(gw2::kWohnUnter60.group()), nubo::forms::ref(gw2::kWohn60bis100.group()),
+        nubo::forms::ref(gw2::kWohnAb100.group()), nubo::forms::ref(gw2::kWeitereWohn.group())};
+    // The state of the first class's count.
+    runRule(c, outer, def, gw2::kWohnUnter60.space,
             [](Eval& x) { return x.isContainerFilled(building()) && x.isContainerEmpty(classes); });
 }
 
 void mvk_GW2_1120(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{
-        "GW2_1120", "/GW2/Ang_Wohn/GW2_1120", kHint, "E7423162",
-        "Die eingetragenen Nutzflächen entsprechen in Summe den erklärten Wohnflächen zu diesem Gebäude. Wohnflächen "
-        "sind nicht zusätzlich als Nutzflächen zu erklären. Beachten Sie dazu bitte die hinterlegten Erläuterungen bei "
-        "den Wohn- und Nutzflächen. Bitte prüfen Sie Ihre Eingaben."};
-    static const FieldReferences livingAreas{ref("E7403132@-2@1@e@1@1@1"), ref("E7403142@-2@1@e@1@1@1"),
-                                             ref("E7403152@-2@1@e@1@1@1"), ref("E7403122@-2@1@e@1@1@1")};
-    runRule(c, outer, def, gw2::buildings(3), [](Eval& x) {
+    static const RuleDef def{"GW2_1120", "/GW2/Ang_Wohn/GW2_1120", kHint, "E7423162",
+                             "Die eingetragenen Nutzflächen entsprechen in Summe den erklärten Wohnflächen "
+                             "zu diesem Gebäude. Wohnflächen "
+                             "sind nicht zusätzlich als Nutzflächen zu erklären. Beachten Sie dazu bitte die "
+                             "hinterlegten Erläuterungen bei "
+                             "den Wohn- und Nutzflächen. Bitte prüfen Sie Ihre Eingaben."};
+    static const FieldReferences livingAreas{nubo::forms::ref(gw2::kWohnUnter60.field("E7403132")),
+                                             nubo::forms::ref(gw2::kWohn60bis100.field("E7403142")),
+                                             nubo::forms::ref(gw2::kWohnAb100.field("E7403152")),
+                                             nubo::forms::ref(gw2::kWeitereWohn.field("E7403122"))};
+    runRule(c, outer, def, gw2::kNutzflaechenSumme.space, [](Eval& x) {
         const NumValue w = summe(x, livingAreas);
         const NumValue u = x.num(usableAreaSum());
         return x.isFilled(gw2::propertyTypes()) && x.str(gw2::propertyType()) == "4" &&
@@ -186,27 +207,29 @@ void mvk_GW2_1120(const RuleObject&, MainValidatorController& c, const OuterIndi
 
 void mvk_Einzelangaben_weitere_Nutzflaechen_unvollstaendig(const RuleObject&, MainValidatorController& c,
                                                            const OuterIndices& outer) {
-    static const RuleDef def{
-        "GW2_070",
-        "/GW2/Ang_Wohn/Weitere_Nutzflaechen/Weitere_Nutzfl/Einz/Einzelangaben_weitere_Nutzflaechen_unvollstaendig",
-        kError, "E7421502",
-        "Die Angaben zu weiteren Nutzflächen, die keine Wohnflächen sind, sind unvollständig. Es müssen die Lage der "
-        "Räume, die Nutzung und die Nutzfläche in m² angegeben werden."};
-    static const FieldReferences singleArea{ref("E7421502@-2@1@e@1@1@e@1"), ref("E7421503@-2@1@e@1@1@e@1"),
-                                            ref("E7421504@-2@1@e@1@1@e@1")};
-    runRule(c, outer, def, gw2::singleAreas(), [](Eval& x) { return x.isPartiallyFilled(singleArea); });
+    static const RuleDef def{"GW2_070",
+                             "/GW2/Ang_Wohn/Weitere_Nutzflaechen/Weitere_Nutzfl/Einz/"
+                             "Einzelangaben_weitere_Nutzflaechen_unvollstaendig",
+                             kError, "E7421502",
+                             "Die Angaben zu weiteren Nutzflächen, die keine Wohnflächen sind, sind "
+                             "unvollständig. Es müssen die Lage der "
+                             "Räume, die Nutzung und die Nutzfläche in m² angegeben werden."};
+    static const FieldReferences singleArea{nubo::forms::ref(gw2::kEinz.field("E7421502")),
+                                            nubo::forms::ref(gw2::kEinz.field("E7421503")),
+                                            nubo::forms::ref(gw2::kEinz.field("E7421504"))};
+    runRule(c, outer, def, gw2::kEinz.space, [](Eval& x) { return x.isPartiallyFilled(singleArea); });
 }
 
 void mvk_Einzelangaben_weitere_Nutzflaechen_ohne_Summe(const RuleObject&, MainValidatorController& c,
                                                        const OuterIndices& outer) {
-    static const RuleDef def{"GW2_071",
-                             "/GW2/Ang_Wohn/Weitere_Nutzflaechen/Einzelangaben_weitere_Nutzflaechen_ohne_Summe",
-                             kError, "E7423162",
-                             "Sie haben einzelne Nutzflächen, die keine Wohnflächen sind, angegeben. Bitte geben Sie "
-                             "auch die Summe dieser Nutzflächen an."};
+    static const RuleDef def{
+        "GW2_071", "/GW2/Ang_Wohn/Weitere_Nutzflaechen/Einzelangaben_weitere_Nutzflaechen_ohne_Summe", kError,
+        "E7423162",
+        "Sie haben einzelne Nutzflächen, die keine Wohnflächen sind, angegeben. Bitte geben Sie "
+        "auch die Summe dieser Nutzflächen an."};
     static const FieldReferences singleAreaAreas{ref("E7421504@-2@1@e@1@1@1..99@1")};
     static const FieldReferences sum{usableAreaSum()};
-    runRule(c, outer, def, gw2::buildings(3),
+    runRule(c, outer, def, gw2::kNutzflaechenSumme.space,
             [](Eval& x) { return x.isAnyFilled(singleAreaAreas) && x.isEmpty(sum); });
 }
 

@@ -109,10 +109,10 @@ TEST(MainFormExemptionReferenceRule, MarkWithoutExemptionData) {
 }
 
 TEST(MainFormExemptionReferenceRule, ExemptionDataSet) {
-    EXPECT_EQ(gw::exemptionDataContainers().size(), 19u);
-    EXPECT_EQ(gw::exemptionDataFields().size(), 2u);
-    EXPECT_EQ(gw::exemptionDataContainers().front().getName(), "/GW2/Ang_Befreiung");
-    EXPECT_EQ(gw::exemptionDataFields().back().getName(), "E7440503");
+    EXPECT_EQ(gw::gw1::exemptionDataContainers().size(), 19u);
+    EXPECT_EQ(gw::gw1::exemptionDataFields().size(), 2u);
+    EXPECT_EQ(gw::gw1::exemptionDataContainers().front().getName(), "/GW2/Ang_Befreiung");
+    EXPECT_EQ(gw::gw1::exemptionDataFields().back().getName(), "E7440503");
     Declaration d;
     d.add(kMark, {1, 1, 1}, "1");
     d.check(0);

@@ -1,7 +1,5 @@
-// The property-annex rules of type, land, buildings, heritable right and entries stand in the form-level error
-// list, the GW2 error list and the GW2 hint list in this order, built.
-
-#include "grundsteuerwert/DispatchLists.h"
+// The property-annex rules of type, land, buildings, heritable right and entries stand in the form-level
+// error list, the GW2 error list and the GW2 hint list in this order, built.
 
 #include <gtest/gtest.h>
 
@@ -9,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "grundsteuerwert/DispatchLists.h"
+
 namespace {
 
 using nubo::forms::RuleList;
 
-const std::vector<std::string> kFormLevelErrors{
-    "mvk_GW2_004", "mvk_GW2_1016", "mvk_GW2_001", "mvk_GW2_002", "mvk_GW2_003",
-    "mvk_GW2_013", "mvk_GW2_014",  "mvk_GW2_022", "mvk_GW2_023"};
+const std::vector<std::string> kFormLevelErrors{"mvk_GW2_004", "mvk_GW2_1016", "mvk_GW2_001",
+                                                "mvk_GW2_002", "mvk_GW2_003",  "mvk_GW2_013",
+                                                "mvk_GW2_014", "mvk_GW2_022",  "mvk_GW2_023"};
 
 const std::vector<std::string> kErrors{
     "mvk_GW2_007",
@@ -81,8 +81,7 @@ std::vector<std::string> among(RuleList list, const std::vector<std::string>& ex
     const std::set<std::string> wanted(expected.begin(), expected.end());
     std::vector<std::string> found;
     for (const auto& entry : list)
-        if (wanted.count(entry.name) && entry.function != nullptr)
-            found.push_back(entry.name);
+        if (wanted.count(entry.name) && entry.function != nullptr) found.push_back(entry.name);
     return found;
 }
 
@@ -93,7 +92,8 @@ TEST(GW2AnnexLists, RulesAreDispatchedInTheirListsAndOrder) {
     EXPECT_EQ(among(nubo_grundsteuerwert_2::kGW2Hinweise, kHints), kHints);
     // None of them runs in another list.
     for (const auto& named : nubo_grundsteuerwert_2::namedRuleLists()) {
-        if (named.list == &nubo_grundsteuerwert_2::kFormebeneFehler || named.list == &nubo_grundsteuerwert_2::kGW2Fehler ||
+        if (named.list == &nubo_grundsteuerwert_2::kFormebeneFehler ||
+            named.list == &nubo_grundsteuerwert_2::kGW2Fehler ||
             named.list == &nubo_grundsteuerwert_2::kGW2Hinweise)
             continue;
         std::vector<std::string> all = kFormLevelErrors;

@@ -1,16 +1,15 @@
 #pragma once
 
-// Small declarations with a property annex, put into a data store by hand, and one rule run on them; the findings
-// as lines "E GW2_005 E7403010[1,1,2,1]: text" (kind, rule id, anchor field with its indices, text).
-
-#include "grundsteuerwert/RuleDeclarations.h"
-#include "grundsteuerwert/tests/MainFormRules2Support.h"
+// Small declarations with a property annex, put into a data store by hand, and one rule run on them; the
+// findings as lines "E GW2_005 E7403010[1,1,2,1]: text" (kind, rule id, anchor field with its indices, text).
 
 #include <boost/date_time/posix_time/posix_time.hpp>
-
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/tests/MainFormRules2Support.h"
 
 namespace gw2test {
 
@@ -26,10 +25,11 @@ inline boost::posix_time::ptime referenceTime() {
 
 inline std::string line(const qr::ruleapi::Finding& f) {
     std::ostringstream out;
-    out << (f.kind == "Fehler" ? "E" : f.kind == "Hinweis" ? "H" : "I") << ' ' << f.ruleId << ' '
-        << f.path.substr(f.path.rfind('/') + 1) << '[';
-    for (std::size_t i = 0; i < f.indices.size(); ++i)
-        out << (i ? "," : "") << f.indices[i];
+    out << (f.kind == "Fehler"    ? "E"
+            : f.kind == "Hinweis" ? "H"
+                                  : "I")
+        << ' ' << f.ruleId << ' ' << f.path.substr(f.path.rfind('/') + 1) << '[';
+    for (std::size_t i = 0; i < f.indices.size(); ++i) out << (i ? "," : "") << f.indices[i];
     out << "]: " << f.text;
     return out.str();
 }
@@ -39,8 +39,7 @@ inline std::string error(const std::string& id, const std::string& field, const 
                          const std::string& text, char kind = 'E') {
     std::ostringstream out;
     out << kind << ' ' << id << ' ' << field << '[';
-    for (std::size_t i = 0; i < indices.size(); ++i)
-        out << (i ? "," : "") << indices[i];
+    for (std::size_t i = 0; i < indices.size(); ++i) out << (i ? "," : "") << indices[i];
     out << "]: " << text;
     return out.str();
 }
@@ -50,7 +49,8 @@ inline std::string hint(const std::string& id, const std::string& field, const s
 }
 
 // Values: a text "-" stands for a value the formal check refused (not applicable for the rules).
-inline std::vector<std::string> run(Rule rule, const Values& values, const nubo::forms::OuterIndices& outer = {1}) {
+inline std::vector<std::string> run(Rule rule, const Values& values,
+                                    const nubo::forms::OuterIndices& outer = {1}) {
     gw1test::Declaration d;
     d.options.now = referenceTime();
     for (const Value& v : values) {
@@ -60,8 +60,7 @@ inline std::vector<std::string> run(Rule rule, const Values& values, const nubo:
             d.set(v.field, v.indices, v.text);
     }
     std::vector<std::string> lines;
-    for (const auto& f : d.run(rule, outer))
-        lines.push_back(line(f));
+    for (const auto& f : d.run(rule, outer)) lines.push_back(line(f));
     return lines;
 }
 
@@ -75,8 +74,7 @@ struct Case {
 };
 
 inline void expectCases(const std::vector<Case>& cases) {
-    for (const Case& c : cases)
-        EXPECT_EQ(run(c.rule, c.values, c.outer), c.expected) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(run(c.rule, c.values, c.outer), c.expected) << c.name;
 }
 
 // Values of the annex: the field and its indices from GW2 on.

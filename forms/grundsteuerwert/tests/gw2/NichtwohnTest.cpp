@@ -1,6 +1,6 @@
-#include "grundsteuerwert/tests/gw2/AnnexTestSupport.h"
-
 #include <gtest/gtest.h>
+
+#include "grundsteuerwert/tests/gw2/AnnexTestSupport.h"
 
 namespace {
 
@@ -8,15 +8,18 @@ namespace gw = nubo_grundsteuerwert_2;
 using namespace gw2test;
 
 std::string k021(int n) {
-    return "Beim Gebäude mit der laufenden Nummer " + std::to_string(n) + " fehlen die Angaben zum Baujahr des "
+    return "Beim Gebäude mit der laufenden Nummer " + std::to_string(n) +
+           " fehlen die Angaben zum Baujahr des "
            "Gebäudes.";
 }
 std::string k025(int n) {
-    return "Beim Gebäude/Gebäudeteil mit der laufenden Nummer " + std::to_string(n) + " wurde keine Gebäudeart "
+    return "Beim Gebäude/Gebäudeteil mit der laufenden Nummer " + std::to_string(n) +
+           " wurde keine Gebäudeart "
            "angegeben.";
 }
 std::string k026(int n) {
-    return "Beim Gebäude/Gebäudeteil mit der laufenden Nummer " + std::to_string(n) + " wurde keine Angabe zur "
+    return "Beim Gebäude/Gebäudeteil mit der laufenden Nummer " + std::to_string(n) +
+           " wurde keine Angabe zur "
            "Bruttogrundfläche gemacht.";
 }
 
@@ -31,18 +34,31 @@ TEST(GW2NonResidentialBuildings, MissingDetails) {
         {"complete: year", &gw::mvk_GW2_021, complete, {}},
         {"complete: type", &gw::mvk_GW2_025, complete, {}},
         {"complete: area", &gw::mvk_GW2_026, complete, {}},
-        {"second without details: year", &gw::mvk_GW2_021, secondBare,
+        {"second without details: year",
+         &gw::mvk_GW2_021,
+         secondBare,
          {error("GW2_021", "E7403220", {1, 2, 1}, k021(2))}},
-        {"second without details: type", &gw::mvk_GW2_025, secondBare,
+        {"second without details: type",
+         &gw::mvk_GW2_025,
+         secondBare,
          {error("GW2_025", "E7403212", {1, 2, 1}, k025(2))}},
-        {"second without details: area", &gw::mvk_GW2_026, secondBare,
+        {"second without details: area",
+         &gw::mvk_GW2_026,
+         secondBare,
          {error("GW2_026", "E7403230", {1, 2, 1}, k026(2))}},
-        {"two bare buildings", &gw::mvk_GW2_025, {building("E7403241", 3, "1"), building("E7403241", 7, "1")},
-         {error("GW2_025", "E7403212", {1, 3, 1}, k025(3)), error("GW2_025", "E7403212", {1, 7, 1}, k025(7))}},
-        {"building 99999", &gw::mvk_GW2_026, {building("E7403212", 99999, "1")},
+        {"two bare buildings",
+         &gw::mvk_GW2_025,
+         {building("E7403241", 3, "1"), building("E7403241", 7, "1")},
+         {error("GW2_025", "E7403212", {1, 3, 1}, k025(3)),
+          error("GW2_025", "E7403212", {1, 7, 1}, k025(7))}},
+        {"building 99999",
+         &gw::mvk_GW2_026,
+         {building("E7403212", 99999, "1")},
          {error("GW2_026", "E7403230", {1, 99999, 1}, k026(99999))}},
         {"no building", &gw::mvk_GW2_021, {type("7")}, {}},
-        {"a refused year is not empty", &gw::mvk_GW2_021, {building("E7403212", 1, "1"), building("E7403220", 1, "-")},
+        {"a refused year is not empty",
+         &gw::mvk_GW2_021,
+         {building("E7403212", 1, "1"), building("E7403220", 1, "-")},
          {}},
         {"restricted away", &gw::mvk_GW2_021, secondBare, {}, {2}},
     });

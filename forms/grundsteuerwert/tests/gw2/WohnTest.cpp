@@ -1,51 +1,67 @@
-#include "grundsteuerwert/tests/gw2/AnnexTestSupport.h"
-
 #include <gtest/gtest.h>
+
+#include "grundsteuerwert/tests/gw2/AnnexTestSupport.h"
 
 namespace {
 
 namespace gw = nubo_grundsteuerwert_2;
 using namespace gw2test;
 
-const std::string k010 = "Beim Gebäude mit der laufenden Nummer 2 fehlen die Angaben zum Baujahr des Gebäudes.";
+const std::string k010 =
+    "Beim Gebäude mit der laufenden Nummer 2 fehlen die Angaben zum Baujahr des Gebäudes.";
 std::string k011(int n) {
-    return "Bei einem Baujahr vor 1949 ist das konkrete Baujahr nicht einzugeben, sondern nur die Kennzeichnung \"vor "
-           "1949\" zu setzen (Gebäude mit laufender Nummer " + std::to_string(n) + ").";
+    return "Bei einem Baujahr vor 1949 ist das konkrete Baujahr nicht einzugeben, sondern nur die "
+           "Kennzeichnung \"vor "
+           "1949\" zu setzen (Gebäude mit laufender Nummer " +
+           std::to_string(n) + ").";
 }
 std::string k012(int n) {
     return "Beim Gebäude mit der laufenden Nummer " + std::to_string(n) +
-           " wurde die Kennzeichnung Baujahr \"vor 1949\" gesetzt und gleichzeitig ein Baujahr ab 1949 erklärt.";
+           " wurde die Kennzeichnung Baujahr \"vor 1949\" gesetzt und gleichzeitig ein Baujahr ab 1949 "
+           "erklärt.";
 }
 std::string together(int n, const std::string& what) {
-    return "Beim Gebäude mit der laufenden Nummer " + std::to_string(n) + " müssen bei den Angaben zu " + what +
-           " die Anzahl der Wohnungen und die gesamte Wohnfläche in m² gemeinsam erklärt werden.";
+    return "Beim Gebäude mit der laufenden Nummer " + std::to_string(n) + " müssen bei den Angaben zu " +
+           what + " die Anzahl der Wohnungen und die gesamte Wohnfläche in m² gemeinsam erklärt werden.";
 }
 const std::string k040 =
-    "Der bei Garagen- und Tiefgaragenstellplätze eingetragene Wert der steuerfreien Fläche in m² ist nicht restlos "
-    "durch 15 teilbar. Bei den Steuerbefreiungen zu Garagen- und Tiefgaragenstellplätzen ist bei der steuerfreien "
-    "Fläche in m² unabhängig von der tatsächlichen Größe des Stellplatzes eine Fläche von 15 m² je Stellplatz "
+    "Der bei Garagen- und Tiefgaragenstellplätze eingetragene Wert der steuerfreien Fläche in m² ist nicht "
+    "restlos "
+    "durch 15 teilbar. Bei den Steuerbefreiungen zu Garagen- und Tiefgaragenstellplätzen ist bei der "
+    "steuerfreien "
+    "Fläche in m² unabhängig von der tatsächlichen Größe des Stellplatzes eine Fläche von 15 m² je "
+    "Stellplatz "
     "einzutragen.";
 const std::string k041 =
-    "Der bei Garagen- und Tiefgaragenstellplätze eingetragene Wert der vergünstigten Fläche in m² ist nicht restlos "
+    "Der bei Garagen- und Tiefgaragenstellplätze eingetragene Wert der vergünstigten Fläche in m² ist nicht "
+    "restlos "
     "durch 15 teilbar. Bei den Steuervergünstigungen zu Garagen- und Tiefgaragenstellplätzen ist bei der "
-    "vergünstigten Fläche in m² unabhängig von der tatsächlichen Größe des Stellplatzes eine Fläche von 15 m² je "
+    "vergünstigten Fläche in m² unabhängig von der tatsächlichen Größe des Stellplatzes eine Fläche von 15 "
+    "m² je "
     "Stellplatz einzutragen.";
-const std::string k1101 = "Beim Gebäude mit der laufenden Nummer 2 wurden keine Wohnungen/Wohnräume und keine "
-                          "Wohnflächen erklärt. Bitte ergänzen Sie die Angaben.";
+const std::string k1101 =
+    "Beim Gebäude mit der laufenden Nummer 2 wurden keine Wohnungen/Wohnräume und keine "
+    "Wohnflächen erklärt. Bitte ergänzen Sie die Angaben.";
 const std::string k1120 =
-    "Die eingetragenen Nutzflächen entsprechen in Summe den erklärten Wohnflächen zu diesem Gebäude. Wohnflächen "
-    "sind nicht zusätzlich als Nutzflächen zu erklären. Beachten Sie dazu bitte die hinterlegten Erläuterungen bei "
+    "Die eingetragenen Nutzflächen entsprechen in Summe den erklärten Wohnflächen zu diesem Gebäude. "
+    "Wohnflächen "
+    "sind nicht zusätzlich als Nutzflächen zu erklären. Beachten Sie dazu bitte die hinterlegten "
+    "Erläuterungen bei "
     "den Wohn- und Nutzflächen. Bitte prüfen Sie Ihre Eingaben.";
-const std::string k070 = "Die Angaben zu weiteren Nutzflächen, die keine Wohnflächen sind, sind unvollständig. Es "
-                         "müssen die Lage der Räume, die Nutzung und die Nutzfläche in m² angegeben werden.";
-const std::string k071 = "Sie haben einzelne Nutzflächen, die keine Wohnflächen sind, angegeben. Bitte geben Sie "
-                         "auch die Summe dieser Nutzflächen an.";
+const std::string k070 =
+    "Die Angaben zu weiteren Nutzflächen, die keine Wohnflächen sind, sind unvollständig. Es "
+    "müssen die Lage der Räume, die Nutzung und die Nutzfläche in m² angegeben werden.";
+const std::string k071 =
+    "Sie haben einzelne Nutzflächen, die keine Wohnflächen sind, angegeben. Bitte geben Sie "
+    "auch die Summe dieser Nutzflächen an.";
 
 // Fields of building n: directly in the building, in a flat class, a garage entry k, a single area k.
 Value building(const char* field, int n, const char* text) { return v(field, {1, n, 1}, text); }
 Value flatClass(const char* field, int n, const char* text) { return v(field, {1, n, 1, 1, 1}, text); }
 Value garage(const char* field, int n, int k, const char* text) { return v(field, {1, n, 1, k, 1}, text); }
-Value singleArea(const char* field, int n, int k, const char* text) { return v(field, {1, n, 1, 1, k, 1}, text); }
+Value singleArea(const char* field, int n, int k, const char* text) {
+    return v(field, {1, n, 1, 1, k, 1}, text);
+}
 Value usableSum(int n, const char* text) { return v("E7423162", {1, n, 1, 1, 1}, text); }
 
 TEST(GW2ResidentialBuildings, ConstructionYearAndMark) {
@@ -54,23 +70,33 @@ TEST(GW2ResidentialBuildings, ConstructionYearAndMark) {
         {"mark without year", &gw::mvk_GW2_010, {mark}, {}},
         {"mark without year: 011", &gw::mvk_GW2_011, {mark}, {}},
         {"mark without year: 012", &gw::mvk_GW2_012, {mark}, {}},
-        {"second of three buildings without either", &gw::mvk_GW2_010,
+        {"second of three buildings without either",
+         &gw::mvk_GW2_010,
          {mark, building("E7403115", 2, "2000"), building("E7403114", 3, "1990")},
          {error("GW2_010", "E7403114", {1, 2, 1}, k010)}},
         {"no building at all", &gw::mvk_GW2_010, {type("2")}, {}},
-        {"1948 without the mark", &gw::mvk_GW2_011, {building("E7403114", 1, "1948")},
+        {"1948 without the mark",
+         &gw::mvk_GW2_011,
+         {building("E7403114", 1, "1948")},
          {error("GW2_011", "E7403114", {1, 1, 1}, k011(1))}},
-        {"1948 with the mark", &gw::mvk_GW2_011, {mark, building("E7403114", 1, "1948")},
+        {"1948 with the mark",
+         &gw::mvk_GW2_011,
+         {mark, building("E7403114", 1, "1948")},
          {error("GW2_011", "E7403114", {1, 1, 1}, k011(1))}},
         {"1948 with the mark: not 012", &gw::mvk_GW2_012, {mark, building("E7403114", 1, "1948")}, {}},
-        {"1949 with the mark", &gw::mvk_GW2_012, {mark, building("E7403114", 1, "1949")},
+        {"1949 with the mark",
+         &gw::mvk_GW2_012,
+         {mark, building("E7403114", 1, "1949")},
          {error("GW2_012", "E7403113", {1, 1, 1}, k012(1))}},
         {"1949 with the mark: not 011", &gw::mvk_GW2_011, {mark, building("E7403114", 1, "1949")}, {}},
         {"1949 without the mark", &gw::mvk_GW2_012, {building("E7403114", 1, "1949")}, {}},
         {"1949 without the mark: 010", &gw::mvk_GW2_010, {building("E7403114", 1, "1949")}, {}},
         {"restricted away", &gw::mvk_GW2_011, {building("E7403114", 1, "1948")}, {}, {2}},
-        {"whole declaration", &gw::mvk_GW2_012, {building("E7403113", 4, "1"), building("E7403114", 4, "2001")},
-         {error("GW2_012", "E7403113", {1, 4, 1}, k012(4))}, {0}},
+        {"whole declaration",
+         &gw::mvk_GW2_012,
+         {building("E7403113", 4, "1"), building("E7403114", 4, "2001")},
+         {error("GW2_012", "E7403113", {1, 4, 1}, k012(4))},
+         {0}},
     });
 }
 
@@ -80,20 +106,32 @@ TEST(GW2ResidentialBuildings, CountAndAreaOfAFlatClass) {
     const std::string from100 = "Wohnungen mit einer Wohnfläche von 100 m² und mehr";
     const std::string rooms = "weiteren Wohnräumen, die nicht in den Zeilen 11 bis 13 enthalten sind,";
     expectCases({
-        {"count without area", &gw::mvk_GW2_016, {flatClass("E7403131", 1, "2")},
+        {"count without area",
+         &gw::mvk_GW2_016,
+         {flatClass("E7403131", 1, "2")},
          {error("GW2_016", "E7403131", {1, 1, 1, 1, 1}, together(1, under60))}},
-        {"area without count", &gw::mvk_GW2_016, {flatClass("E7403132", 2, "50")},
+        {"area without count",
+         &gw::mvk_GW2_016,
+         {flatClass("E7403132", 2, "50")},
          {error("GW2_016", "E7403131", {1, 2, 1, 1, 1}, together(2, under60))}},
         {"both given", &gw::mvk_GW2_016, {flatClass("E7403131", 1, "1"), flatClass("E7403132", 1, "50")}, {}},
         {"both empty", &gw::mvk_GW2_016, {building("E7403114", 1, "1990")}, {}},
-        {"60 to 100: count only", &gw::mvk_GW2_017, {v("E7403141", {1, 3, 1, 1, 1}, "1")},
+        {"60 to 100: count only",
+         &gw::mvk_GW2_017,
+         {v("E7403141", {1, 3, 1, 1, 1}, "1")},
          {error("GW2_017", "E7403141", {1, 3, 1, 1, 1}, together(3, from60))}},
-        {"from 100: area only", &gw::mvk_GW2_018, {v("E7403152", {1, 1, 1, 1, 1}, "120")},
+        {"from 100: area only",
+         &gw::mvk_GW2_018,
+         {v("E7403152", {1, 1, 1, 1, 1}, "120")},
          {error("GW2_018", "E7403151", {1, 1, 1, 1, 1}, together(1, from100))}},
-        {"further rooms: count only", &gw::mvk_GW2_019, {v("E7403121", {1, 1, 1, 1, 1}, "2")},
+        {"further rooms: count only",
+         &gw::mvk_GW2_019,
+         {v("E7403121", {1, 1, 1, 1, 1}, "2")},
          {error("GW2_019", "E7403121", {1, 1, 1, 1, 1}, together(1, rooms))}},
-        {"further rooms: both", &gw::mvk_GW2_019, {v("E7403121", {1, 1, 1, 1, 1}, "2"),
-                                                   v("E7403122", {1, 1, 1, 1, 1}, "30")}, {}},
+        {"further rooms: both",
+         &gw::mvk_GW2_019,
+         {v("E7403121", {1, 1, 1, 1, 1}, "2"), v("E7403122", {1, 1, 1, 1, 1}, "30")},
+         {}},
         {"restricted away", &gw::mvk_GW2_016, {flatClass("E7403131", 1, "2")}, {}, {2}},
     });
 }
@@ -102,16 +140,24 @@ TEST(GW2ResidentialBuildings, GarageAreasInStepsOf15) {
     std::vector<Case> cases;
     for (const char* area : {"15", "30", "0", "150"})
         cases.push_back({area, &gw::mvk_GW2_040, {garage("E7421002", 1, 1, area)}, {}});
-    cases.push_back({"20", &gw::mvk_GW2_040, {garage("E7421002", 1, 1, "20")},
+    cases.push_back({"20",
+                     &gw::mvk_GW2_040,
+                     {garage("E7421002", 1, 1, "20")},
                      {error("GW2_040", "E7421002", {1, 1, 1, 1, 1}, k040)}});
-    cases.push_back({"35", &gw::mvk_GW2_040, {garage("E7421002", 1, 1, "35")},
+    cases.push_back({"35",
+                     &gw::mvk_GW2_040,
+                     {garage("E7421002", 1, 1, "35")},
                      {error("GW2_040", "E7421002", {1, 1, 1, 1, 1}, k040)}});
-    cases.push_back({"exemption without area", &gw::mvk_GW2_040, {garage("E7421001", 1, 1, "Stellplatz")}, {}});
-    cases.push_back({"building 2 with 30 and 35 of three", &gw::mvk_GW2_040,
-                     {garage("E7421002", 1, 1, "15"), garage("E7421002", 2, 1, "30"), garage("E7421002", 2, 2, "35"),
-                      garage("E7421002", 3, 1, "45")},
+    cases.push_back(
+        {"exemption without area", &gw::mvk_GW2_040, {garage("E7421001", 1, 1, "Stellplatz")}, {}});
+    cases.push_back({"building 2 with 30 and 35 of three",
+                     &gw::mvk_GW2_040,
+                     {garage("E7421002", 1, 1, "15"), garage("E7421002", 2, 1, "30"),
+                      garage("E7421002", 2, 2, "35"), garage("E7421002", 3, 1, "45")},
                      {error("GW2_040", "E7421002", {1, 2, 1, 2, 1}, k040)}});
-    cases.push_back({"concession of 20", &gw::mvk_GW2_041, {garage("E7421005", 1, 3, "20")},
+    cases.push_back({"concession of 20",
+                     &gw::mvk_GW2_041,
+                     {garage("E7421005", 1, 3, "20")},
                      {error("GW2_041", "E7421005", {1, 1, 1, 3, 1}, k041)}});
     cases.push_back({"concession of 45", &gw::mvk_GW2_041, {garage("E7421005", 1, 1, "45")}, {}});
     cases.push_back({"restricted away", &gw::mvk_GW2_040, {garage("E7421002", 1, 1, "20")}, {}, {2}});
@@ -126,19 +172,24 @@ TEST(GW2ResidentialBuildings, LivingAreaClassesAndUsableAreas) {
         return values;
     };
     expectCases({
-        {"building 2 with garage data only", &gw::mvk_GW2_1101,
+        {"building 2 with garage data only",
+         &gw::mvk_GW2_1101,
          {flatClass("E7403131", 1, "1"), v("E7403171", {1, 2, 1, 1}, "2"), flatClass("E7403151", 3, "1")},
          {hint("GW2_1101", "E7403131", {1, 2, 1, 1, 1}, k1101)}},
         {"only further living rooms", &gw::mvk_GW2_1101, {v("E7403122", {1, 1, 1, 1, 1}, "30")}, {}},
         {"no building", &gw::mvk_GW2_1101, {type("2")}, {}},
         {"restricted away", &gw::mvk_GW2_1101, {v("E7403171", {1, 2, 1, 1}, "2")}, {}, {2}},
-        {"usable sum 120 equals the living areas", &gw::mvk_GW2_1120, with(rental, usableSum(1, "120")),
+        {"usable sum 120 equals the living areas",
+         &gw::mvk_GW2_1120,
+         with(rental, usableSum(1, "120")),
          {hint("GW2_1120", "E7423162", {1, 1, 1, 1, 1}, k1120)}},
         {"usable sum 100", &gw::mvk_GW2_1120, with(rental, usableSum(1, "100")), {}},
         {"usable sum 0", &gw::mvk_GW2_1120, with(rental, usableSum(1, "0")), {}},
         {"no usable sum", &gw::mvk_GW2_1120, rental, {}},
-        {"type 2 with equal sums", &gw::mvk_GW2_1120,
-         {type("2"), flatClass("E7403132", 1, "50"), usableSum(1, "50")}, {}},
+        {"type 2 with equal sums",
+         &gw::mvk_GW2_1120,
+         {type("2"), flatClass("E7403132", 1, "50"), usableSum(1, "50")},
+         {}},
         {"restricted away", &gw::mvk_GW2_1120, with(rental, usableSum(1, "120")), {}, {2}},
     });
 }
@@ -148,43 +199,65 @@ TEST(GW2ResidentialBuildings, SingleFurtherUsableAreas) {
     const Value use = singleArea("E7421503", 1, 1, "Lager");
     const Value area = singleArea("E7421504", 1, 1, "20");
     expectCases({
-        {"complete single area", &gw::mvk_Einzelangaben_weitere_Nutzflaechen_unvollstaendig,
-         {location, use, area, usableSum(1, "20")}, {}},
-        {"location and area without use", &gw::mvk_Einzelangaben_weitere_Nutzflaechen_unvollstaendig,
-         {location, area}, {error("GW2_070", "E7421502", {1, 1, 1, 1, 1, 1}, k070)}},
-        {"only an area", &gw::mvk_Einzelangaben_weitere_Nutzflaechen_unvollstaendig, {area},
+        {"complete single area",
+         &gw::mvk_Einzelangaben_weitere_Nutzflaechen_unvollstaendig,
+         {location, use, area, usableSum(1, "20")},
+         {}},
+        {"location and area without use",
+         &gw::mvk_Einzelangaben_weitere_Nutzflaechen_unvollstaendig,
+         {location, area},
          {error("GW2_070", "E7421502", {1, 1, 1, 1, 1, 1}, k070)}},
-        {"second and third of three partly filled", &gw::mvk_Einzelangaben_weitere_Nutzflaechen_unvollstaendig,
+        {"only an area",
+         &gw::mvk_Einzelangaben_weitere_Nutzflaechen_unvollstaendig,
+         {area},
+         {error("GW2_070", "E7421502", {1, 1, 1, 1, 1, 1}, k070)}},
+        {"second and third of three partly filled",
+         &gw::mvk_Einzelangaben_weitere_Nutzflaechen_unvollstaendig,
          {location, use, area, singleArea("E7421502", 1, 2, "Dach"), singleArea("E7421504", 1, 3, "5")},
-         {error("GW2_070", "E7421502", {1, 1, 1, 1, 2, 1}, k070), error("GW2_070", "E7421502", {1, 1, 1, 1, 3, 1}, k070)}},
-        {"location, use and a refused area", &gw::mvk_Einzelangaben_weitere_Nutzflaechen_unvollstaendig,
-         {location, use, singleArea("E7421504", 1, 1, "-")}, {}},
+         {error("GW2_070", "E7421502", {1, 1, 1, 1, 2, 1}, k070),
+          error("GW2_070", "E7421502", {1, 1, 1, 1, 3, 1}, k070)}},
+        {"location, use and a refused area",
+         &gw::mvk_Einzelangaben_weitere_Nutzflaechen_unvollstaendig,
+         {location, use, singleArea("E7421504", 1, 1, "-")},
+         {}},
         {"restricted away", &gw::mvk_Einzelangaben_weitere_Nutzflaechen_unvollstaendig, {area}, {}, {2}},
-        {"areas without sum", &gw::mvk_Einzelangaben_weitere_Nutzflaechen_ohne_Summe,
+        {"areas without sum",
+         &gw::mvk_Einzelangaben_weitere_Nutzflaechen_ohne_Summe,
          {location, use, area, singleArea("E7421504", 1, 2, "5")},
          {error("GW2_071", "E7423162", {1, 1, 1, 1, 1}, k071)}},
-        {"location and use only", &gw::mvk_Einzelangaben_weitere_Nutzflaechen_ohne_Summe, {location, use}, {}},
+        {"location and use only",
+         &gw::mvk_Einzelangaben_weitere_Nutzflaechen_ohne_Summe,
+         {location, use},
+         {}},
         {"sum of 0", &gw::mvk_Einzelangaben_weitere_Nutzflaechen_ohne_Summe, {area, usableSum(1, "0")}, {}},
-        {"refused area only", &gw::mvk_Einzelangaben_weitere_Nutzflaechen_ohne_Summe,
-         {location, use, singleArea("E7421504", 1, 1, "-")}, {}},
-        {"only the second building without sum", &gw::mvk_Einzelangaben_weitere_Nutzflaechen_ohne_Summe,
+        {"refused area only",
+         &gw::mvk_Einzelangaben_weitere_Nutzflaechen_ohne_Summe,
+         {location, use, singleArea("E7421504", 1, 1, "-")},
+         {}},
+        {"only the second building without sum",
+         &gw::mvk_Einzelangaben_weitere_Nutzflaechen_ohne_Summe,
          {flatClass("E7403131", 1, "1"), singleArea("E7421504", 2, 1, "12")},
          {error("GW2_071", "E7423162", {1, 2, 1, 1, 1}, k071)}},
-        {"no further usable areas", &gw::mvk_Einzelangaben_weitere_Nutzflaechen_ohne_Summe,
-         {flatClass("E7403131", 1, "1")}, {}},
+        {"no further usable areas",
+         &gw::mvk_Einzelangaben_weitere_Nutzflaechen_ohne_Summe,
+         {flatClass("E7403131", 1, "1")},
+         {}},
         {"restricted away", &gw::mvk_Einzelangaben_weitere_Nutzflaechen_ohne_Summe, {area}, {}, {2}},
     });
 }
 
 // An unreadable number at building 3: one evaluation error, at building 1, and building 4 is not evaluated.
 TEST(GW2ResidentialBuildings, EvaluationErrorAtTheThirdBuilding) {
-    const Values values{type("4"),         flatClass("E7403132", 1, "50"), usableSum(1, "40"),
-                        flatClass("E7403132", 2, "60"), usableSum(2, "30"), flatClass("E7403132", 3, "70"),
-                        usableSum(3, "x1"), flatClass("E7403132", 4, "80"), usableSum(4, "80")};
+    const Values values{type("4"),          flatClass("E7403132", 1, "50"),
+                        usableSum(1, "40"), flatClass("E7403132", 2, "60"),
+                        usableSum(2, "30"), flatClass("E7403132", 3, "70"),
+                        usableSum(3, "x1"), flatClass("E7403132", 4, "80"),
+                        usableSum(4, "80")};
     EXPECT_EQ(run(&gw::mvk_GW2_1120, values),
-              (std::vector<std::string>{"H GW2_1120 E7423162[1,1,1,1,1]: Es trat ein Fehler beim Auswerten der "
-                                        "Datenprüfung auf: RationalNumber(\"x1\"): unexpected character 'x' (U+0078) "
-                                        "at index 0."}));
+              (std::vector<std::string>{
+                  "H GW2_1120 E7423162[1,1,1,1,1]: Es trat ein Fehler beim Auswerten der "
+                  "Datenprüfung auf: RationalNumber(\"x1\"): unexpected character 'x' (U+0078) "
+                  "at index 0."}));
 }
 
 }  // namespace
@@ -193,15 +266,32 @@ namespace {
 
 // Five owners raise the largest occurrence at the building's level to 5; the buildings 2 to 5 do not exist.
 TEST(GW2ResidentialBuildings, FiveOwnersAndOneCompleteBuildingAreSilent) {
-    Values values{unit("2"), type("2"), building("E7403114", 1, "1990"), flatClass("E7403131", 1, "1"),
-                  flatClass("E7403132", 1, "50"), garage("E7421001", 1, 1, "Stellplatz"),
-                  garage("E7421002", 1, 1, "15"), garage("E7421003", 1, 1, "1")};
-    for (int owner = 1; owner <= 5; ++owner)
-        values.push_back(v("E7404513", {1, owner, 1}, "Muster"));
-    for (Rule rule : {&gw::mvk_GW2_010, &gw::mvk_GW2_011, &gw::mvk_GW2_012, &gw::mvk_GW2_013, &gw::mvk_GW2_014,
-                      &gw::mvk_GW2_015, &gw::mvk_GW2_016, &gw::mvk_GW2_017, &gw::mvk_GW2_018, &gw::mvk_GW2_019,
-                      &gw::mvk_GW2_040, &gw::mvk_GW2_041, &gw::mvk_GW2_1101, &gw::mvk_GW2_1120, &gw::mvk_GW2_1031,
-                      &gw::mvk_GW2_009, &gw::mvk_Einzelangaben_weitere_Nutzflaechen_unvollstaendig,
+    Values values{unit("2"),
+                  type("2"),
+                  building("E7403114", 1, "1990"),
+                  flatClass("E7403131", 1, "1"),
+                  flatClass("E7403132", 1, "50"),
+                  garage("E7421001", 1, 1, "Stellplatz"),
+                  garage("E7421002", 1, 1, "15"),
+                  garage("E7421003", 1, 1, "1")};
+    for (int owner = 1; owner <= 5; ++owner) values.push_back(v("E7404513", {1, owner, 1}, "Muster"));
+    for (Rule rule : {&gw::mvk_GW2_010,
+                      &gw::mvk_GW2_011,
+                      &gw::mvk_GW2_012,
+                      &gw::mvk_GW2_013,
+                      &gw::mvk_GW2_014,
+                      &gw::mvk_GW2_015,
+                      &gw::mvk_GW2_016,
+                      &gw::mvk_GW2_017,
+                      &gw::mvk_GW2_018,
+                      &gw::mvk_GW2_019,
+                      &gw::mvk_GW2_040,
+                      &gw::mvk_GW2_041,
+                      &gw::mvk_GW2_1101,
+                      &gw::mvk_GW2_1120,
+                      &gw::mvk_GW2_1031,
+                      &gw::mvk_GW2_009,
+                      &gw::mvk_Einzelangaben_weitere_Nutzflaechen_unvollstaendig,
                       &gw::mvk_Einzelangaben_weitere_Nutzflaechen_ohne_Summe,
                       &gw::mvk_Angaben_Steuerbefreiung_unvollstaendig_bei_Garagen,
                       &gw::mvk_Angaben_Steuerverguenstigung_unvollstaendig_bei_Garagen,

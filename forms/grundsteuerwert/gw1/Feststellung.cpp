@@ -1,17 +1,17 @@
-// Main form GW1, line 4 and the location: reason of the determination and kind of economic unit against the main
-// form, the assessment year and the annexes present, and the address of a built property.
+// Main form GW1, line 4 "Angaben zur Feststellung": reason of the determination and kind of economic unit against
+// the main form, the assessment year and the annexes present, the kind update of a farm, and the file number of
+// North Rhine-Westphalia against the kind of unit.
 
-#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
 
 using namespace nubo::forms;
+using namespace gw1;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
-
-Space line4() { return Space::single({-2, 1, 1, 1}); }
 
 const FieldReference& mainForm() {
     static const FieldReference gw1 = ref("/GW1@-2@1");
@@ -36,7 +36,7 @@ const MissingEntry kMissingEntries[] = {
 void missingEntry(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
     const MissingEntry& m = familyMember(kMissingEntries, id);
     const FieldReferences field{ref(m.field)};
-    runRule(c, outer, m.def, line4(), [&](Eval& x) {
+    runRule(c, outer, m.def, kFeststellung.space, [&](Eval& x) {
         return x.containerExistsAt("GW1", 1, -2, mainForm()) && x.isEmpty(field);
     });
 }
@@ -73,7 +73,7 @@ void kindAgainstAnnex(MainValidatorController& c, const OuterIndices& outer, std
     const KindAgainstAnnex& k = familyMember(kKindsAgainstAnnexes, id);
     static const FieldReferences kind{kindOfUnit()};
     const FieldReference annex = ref(k.annexContainer);
-    runRule(c, outer, k.def, line4(), [&](Eval& x) {
+    runRule(c, outer, k.def, kFeststellung.space, [&](Eval& x) {
         Cond farm = k.relation == 3 ? x.str(kindOfUnit()) == "3" : x.str(kindOfUnit()) != "3";
         return x.isFilled(kind) && farm && x.containerExistsAt(k.annex, 1, -2, annex);
     });
@@ -91,7 +91,7 @@ void mvk_GW1_003(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const FieldReference period = ref("Zeitraum@-2@1@1");
     static const FieldReference reason = ref("E7401311@-2@1@1@1");
     static const FieldReferences both{period, reason};
-    runRule(c, outer, def, line4(), [](Eval& x) {
+    runRule(c, outer, def, kFeststellung.space, [](Eval& x) {
         return x.isFilled(both) && x.str(period) == "2022" && x.str(reason) != "1";
     });
 }
@@ -102,26 +102,13 @@ void mvk_GW1_004(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const FieldReference period = ref("Zeitraum@-2@1@1");
     static const FieldReference reason = ref("E7401311@-2@1@1@1");
     static const FieldReferences both{period, reason};
-    runRule(c, outer, def, line4(), [](Eval& x) {
+    runRule(c, outer, def, kFeststellung.space, [](Eval& x) {
         return x.isFilled(both) && x.num(period) >= x.number("2023") && x.str(reason) == "1";
     });
 }
 
 void mvk_GW1_005(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     missingEntry(c, outer, "GW1_005");
-}
-
-void mvk_GW1_007(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW1_007", "/GW1/Lage/GW1_007", kError, "E7401124",
-                             "Bei einem bebauten Grundstück müssen Straße (soweit vorhanden), Hausnummer (soweit "
-                             "vorhanden), Postleitzahl und Ort ausgefüllt werden."};
-    static const FieldReferences kind{kindOfUnit()};
-    static const FieldReferences streetAndNumber{ref("E7401124@-2@1@1@1"), ref("E7401125@-2@1@1@1")};
-    static const FieldReferences postcodeAndTown{ref("E7401121@-2@1@1@1"), ref("E7401122@-2@1@1@1")};
-    runRule(c, outer, def, line4(), [](Eval& x) {
-        return x.isFilled(kind) && x.str(kindOfUnit()) == "2" &&
-               (x.isEmpty(streetAndNumber) || x.isAnyEmpty(postcodeAndTown));
-    });
 }
 
 void mvk_GW1_017(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -134,6 +121,33 @@ void mvk_GW1_019(const RuleObject&, MainValidatorController& c, const OuterIndic
 
 void mvk_GW1_020(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     kindAgainstAnnex(c, outer, "GW1_020");
+}
+
+void mvk_GW1_118(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const RuleDef def{"GW1_118", "/GW1/Ang_Feststellung/GW1_118", kError, "E7401311",
+                             "Bei einem Betrieb der Land- und Forstwirtschaft ist eine Artfortschreibung nicht möglich."};
+    static const FieldReference reason = ref("E7401311@-2@1@1@1");
+    static const FieldReference kind = ref("E7401310@-2@1@1@1");
+    static const FieldReferences both{reason, kind};
+    runRule(c, outer, def, kFeststellung.space,
+            [](Eval& x) { return x.isFilled(both) && x.str(kind) == "3" && x.isOneOf(reason, {"3", "5"}); });
+}
+
+void mvk_NRW_Aktenzeichen_unstimmig_zu_Art_wirtschaftliche_Einheit(const RuleObject&, MainValidatorController& c,
+                                                                    const OuterIndices& outer) {
+    static const RuleDef def{"NRW_GW1_001",
+                             "/GW1/Ang_Feststellung/NRW_Aktenzeichen_unstimmig_zu_Art_wirtschaftliche_Einheit", kError,
+                             "E7401310", "Die angegebene Art der wirtschaftlichen Einheit passt nicht zum erklärten "
+                                         "Aktenzeichen."};
+    static const FieldReference kind = ref("E7401310@-2@1@1@1");
+    static const FieldReferences kinds{kind};
+    static const FieldReference file = ref("Aktenzeichen@-2@1@1");
+    static const FieldReferences files{file};
+    runRule(c, outer, def, kFeststellung.space, [](Eval& x) {
+        return x.isFilled(kinds) && x.isFilled(files) && x.substringAsNumber(file, 0, 1) == x.number("5") &&
+               ((x.substringAsNumber(file, 8, 9) == x.number("1") && x.str(kind) != "3") ||
+                (x.substringAsNumber(file, 8, 9) == x.number("3") && x.str(kind) == "3"));
+    });
 }
 
 }  // namespace nubo_grundsteuerwert_2

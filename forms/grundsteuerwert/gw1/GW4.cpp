@@ -1,15 +1,17 @@
-// Main form GW1, line 31: exemption or reduction marked, but neither annex holds any exemption data.
+// Main form GW1, line 31: exemption or reduction marked without any exemption data on the annexes, and exemption
+// data on the annexes without the mark.
 
-#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
 
 using namespace nubo::forms;
+using namespace gw1;
 using quarinrules_54_0::FieldReferences;
 
 // Each range spans its container's maximum; the predicates walk only the occurrences the data hold.
-const FieldReferences& exemptionDataContainers() {
+const FieldReferences& gw1::exemptionDataContainers() {
     static const FieldReferences containers{
         ref("/GW2/Ang_Befreiung@-2@1@1"),
         ref("/GW2/Ang_Verguenstigung@-2@1@1"),
@@ -34,7 +36,7 @@ const FieldReferences& exemptionDataContainers() {
     return containers;
 }
 
-const FieldReferences& exemptionDataFields() {
+const FieldReferences& gw1::exemptionDataFields() {
     static const FieldReferences fields{
         ref("E7440504@-2@1@1..99999@1@1..99999@1..99@1"),
         ref("E7440503@-2@1@1..99999@1@1..99999@1..99@1"),
@@ -53,9 +55,23 @@ void mvk_GW1_032(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const FieldReferences marks{mark};
     static const FieldReferences useTypeNumber{exemptionDataFields()[0]};
     static const FieldReferences privilegedArea{exemptionDataFields()[1]};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1}), [](Eval& x) {
+    runRule(c, outer, def, kGW4.space, [](Eval& x) {
         return x.isFilled(marks) && x.str(mark) == "1" && x.isContainerEmpty(exemptionDataContainers()) &&
                x.isEmpty(useTypeNumber) && x.isEmpty(privilegedArea);
+    });
+}
+
+void mvk_GW1_701(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const RuleDef def{
+        "GW1_701", "/GW1/GW4/GW1_701", kError, "E7413101",
+        "Es wurden Angaben zur Grundsteuerbefreiung / -ermäßigung auf der Anlage Grundstück beziehungsweise der "
+        "Anlage Land- und Forstwirtschaft erklärt. Sie haben auf dem Hauptvordruck jedoch nicht angegeben, dass die "
+        "Voraussetzungen für eine Steuerbefreiung und/oder die Voraussetzungen für eine sonstige Ermäßigung der "
+        "Grundsteuermesszahl vorliegen. Bitte ergänzen Sie diese Angabe."};
+    static const FieldReferences mark{ref("E7413101@-2@1@1@1")};
+    runRule(c, outer, def, kGW4.space, [](Eval& x) {
+        return x.isEmpty(mark) &&
+               (x.isAnyContainerFilled(exemptionDataContainers()) || x.isAnyFilled(exemptionDataFields()));
     });
 }
 

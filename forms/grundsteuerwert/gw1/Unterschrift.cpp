@@ -1,15 +1,15 @@
 // Main form GW1, "Mitwirkung" (lines 59 to 68): the person who assisted in preparing the declaration.
 
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
 
 using namespace nubo::forms;
+using namespace gw1;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
-
-Space assistance() { return Space::single({-2, 1, 1, 1, 1}); }
 
 const FieldReferences& clientNumbers() {
     static const FieldReferences fields{ref("E7416501@-2@1@1@1@1"), ref("E7416701@-2@1@1@1@1")};
@@ -45,7 +45,7 @@ void assistanceField(MainValidatorController& c, const OuterIndices& outer, std:
     const AssistanceField& a = familyMember(kAssistanceFields, id);
     static const FieldReferences group{ref("/GW1/Unterschrift/Mitwirkung@-2@1@1@1")};
     const FieldReferences field{ref(a.field)};
-    runRule(c, outer, a.def, assistance(), [&](Eval& x) { return x.isContainerFilled(group) && x.isEmpty(field); });
+    runRule(c, outer, a.def, kMitwirkung.space, [&](Eval& x) { return x.isContainerFilled(group) && x.isEmpty(field); });
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void mvk_GW1_062(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Hausnummer sowie Postleitzahl und Ort) des Mitwirkenden an der Erklärung getätigt werden."};
     static const FieldReferences nameAndAddress{ref("E7415901@-2@1@1@1@1"), ref("E7416101@-2@1@1@1@1"),
                                                 ref("E7416201@-2@1@1@1@1")};
-    runRule(c, outer, def, assistance(),
+    runRule(c, outer, def, kMitwirkung.space,
             [](Eval& x) { return x.isAnyFilled(clientNumbers()) && x.isAnyEmpty(nameAndAddress); });
 }
 
@@ -71,7 +71,7 @@ void mvk_GW1_063(const RuleObject&, MainValidatorController& c, const OuterIndic
         "unplausibel. Sofern die Steuererklärung unter Mitwirkung eines Angehörigen der steuerberatenden Berufe im "
         "Sinne der §§ 3 und 4 des Steuerberatergesetzes erfolgt ist, geben Sie dies bitte entsprechend an."};
     static const FieldReferences professional{ref("E7415801@-2@1@1@1@1")};
-    runRule(c, outer, def, assistance(),
+    runRule(c, outer, def, kMitwirkung.space,
             [](Eval& x) { return x.isAnyFilled(clientNumbers()) && x.isEmpty(professional); });
 }
 
@@ -89,6 +89,18 @@ void mvk_GW1_066(const RuleObject&, MainValidatorController& c, const OuterIndic
 
 void mvk_GW1_067(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     assistanceField(c, outer, "GW1_067");
+}
+
+void mvk_GW1_711(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const RuleDef def{
+        "GW1_711", "/GW1/Unterschrift/Mitwirkung/GW1_711", kError, "E7415901",
+        "Es wurde angegeben, dass die Steuererklärung unter Mitwirkung eines Angehörigen der steuerberatenden Berufe "
+        "im Sinne der §§ 3 und 4 des Steuerberatungsgesetzes erstellt wurde, der Name des oder der Mitwirkenden wurde "
+        "jedoch nicht angegeben."};
+    static const FieldReferences assisted{ref("E7415801@-2@1@1@1@1")};
+    static const FieldReferences name{ref("E7415901@-2@1@1@1@1")};
+    runRule(c, outer, def, kMitwirkung.space,
+            [](Eval& x) { return x.isFilled(assisted) && x.isEmpty(name); });
 }
 
 }  // namespace nubo_grundsteuerwert_2

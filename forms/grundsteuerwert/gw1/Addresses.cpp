@@ -4,10 +4,13 @@
 // only one kind of address (E).
 
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Sections.h"
+#include "grundsteuerwert/gw2/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
 
 using namespace nubo::forms;
+using namespace gw1;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
@@ -19,10 +22,10 @@ enum class Expected {
     kByOwnershipRelation // by the ownership relation: for "4" only with another address field, else always
 };
 
+// The address of a section: the ids of its fields.
 struct AddressSection {
-    Space space;
+    const Section* section;
     Expected expected;
-    const char* section;
     const char* street;
     const char* houseNumber;
     const char* suffix;
@@ -33,39 +36,30 @@ struct AddressSection {
     const char* country;
 };
 
-const AddressSection kReceivingProxy{
-    Space::single({-2, 1, 1, 1}), Expected::kAlways, "/GW1/Empfangsv@-2@1@1",
-    "E7404624@-2@1@1@1", "E7404625@-2@1@1@1", "E7404626@-2@1@1@1", "E7404640@-2@1@1@1",
-    "E7404627@-2@1@1@1", "E7404622@-2@1@1@1", "E7412802@-2@1@1@1", "E7404630@-2@1@1@1"};
-const AddressSection kCommunity{
-    Space::single({-2, 1, 1, 1}), Expected::kWithOtherFields, "/GW1/Ang_Gemeinschaften@-2@1@1",
-    "E7413501@-2@1@1@1", "E7413601@-2@1@1@1", "E7414526@-2@1@1@1", "E7413701@-2@1@1@1",
-    "E7413702@-2@1@1@1", "E7413703@-2@1@1@1", "E7403901@-2@1@1@1", "E7413801@-2@1@1@1"};
-const AddressSection kOwner{
-    Space::present({-2, 1, 1, 1}, {Iterated{2, 999}}), Expected::kByOwnershipRelation, "/GW1/Eigentuemer@-2@1@e",
-    "E7404524@-2@1@e@1", "E7404525@-2@1@e@1", "E7404526@-2@1@e@1", "E7404540@-2@1@e@1",
-    "E7404527@-2@1@e@1", "E7404522@-2@1@e@1", "E7404520@-2@1@e@1", "E7404530@-2@1@e@1"};
-const AddressSection kRepresentative{
-    Space::present({-2, 1, 1, 1, 1}, {Iterated{2, 999}}), Expected::kAlways, "/GW1/Eigentuemer/Ges_Vertreter@-2@1@e@1",
-    "E7415401@-2@1@e@1@1", "E7415501@-2@1@e@1@1", "E7415502@-2@1@e@1@1", "E7415601@-2@1@e@1@1",
-    "E7415602@-2@1@e@1@1", "E7415603@-2@1@e@1@1", "E7415702@-2@1@e@1@1", "E7415701@-2@1@e@1@1"};
+const AddressSection kReceivingProxy{&kEmpfangsv, Expected::kAlways, "E7404624", "E7404625", "E7404626",
+                                     "E7404640", "E7404627", "E7404622", "E7412802", "E7404630"};
+const AddressSection kCommunity{&kGemeinschaften, Expected::kWithOtherFields, "E7413501", "E7413601", "E7414526",
+                                "E7413701", "E7413702", "E7413703", "E7403901", "E7413801"};
+const AddressSection kOwner{&kEigentuemer, Expected::kByOwnershipRelation, "E7404524", "E7404525", "E7404526",
+                            "E7404540", "E7404527", "E7404522", "E7404520", "E7404530"};
+const AddressSection kRepresentative{&kGesVertreter, Expected::kAlways, "E7415401", "E7415501", "E7415502",
+                                     "E7415601", "E7415602", "E7415603", "E7415702", "E7415701"};
 
-const AddressSection kObligedParty{
-    Space::single({-2, 1, 1, 1, 1}), Expected::kAlways, "/GW2/Erbbaurecht/Anschr_Erbauverpflicht@-2@1@1@1",
-    "E7424101@-2@1@1@1@1", "E7424201@-2@1@1@1@1", "E7424202@-2@1@1@1@1", "E7424301@-2@1@1@1@1",
-    "E7424302@-2@1@1@1@1", "E7424303@-2@1@1@1@1", "E7434401@-2@1@1@1@1", "E7434402@-2@1@1@1@1"};
+const AddressSection kObligedParty{&gw2::kAnschrErbauverpflicht, Expected::kAlways, "E7424101", "E7424201",
+                                   "E7424202", "E7424301", "E7424302", "E7424303", "E7434401", "E7434402"};
 
-FieldReferences refs(std::initializer_list<const char*> texts) {
+// References to fields of the address's section.
+FieldReferences refs(const AddressSection& s, std::initializer_list<const char*> ids) {
     FieldReferences out;
-    for (const char* text : texts)
-        out.push_back(ref(text));
+    for (const char* id : ids)
+        out.push_back(nubo::forms::ref(s.section->field(id)));
     return out;
 }
 
-// A member of a template: the rule's constants and its section.
+// A member of a template: the rule's constants and its section's address.
 struct AddressRule {
     RuleDef def;
-    const AddressSection* section;
+    const AddressSection* address;
 };
 
 constexpr const char* kSuffixMessage = "Ein Hausnummerzusatz kann nur zu einer Hausnummer angegeben werden.";
@@ -82,9 +76,9 @@ const AddressRule kSuffixRules[] = {
 
 void suffixWithoutNumber(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
     const AddressRule& r = familyMember(kSuffixRules, id);
-    const FieldReferences suffix = refs({r.section->suffix});
-    const FieldReferences houseNumber = refs({r.section->houseNumber});
-    runRule(c, outer, r.def, r.section->space,
+    const FieldReferences suffix = refs(*r.address, {r.address->suffix});
+    const FieldReferences houseNumber = refs(*r.address, {r.address->houseNumber});
+    runRule(c, outer, r.def, r.address->section->space,
             [&](Eval& x) { return x.isFilled(suffix) && x.isEmpty(houseNumber); });
 }
 
@@ -93,9 +87,9 @@ void requiredAddressPart(MainValidatorController& c, const OuterIndices& outer, 
                          const FieldReferences& tested, const FieldReferences& others) {
     static const FieldReference relation = ref("E7401340@-2@1@1@1");
     static const FieldReferences relations{relation};
-    const FieldReferences section = refs({r.section->section});
-    runRule(c, outer, r.def, r.section->space, [&](Eval& x) {
-        switch (r.section->expected) {
+    const FieldReferences section{nubo::forms::ref(r.address->section->group())};
+    runRule(c, outer, r.def, r.address->section->space, [&](Eval& x) {
+        switch (r.address->expected) {
             case Expected::kWithOtherFields:
                 return x.isContainerFilled(section) && x.isAnyFilled(others) && x.isEmpty(tested);
             case Expected::kByOwnershipRelation:
@@ -137,16 +131,16 @@ const AddressRule kPostcodeRules[] = {
 
 void postcodeRequired(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
     const AddressRule& r = familyMember(kPostcodeRules, id);
-    const AddressSection& s = *r.section;
-    requiredAddressPart(c, outer, r, refs({s.postcode, s.foreignPostcode}),
-                        refs({s.street, s.houseNumber, s.suffix, s.postBox, s.town, s.country}));
+    const AddressSection& s = *r.address;
+    requiredAddressPart(c, outer, r, refs(s, {s.postcode, s.foreignPostcode}),
+                        refs(s, {s.street, s.houseNumber, s.suffix, s.postBox, s.town, s.country}));
 }
 
 // Template C: exactly one of the foreign pair (first, second) is filled; no test of the section.
 // Anchor: the second field of the pair in the main form, the first in the annex.
 struct ForeignAddressRule {
     RuleDef def;
-    const AddressSection* section;
+    const AddressSection* address;
     const char* first;
     const char* second;
 };
@@ -155,33 +149,33 @@ const ForeignAddressRule kForeignAddressRules[] = {
     {{"GW1_029", "/GW1/Empfangsv/GW1_029", kError, "E7404630",
       "Bei der Adresse des/der Empfangsbevollmächtigten wurde eine Auslandsanschrift erklärt. Bei einer "
       "Auslandsanschrift müssen die Postleitzahl (Ausland) und das Land (Ausland) angegeben werden."},
-     &kReceivingProxy, "E7412802@-2@1@1@1", "E7404630@-2@1@1@1"},
+     &kReceivingProxy, "E7412802", "E7404630"},
     {{"GW1_038", "/GW1/Ang_Gemeinschaften/GW1_038", kError, "E7413801",
       "Bei der Adresse der Gemeinschaft wurde eine Auslandsanschrift erklärt. Bei einer Auslandsanschrift müssen die "
       "Postleitzahl (Ausland) und das Land (Ausland) angegeben werden."},
-     &kCommunity, "E7403901@-2@1@1@1", "E7413801@-2@1@1@1"},
+     &kCommunity, "E7403901", "E7413801"},
     {{"GW1_046", "/GW1/Eigentuemer/GW1_046", kError, "E7404530",
       "Bei der Adresse des Eigentümers / der Eigentümerin beziehungsweise des/der Beteiligten wurde eine "
       "Auslandsanschrift erklärt. Bei einer Auslandsanschrift müssen die Postleitzahl (Ausland) und das Land "
       "(Ausland) angegeben werden."},
-     &kOwner, "E7404520@-2@1@e@1", "E7404530@-2@1@e@1"},
+     &kOwner, "E7404520", "E7404530"},
     {{"GW1_059", "/GW1/Eigentuemer/Ges_Vertreter/GW1_059", kError, "E7415702",
       "Bei der Adresse des gesetzlichen Vertreters / der gesetzlichen Vertreterin wurde eine Auslandsanschrift "
       "erklärt. Bei einer Auslandsanschrift müssen die Postleitzahl (Ausland) und das Land (Ausland) angegeben "
       "werden."},
-     &kRepresentative, "E7415701@-2@1@e@1@1", "E7415702@-2@1@e@1@1"},
+     &kRepresentative, "E7415701", "E7415702"},
     {{"GW2_050", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/GW2_050", kError, "E7434401",
       "Bei der Adresse des/der Erbbauverpflichteten beziehungsweise des (wirtschaftlichen) Eigentümers/der "
       "(wirtschaftlichen) Eigentümerin des Gebäudes auf fremdem Grund und Boden wurde eine Auslandsanschrift "
       "erklärt. Bei einer Auslandsanschrift müssen die Postleitzahl (Ausland) und das Land (Ausland) angegeben "
       "werden."},
-     &kObligedParty, "E7434401@-2@1@1@1@1", "E7434402@-2@1@1@1@1"},
+     &kObligedParty, "E7434401", "E7434402"},
 };
 
 void foreignAddressIncomplete(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
     const ForeignAddressRule& r = familyMember(kForeignAddressRules, id);
-    const FieldReferences pair = refs({r.first, r.second});
-    runRule(c, outer, r.def, r.section->space, [&](Eval& x) { return x.isPartiallyFilled(pair); });
+    const FieldReferences pair = refs(*r.address, {r.first, r.second});
+    runRule(c, outer, r.def, r.address->section->space, [&](Eval& x) { return x.isPartiallyFilled(pair); });
 }
 
 // Template D: the town empty. The other fields are every address field but the town. Anchor: the town.
@@ -207,9 +201,10 @@ const AddressRule kTownRules[] = {
 
 void townRequired(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
     const AddressRule& r = familyMember(kTownRules, id);
-    const AddressSection& s = *r.section;
-    requiredAddressPart(c, outer, r, refs({s.town}),
-                        refs({s.street, s.houseNumber, s.suffix, s.postcode, s.postBox, s.foreignPostcode, s.country}));
+    const AddressSection& s = *r.address;
+    requiredAddressPart(c, outer, r, refs(s, {s.town}),
+                        refs(s, {s.street, s.houseNumber, s.suffix, s.postcode, s.postBox, s.foreignPostcode,
+                                 s.country}));
 }
 
 // Template E: the section exists and mixes a street address, a post box, a foreign address or a domestic
@@ -233,13 +228,13 @@ const AddressRule kOneAddressRules[] = {
 
 void onlyOneAddress(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
     const AddressRule& r = familyMember(kOneAddressRules, id);
-    const AddressSection& s = *r.section;
-    const FieldReferences section = refs({s.section});
-    const FieldReferences street = refs({s.street, s.houseNumber, s.suffix});
-    const FieldReferences postBox = refs({s.postBox});
-    const FieldReferences foreign = refs({s.foreignPostcode, s.country});
-    const FieldReferences postcode = refs({s.postcode});
-    runRule(c, outer, r.def, s.space, [&](Eval& x) {
+    const AddressSection& s = *r.address;
+    const FieldReferences section{nubo::forms::ref(s.section->group())};
+    const FieldReferences street = refs(s, {s.street, s.houseNumber, s.suffix});
+    const FieldReferences postBox = refs(s, {s.postBox});
+    const FieldReferences foreign = refs(s, {s.foreignPostcode, s.country});
+    const FieldReferences postcode = refs(s, {s.postcode});
+    runRule(c, outer, r.def, s.section->space, [&](Eval& x) {
         return x.isContainerFilled(section) &&
                ((x.isAnyFilled(street) && x.isFilled(postBox)) || (x.isAnyFilled(foreign) && x.isFilled(postBox)) ||
                 (x.isAnyFilled(foreign) && x.isFilled(postcode)));

@@ -1,11 +1,12 @@
 // Main form GW1: the receiving proxy against the ownership relation.
 
-#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
 
 using namespace nubo::forms;
+using namespace gw1;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
@@ -42,7 +43,7 @@ const MissingProxy kSchluessel9{"GW1_403_Schluessel_9", "/GW1/Empfangsv/GW1_403_
 // isFilled(E7401340) and getString(E7401340) = k and isContainerEmpty(/GW1/Empfangsv).
 void runMissingProxy(MainValidatorController& c, const OuterIndices& outer, const MissingProxy& member) {
     const RuleDef def{member.id, member.path, kHint, "E7404610", member.message};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1}), [&member](Eval& x) {
+    runRule(c, outer, def, kEmpfangsv.space, [&member](Eval& x) {
         return x.isFilled(relations()) && x.str(relation()) == member.key && x.isContainerEmpty(proxy());
     });
 }
@@ -73,7 +74,7 @@ void mvk_GW1_404(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Empfangsbevollmächtigten im Sinne von § 183 der Abgabenordnung handelt. Prüfen Sie bitte Ihre Angaben und "
         "ergänzen Sie diese bitte gegebenenfalls."};
     static const FieldReferences line29{ref("E7412901@-2@1@1@1")};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1}), [](Eval& x) {
+    runRule(c, outer, def, kEmpfangsv.space, [](Eval& x) {
         return x.isFilled(relations()) && x.str(relation()) == "6" && x.isContainerFilled(proxy()) &&
                x.isEmpty(line29);
     });
@@ -84,7 +85,7 @@ void mvk_GW1_119(const RuleObject&, MainValidatorController& c, const OuterIndic
                              "Die Angabe in Zeile 29 zur/zum Empfangsbevollmächtigten im Sinne von § 183 der "
                              "Abgabenordnung soll nur bei einer Bruchteilsgemeinschaft erfolgen."};
     static const FieldReferences both{ref("E7412901@-2@1@1@1"), relation()};
-    runRule(c, outer, def, Space::single({-2, 1, 1, 1}),
+    runRule(c, outer, def, kEmpfangsv.space,
             [](Eval& x) { return x.isFilled(both) && x.str(relation()) != "6"; });
 }
 
