@@ -152,9 +152,13 @@ const IncompleteEntry kConcessionAngabenNichtWohn{
 
 // isPartiallyFilled(the entry's fields), at every entry of every building.
 void incompleteEntry(MainValidatorController& c, const OuterIndices& outer, const IncompleteEntry& r) {
+    const FieldReferences entry{nubo::forms::ref(r.entries->group())};
     FieldReferences fields;
     for (const char* field : r.fields) fields.push_back(nubo::forms::ref(r.entries->field(field)));
-    runRule(c, outer, r.def, r.entries->space, [&](Eval& x) { return x.isPartiallyFilled(fields); });
+    // The fields of an entry that does not exist hold no value, so the entry's existence, one look-up,
+    // answers as isPartiallyFilled does when it is False.
+    runRule(c, outer, r.def, r.entries->space,
+            [&](Eval& x) { return x.isContainerFilled(entry) && x.isPartiallyFilled(fields); });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // garage areas in steps of 15 m², and the further usable areas.
 
 #include "frame/NumberLeaves.h"
+#include "frame/PresentWalks.h"
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw2/Sections.h"
 
@@ -70,9 +71,13 @@ const FlatClass kFurtherRooms{
 
 // isPartiallyFilled(C, A) at every building.
 void countAndArea(MainValidatorController& c, const OuterIndices& outer, const FlatClass& r) {
+    const FieldReferences flatClass{nubo::forms::ref(r.flatClass->group())};
     const FieldReferences pair{nubo::forms::ref(r.flatClass->field(r.count)),
                                nubo::forms::ref(r.flatClass->field(r.area))};
-    runRule(c, outer, r.def, r.flatClass->space, [&](Eval& x) { return x.isPartiallyFilled(pair); });
+    // The fields of a class that does not exist hold no value, so the class's existence, one look-up, answers
+    // as isPartiallyFilled does when it is False.
+    runRule(c, outer, r.def, r.flatClass->space,
+            [&](Eval& x) { return x.isContainerFilled(flatClass) && x.isPartiallyFilled(pair); });
 }
 
 // A garage exemption or concession whose area is not a whole multiple of 15 m².
@@ -230,7 +235,8 @@ void mvk_Einzelangaben_weitere_Nutzflaechen_ohne_Summe(const RuleObject&, MainVa
     static const FieldReferences singleAreaAreas{ref("E7421504@-2@1@e@1@1@1..99@1")};
     static const FieldReferences sum{usableAreaSum()};
     runRule(c, outer, def, gw2::kNutzflaechenSumme.space,
-            [](Eval& x) { return x.isAnyFilled(singleAreaAreas) && x.isEmpty(sum); });
+            // Only present single areas can hold an area: the answer of isAnyFilled over all 99.
+            [](Eval& x) { return isAnyFilledPresent(x, singleAreaAreas) && x.isEmpty(sum); });
 }
 
 }  // namespace nubo_grundsteuerwert_2
