@@ -45,15 +45,31 @@ public:
 // The signature of every generated rule.
 using RuleFunction = void (*)(const RuleObject&, MainValidatorController&, const OuterIndices&);
 
-constexpr int kError = 0;
-constexpr int kHint = 1;
+// The severity of a rule's findings, coded as the controller's rule context takes it.
+enum class Severity : int { Error = 0, Hint = 1 };
+inline constexpr Severity kError = Severity::Error;
+inline constexpr Severity kHint = Severity::Hint;
+
+// The comparison operators of the conditions, coded as the runtime's Vergleichsoperator.
+enum class Comparison : quarinrules_54_0::Vergleichsoperator {
+    Greater = 0,
+    NotEqual = 1,
+    Less = 2,
+    Equal = 3,
+    GreaterOrEqual = 4,
+    LessOrEqual = 5,
+};
+
+constexpr quarinrules_54_0::Vergleichsoperator code(Comparison op) {
+    return static_cast<quarinrules_54_0::Vergleichsoperator>(op);
+}
 
 // The constants of one rule. Occurrence rules report the formal error formalKey/formalNumber instead of a
 // finding with the message; their id is the one their evaluation errors carry.
 struct RuleDef {
     const char* id;
     const char* path;
-    int severity;
+    Severity severity;
     const char* anchor;
     const char* message;
     const char* formalKey = nullptr;
@@ -146,13 +162,13 @@ public:
     NumValue(const Eval* eval, std::function<quarinrules_54_0::JUXRationalNumber()> read)
         : eval_(eval), read_(std::move(read)) {}
     quarinrules_54_0::JUXRationalNumber operator()() const { return read_(); }
-    Cond compare(quarinrules_54_0::Vergleichsoperator op, const NumValue& other) const;
-    Cond operator>(const NumValue& o) const { return compare(0, o); }
-    Cond operator!=(const NumValue& o) const { return compare(1, o); }
-    Cond operator<(const NumValue& o) const { return compare(2, o); }
-    Cond operator==(const NumValue& o) const { return compare(3, o); }
-    Cond operator>=(const NumValue& o) const { return compare(4, o); }
-    Cond operator<=(const NumValue& o) const { return compare(5, o); }
+    Cond compare(Comparison op, const NumValue& other) const;
+    Cond operator>(const NumValue& o) const { return compare(Comparison::Greater, o); }
+    Cond operator!=(const NumValue& o) const { return compare(Comparison::NotEqual, o); }
+    Cond operator<(const NumValue& o) const { return compare(Comparison::Less, o); }
+    Cond operator==(const NumValue& o) const { return compare(Comparison::Equal, o); }
+    Cond operator>=(const NumValue& o) const { return compare(Comparison::GreaterOrEqual, o); }
+    Cond operator<=(const NumValue& o) const { return compare(Comparison::LessOrEqual, o); }
 
 private:
     const Eval* eval_;
@@ -164,13 +180,13 @@ class DateValue {
 public:
     DateValue(const Eval* eval, std::function<quarinrules_54_0::JUXDate()> read) : eval_(eval), read_(std::move(read)) {}
     quarinrules_54_0::JUXDate operator()() const { return read_(); }
-    Cond compare(quarinrules_54_0::Vergleichsoperator op, const DateValue& other) const;
-    Cond operator>(const DateValue& o) const { return compare(0, o); }
-    Cond operator!=(const DateValue& o) const { return compare(1, o); }
-    Cond operator<(const DateValue& o) const { return compare(2, o); }
-    Cond operator==(const DateValue& o) const { return compare(3, o); }
-    Cond operator>=(const DateValue& o) const { return compare(4, o); }
-    Cond operator<=(const DateValue& o) const { return compare(5, o); }
+    Cond compare(Comparison op, const DateValue& other) const;
+    Cond operator>(const DateValue& o) const { return compare(Comparison::Greater, o); }
+    Cond operator!=(const DateValue& o) const { return compare(Comparison::NotEqual, o); }
+    Cond operator<(const DateValue& o) const { return compare(Comparison::Less, o); }
+    Cond operator==(const DateValue& o) const { return compare(Comparison::Equal, o); }
+    Cond operator>=(const DateValue& o) const { return compare(Comparison::GreaterOrEqual, o); }
+    Cond operator<=(const DateValue& o) const { return compare(Comparison::LessOrEqual, o); }
 
 private:
     const Eval* eval_;

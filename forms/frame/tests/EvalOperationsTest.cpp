@@ -173,6 +173,33 @@ TEST(EvalOperations, QuotientIsExactAndNaNForAZeroDivisor) {
     }
 }
 
+// Each comparison operator of the conditions on numbers, as the runtime codes it.
+TEST(EvalOperations, ComparisonOperatorsOnNumbers) {
+    RuleApiFixture f;
+    Eval x(f.controller());
+    using nubo::forms::Comparison;
+    struct Case {
+        Comparison op;
+        const char* a;
+        const char* b;
+        qr::ValidationResultType expected;
+    };
+    const qr::ValidationResultType T = qr::True, F = qr::False;
+    const std::vector<Case> cases{
+        {Comparison::Greater, "2", "1", T},        {Comparison::Greater, "1", "1", F},
+        {Comparison::NotEqual, "1", "2", T},       {Comparison::NotEqual, "2", "2", F},
+        {Comparison::Less, "1", "2", T},           {Comparison::Less, "2", "2", F},
+        {Comparison::Equal, "0.5", "0.50", T},     {Comparison::Equal, "1", "2", F},
+        {Comparison::GreaterOrEqual, "2", "2", T}, {Comparison::GreaterOrEqual, "1", "2", F},
+        {Comparison::LessOrEqual, "2", "2", T},    {Comparison::LessOrEqual, "3", "2", F},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(x.number(c.a).compare(c.op, x.number(c.b))(), c.expected)
+            << nubo::forms::code(c.op) << " " << c.a << " " << c.b;
+    EXPECT_EQ((x.number("3") >= x.number("2"))(), T);
+    EXPECT_EQ((x.number("3") <= x.number("2"))(), F);
+}
+
 struct Row {
     RuleDef def;
     int data;

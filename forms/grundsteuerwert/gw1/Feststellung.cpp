@@ -44,7 +44,7 @@ void missingEntry(MainValidatorController& c, const OuterIndices& outer, std::st
 // Template: the kind of unit is filled, compares with "3" (a farm) by the relation, and the annex is present.
 struct KindAgainstAnnex {
     RuleDef def;
-    quarinrules_54_0::Vergleichsoperator relation;  // 3 equal, 1 not equal
+    Comparison relation;  // of the kind with "3"
     const char* annex;
     const char* annexContainer;
 };
@@ -54,19 +54,19 @@ const KindAgainstAnnex kKindsAgainstAnnexes[] = {
       "Auf dem Hauptvordruck wurde als Art der wirtschaftlichen Einheit ein Betrieb der Land- und Forstwirtschaft "
       "erklärt. Angaben auf der Anlage Grundstück sind daher nicht zulässig, es ist stattdessen die Anlage Land- und "
       "Forstwirtschaft zu verwenden."},
-     3, "GW2", "/GW2@-2@1"},
+     Comparison::Equal, "GW2", "/GW2@-2@1"},
     {{"GW1_019", "/GW1/Ang_Feststellung/GW1_019", kError, "E7401310",
       "Es wurde eine Anlage Land- und Forstwirtschaft erklärt. Gemäß der Angaben zur Art der wirtschaftlichen Einheit "
       "auf dem Hauptvordruck handelt es sich aber um ein unbebautes oder ein bebautes Grundstück (wirtschaftliche "
       "Einheit des Grundvermögens) und nicht um einen Betrieb der Land- und Forstwirtschaft."},
-     1, "GW3", "/GW3@-2@1"},
+     Comparison::NotEqual, "GW3", "/GW3@-2@1"},
     {{"GW1_020", "/GW1/Ang_Feststellung/GW1_020", kError, "E7401310",
       "Es wurde eine Anlage \"Tierbestand\" erklärt. Gemäß der Angaben zur Art der wirtschaftlichen Einheit auf dem "
       "Hauptvordruck handelt es sich aber um ein unbebautes oder ein bebautes Grundstück (wirtschaftliche Einheit des "
       "Grundvermögens) und nicht um einen Betrieb der Land- und Forstwirtschaft. Die Anlage Tierbestand ist nur von "
       "Landwirten mit Tierbestand dann zusätzlich zu verwenden, wenn bei einem Betrieb der Land- und Forstwirtschaft "
       "Tierhaltung betrieben wird."},
-     1, "GW3A", "/GW3A@-2@1"},
+     Comparison::NotEqual, "GW3A", "/GW3A@-2@1"},
 };
 
 void kindAgainstAnnex(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
@@ -74,7 +74,7 @@ void kindAgainstAnnex(MainValidatorController& c, const OuterIndices& outer, std
     static const FieldReferences kind{kindOfUnit()};
     const FieldReference annex = ref(k.annexContainer);
     runRule(c, outer, k.def, kFeststellung.space, [&](Eval& x) {
-        Cond farm = k.relation == 3 ? x.str(kindOfUnit()) == "3" : x.str(kindOfUnit()) != "3";
+        Cond farm = k.relation == Comparison::Equal ? x.str(kindOfUnit()) == "3" : x.str(kindOfUnit()) != "3";
         return x.isFilled(kind) && farm && x.containerExistsAt(k.annex, 1, -2, annex);
     });
 }

@@ -27,7 +27,7 @@ const FieldReferences& zusatzangaben() {
 // Family 1, the location: a group test, isEmpty(F), and for two members the kind of unit among {"1", "3"}.
 struct LocationMember {
     const char* id;
-    int severity;
+    Severity severity;
     const char* field;
     bool wholeForm;     // containerExistsAt("GW1", 1, -2) instead of the location group
     bool kindOneOrThree;

@@ -1,8 +1,16 @@
-#include "MainFormRules1Support.h"
+// Main form GW1, line 4 "Angaben zur Feststellung" (gw1/Feststellung.cpp).
+
+#include "grundsteuerwert/tests/RuleTestHarness.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
 using namespace nubo_grundsteuerwert_2::test;
+namespace gw = nubo_grundsteuerwert_2;
+
+// Payloads checked by the validator.
+namespace payload {
 
 const std::set<std::string> kRules{"GW1_002", "GW1_003", "GW1_004", "GW1_005",
                                    "GW1_007", "GW1_017", "GW1_019", "GW1_020"};
@@ -11,9 +19,6 @@ const std::string kReason = "/GW1/Ang_Feststellung/E7401311";
 const std::string kKind = "/GW1/Ang_Feststellung/E7401310";
 const std::string kPeriod = "/Vorsatz/Zeitraum";
 const std::string kStreet = "/GW1/Lage/E7401124";
-const std::string kNumber = "/GW1/Lage/E7401125";
-const std::string kPostcode = "/GW1/Lage/E7401121";
-const std::string kTown = "/GW1/Lage/E7401122";
 
 const Value kGW2{"/GW2/Ang_Grund/Ang_Flaeche/E7403010", {1, 1, 1, 1}, "100"};
 const Value kGW3{"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung/E7402123", {1, 1, 1, 1, 1, 1}, "5"};
@@ -22,7 +27,7 @@ const Value kGW3A{"/GW3A/Landw_Nutzung/E7402211", {1, 1, 1}, "5"};
 const std::string kMissingReason = "E GW1_002 " + kReason + "[1,1,1]";
 const std::string kMissingKind = "E GW1_005 " + kKind + "[1,1,1]";
 
-TEST(MainFormDeterminationRules, LineFourAgainstTheMainFormAndTheAssessmentYear) {
+TEST(GW1Feststellung, LineFourAgainstTheMainFormAndTheAssessmentYear) {
     expectCases(
         {
             {"main form without line 4", {{kStreet, {1, 1, 1}, "Hauptstraße"}}, {kMissingReason, kMissingKind}},
@@ -47,7 +52,7 @@ TEST(MainFormDeterminationRules, LineFourAgainstTheMainFormAndTheAssessmentYear)
         kRules);
 }
 
-TEST(MainFormDeterminationRules, KindOfUnitAgainstTheAnnexes) {
+TEST(GW1Feststellung, KindOfUnitAgainstTheAnnexes) {
     const Value reason{kReason, {1, 1, 1}, "2"};
     const std::string farmWithPlot = "E GW1_017 " + kKind + "[1,1,1]";
     const std::string plotWithFarm = "E GW1_019 " + kKind + "[1,1,1]";
@@ -66,37 +71,11 @@ TEST(MainFormDeterminationRules, KindOfUnitAgainstTheAnnexes) {
         kRules);
 }
 
-TEST(MainFormDeterminationRules, AddressOfABuiltPlot) {
-    const Value reason{kReason, {1, 1, 1}, "2"};
-    const Value built{kKind, {1, 1, 1}, "2"};
-    const std::string incomplete = "E GW1_007 " + kStreet + "[1,1,1]";
-    expectCases(
-        {
-            {"street without number", {reason, built, {kStreet, {1, 1, 1}, "Weg"}, {kPostcode, {1, 1, 1}, "12345"},
-                                       {kTown, {1, 1, 1}, "Ort"}}, {}},
-            {"number without street", {reason, built, {kNumber, {1, 1, 1}, "7"}, {kPostcode, {1, 1, 1}, "12345"},
-                                       {kTown, {1, 1, 1}, "Ort"}}, {}},
-            {"neither street nor number",
-             {reason, built, {kPostcode, {1, 1, 1}, "12345"}, {kTown, {1, 1, 1}, "Ort"}},
-             {incomplete}},
-            {"no town",
-             {reason, built, {kStreet, {1, 1, 1}, "Weg"}, {kNumber, {1, 1, 1}, "7"}, {kPostcode, {1, 1, 1}, "12345"}},
-             {incomplete}},
-            {"no postcode",
-             {reason, built, {kStreet, {1, 1, 1}, "Weg"}, {kNumber, {1, 1, 1}, "7"}, {kTown, {1, 1, 1}, "Ort"}},
-             {incomplete}},
-            {"unbuilt plot without address", {reason, {kKind, {1, 1, 1}, "1"}}, {}},
-        },
-        kRules);
-}
-
-TEST(MainFormDeterminationRules, FindingsCarryTheExactTexts) {
+TEST(GW1Feststellung, FindingsCarryTheExactTexts) {
     Declaration d;
     d.add(kStreet, {1, 1, 1}, "Weg").add(kKind, {1, 1, 1}, "2").add(kPeriod, {1, 1}, "2022").add(kReason, {1, 1, 1}, "3");
     d.check(0, kRules);
     EXPECT_EQ(d.text("GW1_003"), "Auf den 01.01.2022 darf nur eine Hauptfeststellung eingegeben werden.");
-    EXPECT_EQ(d.text("GW1_007"), "Bei einem bebauten Grundstück müssen Straße (soweit vorhanden), Hausnummer (soweit "
-                                 "vorhanden), Postleitzahl und Ort ausgefüllt werden.");
     d.check(0, kRules);
     Declaration e;
     e.add(kStreet, {1, 1, 1}, "Weg");
@@ -110,11 +89,60 @@ TEST(MainFormDeterminationRules, FindingsCarryTheExactTexts) {
 }
 
 // A period that is no number: the comparison raises, and the rule reports its evaluation error.
-TEST(MainFormDeterminationRules, UnreadablePeriodIsTheEvaluationError) {
+TEST(GW1Feststellung, UnreadablePeriodIsTheEvaluationError) {
     StoreRun run;
     run.set("Zeitraum", {1, 1}, "20x2").set("E7401311", {1, 1, 1}, "1").run(nubo_grundsteuerwert_2::mvk_GW1_004, {0});
     ASSERT_EQ(run.lines(), (std::vector<std::string>{"E GW1_004 /GW1/Ang_Feststellung/E7401311[1,1,1]"}));
     EXPECT_EQ(run.ergebnis.findings[0].text.rfind("Es trat ein Fehler beim Auswerten der Datenprüfung auf: ", 0), 0u);
 }
+
+}  // namespace payload
+
+// Rules run on stored values.
+namespace stored {
+
+TEST(GW1Feststellung, KindUpdateOfAFarm) {
+    auto kind = [](const char* k, const char* r) {
+        return StoredValues{single("E7401310", k), single("E7401311", r)};
+    };
+    expectRuleCases({
+        {"3/3", kind("3", "3"), &gw::mvk_GW1_118, {"E GW1_118 /GW1/Ang_Feststellung/E7401311[1,1,1]"}},
+        {"3/5", kind("3", "5"), &gw::mvk_GW1_118, {"E GW1_118 /GW1/Ang_Feststellung/E7401311[1,1,1]"}},
+        {"3/2", kind("3", "2"), &gw::mvk_GW1_118, {}},
+        {"3/4", kind("3", "4"), &gw::mvk_GW1_118, {}},
+        {"1/3", kind("1", "3"), &gw::mvk_GW1_118, {}},
+        {"2/3", kind("2", "3"), &gw::mvk_GW1_118, {}},
+        {"reason empty", {single("E7401310", "3")}, &gw::mvk_GW1_118, {}},
+    });
+}
+
+TEST(GW1Feststellung, FileNumberOfNorthRhineWestphalia) {
+    auto nrw = [](const char* file, const char* kind) {
+        StoredValues v{{"Aktenzeichen", {1, 1}, file}};
+        if (*kind)
+            v.push_back(single("E7401310", kind));
+        return v;
+    };
+    const auto rule = &gw::mvk_NRW_Aktenzeichen_unstimmig_zu_Art_wirtschaftliche_Einheit;
+    expectRuleCases({
+        {"5...1 kind 1", nrw("5100000010000001", "1"), rule, {"E NRW_GW1_001 /GW1/Ang_Feststellung/E7401310[1,1,1]"}},
+        {"5...1 kind 3", nrw("5100000010000001", "3"), rule, {}},
+        {"5...3 kind 3", nrw("5100000030000001", "3"), rule, {"E NRW_GW1_001 /GW1/Ang_Feststellung/E7401310[1,1,1]"}},
+        {"5...3 kind 2", nrw("5100000030000001", "2"), rule, {}},
+        {"5...2", nrw("5100000020000001", "1"), rule, {}},
+        {"other state", nrw("3100000010000001", "1"), rule, {}},
+        {"letter ninth", nrw("51000000X0000001", "1"), rule, {}},
+        {"kind empty", nrw("5100000010000001", ""), rule, {}},
+        {"file empty", {single("E7401310", "1")}, rule, {}},
+    });
+    StoreRun d(nrw("5100000010000001", "2"));
+    const auto findings = d.newFindings(rule, {0});
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].rulePath, "/GW1/Ang_Feststellung/NRW_Aktenzeichen_unstimmig_zu_Art_wirtschaftliche_Einheit");
+    EXPECT_EQ(findings[0].path, "/GW1/Ang_Feststellung/E7401310");
+    EXPECT_EQ(findings[0].text, "Die angegebene Art der wirtschaftlichen Einheit passt nicht zum erklärten Aktenzeichen.");
+}
+
+}  // namespace stored
 
 }  // namespace

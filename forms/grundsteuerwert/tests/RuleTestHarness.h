@@ -1,17 +1,20 @@
 #pragma once
 
-// Small declarations for the tests of the main-form rules: values put into the data store by hand and one rule
-// called on them, or a payload checked by the validator; the findings of the rules under test as lines.
+// The harness of the declaration's rule tests. Two ways to give a rule its data: values put into a data store by
+// hand over the form's real meta data and one rule run on them (StoreRun, RuleCase), or a payload checked by the
+// declaration's validator: formal check, lists and rules of the rule kind (Declaration, Case). Findings are
+// compared as lines "kind ruleId path[indices]" (findingLine).
 
 #include "grundsteuerwert/JXValidator_nubo_grundsteuerwert_2.h"
-#include "grundsteuerwert/gw1/Sections.h"
-#include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/Meta_nubo_grundsteuerwert_2.h"
+#include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Sections.h"
 
 #include "plugin/AreaSumConditions.h"
 #include "plugin/JUXDaten.h"
 #include "plugin/JUXIdentifier.h"
 #include "rules/MetaDataValidierungIntern.h"
+#include "rules/RtInternalIdentifier.h"
 #include "rules/RuntimeConstants.h"
 #include "rules/ValidationOptions.h"
 #include "rules/tests/RuleApiTestSupport.h"
@@ -22,6 +25,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -30,8 +34,9 @@
 namespace nubo_grundsteuerwert_2::test {
 
 namespace qr = quarinrules_54_0;
+using Rule = nubo::forms::RuleFunction;
 
-// "kind ruleId path[i1,i2,...] text"; kind "E" error, "H" hint, "I" information.
+// "kind ruleId path[i1,i2,...]"; kind "E" error, "H" hint, "I" information; the path is the anchor field's.
 inline std::string findingLine(const qr::ruleapi::Finding& f) {
     std::ostringstream out;
     out << (f.kind == "Fehler" ? "E" : f.kind == "Hinweis" ? "H" : "I") << ' ' << f.ruleId << ' ' << f.path << '[';
@@ -41,8 +46,9 @@ inline std::string findingLine(const qr::ruleapi::Finding& f) {
     return out.str();
 }
 
+// The lines of the findings of the given rules (all when empty).
 inline std::vector<std::string> findingLines(const std::vector<qr::ruleapi::Finding>& findings,
-                                             const std::set<std::string>& ruleIds) {
+                                             const std::set<std::string>& ruleIds = {}) {
     std::vector<std::string> out;
     for (const auto& f : findings)
         if (ruleIds.empty() || ruleIds.count(f.ruleId))
@@ -56,29 +62,43 @@ inline boost::posix_time::ptime referenceTime() {
                                     boost::posix_time::hours(23) + boost::posix_time::minutes(59));
 }
 
-// Values put into the data store by hand; the rules are called on it directly, without the formal check.
+inline qr::IMetaDataValidierung& validierung() {
+    auto* meta = static_cast<Meta_nubo_grundsteuerwert_2*>(getMetaInstance());
+    return meta->model().getValidierung();
+}
+
+// One stored value: field id, indices from level 1 on (after the running number), text.
+struct StoredValue {
+    std::string field;
+    std::vector<int> indices;
+    std::string text;
+};
+using StoredValues = std::vector<StoredValue>;
+
+// Values put into the data store by hand; rules are called on it directly, without the formal check, as the
+// dispatch lists call them.
 class StoreRun {
 public:
-    StoreRun()
-        : meta(static_cast<Meta_nubo_grundsteuerwert_2*>(getMetaInstance())),
-          store(&meta->model().getValidierung(), nullptr, nullptr) {
+    explicit StoreRun(const StoredValues& values = {}) {
+        options.regelart = 3;
         options.now = referenceTime();
+        for (const StoredValue& v : values)
+            set(v.field, v.indices, v.text);
     }
 
     // Field id and indices from level 1 on, as {1, 1, 1} for /GW1/Lage/E7401124; the enclosing container
     // instances are recorded as the formal check records them.
-    StoreRun& set(const std::string& field, std::vector<int> indices, const std::string& value) {
-        std::string path = meta->model().getValidierung().getPfadName(field);
-        std::vector<int> containerIndices = indices;
-        store.setValue(qr::RtInternalIdentifier(field, std::move(indices), -2), value, value);
-        for (std::size_t cut = path.rfind('/'); cut != std::string::npos && cut > 0 && !containerIndices.empty();
-             cut = path.rfind('/')) {
-            path.resize(cut);
-            containerIndices.pop_back();
-            store.setValue(qr::RtInternalIdentifier(path, containerIndices, -2), qr::SKIP_MARKER, qr::SKIP_MARKER);
+    StoreRun& set(const std::string& field, std::vector<int> indices, const std::string& text) {
+        const qr::RtInternalIdentifier id(field, std::move(indices), -2);
+        store.setValue(id, text, text);
+        std::optional<qr::RtInternalIdentifier> parent = qr::makeParentIdentifier(id, validierung().getPfadName(field));
+        while (parent && !store.hasValue(*parent)) {
+            store.setValue(*parent, qr::SKIP_MARKER, qr::SKIP_MARKER);
+            parent = qr::makeParentIdentifier(*parent, parent->getName());
         }
         return *this;
     }
+    // A value the formal check refused: not applicable for the rules.
     StoreRun& refuse(const std::string& field, std::vector<int> indices) {
         store.markInvalid(qr::RtInternalIdentifier(field, std::move(indices), -2));
         return *this;
@@ -89,30 +109,66 @@ public:
             store.setDaten(&daten);
             store.buildIdentifierTables();
             controller_ = std::make_unique<qr::MainValidatorController>(ergebnis, store, validationLogger, options,
-                                                                        meta->model().getValidierung(), nullptr);
+                                                                        validierung(), nullptr);
         }
         return *controller_;
     }
 
-    StoreRun& run(nubo::forms::RuleFunction rule, const nubo::forms::OuterIndices& outer = {1}) {
-        static const nubo::forms::RuleObject none;
-        rule(none, controller(), outer);
+    // Runs the rule once with the outer indices.
+    StoreRun& run(Rule rule, const nubo::forms::OuterIndices& outer = {1}) {
+        rule(rules, controller(), outer);
         return *this;
     }
+    // Runs the rule once and returns the findings it added.
+    std::vector<qr::ruleapi::Finding> newFindings(Rule rule, const nubo::forms::OuterIndices& outer = {1}) {
+        const std::size_t before = ergebnis.findings.size();
+        run(rule, outer);
+        return std::vector<qr::ruleapi::Finding>(ergebnis.findings.begin() + static_cast<std::ptrdiff_t>(before),
+                                                 ergebnis.findings.end());
+    }
 
-    std::vector<std::string> lines() const { return findingLines(ergebnis.findings, {}); }
+    // Every finding so far, as lines.
+    std::vector<std::string> lines() const { return findingLines(ergebnis.findings); }
 
-    Meta_nubo_grundsteuerwert_2* meta;
-    qr::RtDataStore store;
+    qr::RtDataStore store{&validierung(), nullptr, nullptr};
     qr::ValidationOptions options;
     qr::ruleapi::RecordingLogger logger;
     qr::ValidationLogger validationLogger{&logger};
     qr::ruleapi::RecordingErgebnis ergebnis;
     qr::ruleapi::TestDaten daten;
+    nubo::forms::RuleObject rules;
 
 private:
     std::unique_ptr<qr::MainValidatorController> controller_;
 };
+
+// A table row of a rule on stored values: the values, the rule, the lines of the findings it must add, and the
+// outer indices it runs with.
+struct RuleCase {
+    const char* name;
+    StoredValues values;
+    Rule rule;
+    std::vector<std::string> expected;
+    nubo::forms::OuterIndices outer{1};
+};
+
+inline void expectRuleCases(const std::vector<RuleCase>& cases) {
+    for (const RuleCase& c : cases) {
+        StoreRun run(c.values);
+        EXPECT_EQ(findingLines(run.newFindings(c.rule, c.outer)), c.expected) << c.name;
+    }
+}
+
+// Stored values by shape: an owner field at owner e (indices 1, e, 1), a share field (1, e, 1, 1), a single field
+// of a group below GW1 or another top-level group (1, 1, 1), a parcel row field (1, 1, row, 1).
+inline StoredValue owner(const std::string& field, int e, const std::string& text) { return {field, {1, e, 1}, text}; }
+inline StoredValue share(const std::string& field, int e, const std::string& text) {
+    return {field, {1, e, 1, 1}, text};
+}
+inline StoredValue single(const std::string& field, const std::string& text) { return {field, {1, 1, 1}, text}; }
+inline StoredValue parcel(const std::string& field, int row, const std::string& text) {
+    return {field, {1, 1, row, 1}, text};
+}
 
 // A payload checked by the declaration's validator: formal check, lists and rules of the rule kind.
 class Declaration {
@@ -159,7 +215,7 @@ struct Value {
     std::string value;
 };
 
-// A small declaration, the rule kind it is checked with, and the findings of the rules under test.
+// A small declaration, the rule kind it is checked with, and the lines of the findings of the rules under test.
 struct Case {
     std::string name;
     std::vector<Value> values;

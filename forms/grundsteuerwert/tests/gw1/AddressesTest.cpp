@@ -1,4 +1,9 @@
-#include "MainFormRules1Support.h"
+// Main form GW1: the address family of the receiving proxy, the community, the owners and their legal
+// representatives (gw1/Addresses.cpp).
+
+#include "grundsteuerwert/tests/RuleTestHarness.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -38,7 +43,7 @@ std::vector<Value> join(std::vector<std::vector<Value>> parts) {
     return all;
 }
 
-TEST(MainFormAddressRules, SuffixOnlyWithAHouseNumber) {
+TEST(GW1Addresses, SuffixOnlyWithAHouseNumber) {
     const std::set<std::string> rules{"GW1_027", "GW1_036", "GW1_044", "GW1_057"};
     std::vector<Value> suffixOnly;
     std::vector<Value> both;
@@ -56,7 +61,7 @@ TEST(MainFormAddressRules, SuffixOnlyWithAHouseNumber) {
                 rules);
 }
 
-TEST(MainFormAddressRules, PostcodeAndTownRequired) {
+TEST(GW1Addresses, PostcodeAndTownRequired) {
     const std::set<std::string> rules{"GW1_028", "GW1_030", "GW1_037", "GW1_039",
                                       "GW1_045", "GW1_047", "GW1_058", "GW1_060"};
     const std::vector<std::string> ownerBoth{kOwner.at("GW1_045", kOwner.postcode), kOwner.at("GW1_047", kOwner.town)};
@@ -86,7 +91,7 @@ TEST(MainFormAddressRules, PostcodeAndTownRequired) {
         rules);
 }
 
-TEST(MainFormAddressRules, ForeignAddressComplete) {
+TEST(GW1Addresses, ForeignAddressComplete) {
     const std::set<std::string> rules{"GW1_029", "GW1_038", "GW1_046", "GW1_059"};
     std::vector<Value> postcodeOnly, countryOnly, both;
     for (const Section* s : {&kProxy, &kCommunity, &kOwner, &kRepresentative}) {
@@ -105,7 +110,7 @@ TEST(MainFormAddressRules, ForeignAddressComplete) {
                 rules);
 }
 
-TEST(MainFormAddressRules, OnlyOneKindOfAddress) {
+TEST(GW1Addresses, OnlyOneKindOfAddress) {
     const std::set<std::string> rules{"GW1_031", "GW1_040", "GW1_048", "GW1_061"};
     auto all = [](std::function<std::vector<Value>(const Section&)> values) {
         std::vector<Value> out;
@@ -149,7 +154,7 @@ TEST(MainFormAddressRules, OnlyOneKindOfAddress) {
         rules);
 }
 
-TEST(MainFormAddressRules, Texts) {
+TEST(GW1Addresses, Texts) {
     Declaration d;
     for (const Value& v : join({{relation("0"), kRepresentative.value(kRepresentative.suffix, "a"),
                                  kRepresentative.value(kRepresentative.country, "660"),
@@ -176,7 +181,7 @@ TEST(MainFormAddressRules, Texts) {
 }
 
 // Each present owner is checked by itself, in ascending order.
-TEST(MainFormAddressRules, EveryPresentOwnerIsChecked) {
+TEST(GW1Addresses, EveryPresentOwnerIsChecked) {
     StoreRun run;
     run.set("E7404513", {1, 1, 1}, "A").set("E7404513", {1, 2, 1}, "B").set("E7404513", {1, 3, 1}, "C");
     run.set("E7401340", {1, 1, 1}, "0");

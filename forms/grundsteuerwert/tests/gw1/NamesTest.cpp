@@ -1,79 +1,27 @@
-#include "MainFormRules1Support.h"
+// Main form GW1: salutation and name of every group of persons (gw1/Names.cpp).
+
+#include "grundsteuerwert/tests/RuleTestHarness.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
 using namespace nubo_grundsteuerwert_2::test;
 
-const std::string kRelation = "/GW1/Eigentumsverh/E7401340";
 const std::string kOwner = "/GW1/Eigentuemer/";
 const std::string kRepresentative = "/GW1/Eigentuemer/Ges_Vertreter/";
 
-Value relation(const std::string& key) { return {kRelation, {1, 1, 1}, key}; }
 Value owner(int e, const std::string& field = "E7404513", const std::string& value = "Anna") {
     return {kOwner + field, {1, e, 1}, value};
 }
 Value representative(int e, const std::string& field, const std::string& value) {
     return {kRepresentative + field, {1, e, 1, 1}, value};
 }
-const Value kCommunity{"/GW1/Ang_Gemeinschaften/E7404591", {1, 1, 1}, "Erben"};
-
-std::string onRelation(const std::string& ruleId) { return "E " + ruleId + " " + kRelation + "[1,1,1]"; }
-
-TEST(MainFormOwnershipRules, RelationAgainstOwnersAndCommunity) {
-    std::vector<Case> cases{
-        {"relation missing", {owner(1)}, {onRelation("GW1_010")}},
-        {"no main form", {{"/GW2/Ang_Grund/Ang_Flaeche/E7403010", {1, 1, 1, 1}, "1"}}, {}},
-        {"heirs with the community block", {relation("5"), owner(1), kCommunity}, {}},
-        {"sole owner with the community block", {relation("0"), owner(1), kCommunity}, {onRelation("GW1_014")}},
-        {"spouses with the community block",
-         {relation("4"), owner(1), owner(2), kCommunity},
-         {onRelation("GW1_014")}},
-        {"spouses, three owners", {relation("4"), owner(1), owner(2), owner(3)}, {onRelation("GW1_012")}},
-        {"spouses, one owner", {relation("4"), owner(1)}, {onRelation("GW1_012")}},
-        {"spouses, no owner", {relation("4")}, {onRelation("GW1_012")}},
-        {"spouses, two owners", {relation("4"), owner(1), owner(2)}, {}},
-    };
-    for (const std::string key : {"0", "1", "2", "3"}) {
-        cases.push_back({"sole ownership " + key + ", no owner", {relation(key)}, {onRelation("GW1_011")}});
-        cases.push_back({"sole ownership " + key + ", two owners",
-                         {relation(key), owner(1), owner(2)},
-                         {onRelation("GW1_011")}});
-        cases.push_back({"sole ownership " + key + ", one owner", {relation(key), owner(1)}, {}});
-    }
-    for (const std::string key : {"5", "6", "7", "8", "9"})
-        cases.push_back({"community " + key, {relation(key), owner(1), owner(2), owner(3), kCommunity}, {}});
-    expectCases(cases, {"GW1_010", "GW1_011", "GW1_012", "GW1_014"});
-}
-
-TEST(MainFormOwnershipRules, Texts) {
-    Declaration d;
-    d.add(kRelation, {1, 1, 1}, "4").add(kCommunity.path, kCommunity.indices, kCommunity.value);
-    d.check(3);
-    EXPECT_EQ(d.text("GW1_012"), "Bei Ehegatten / Lebenspartnern müssen genau zwei Eigentümer/innen angegeben werden.");
-    EXPECT_EQ(d.text("GW1_014"),
-              "Bei Alleineigentum oder Ehegatten / Lebenspartnern dürfen keine Angaben zur Erbengemeinschaft, "
-              "Bruchteilsgemeinschaft und Gemeinschaft ohne geschäftsüblichen Namen gemacht werden.");
-    Declaration e;
-    e.add(kRelation, {1, 1, 1}, "2");
-    e.check(0);
-    EXPECT_EQ(e.text("GW1_011"), "Bei Alleineigentum ist genau ein Eigentümer / eine Eigentümerin anzugeben.");
-}
-
-// A value outside the value list is refused by the formal check: the relation rules stay silent.
-TEST(MainFormOwnershipRules, RefusedRelationIsSilent) {
-    for (auto rule : {nubo_grundsteuerwert_2::mvk_GW1_011, nubo_grundsteuerwert_2::mvk_GW1_012,
-                      nubo_grundsteuerwert_2::mvk_GW1_014}) {
-        StoreRun run;
-        run.set("E7401340", {1, 1, 1}, "4").refuse("E7401340", {1, 1, 1}).set("E7404591", {1, 1, 1}, "X");
-        run.run(rule, {0});
-        EXPECT_TRUE(run.lines().empty());
-    }
-}
 
 const std::set<std::string> kNameRules{"GW1_023", "GW1_024", "GW1_025", "GW1_033", "GW1_034",
                                        "GW1_041", "GW1_042", "GW1_054", "GW1_055"};
 
-TEST(MainFormNameRules, SalutationAndNameOfPresentGroups) {
+TEST(GW1Names, SalutationAndNameOfPresentGroups) {
     const std::string proxy = "/GW1/Empfangsv/";
     const std::string community = "/GW1/Ang_Gemeinschaften/";
     expectCases(
@@ -133,14 +81,14 @@ TEST(MainFormNameRules, SalutationAndNameOfPresentGroups) {
 }
 
 // Owners at levels the annex's groups reach: the absent owners give nothing.
-TEST(MainFormNameRules, OccurrencesOfOtherGroupsAreSilent) {
+TEST(GW1Names, OccurrencesOfOtherGroupsAreSilent) {
     std::vector<Value> values{owner(1, "E7404510", "02"), owner(1)};
     for (int i = 1; i <= 5; ++i)
         values.push_back({"/GW2/Ang_Wohn/E7403113", {1, i, 1}, "1"});
     expectCases({{"five residential buildings", values, {}, 3}}, kNameRules);
 }
 
-TEST(MainFormNameRules, OuterIndexOutsideTheBoundsEvaluatesNoOwner) {
+TEST(GW1Names, OuterIndexOutsideTheBoundsEvaluatesNoOwner) {
     for (const nubo::forms::OuterIndices& outer : {nubo::forms::OuterIndices{2}, nubo::forms::OuterIndices{-1}}) {
         StoreRun run;
         run.set("E7404513", {1, 1, 1}, "Anna").set("E7404611", {1, 1, 1}, "Muster");
@@ -152,7 +100,7 @@ TEST(MainFormNameRules, OuterIndexOutsideTheBoundsEvaluatesNoOwner) {
     EXPECT_EQ(run.lines(), (std::vector<std::string>{"E GW1_041 /GW1/Eigentuemer/E7404510[1,1,1]"}));
 }
 
-TEST(MainFormNameRules, Texts) {
+TEST(GW1Names, Texts) {
     Declaration d;
     d.add("/GW1/Empfangsv/E7404624", {1, 1, 1}, "Weg").add(kRepresentative + "E7415401", {1, 1, 1, 1}, "Weg");
     d.check(3);
