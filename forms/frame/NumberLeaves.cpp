@@ -21,19 +21,19 @@ NumValue roundUp(const Eval& x, const NumValue& number, int decimals) {
     return NumValue(&x, [&x, number, decimals]() { return x.controller().roundUp(number(), decimals); });
 }
 
-Cond rightFirst(const Eval& x, Cmp op, const NumValue& a, const NumValue& b) {
+Cond rightFirst(const Eval& x, Comparison op, const NumValue& a, const NumValue& b) {
     return Cond([&x, op, a, b]() {
         const JUXRationalNumber right = b();
         const JUXRationalNumber left = a();
-        return x.controller().compareNumbers(static_cast<int>(op), left, right);
+        return x.controller().compareNumbers(code(op), left, right);
     });
 }
 
-Cond rightFirst(const Eval& x, Cmp op, const DateValue& a, const DateValue& b) {
+Cond rightFirst(const Eval& x, Comparison op, const DateValue& a, const DateValue& b) {
     return Cond([&x, op, a, b]() {
         const JUXDate right = b();
         const JUXDate left = a();
-        return x.controller().compareDates(static_cast<int>(op), left, right);
+        return x.controller().compareDates(code(op), left, right);
     });
 }
 

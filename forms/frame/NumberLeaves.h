@@ -8,9 +8,6 @@
 
 namespace nubo::forms {
 
-// The comparison operators of the runtime, by name.
-enum class Cmp : int { Greater = 0, NotEqual = 1, Less = 2, Equal = 3, GreaterEqual = 4, LessEqual = 5 };
-
 // The sum of the numbers of the referenced instances at the state (ranges cut to the data); the invalid
 // number as soon as a visited instance is not applicable. Computed afresh each time it is read.
 NumValue summe(const Eval& x, const FieldReferences& refs);
@@ -24,7 +21,7 @@ NumValue roundDown(const Eval& x, const NumValue& number, int decimals);
 NumValue roundUp(const Eval& x, const NumValue& number, int decimals);
 
 // The comparison "a op b" that reads b before a (the operators of NumValue and DateValue read a first).
-Cond rightFirst(const Eval& x, Cmp op, const NumValue& a, const NumValue& b);
-Cond rightFirst(const Eval& x, Cmp op, const DateValue& a, const DateValue& b);
+Cond rightFirst(const Eval& x, Comparison op, const NumValue& a, const NumValue& b);
+Cond rightFirst(const Eval& x, Comparison op, const DateValue& a, const DateValue& b);
 
 }  // namespace nubo::forms

@@ -8,7 +8,7 @@
 
 namespace {
 
-using nubo::forms::Cmp;
+using nubo::forms::Comparison;
 using nubo::forms::Eval;
 using nubo::forms::NumValue;
 using quarinrules_54_0::ruleapi::flags;
@@ -115,12 +115,13 @@ TEST(NumberLeaves, RightFirstComparisonsReadTheRightOperandFirst) {
         });
     };
     struct Case {
-        Cmp op;
+        Comparison op;
         qr::ValidationResultType numbers;  // 3 op 2
     };
-    const std::vector<Case> cases{{Cmp::Greater, qr::True},      {Cmp::NotEqual, qr::True},
-                                  {Cmp::Less, qr::False},        {Cmp::Equal, qr::False},
-                                  {Cmp::GreaterEqual, qr::True}, {Cmp::LessEqual, qr::False}};
+    const std::vector<Case> cases{
+        {Comparison::Greater, qr::True},        {Comparison::NotEqual, qr::True},
+        {Comparison::Less, qr::False},          {Comparison::Equal, qr::False},
+        {Comparison::GreaterOrEqual, qr::True}, {Comparison::LessOrEqual, qr::False}};
     for (const Case& c : cases) {
         reads.clear();
         EXPECT_EQ(nubo::forms::rightFirst(x, c.op, number("a", "3"), number("b", "2"))(), c.numbers);

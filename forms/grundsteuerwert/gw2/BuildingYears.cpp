@@ -22,7 +22,7 @@ struct BuildingYear {
     const Section* building;
     const char* year;
     bool periodFilled;
-    Cmp op;
+    Comparison op;
     Against against;
     bool rightFirst;
 };
@@ -39,7 +39,7 @@ const BuildingYear kResidentialConstruction{
     &gw2::kWohn,
     "E7403114",
     true,
-    Cmp::GreaterEqual,
+    Comparison::GreaterOrEqual,
     Against::kAssessmentYear,
     false};
 const BuildingYear kResidentialDemolition{{"GW2_014", "/GW2/Ang_Wohn/GW2_014", kError, "E7403116",
@@ -48,7 +48,7 @@ const BuildingYear kResidentialDemolition{{"GW2_014", "/GW2/Ang_Wohn/GW2_014", k
                                           &gw2::kWohn,
                                           "E7403116",
                                           false,
-                                          Cmp::Less,
+                                          Comparison::Less,
                                           Against::kAssessmentYear,
                                           false};
 const BuildingYear kResidentialRenovation{{"GW2_015", "/GW2/Ang_Wohn/GW2_015", kError, "E7403115",
@@ -58,7 +58,7 @@ const BuildingYear kResidentialRenovation{{"GW2_015", "/GW2/Ang_Wohn/GW2_015", k
                                           &gw2::kWohn,
                                           "E7403115",
                                           false,
-                                          Cmp::Greater,
+                                          Comparison::Greater,
                                           Against::kCurrentYear,
                                           false};
 const BuildingYear kNonResidentialConstruction{
@@ -66,7 +66,7 @@ const BuildingYear kNonResidentialConstruction{
     &gw2::kNichtwohn,
     "E7403220",
     true,
-    Cmp::GreaterEqual,
+    Comparison::GreaterOrEqual,
     Against::kAssessmentYear,
     true};
 const BuildingYear kNonResidentialDemolition{{"GW2_023", "/GW2/AngabenNichtwohn/GW2_023", kError, "E7403222",
@@ -75,7 +75,7 @@ const BuildingYear kNonResidentialDemolition{{"GW2_023", "/GW2/AngabenNichtwohn/
                                              &gw2::kNichtwohn,
                                              "E7403222",
                                              false,
-                                             Cmp::Less,
+                                             Comparison::Less,
                                              Against::kAssessmentYear,
                                              true};
 const BuildingYear kNonResidentialRenovation{{"GW2_024", "/GW2/AngabenNichtwohn/GW2_024", kError, "E7403221",
@@ -85,7 +85,7 @@ const BuildingYear kNonResidentialRenovation{{"GW2_024", "/GW2/AngabenNichtwohn/
                                              &gw2::kNichtwohn,
                                              "E7403221",
                                              false,
-                                             Cmp::Greater,
+                                             Comparison::Greater,
                                              Against::kCurrentYear,
                                              true};
 
@@ -99,8 +99,8 @@ void buildingYear(MainValidatorController& c, const OuterIndices& outer, const B
         const NumValue left = yearOf(x, x.date(year));
         const NumValue right =
             r.against == Against::kAssessmentYear ? x.num(gw2::period()) : yearOf(x, x.currentDate());
-        return x.isFilled(filled) && (r.rightFirst ? rightFirst(x, r.op, left, right)
-                                                   : left.compare(static_cast<int>(r.op), right));
+        return x.isFilled(filled) &&
+               (r.rightFirst ? rightFirst(x, r.op, left, right) : left.compare(r.op, right));
     });
 }
 

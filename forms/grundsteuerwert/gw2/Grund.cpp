@@ -96,7 +96,7 @@ void mvk_GW2_1202(const RuleObject&, MainValidatorController& c, const OuterIndi
     static const FieldReference exemptArea = nubo::forms::ref(kFlaecheSteuerbefreiung.field("E7403013"));
     static const FieldReferences both{plotArea(), exemptArea};
     runRule(c, outer, def, kFlaecheSteuerbefreiung.space, [](Eval& x) {
-        return x.isFilled(both) && rightFirst(x, Cmp::Greater, x.num(exemptArea), x.num(plotArea()));
+        return x.isFilled(both) && rightFirst(x, Comparison::Greater, x.num(exemptArea), x.num(plotArea()));
     });
 }
 

@@ -51,7 +51,7 @@ void typeWithoutBuildings(MainValidatorController& c, const OuterIndices& outer,
 struct FlatCount {
     RuleDef def;
     const char* type;
-    Cmp last;
+    Comparison last;
     const char* against;
 };
 
@@ -62,7 +62,7 @@ const FlatCount kOneFamilyHouse{{"GW2_1031", "/GW2/Ang_Grundstuecksart/GW2_1031"
                                  "eine Wohnung erklärt. Bitte prüfen Sie "
                                  "Ihre Angaben."},
                                 "2",
-                                Cmp::NotEqual,
+                                Comparison::NotEqual,
                                 "1"};
 const FlatCount kTwoFamilyHouse{{"GW2_1032", "/GW2/Ang_Grundstuecksart/GW2_1032", kHint, "E7401322",
                                  "Es wurde als Art des Grundstücks ein Zweifamilienhaus angegeben. Dieses "
@@ -71,7 +71,7 @@ const FlatCount kTwoFamilyHouse{{"GW2_1032", "/GW2/Ang_Grundstuecksart/GW2_1032"
                                  "genau zwei Wohnungen erklärt. Bitte "
                                  "prüfen Sie ihre Angaben."},
                                 "3",
-                                Cmp::NotEqual,
+                                Comparison::NotEqual,
                                 "2"};
 const FlatCount kRentalProperty{{"GW2_1033", "/GW2/Ang_Grundstuecksart/GW2_1033", kHint, "E7401322",
                                  "Es wurde als Art des Grundstücks ein Mietwohngrundstück angegeben. Dieses "
@@ -80,7 +80,7 @@ const FlatCount kRentalProperty{{"GW2_1033", "/GW2/Ang_Grundstuecksart/GW2_1033"
                                  "nicht mehr als zwei Wohnungen erklärt. "
                                  "Bitte prüfen Sie Ihre Angaben."},
                                 "4",
-                                Cmp::Less,
+                                Comparison::Less,
                                 "3"};
 
 // isFilled(type) and type == T and N > 0 and N (last) literal; each comparison sums N itself.
@@ -91,7 +91,7 @@ void flatCount(MainValidatorController& c, const OuterIndices& outer, const Flat
     runRule(c, outer, r.def, kGrundstuecksart.space, [&r](Eval& x) {
         const NumValue n = summe(x, flats);
         return x.isFilled(propertyTypes()) && x.str(propertyType()) == r.type && n > x.number("0") &&
-               n.compare(static_cast<int>(r.last), x.number(r.against));
+               n.compare(r.last, x.number(r.against));
     });
 }
 

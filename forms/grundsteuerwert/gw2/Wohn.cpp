@@ -115,7 +115,7 @@ void inStepsOf15(MainValidatorController& c, const OuterIndices& outer, const Ga
     runRule(c, outer, r.def, r.entries->space, [&](Eval& x) {
         const NumValue spaces = x.quotient(x.num(area), x.number("15"));
         return x.isFilled(areas) &&
-               rightFirst(x, Cmp::NotEqual, roundDown(x, spaces, 0), roundUp(x, spaces, 0));
+               rightFirst(x, Comparison::NotEqual, roundDown(x, spaces, 0), roundUp(x, spaces, 0));
     });
 }
 
@@ -206,7 +206,7 @@ void mvk_GW2_1120(const RuleObject&, MainValidatorController& c, const OuterIndi
         const NumValue w = summe(x, livingAreas);
         const NumValue u = x.num(usableAreaSum());
         return x.isFilled(gw2::propertyTypes()) && x.str(gw2::propertyType()) == "4" &&
-               rightFirst(x, Cmp::Equal, w, u) && w > x.number("0") && u > x.number("0");
+               rightFirst(x, Comparison::Equal, w, u) && w > x.number("0") && u > x.number("0");
     });
 }
 

@@ -39,7 +39,8 @@ void mvk_GW2_037(const RuleObject&, MainValidatorController& c, const OuterIndic
         "wurde, liegt in der Zukunft."};
     static const FieldReferences date{applicationDate()};
     runRule(c, outer, def, gw2::kZusAngaben.space, [](Eval& x) {
-        return x.isFilled(date) && rightFirst(x, Cmp::Greater, x.date(applicationDate()), x.currentDate());
+        return x.isFilled(date) &&
+               rightFirst(x, Comparison::Greater, x.date(applicationDate()), x.currentDate());
     });
 }
 

@@ -1,21 +1,23 @@
 #pragma once
 
-// Small declarations with a property annex, put into a data store by hand, and one rule run on them; the
-// findings as lines "E GW2_005 E7403010[1,1,2,1]: text" (kind, rule id, anchor field with its indices, text).
+// Property-annex rule tests on the declaration's rule-test harness: small declarations put into a data store
+// by hand and one rule run on them. Findings are the harness's lines with the text: "kind ruleId
+// path[indices]: text".
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "grundsteuerwert/RuleDeclarations.h"
-#include "grundsteuerwert/tests/MainFormRules2Support.h"
+#include "grundsteuerwert/tests/RuleTestHarness.h"
 
 namespace gw2test {
 
 namespace qr = quarinrules_54_0;
-using gw1test::Value;
-using gw1test::Values;
+using nubo_grundsteuerwert_2::test::StoredValue;
+using nubo_grundsteuerwert_2::test::StoredValues;
+using Value = StoredValue;
+using Values = StoredValues;
 using Rule = nubo::forms::RuleFunction;
 
 // The run's reference time: 15 March 2025, 12:00 German local time.
@@ -24,21 +26,14 @@ inline boost::posix_time::ptime referenceTime() {
 }
 
 inline std::string line(const qr::ruleapi::Finding& f) {
-    std::ostringstream out;
-    out << (f.kind == "Fehler"    ? "E"
-            : f.kind == "Hinweis" ? "H"
-                                  : "I")
-        << ' ' << f.ruleId << ' ' << f.path.substr(f.path.rfind('/') + 1) << '[';
-    for (std::size_t i = 0; i < f.indices.size(); ++i) out << (i ? "," : "") << f.indices[i];
-    out << "]: " << f.text;
-    return out.str();
+    return nubo_grundsteuerwert_2::test::findingLine(f) + ": " + f.text;
 }
 
-// The expected line of a finding.
+// The expected line of a finding at the anchor field with its indices.
 inline std::string error(const std::string& id, const std::string& field, const std::vector<int>& indices,
                          const std::string& text, char kind = 'E') {
     std::ostringstream out;
-    out << kind << ' ' << id << ' ' << field << '[';
+    out << kind << ' ' << id << ' ' << nubo_grundsteuerwert_2::test::validierung().getPfadName(field) << '[';
     for (std::size_t i = 0; i < indices.size(); ++i) out << (i ? "," : "") << indices[i];
     out << "]: " << text;
     return out.str();
@@ -48,23 +43,23 @@ inline std::string hint(const std::string& id, const std::string& field, const s
     return error(id, field, indices, text, 'H');
 }
 
-// Values: a text "-" stands for a value the formal check refused (not applicable for the rules).
+// Runs the rule on the values; a text "-" stands for a value the formal check refused (not applicable).
 inline std::vector<std::string> run(Rule rule, const Values& values,
                                     const nubo::forms::OuterIndices& outer = {1}) {
-    gw1test::Declaration d;
-    d.options.now = referenceTime();
+    nubo_grundsteuerwert_2::test::StoreRun store;
+    store.options.now = referenceTime();
     for (const Value& v : values) {
         if (v.text == "-")
-            d.refuse(v.field, v.indices);
+            store.refuse(v.field, v.indices);
         else
-            d.set(v.field, v.indices, v.text);
+            store.set(v.field, v.indices, v.text);
     }
     std::vector<std::string> lines;
-    for (const auto& f : d.run(rule, outer)) lines.push_back(line(f));
+    for (const auto& f : store.newFindings(rule, outer)) lines.push_back(line(f));
     return lines;
 }
 
-// A table row: a small declaration, the rule, the findings it reports.
+// A table row: a small declaration, the rule, the findings it reports, the outer indices.
 struct Case {
     const char* name;
     Rule rule;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "grundsteuerwert/tests/MainFormRules1Support.h"
+#include "grundsteuerwert/tests/RuleTestHarness.h"
 
 namespace {
 

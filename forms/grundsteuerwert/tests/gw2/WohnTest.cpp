@@ -254,10 +254,10 @@ TEST(GW2ResidentialBuildings, EvaluationErrorAtTheThirdBuilding) {
                         usableSum(3, "x1"), flatClass("E7403132", 4, "80"),
                         usableSum(4, "80")};
     EXPECT_EQ(run(&gw::mvk_GW2_1120, values),
-              (std::vector<std::string>{
-                  "H GW2_1120 E7423162[1,1,1,1,1]: Es trat ein Fehler beim Auswerten der "
-                  "Datenprüfung auf: RationalNumber(\"x1\"): unexpected character 'x' (U+0078) "
-                  "at index 0."}));
+              (std::vector<std::string>{hint("GW2_1120", "E7423162", {1, 1, 1, 1, 1},
+                                             "Es trat ein Fehler beim Auswerten der Datenprüfung auf: "
+                                             "RationalNumber(\"x1\"): unexpected character 'x' (U+0078) at "
+                                             "index 0.")}));
 }
 
 }  // namespace
