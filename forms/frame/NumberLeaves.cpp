@@ -21,6 +21,13 @@ NumValue roundUp(const Eval& x, const NumValue& number, int decimals) {
     return NumValue(&x, [&x, number, decimals]() { return x.controller().roundUp(number(), decimals); });
 }
 
+NumValue product(const Eval& x, const NumValue& a, const NumValue& b) {
+    return NumValue(&x, [a, b]() {
+        const JUXRationalNumber left = a();
+        return left * b();
+    });
+}
+
 Cond rightFirst(const Eval& x, Comparison op, const NumValue& a, const NumValue& b) {
     return Cond([&x, op, a, b]() {
         const JUXRationalNumber right = b();

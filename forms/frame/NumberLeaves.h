@@ -1,8 +1,8 @@
 #pragma once
 
 // Number leaves of rule conditions that compute over values: sums over references, the year of a date,
-// rounding, and comparisons that read their right operand before their left one. References are kept by
-// address and must outlive the rule call (rule statics or locals).
+// rounding, the product, and comparisons that read their right operand before their left one. References are
+// kept by address and must outlive the rule call (rule statics or locals).
 
 #include "frame/RuleFrame.h"
 
@@ -19,6 +19,9 @@ NumValue yearOf(const Eval& x, const DateValue& date);
 // The number rounded to the decimals toward minus infinity (roundDown) or plus infinity (roundUp).
 NumValue roundDown(const Eval& x, const NumValue& number, int decimals);
 NumValue roundUp(const Eval& x, const NumValue& number, int decimals);
+
+// The exact product a * b with the marks of both operands; a is read first.
+NumValue product(const Eval& x, const NumValue& a, const NumValue& b);
 
 // The comparison "a op b" that reads b before a (the operators of NumValue and DateValue read a first).
 Cond rightFirst(const Eval& x, Comparison op, const NumValue& a, const NumValue& b);

@@ -136,3 +136,28 @@ TEST(NumberLeaves, RightFirstComparisonsReadTheRightOperandFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NumberLeaves, ProductOfTwoNumbers) {
+    struct Case {
+        std::string amount;   // Betrag of owner 1: empty leaves it out, "-" is refused
+        std::string product;  // Betrag * 60
+    };
+    const std::vector<Case> cases{
+        {"2", "120"}, {"-1,50", "-90"}, {"0", "0"}, {"", "0 > <"}, {"-", "0 invalid"}};
+    static const qr::FieldReference amount = nubo::forms::ref("Betrag@-2@1@1@1");
+    for (const Case& c : cases) {
+        RuleApiFixture f;
+        put(f, "Betrag", 1, c.amount);
+        Eval x(f.controller());
+        const qr::IterationState state = qr::ruleapi::ownerState(1);
+        x.setState(state);
+        EXPECT_EQ(flags(nubo::forms::product(x, x.num(amount), x.number("60"))()), c.product) << c.amount;
+        EXPECT_EQ((nubo::forms::product(x, x.num(amount), x.number("60")) > x.number("100"))(),
+                  c.product == "120" ? qr::True : qr::False)
+            << c.amount;
+    }
+}
+
+}  // namespace

@@ -104,6 +104,42 @@ void buildingYear(MainValidatorController& c, const OuterIndices& outer, const B
     });
 }
 
+// The year the core renovation K was completed before the year of construction B of the same building.
+struct RenovationBeforeConstruction {
+    RuleDef def;
+    const Section* building;
+    const char* construction;
+    const char* renovation;
+};
+
+constexpr const char* kRenovationMessage =
+    "Das Jahr der Kernsanierung kann nicht vor dem Baujahr (=Zeitpunkt der erstmaligen Bezugsfertigkeit) "
+    "liegen.";
+
+const RenovationBeforeConstruction kResidentialRenovationBeforeConstruction{
+    {"Grundsteuer_2", "/GW2/Ang_Wohn/GW2_Wohngrundstuecke_Kernsanierung_vor_Baujahr", kError, "E7403115",
+     kRenovationMessage},
+    &gw2::kWohn,
+    "E7403114",
+    "E7403115"};
+const RenovationBeforeConstruction kNonResidentialRenovationBeforeConstruction{
+    {"Grundsteuer_3", "/GW2/AngabenNichtwohn/GW2_Nichtwohngrundstuecke_Kernsanierung_vor_Baujahr", kError,
+     "E7403221", kRenovationMessage},
+    &gw2::kNichtwohn,
+    "E7403220",
+    "E7403221"};
+
+// isFilled(B, K) and getDate(K) < getDate(B), with B read first.
+void renovationBeforeConstruction(MainValidatorController& c, const OuterIndices& outer,
+                                  const RenovationBeforeConstruction& r) {
+    const FieldReference construction = nubo::forms::ref(r.building->field(r.construction));
+    const FieldReference renovation = nubo::forms::ref(r.building->field(r.renovation));
+    const FieldReferences both{construction, renovation};
+    runRule(c, outer, r.def, r.building->space, [&](Eval& x) {
+        return x.isFilled(both) && rightFirst(x, Comparison::Less, x.date(renovation), x.date(construction));
+    });
+}
+
 }  // namespace
 
 void mvk_GW2_013(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -128,6 +164,16 @@ void mvk_GW2_023(const RuleObject&, MainValidatorController& c, const OuterIndic
 
 void mvk_GW2_024(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     buildingYear(c, outer, kNonResidentialRenovation);
+}
+
+void mvk_GW2_Wohngrundstuecke_Kernsanierung_vor_Baujahr(const RuleObject&, MainValidatorController& c,
+                                                        const OuterIndices& outer) {
+    renovationBeforeConstruction(c, outer, kResidentialRenovationBeforeConstruction);
+}
+
+void mvk_GW2_Nichtwohngrundstuecke_Kernsanierung_vor_Baujahr(const RuleObject&, MainValidatorController& c,
+                                                             const OuterIndices& outer) {
+    renovationBeforeConstruction(c, outer, kNonResidentialRenovationBeforeConstruction);
 }
 
 }  // namespace nubo_grundsteuerwert_2

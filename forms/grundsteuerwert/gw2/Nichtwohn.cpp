@@ -1,12 +1,14 @@
-// Property annex GW2, non-residential buildings: the details every building must give. One template; each
-// rule is a row of data.
+// Property annex GW2, non-residential buildings: the details every building must give (one template, each
+// rule a row of data) and the civil-defence area within the gross floor area.
 
+#include "frame/NumberLeaves.h"
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw2/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
 
 using namespace nubo::forms;
+using quarinrules_54_0::FieldReference;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
@@ -53,6 +55,23 @@ void mvk_GW2_025(const RuleObject&, MainValidatorController& c, const OuterIndic
 
 void mvk_GW2_026(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     missingDetail(c, outer, kGrossFloorArea);
+}
+
+void mvk_GW2_Flaeche_Zivilschutz_groesser_Bruttogrundflaeche(const RuleObject&, MainValidatorController& c,
+                                                             const OuterIndices& outer) {
+    static const RuleDef def{
+        "Grundsteuer_4", "/GW2/AngabenNichtwohn/GW2_Flaeche_Zivilschutz_groesser_Bruttogrundflaeche", kError,
+        "E7403241",
+        "Die angegebene Fläche für den Zivilschutz übersteigt die gesamte Bruttogrundfläche des "
+        "Gebäudes."};
+    static const FieldReference grossFloorArea = nubo::forms::ref(gw2::kNichtwohn.field("E7403230"));
+    static const FieldReference civilDefence = nubo::forms::ref(gw2::kNichtwohn.field("E7403241"));
+    static const FieldReferences both{grossFloorArea, civilDefence};
+    // The gross floor area is read first.
+    runRule(c, outer, def, gw2::kNichtwohn.space, [](Eval& x) {
+        return x.isFilled(both) &&
+               rightFirst(x, Comparison::Greater, x.num(civilDefence), x.num(grossFloorArea));
+    });
 }
 
 }  // namespace nubo_grundsteuerwert_2

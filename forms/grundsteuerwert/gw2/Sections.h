@@ -31,6 +31,10 @@ inline const Space kPerSingleArea =
 // Property type, exemption of the whole property, land.
 inline const Section kGrundstuecksart{"/GW2/Ang_Grundstuecksart", "@-2@1@1", "@-2@1@1@1", kOnce};
 inline const Section kBefreiungGesamt{"/GW2/Ang_Befreiung/Gesamt", "@-2@1@1@1", "@-2@1@1@1@1", kOnceBelow};
+inline const Section kBefreiungNichtAbgrenzbar{"/GW2/Ang_Befreiung/Nicht_abgrenzbar", "@-2@1@1@1",
+                                               "@-2@1@1@1@1", kOnceBelow};
+inline const Section kVerguenstigungGesamt{"/GW2/Ang_Verguenstigung/Gesamt", "@-2@1@1@1", "@-2@1@1@1@1",
+                                           kOnceBelow};
 inline const Section kFlaeche{"/GW2/Ang_Grund/Ang_Flaeche", "@-2@1@1@e", "@-2@1@1@e@1", kPerPlot};
 inline const Section kFlaecheSteuerbefreiung{"/GW2/Ang_Grund/Ang_Flaeche/Steuerbefreiung", "@-2@1@1@e@1",
                                              "@-2@1@1@e@1@1", kPerPlotBelow};
@@ -38,6 +42,8 @@ inline const Section kEntwZust{"/GW2/Ang_Grund/Entw_Zust", "@-2@1@1@1", "@-2@1@1
 
 // Residential buildings, their flat classes and further usable areas.
 inline const Section kWohn{"/GW2/Ang_Wohn", "@-2@1@e", "@-2@1@e@1", kPerBuilding};
+inline const Section kGaragen{"/GW2/Ang_Wohn/Garagen", "@-2@1@e@1", "@-2@1@e@1@1",
+                              Space::present({-2, 1, 1, 1, 1}, {Iterated{2, 99999}})};
 inline const Section kWohnUnter60{"/GW2/Ang_Wohn/Ang_Durchschn/Wohn_unter60", "@-2@1@e@1@1", "@-2@1@e@1@1@1",
                                   kPerBuildingTwoBelow};
 inline const Section kWohn60bis100{"/GW2/Ang_Wohn/Ang_Durchschn/Wohn_60bis100", "@-2@1@e@1@1",
@@ -100,6 +106,24 @@ inline const Section kZusAngaben{"/GW2/Zus_Angaben", "@-2@1@1", "@-2@1@1@1", kOn
 inline const Section kErbbaurecht{"/GW2/Erbbaurecht", "@-2@1@1", "@-2@1@1@1", kOnce};
 inline const Section kAnschrErbauverpflicht{"/GW2/Erbbaurecht/Anschr_Erbauverpflicht", "@-2@1@1@1",
                                             "@-2@1@1@1@1", kOnceBelow};
+
+// The ten places where an exemption is claimed by the code of its legal ground ("Nutzungsart"), in their
+// order: the whole property, a part that cannot be separated, the plots, then the exemption entries of
+// garages, the four living-area classes, single further usable areas and non-residential buildings. Places 1
+// to 3 and 10 admit the grounds 1 to 15, the others 1 to 7, 13 and 15. The space of a place visits its every
+// occurrence.
+struct ExemptionPlace {
+    const Section* section;
+    const char* codeField;
+    bool everyGround;
+};
+inline const ExemptionPlace kExemptionPlaces[] = {
+    {&kBefreiungGesamt, "E7401362", true},        {&kBefreiungNichtAbgrenzbar, "E7441101", true},
+    {&kFlaecheSteuerbefreiung, "E7403014", true}, {&kGaragenBefreiung, "E7421003", false},
+    {&kWohnUnter60Befreiung, "E7421103", false},  {&kWohn60bis100Befreiung, "E7421203", false},
+    {&kWohnAb100Befreiung, "E7421303", false},    {&kWeitereWohnBefreiung, "E7421403", false},
+    {&kEinzBefreiung, "E7421506", false},         {&kNichtwohnBefreiung, "E7422202", true},
+};
 
 // References many rules share: the annex itself, the property type E7401322 (alone and as a list), the
 // header's assessment year Zeitraum (alone and as a list), and every residential and every non-residential

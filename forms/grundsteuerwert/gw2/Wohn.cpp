@@ -1,5 +1,5 @@
-// Property annex GW2, residential buildings: the year of construction and its mark, the flat classes, the
-// garage areas in steps of 15 m², and the further usable areas.
+// Property annex GW2, residential buildings: the year of construction and its mark, the flat classes and
+// their living areas, the garage areas in steps of 15 m², and the further usable areas and their sum.
 
 #include "frame/NumberLeaves.h"
 #include "frame/PresentWalks.h"
@@ -116,6 +116,68 @@ void inStepsOf15(MainValidatorController& c, const OuterIndices& outer, const Ga
         const NumValue spaces = x.quotient(x.num(area), x.number("15"));
         return x.isFilled(areas) &&
                rightFirst(x, Comparison::NotEqual, roundDown(x, spaces, 0), roundUp(x, spaces, 0));
+    });
+}
+
+// A flat class's total living area T against its number of flats N times a limit L (in m² per flat).
+struct LivingAreaLimit {
+    RuleDef def;
+    const Section* flatClass;
+    const char* count;
+    const char* area;
+    Comparison op;
+    const char* limit;
+};
+
+const LivingAreaLimit kMaximumUnder60{
+    {"Grundsteuer_19", "/GW2/Ang_Wohn/GW2_Maximalsumme_Wohnflaeche_20_bis_unter_60qm", kError, "E7403132",
+     "Bei den Angaben zu Wohnungen mit einer Wohnfläche bis unter 60 m² ist die angegebene gesamte "
+     "Wohnfläche höher "
+     "als die Maximalsumme der Wohnflächen der einzelnen Wohnungen."},
+    &gw2::kWohnUnter60,
+    "E7403131",
+    "E7403132",
+    Comparison::Greater,
+    "60"};
+const LivingAreaLimit kMaximum60to100{
+    {"Grundsteuer_20", "/GW2/Ang_Wohn/GW2_Maximalsumme_Wohnflaeche_60_bis_unter_100qm", kError, "E7403142",
+     "Bei den Angaben zu Wohnungen mit einer Wohnfläche von 60 m² bis unter 100 m² ist die angegebene "
+     "gesamte "
+     "Wohnfläche höher als die Maximalsumme der Wohnflächen der einzelnen Wohnungen."},
+    &gw2::kWohn60bis100,
+    "E7403141",
+    "E7403142",
+    Comparison::Greater,
+    "100"};
+const LivingAreaLimit kMinimum60to100{
+    {"Grundsteuer_6", "/GW2/Ang_Wohn/GW2_Mindestsumme_Wohnflaeche_60_bis_unter_100qm", kError, "E7403142",
+     "Bei den Angaben zu Wohnungen mit einer Wohnfläche von 60 m² bis unter 100 m² ist die angegebene "
+     "gesamte "
+     "Wohnfläche niedriger als die Summe der Wohnflächen der einzelnen Wohnungen."},
+    &gw2::kWohn60bis100,
+    "E7403141",
+    "E7403142",
+    Comparison::Less,
+    "60"};
+const LivingAreaLimit kMinimumFrom100{
+    {"Grundsteuer_7", "/GW2/Ang_Wohn/GW2_Mindestsumme_Wohnflaeche_ab_100qm", kError, "E7403152",
+     "Bei den Angaben zu Wohnungen mit einer Wohnfläche von 100 m² und mehr ist die angegebene gesamte "
+     "Wohnfläche "
+     "niedriger als die Summe der Wohnflächen der einzelnen Wohnungen."},
+    &gw2::kWohnAb100,
+    "E7403151",
+    "E7403152",
+    Comparison::Less,
+    "100"};
+
+// isFilled(N, T) and T op N * L; the product is formed before T is read.
+void livingAreaLimit(MainValidatorController& c, const OuterIndices& outer, const LivingAreaLimit& r) {
+    const FieldReference count = nubo::forms::ref(r.flatClass->field(r.count));
+    const FieldReference area = nubo::forms::ref(r.flatClass->field(r.area));
+    const FieldReferences both{count, area};
+    runRule(c, outer, r.def, r.flatClass->space, [&](Eval& x) {
+        return x.isFilled(both) &&
+               rightFirst(x, r.op, x.num(area), product(x, x.num(count), x.number(r.limit)));
     });
 }
 
@@ -237,6 +299,54 @@ void mvk_Einzelangaben_weitere_Nutzflaechen_ohne_Summe(const RuleObject&, MainVa
     runRule(c, outer, def, gw2::kNutzflaechenSumme.space,
             // Only present single areas can hold an area: the answer of isAnyFilled over all 99.
             [](Eval& x) { return isAnyFilledPresent(x, singleAreaAreas) && x.isEmpty(sum); });
+}
+
+void mvk_GW2_Maximalsumme_Wohnflaeche_20_bis_unter_60qm(const RuleObject&, MainValidatorController& c,
+                                                        const OuterIndices& outer) {
+    livingAreaLimit(c, outer, kMaximumUnder60);
+}
+
+void mvk_GW2_Maximalsumme_Wohnflaeche_60_bis_unter_100qm(const RuleObject&, MainValidatorController& c,
+                                                         const OuterIndices& outer) {
+    livingAreaLimit(c, outer, kMaximum60to100);
+}
+
+void mvk_GW2_Mindestsumme_Wohnflaeche_60_bis_unter_100qm(const RuleObject&, MainValidatorController& c,
+                                                         const OuterIndices& outer) {
+    livingAreaLimit(c, outer, kMinimum60to100);
+}
+
+void mvk_GW2_Mindestsumme_Wohnflaeche_ab_100qm(const RuleObject&, MainValidatorController& c,
+                                               const OuterIndices& outer) {
+    livingAreaLimit(c, outer, kMinimumFrom100);
+}
+
+void mvk_Summe_weitere_Nutzflaechen_ohne_Einzelangaben(const RuleObject&, MainValidatorController& c,
+                                                       const OuterIndices& outer) {
+    static const RuleDef def{
+        "GW2_072", "/GW2/Ang_Wohn/Weitere_Nutzflaechen/Summe_weitere_Nutzflaechen_ohne_Einzelangaben", kError,
+        "E7423162",
+        "Sie haben die Summe der Nutzflächen, die keine Wohnflächen sind, angegeben. Es wurden "
+        "jedoch keine Nutzflächen, die keine Wohnflächen sind, erklärt."};
+    static const FieldReferences singleAreaAreas{nubo::forms::ref("E7421504@-2@1@e@1@1@1..99@1")};
+    static const FieldReferences sum{usableAreaSum()};
+    runRule(c, outer, def, gw2::kNutzflaechenSumme.space,
+            [](Eval& x) { return x.isFilled(sum) && x.isEmpty(singleAreaAreas); });
+}
+
+void mvk_Summe_weitere_Nutzflaechen_fehlerhaft(const RuleObject&, MainValidatorController& c,
+                                               const OuterIndices& outer) {
+    static const RuleDef def{
+        "GW2_073", "/GW2/Ang_Wohn/Weitere_Nutzflaechen/Summe_weitere_Nutzflaechen_fehlerhaft", kError,
+        "E7423162",
+        "Die Summe der Nutzflächen, die keine Wohnflächen sind, stimmt nicht mit der sich "
+        "rechnerisch ergebenden Summe der einzelnen Nutzflächen überein."};
+    static const FieldReferences singleAreaAreas{nubo::forms::ref("E7421504@-2@1@e@1@1@1..99@1")};
+    static const FieldReferences sum{usableAreaSum()};
+    runRule(c, outer, def, gw2::kNutzflaechenSumme.space, [](Eval& x) {
+        return x.isFilled(sum) && x.isAnyFilled(singleAreaAreas) &&
+               x.num(usableAreaSum()) != summe(x, singleAreaAreas);
+    });
 }
 
 }  // namespace nubo_grundsteuerwert_2

@@ -46,7 +46,7 @@ TEST(GrundsteuerwertDispatchLists, BuiltListsFollowTheFullOrder) {
         built += named.list->size();
     }
     EXPECT_EQ(nubo_grundsteuerwert_2::namedRuleLists().size(), lists.size());
-    EXPECT_EQ(built, 199u);
+    EXPECT_EQ(built, 259u);
 }
 
 // Every rule of the first main-form batch stands in exactly one built list, the one its severity and level give, with its
