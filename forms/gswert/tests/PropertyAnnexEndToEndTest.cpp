@@ -17,14 +17,20 @@ const std::string kOptions = " --test-case --setting test.datum=20250315120000";
 const std::string kErrors = "result: 610001002 NUBO_GLOBAL_PRUEF_FEHLER";
 const std::string kHints = "result: 610001003 NUBO_GLOBAL_HINWEISE";
 
+// The ids the property-annex rules report, the three exemption-annex rules among them included.
 std::set<std::string> annexRules() {
-    std::set<std::string> ids{"GW2_1016", "GW2_1031", "GW2_1032", "GW2_1033", "GW2_1101",
-                              "GW2_1120", "GW2_1202", "GW2_1203", "GW2_1204", "GW2_1211",
-                              "GW2_1212", "GW2_1213", "GW2_301",  "GW2_302",  "GW2_303"};
-    for (int n = 1; n <= 71; ++n) {
+    std::set<std::string> ids{"GW4_009",        "GW4_010",       "GW4_020",       "Grundsteuer_2",
+                              "Grundsteuer_3",  "Grundsteuer_4", "Grundsteuer_6", "Grundsteuer_7",
+                              "Grundsteuer_19", "Grundsteuer_20"};
+    for (int n : {301,  302,  303,  700,  711,  712,  713,  714,  715,  716,  901,  1016, 1031,
+                  1032, 1033, 1101, 1120, 1202, 1203, 1204, 1211, 1212, 1213, 1601, 1602, 1603})
+        ids.insert("GW2_" + std::to_string(n));
+    for (int n = 1; n <= 73; ++n) {
         const std::string number = std::to_string(n);
         ids.insert("GW2_" + std::string(3 - number.size(), '0') + number);
     }
+    for (int n = 1401; n <= 1410; ++n) ids.insert("GW2_" + std::to_string(n));
+    for (int n = 1501; n <= 1520; ++n) ids.insert("GW2_" + std::to_string(n));
     return ids;
 }
 
@@ -36,6 +42,14 @@ const std::string kParty =
     "des/der Erbbauverpflichteten beziehungsweise des (wirtschaftlichen) Eigentümers / der "
     "(wirtschaftlichen) "
     "Eigentümerin des Gebäudes auf fremdem Grund und Boden";
+const std::string kBeneficiary =
+    "Beachten Sie bitte, dass Sie für die Gewährung der angegebenen Steuerbefreiung ein begünstigter "
+    "Rechtsträger "
+    "im Sinne der Vorschrift des Grundsteuergesetzes sein müssen.";
+const std::string kTypeHint =
+    kBeneficiary +
+    " Für die von Ihnen erklärte Art des Grundstücks ist die angegebene Steuerbefreiung in "
+    "der Regel nicht zutreffend/nicht relevant. Bitte prüfen Sie Ihre Angaben.";
 const std::string kPartyHint =
     "dem/der Erbbauverpflichteten beziehungsweise beim (wirtschaftlichen) Eigentümer/der (wirtschaftlichen) "
     "Eigentümerin des Gebäudes auf fremden Grund und Boden";
@@ -86,6 +100,11 @@ TEST(PropertyAnnexEndToEnd, ResidentialBuildings) {
         "laufenden Nummer 1 müssen bei den Angaben zu Wohnungen mit einer Wohnfläche unter 60 m² die Anzahl "
         "der "
         "Wohnungen und die gesamte Wohnfläche in m² gemeinsam erklärt werden.",
+        "error GW2_048 /GW2[1]/Ang_Wohn[1]/Garagen[1]/E7403171[1]: Die Anzahl der "
+        "Garagen-/Tiefgaragenstellplätze "
+        "wurde nicht angegeben, jedoch wurden Steuerbefreiungen und/oder Steuervergünstigungen zu Garagen- "
+        "und "
+        "Tiefgaragenstellplätzen erklärt.",
         "error GW2_040 /GW2[1]/Ang_Wohn[1]/Garagen[1]/Befreiung[1]/E7421002[1]: Der bei Garagen- und "
         "Tiefgaragenstellplätze eingetragene Wert der steuerfreien Fläche in m² ist nicht restlos durch 15 "
         "teilbar. "
@@ -121,6 +140,7 @@ TEST(PropertyAnnexEndToEnd, ResidentialBuildings) {
         "zu einer Hausnummer angegeben werden.",
     };
     const std::vector<std::string> hints{
+        "hint GW2_1404 /GW2[1]/Ang_Wohn[1]/Garagen[1]/Befreiung[1]/E7421003[1]: " + kBeneficiary,
         "hint GW2_1031 /GW2[1]/Ang_Grundstuecksart[1]/E7401322[1]: Es wurde als Art des Grundstücks ein "
         "Einfamilienhaus angegeben. Dieses besteht im Normalfall aus genau einer Wohnung. Sie haben "
         "insgesamt bei "
@@ -130,6 +150,7 @@ TEST(PropertyAnnexEndToEnd, ResidentialBuildings) {
         "laufenden Nummer 3 wurden keine Wohnungen/Wohnräume und keine Wohnflächen erklärt. Bitte ergänzen "
         "Sie die "
         "Angaben.",
+        "hint GW2_1504 /GW2[1]/Ang_Wohn[1]/Garagen[1]/Befreiung[1]/E7421003[1]: " + kTypeHint,
         "hint GW2_301 /GW2[1]/Erbbaurecht[1]/Anschr_Erbauverpflicht[1]/E7423901[1]: Sie haben bei " +
             kPartyHint +
             " keine Angaben im Feld \"Vorname\" gemacht. Bei einer Person ergänzen Sie bitte den Vornamen, "
@@ -174,6 +195,9 @@ TEST(PropertyAnnexEndToEnd, NonResidentialBuildingsAndTheObligedPartysAddress) {
         "error GW2_023 /GW2[1]/AngabenNichtwohn[1]/E7403222[1]: Das Jahr der Abbruchverpflichtung beim "
         "Gebäude mit "
         "der laufenden Nummer 1 liegt in der Vergangenheit.",
+        "error GW4_009 /GW2[1]/Ang_Befreiung[1]/Gesamt[1]/E7401362[1]: Bei einer vollständigen "
+        "Steuerbefreiung sind "
+        "Angaben zur Steuerbefreiung bei den einzelnen Gebäuden nicht zulässig.",
         "error GW2_008 /GW2[1]/Ang_Grundstuecksart[1]/E7401322[1]: Es wurden sowohl Angaben zum Ertragswert, "
         "als auch "
         "zum Sachwert gemacht.",
@@ -192,6 +216,11 @@ TEST(PropertyAnnexEndToEnd, NonResidentialBuildingsAndTheObligedPartysAddress) {
         "error GW2_026 /GW2[1]/AngabenNichtwohn[2]/E7403230[1]: Beim Gebäude/Gebäudeteil mit der laufenden "
         "Nummer 2 "
         "wurde keine Angabe zur Bruttogrundfläche gemacht.",
+        "error GW2_047 /GW2[1]/AngabenNichtwohn[2]/E7403230[1]: Beim Nichtwohngrundstück zum Sachwert wurde "
+        "keine "
+        "Bruttogrundfläche in m² angegeben, jedoch wurden Steuerbefreiungen und/oder Steuervergünstigungen "
+        "zu diesem "
+        "Nichtwohngrundstück erklärt.",
         "error GW2_057 /GW2[1]/AngabenNichtwohn[1]/Befreiung[1]/E7422201[1]: Die Angaben zu "
         "Steuerbefreiungen bei "
         "Nichtwohngrundstücken zum Sachwert sind unvollständig. Es müssen die vergünstigte Fläche in m² und "
@@ -218,6 +247,8 @@ TEST(PropertyAnnexEndToEnd, NonResidentialBuildingsAndTheObligedPartysAddress) {
         "des Gebäudes auf fremdem Grund und Boden wurde eine Auslandsanschrift erklärt. Bei einer "
         "Auslandsanschrift "
         "müssen die Postleitzahl (Ausland) und das Land (Ausland) angegeben werden.",
+        "hint GW2_1401 /GW2[1]/Ang_Befreiung[1]/Gesamt[1]/E7401362[1]: " + kBeneficiary,
+        "hint GW2_1410 /GW2[1]/AngabenNichtwohn[1]/Befreiung[1]/E7422202[1]: " + kBeneficiary,
         "hint GW2_301 /GW2[1]/Erbbaurecht[1]/Anschr_Erbauverpflicht[1]/E7423901[1]: Sie haben bei " +
             kPartyHint +
             " keine Angaben im Feld \"Vorname\" gemacht. Bei einer Person ergänzen Sie bitte den Vornamen, "
@@ -269,6 +300,105 @@ TEST(PropertyAnnexEndToEnd, TypeAgainstTheMainForm) {
         EXPECT_EQ(run.status, 2) << c.document << "\n" << run.out;
         EXPECT_EQ(linesOf(run.out, annexRules()), c.lines) << c.document << "\n" << run.out;
     }
+}
+
+TEST(PropertyAnnexEndToEnd, ExemptionsConcessionsAndAreas) {
+    const std::string fund =
+        "Sie haben eine Steuerbefreiung nach § 3 Absatz 1 Satz 1 Nummer 6 GrStG für Grundbesitz der "
+        "Religionsgesellschaften, die Körperschaften des öffentlichen Rechts sind, oder der jüdischen "
+        "Kultusgemeinden "
+        "beantragt. Die Steuerbefreiung kann nur gewährt werden, wenn der Grundbesitz am 1. Januar 1987 und "
+        "zum "
+        "Veranlagungszeitpunkt zu einem nach Kirchenrecht gesonderten Vermögen, insbesondere einem "
+        "Stellenfonds, "
+        "gehört. In den \"neuen Bundesländern\" reicht es aus, wenn der Grundbesitz zu einem Zeitpunkt vor "
+        "dem 1. "
+        "Januar 1987 und zum Veranlagungszeitpunkt zu diesem gesonderten Vermögen gehört. Die Erträge aus "
+        "dem "
+        "gesonderten Vermögen dürfen ausschließlich für die Besoldung und Versorgung der Geistlichen und "
+        "Kirchendiener sowie ihrer Hinterbliebenen bestimmt sein. Bitte prüfen Sie Ihre Eintragung.";
+    const std::vector<std::string> lines{
+        "error GW4_020 /GW2[1]/Ang_Verguenstigung[1]/Gesamt[1]/E7441201[1]: Bei einer vollständigen "
+        "Steuervergünstigung sind Angaben zur Steuervergünstigung bei den einzelnen Gebäuden nicht zulässig.",
+        "error Grundsteuer_2 /GW2[1]/Ang_Wohn[1]/E7403115[1]: Das Jahr der Kernsanierung kann nicht vor dem "
+        "Baujahr "
+        "(=Zeitpunkt der erstmaligen Bezugsfertigkeit) liegen.",
+        "error Grundsteuer_6 /GW2[1]/Ang_Wohn[2]/Ang_Durchschn[1]/Wohn_60bis100[1]/E7403142[1]: Bei den "
+        "Angaben zu "
+        "Wohnungen mit einer Wohnfläche von 60 m² bis unter 100 m² ist die angegebene gesamte Wohnfläche "
+        "niedriger "
+        "als die Summe der Wohnflächen der einzelnen Wohnungen.",
+        "error Grundsteuer_19 /GW2[1]/Ang_Wohn[1]/Ang_Durchschn[1]/Wohn_unter60[1]/E7403132[1]: Bei den "
+        "Angaben zu "
+        "Wohnungen mit einer Wohnfläche bis unter 60 m² ist die angegebene gesamte Wohnfläche höher als die "
+        "Maximalsumme der Wohnflächen der einzelnen Wohnungen.",
+        "error GW2_073 /GW2[1]/Ang_Wohn[2]/Weitere_Nutzflaechen[1]/Sum[1]/E7423162[1]: Die Summe der "
+        "Nutzflächen, die "
+        "keine Wohnflächen sind, stimmt nicht mit der sich rechnerisch ergebenden Summe der einzelnen "
+        "Nutzflächen "
+        "überein.",
+        "hint GW2_1402 /GW2[1]/Ang_Befreiung[1]/Nicht_abgrenzbar[1]/E7441101[1]: " + kBeneficiary,
+        "hint GW2_1405 /GW2[1]/Ang_Wohn[1]/Ang_Durchschn[1]/Wohn_unter60[1]/Befreiung[1]/E7421103[1]: " +
+            kBeneficiary,
+        "hint GW2_1512 /GW2[1]/Ang_Befreiung[1]/Nicht_abgrenzbar[1]/E7441101[1]: " + fund,
+        "hint GW2_1505 /GW2[1]/Ang_Wohn[1]/Ang_Durchschn[1]/Wohn_unter60[1]/Befreiung[1]/E7421103[1]: " +
+            kTypeHint,
+        "hint GW2_714 /GW2[1]/Ang_Wohn[2]/Ang_Durchschn[1]/Weitere_Wohn[1]/E7403122[1]: Bei den weiteren "
+        "Wohnräumen "
+        "übersteigt die Summe der steuerfreien und der vergünstigten Flächen die gesamte Wohnfläche. Bitte "
+        "prüfen Sie "
+        "Ihre Angaben. Sofern die Summe der steuerfreien und der vergünstigten Flächen ausschließlich "
+        "aufgrund von "
+        "Rundungen auf volle Quadratmeter bei den steuerfreien/vergünstigten Flächen die gesamte Wohnfläche "
+        "übersteigt, kann dieser Hinweis ignoriert werden.",
+        "hint GW2_715 /GW2[1]/Ang_Wohn[2]/Weitere_Nutzflaechen[1]/Weitere_Nutzfl[1]/Einz[1]/E7421504[1]: Bei "
+        "den "
+        "weiteren Nutzflächen, die keine Wohnflächen sind, übersteigt die Summe der begünstigten und der "
+        "vergünstigten "
+        "Flächen die Nutzfläche (Lage der Räume: $#1$; Nutzung: Büro). Bitte prüfen Sie Ihre Angaben. Sofern "
+        "die "
+        "Summe der begünstigten und der vergünstigten Flächen ausschließlich aufgrund von Rundungen auf "
+        "volle "
+        "Quadratmeter bei den begünstigen/vergünstigten Flächen die Nutzfläche übersteigt, kann dieser "
+        "Hinweis "
+        "ignoriert werden.",
+        kErrors,
+    };
+    const gswert_test::GshostRun run = check("annex-exemptions.xml", "--both");
+    EXPECT_EQ(run.status, 2) << run.out;
+    EXPECT_EQ(linesOf(run.out, annexRules()), lines) << run.out;
+}
+
+TEST(PropertyAnnexEndToEnd, MonumentAndConcessionOnUndevelopedLand) {
+    const std::string given =
+        "Sie haben auf der Anlage Grundstück bei den Angaben zu Grundsteuervergünstigungen erklärt, dass für "
+        "den "
+        "gesamten Grundbesitz die Voraussetzungen für eine Ermäßigung der Steuermesszahl vorliegen und haben "
+        "dazu die "
+        "Art der Vergünstigung angegeben. ";
+    const std::vector<std::string> lines{
+        "error GW2_700 /GW2[1]/Ang_Verguenstigung[1]/Gesamt[1]/E7421365[1]: Auf einem unbebauten Grundstück "
+        "kann sich "
+        "kein Gebäude, das ein Baudenkmal im Sinne des jeweiligen Landesdenkmalschutzgesetzes ist, befinden. "
+        "Bitte "
+        "prüfen Sie Ihre Eingaben.",
+        "hint GW2_1601 /GW2[1]/Ang_Verguenstigung[1]/Gesamt[1]/E7441201[1]: " + given +
+            "Laut den auf dem Hauptvordruck zur Art der wirtschaftlichen Einheit vorgenommenen Eintragungen "
+            "handelt es "
+            "sich jedoch um ein unbebautes Grundstück. Für unbebaute Grundstücke können die Ermäßigungen der "
+            "Steuermesszahl nach § 15 Absatz 2, 3 oder 4 GrStG nicht gewährt werden. Bitte prüfen Sie Ihre "
+            "Angaben.",
+        "hint GW2_1602 /GW2[1]/Ang_Verguenstigung[1]/Gesamt[1]/E7441201[1]: " + given +
+            "Laut der auf der Anlage Grundstück getätigten Angabe zur Art des Grundstücks handelt es sich "
+            "jedoch um ein "
+            "unbebautes Grundstück. Für unbebaute Grundstücke können die Ermäßigungen der Steuermesszahl "
+            "nach § 15 "
+            "Absatz 2, 3 oder 4 GrStG nicht gewährt werden. Bitte prüfen Sie Ihre Angaben.",
+        kErrors,
+    };
+    const gswert_test::GshostRun run = check("annex-monument.xml", "--both");
+    EXPECT_EQ(run.status, 2) << run.out;
+    EXPECT_EQ(linesOf(run.out, annexRules()), lines) << run.out;
 }
 
 }  // namespace

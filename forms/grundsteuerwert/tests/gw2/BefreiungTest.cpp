@@ -31,3 +31,26 @@ TEST(GW2WholeExemption, PartialExemptionsBesideTheWholeProperty) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::string k010 =
+    "Bei einer vollständigen Steuerbefreiung sind Angaben zur Verwendung eines räumlich nicht "
+    "abgrenzbaren Teils des Grundbesitzes für steuerbegünstigte Zwecke nicht zulässig.";
+
+TEST(GW2WholeExemption, InseparablePartBesideTheWholeProperty) {
+    const Value whole = v("E7401362", {1, 1, 1, 1}, "3");
+    const Value part = v("E7441101", {1, 1, 1, 1}, "1");
+    expectCases({
+        {"both codes", &gw::mvk_GW4_010, {whole, part}, {error("GW4_010", "E7401362", {1, 1, 1, 1}, k010)}},
+        {"the whole property alone", &gw::mvk_GW4_010, {whole}, {}},
+        {"the inseparable part alone", &gw::mvk_GW4_010, {part}, {}},
+        {"not restricted",
+         &gw::mvk_GW4_010,
+         {whole, part},
+         {error("GW4_010", "E7401362", {1, 1, 1, 1}, k010)},
+         {2}},
+    });
+}
+
+}  // namespace

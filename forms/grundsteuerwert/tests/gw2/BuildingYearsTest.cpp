@@ -109,3 +109,45 @@ TEST(GW2BuildingYears, AgainstTheAssessmentYearAndTheCurrentYear) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::string kRenovation =
+    "Das Jahr der Kernsanierung kann nicht vor dem Baujahr (=Zeitpunkt der erstmaligen Bezugsfertigkeit) "
+    "liegen.";
+
+TEST(GW2BuildingYears, CoreRenovationBeforeTheYearOfConstruction) {
+    expectCases({
+        {"built 1995, renovated 1990",
+         &gw::mvk_GW2_Wohngrundstuecke_Kernsanierung_vor_Baujahr,
+         {building("E7403114", 1, "1995"), building("E7403115", 1, "1990")},
+         {error("Grundsteuer_2", "E7403115", {1, 1, 1}, kRenovation)}},
+        {"renovated 1995",
+         &gw::mvk_GW2_Wohngrundstuecke_Kernsanierung_vor_Baujahr,
+         {building("E7403114", 1, "1995"), building("E7403115", 1, "1995")},
+         {}},
+        {"renovated 2001",
+         &gw::mvk_GW2_Wohngrundstuecke_Kernsanierung_vor_Baujahr,
+         {building("E7403114", 1, "1995"), building("E7403115", 1, "2001")},
+         {}},
+        {"no renovation",
+         &gw::mvk_GW2_Wohngrundstuecke_Kernsanierung_vor_Baujahr,
+         {building("E7403114", 1, "1995")},
+         {}},
+        {"non-residential: built 1995, renovated 1990",
+         &gw::mvk_GW2_Nichtwohngrundstuecke_Kernsanierung_vor_Baujahr,
+         {building("E7403220", 2, "1995"), building("E7403221", 2, "1990")},
+         {error("Grundsteuer_3", "E7403221", {1, 2, 1}, kRenovation)}},
+        {"non-residential: renovated 1995",
+         &gw::mvk_GW2_Nichtwohngrundstuecke_Kernsanierung_vor_Baujahr,
+         {building("E7403220", 1, "1995"), building("E7403221", 1, "1995")},
+         {}},
+        {"restricted away",
+         &gw::mvk_GW2_Nichtwohngrundstuecke_Kernsanierung_vor_Baujahr,
+         {building("E7403220", 1, "1995"), building("E7403221", 1, "1990")},
+         {},
+         {2}},
+    });
+}
+
+}  // namespace

@@ -65,3 +65,29 @@ TEST(GW2NonResidentialBuildings, MissingDetails) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::string kCivilDefence =
+    "Die angegebene Fläche für den Zivilschutz übersteigt die gesamte Bruttogrundfläche "
+    "des Gebäudes.";
+
+TEST(GW2NonResidentialBuildings, CivilDefenceWithinTheGrossFloorArea) {
+    Rule rule = &gw::mvk_GW2_Flaeche_Zivilschutz_groesser_Bruttogrundflaeche;
+    expectCases({
+        {"120 against 100",
+         rule,
+         {building("E7403230", 1, "100"), building("E7403241", 1, "120")},
+         {error("Grundsteuer_4", "E7403241", {1, 1, 1}, kCivilDefence)}},
+        {"equal", rule, {building("E7403230", 1, "100"), building("E7403241", 1, "100")}, {}},
+        {"no gross floor area", rule, {building("E7403241", 1, "120")}, {}},
+        {"each building on its own",
+         rule,
+         {building("E7403230", 1, "200"), building("E7403241", 1, "120"), building("E7403230", 2, "100"),
+          building("E7403241", 2, "120")},
+         {error("Grundsteuer_4", "E7403241", {1, 2, 1}, kCivilDefence)}},
+        {"restricted away", rule, {building("E7403230", 1, "100"), building("E7403241", 1, "120")}, {}, {2}},
+    });
+}
+
+}  // namespace

@@ -303,3 +303,136 @@ TEST(GW2ResidentialBuildings, FiveOwnersAndOneCompleteBuildingAreSilent) {
 }
 
 }  // namespace
+
+namespace {
+
+const std::string k19 =
+    "Bei den Angaben zu Wohnungen mit einer Wohnfläche bis unter 60 m² ist die angegebene gesamte "
+    "Wohnfläche höher als die Maximalsumme der Wohnflächen der einzelnen Wohnungen.";
+const std::string k20 =
+    "Bei den Angaben zu Wohnungen mit einer Wohnfläche von 60 m² bis unter 100 m² ist die angegebene "
+    "gesamte Wohnfläche höher als die Maximalsumme der Wohnflächen der einzelnen Wohnungen.";
+const std::string k6 =
+    "Bei den Angaben zu Wohnungen mit einer Wohnfläche von 60 m² bis unter 100 m² ist die angegebene "
+    "gesamte Wohnfläche niedriger als die Summe der Wohnflächen der einzelnen Wohnungen.";
+const std::string k7 =
+    "Bei den Angaben zu Wohnungen mit einer Wohnfläche von 100 m² und mehr ist die angegebene "
+    "gesamte Wohnfläche niedriger als die Summe der Wohnflächen der einzelnen Wohnungen.";
+const std::string k072 =
+    "Sie haben die Summe der Nutzflächen, die keine Wohnflächen sind, angegeben. Es wurden jedoch "
+    "keine Nutzflächen, die keine Wohnflächen sind, erklärt.";
+const std::string k073 =
+    "Die Summe der Nutzflächen, die keine Wohnflächen sind, stimmt nicht mit der sich rechnerisch "
+    "ergebenden Summe der einzelnen Nutzflächen überein.";
+
+Value classField(const char* field, int n, const char* text) { return v(field, {1, n, 1, 1, 1}, text); }
+
+TEST(GW2ResidentialBuildings, LivingAreaAgainstTheNumberOfFlats) {
+    struct Row {
+        Rule rule;
+        const char* id;
+        const char* count;
+        const char* area;
+        const char* flats;
+        const char* total;
+        const std::string* message;  // null: no error
+    };
+    const std::vector<Row> rows{
+        {&gw::mvk_GW2_Maximalsumme_Wohnflaeche_20_bis_unter_60qm, "Grundsteuer_19", "E7403131", "E7403132",
+         "2", "121", &k19},
+        {&gw::mvk_GW2_Maximalsumme_Wohnflaeche_20_bis_unter_60qm, "Grundsteuer_19", "E7403131", "E7403132",
+         "2", "120", nullptr},
+        {&gw::mvk_GW2_Maximalsumme_Wohnflaeche_20_bis_unter_60qm, "Grundsteuer_19", "E7403131", "E7403132",
+         "0", "10", &k19},
+        {&gw::mvk_GW2_Maximalsumme_Wohnflaeche_60_bis_unter_100qm, "Grundsteuer_20", "E7403141", "E7403142",
+         "2", "201", &k20},
+        {&gw::mvk_GW2_Maximalsumme_Wohnflaeche_60_bis_unter_100qm, "Grundsteuer_20", "E7403141", "E7403142",
+         "2", "200", nullptr},
+        {&gw::mvk_GW2_Mindestsumme_Wohnflaeche_60_bis_unter_100qm, "Grundsteuer_6", "E7403141", "E7403142",
+         "2", "119", &k6},
+        {&gw::mvk_GW2_Mindestsumme_Wohnflaeche_60_bis_unter_100qm, "Grundsteuer_6", "E7403141", "E7403142",
+         "2", "120", nullptr},
+        {&gw::mvk_GW2_Mindestsumme_Wohnflaeche_60_bis_unter_100qm, "Grundsteuer_6", "E7403141", "E7403142",
+         "0", "10", nullptr},
+        {&gw::mvk_GW2_Mindestsumme_Wohnflaeche_ab_100qm, "Grundsteuer_7", "E7403151", "E7403152", "3", "299",
+         &k7},
+        {&gw::mvk_GW2_Mindestsumme_Wohnflaeche_ab_100qm, "Grundsteuer_7", "E7403151", "E7403152", "3", "300",
+         nullptr},
+        {&gw::mvk_GW2_Mindestsumme_Wohnflaeche_ab_100qm, "Grundsteuer_7", "E7403151", "E7403152", "", "50",
+         nullptr},
+        {&gw::mvk_GW2_Maximalsumme_Wohnflaeche_20_bis_unter_60qm, "Grundsteuer_19", "E7403131", "E7403132",
+         "2", "", nullptr},
+    };
+    std::vector<Case> cases;
+    for (const Row& r : rows) {
+        Values values{v("E7403114", {1, 1, 1}, "1990")};
+        if (*r.flats) values.push_back(classField(r.count, 1, r.flats));
+        if (*r.total) values.push_back(classField(r.area, 1, r.total));
+        cases.push_back({r.id, r.rule, values,
+                         r.message
+                             ? std::vector<std::string>{error(r.id, r.area, {1, 1, 1, 1, 1}, *r.message)}
+                             : std::vector<std::string>{}});
+        cases.push_back({"restricted away", r.rule, values, {}, {2}});
+    }
+    expectCases(cases);
+}
+
+TEST(GW2ResidentialBuildings, SumOfTheFurtherUsableAreas) {
+    const Value a10 = singleArea("E7421504", 1, 1, "10");
+    const Value a20 = singleArea("E7421504", 1, 2, "20");
+    expectCases({
+        {"30 with 10 and 20",
+         &gw::mvk_Summe_weitere_Nutzflaechen_fehlerhaft,
+         {usableSum(1, "30"), a10, a20},
+         {}},
+        {"25 with 10 and 20",
+         &gw::mvk_Summe_weitere_Nutzflaechen_fehlerhaft,
+         {usableSum(1, "25"), a10, a20},
+         {error("GW2_073", "E7423162", {1, 1, 1, 1, 1}, k073)}},
+        {"20 with 10, 10 and a third without area",
+         &gw::mvk_Summe_weitere_Nutzflaechen_fehlerhaft,
+         {usableSum(1, "20"), a10, singleArea("E7421504", 1, 2, "10"), singleArea("E7421502", 1, 3, "Dach"),
+          singleArea("E7421503", 1, 3, "Lager")},
+         {}},
+        {"a sum without single areas: 072",
+         &gw::mvk_Summe_weitere_Nutzflaechen_ohne_Einzelangaben,
+         {usableSum(1, "20")},
+         {error("GW2_072", "E7423162", {1, 1, 1, 1, 1}, k072)}},
+        {"a sum without single areas: no 073",
+         &gw::mvk_Summe_weitere_Nutzflaechen_fehlerhaft,
+         {usableSum(1, "20")},
+         {}},
+        {"single areas with location and use only",
+         &gw::mvk_Summe_weitere_Nutzflaechen_ohne_Einzelangaben,
+         {usableSum(1, "20"), singleArea("E7421502", 1, 1, "Dach"), singleArea("E7421503", 1, 1, "Lager")},
+         {error("GW2_072", "E7423162", {1, 1, 1, 1, 1}, k072)}},
+        {"a sum of 0 without single areas",
+         &gw::mvk_Summe_weitere_Nutzflaechen_ohne_Einzelangaben,
+         {usableSum(1, "0")},
+         {error("GW2_072", "E7423162", {1, 1, 1, 1, 1}, k072)}},
+        {"a sum of 0 with single areas of 0: 072",
+         &gw::mvk_Summe_weitere_Nutzflaechen_ohne_Einzelangaben,
+         {usableSum(1, "0"), singleArea("E7421504", 1, 1, "0")},
+         {}},
+        {"a sum of 0 with single areas of 0: 073",
+         &gw::mvk_Summe_weitere_Nutzflaechen_fehlerhaft,
+         {usableSum(1, "0"), singleArea("E7421504", 1, 1, "0")},
+         {}},
+        {"no sum", &gw::mvk_Summe_weitere_Nutzflaechen_fehlerhaft, {a10, a20}, {}},
+        {"a refused sum",
+         &gw::mvk_Summe_weitere_Nutzflaechen_ohne_Einzelangaben,
+         {singleArea("E7421502", 1, 1, "Dach"), usableSum(1, "-")},
+         {}},
+        {"the second building's sum wrong",
+         &gw::mvk_Summe_weitere_Nutzflaechen_fehlerhaft,
+         {usableSum(1, "30"), a10, a20, usableSum(2, "5"), singleArea("E7421504", 2, 1, "6")},
+         {error("GW2_073", "E7423162", {1, 2, 1, 1, 1}, k073)}},
+        {"restricted away",
+         &gw::mvk_Summe_weitere_Nutzflaechen_fehlerhaft,
+         {usableSum(1, "25"), a10, a20},
+         {},
+         {2}},
+    });
+}
+
+}  // namespace
