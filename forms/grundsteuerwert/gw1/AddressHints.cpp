@@ -1,9 +1,11 @@
-// Main form GW1: incomplete names and addresses of the receiving proxy, the community, the owners and their legal
-// representatives. Two families, one template with its members as rows of data: the second name line without the
-// first, and street or house number without a post-office box.
+// Incomplete names and addresses of the main form GW1 (the receiving proxy, the community, the owners and their
+// legal representatives) and of the property annex GW2 (the party obliged by a heritable building right). Two
+// families, one template with its members as rows of data: the second name line without the first, and street or
+// house number without a post-office box.
 
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw1/Sections.h"
+#include "grundsteuerwert/gw2/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
 
@@ -118,6 +120,26 @@ void mvk_GW1_915(const RuleObject&, MainValidatorController& c, const OuterIndic
                                "Beim gesetzlichen Vertreter/der gesetzlichen Vertreterin wurde keine Angabe zur "
                                "Hausnummer gemacht. Sofern die Adresse eine Hausnummer beinhaltet, ergänzen Sie diese "
                                "bitte."};
+    runGroup(c, outer, m);
+}
+
+void mvk_GW2_302(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const GroupMember m{
+        "GW2_302", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/GW2_302", &gw2::kAnschrErbauverpflicht, "E7424302",
+        "E7424101", false,
+        "Bei dem/der Erbbauverpflichteten beziehungsweise beim (wirtschaftlichen) Eigentümer/der (wirtschaftlichen) "
+        "Eigentümerin des Gebäudes auf fremden Grund und Boden wurde keine Angabe zur Straße gemacht. Sofern die "
+        "Adresse eine Straße beinhaltet, ergänzen Sie diese bitte."};
+    runGroup(c, outer, m);
+}
+
+void mvk_GW2_303(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const GroupMember m{
+        "GW2_303", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/GW2_303", &gw2::kAnschrErbauverpflicht, "E7424302",
+        "E7424201", false,
+        "Bei dem/der Erbbauverpflichteten beziehungsweise beim (wirtschaftlichen) Eigentümer/der (wirtschaftlichen) "
+        "Eigentümerin des Gebäudes auf fremden Grund und Boden wurde keine Angabe zur Hausnummer gemacht. Sofern die "
+        "Adresse eine Hausnummer beinhaltet, ergänzen Sie diese bitte."};
     runGroup(c, outer, m);
 }
 

@@ -1,9 +1,11 @@
-// Main form GW1: the postal addresses of the receiving proxy, the community, the owners and their legal
-// representatives. Five checks, each once per section: suffix only with a house number (A), a postcode (B),
-// a complete foreign address (C), a town (D), and only one kind of address (E).
+// The postal addresses of the main form GW1 (receiving proxy, community, owners and their legal representatives)
+// and of the property annex GW2 (the party obliged by a heritable building right). Five checks, each once per
+// section: suffix only with a house number (A), a postcode (B), a complete foreign address (C), a town (D), and
+// only one kind of address (E).
 
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw1/Sections.h"
+#include "grundsteuerwert/gw2/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
 
@@ -43,6 +45,9 @@ const AddressSection kOwner{&kEigentuemer, Expected::kByOwnershipRelation, "E740
 const AddressSection kRepresentative{&kGesVertreter, Expected::kAlways, "E7415401", "E7415501", "E7415502",
                                      "E7415601", "E7415602", "E7415603", "E7415702", "E7415701"};
 
+const AddressSection kObligedParty{&gw2::kAnschrErbauverpflicht, Expected::kAlways, "E7424101", "E7424201",
+                                   "E7424202", "E7424301", "E7424302", "E7424303", "E7434401", "E7434402"};
+
 // References to fields of the address's section.
 FieldReferences refs(const AddressSection& s, std::initializer_list<const char*> ids) {
     FieldReferences out;
@@ -65,6 +70,8 @@ const AddressRule kSuffixRules[] = {
     {{"GW1_036", "/GW1/Ang_Gemeinschaften/GW1_036", kError, "E7414526", kSuffixMessage}, &kCommunity},
     {{"GW1_044", "/GW1/Eigentuemer/GW1_044", kError, "E7404526", kSuffixMessage}, &kOwner},
     {{"GW1_057", "/GW1/Eigentuemer/Ges_Vertreter/GW1_057", kError, "E7415502", kSuffixMessage}, &kRepresentative},
+    {{"GW2_031", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/GW2_031", kError, "E7424202", kSuffixMessage},
+     &kObligedParty},
 };
 
 void suffixWithoutNumber(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
@@ -115,6 +122,11 @@ const AddressRule kPostcodeRules[] = {
       "Bei der Adresse des gesetzlichen Vertreters / der gesetzlichen Vertreterin muss die Postleitzahl (Inland) "
       "beziehungsweise die Postleitzahl (Ausland) angegeben werden."},
      &kRepresentative},
+    {{"GW2_032", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/GW2_032", kError, "E7424301",
+      "Bei der Adresse des/der Erbbauverpflichteten beziehungsweise des (wirtschaftlichen) Eigentümers / der "
+      "(wirtschaftlichen) Eigentümerin des Gebäudes auf fremdem Grund und Boden muss die Postleitzahl angegeben "
+      "werden."},
+     &kObligedParty},
 };
 
 void postcodeRequired(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
@@ -125,7 +137,7 @@ void postcodeRequired(MainValidatorController& c, const OuterIndices& outer, std
 }
 
 // Template C: exactly one of the foreign pair (first, second) is filled; no test of the section.
-// Anchor: the second field of the pair.
+// Anchor: the second field of the pair in the main form, the first in the annex.
 struct ForeignAddressRule {
     RuleDef def;
     const AddressSection* address;
@@ -152,6 +164,12 @@ const ForeignAddressRule kForeignAddressRules[] = {
       "erklärt. Bei einer Auslandsanschrift müssen die Postleitzahl (Ausland) und das Land (Ausland) angegeben "
       "werden."},
      &kRepresentative, "E7415701", "E7415702"},
+    {{"GW2_050", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/GW2_050", kError, "E7434401",
+      "Bei der Adresse des/der Erbbauverpflichteten beziehungsweise des (wirtschaftlichen) Eigentümers/der "
+      "(wirtschaftlichen) Eigentümerin des Gebäudes auf fremdem Grund und Boden wurde eine Auslandsanschrift "
+      "erklärt. Bei einer Auslandsanschrift müssen die Postleitzahl (Ausland) und das Land (Ausland) angegeben "
+      "werden."},
+     &kObligedParty, "E7434401", "E7434402"},
 };
 
 void foreignAddressIncomplete(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
@@ -175,6 +193,10 @@ const AddressRule kTownRules[] = {
     {{"GW1_060", "/GW1/Eigentuemer/Ges_Vertreter/GW1_060", kError, "E7415603",
       "Bei der Adresse des gesetzlichen Vertreters / der gesetzlichen Vertreterin ist der Ort anzugeben."},
      &kRepresentative},
+    {{"GW2_033", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/GW2_033", kError, "E7424303",
+      "Bei der Adresse des/der Erbbauverpflichteten beziehungsweise des (wirtschaftlichen) Eigentümers / der "
+      "(wirtschaftlichen) Eigentümerin des Gebäudes auf fremdem Grund und Boden ist der Ort anzugeben."},
+     &kObligedParty},
 };
 
 void townRequired(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
@@ -197,6 +219,11 @@ const AddressRule kOneAddressRules[] = {
     {{"GW1_048", "/GW1/Eigentuemer/GW1_048", kError, "E7404524", kOneAddressMessage}, &kOwner},
     {{"GW1_061", "/GW1/Eigentuemer/Ges_Vertreter/GW1_061", kError, "E7415401", kOneAddressMessage},
      &kRepresentative},
+    {{"GW2_036", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/GW2_036", kError, "E7424101",
+      "Bitte geben Sie nur genau eine Adresse des/der Erbbauverpflichteten beziehungsweise des (wirtschaftlichen) "
+      "Eigentümers/der (wirtschaftlichen) Eigentümerin des Gebäudes auf fremdem Grund und Boden an (entweder "
+      "inländische Straßenadresse oder Großkundenadresse, inländische Postfachadresse, Auslandsadresse)."},
+     &kObligedParty},
 };
 
 void onlyOneAddress(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
@@ -278,6 +305,22 @@ void mvk_GW1_060(const RuleObject&, MainValidatorController& c, const OuterIndic
 }
 void mvk_GW1_061(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     onlyOneAddress(c, outer, "GW1_061");
+}
+
+void mvk_GW2_031(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    suffixWithoutNumber(c, outer, "GW2_031");
+}
+void mvk_GW2_032(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    postcodeRequired(c, outer, "GW2_032");
+}
+void mvk_GW2_050(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    foreignAddressIncomplete(c, outer, "GW2_050");
+}
+void mvk_GW2_033(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    townRequired(c, outer, "GW2_033");
+}
+void mvk_GW2_036(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    onlyOneAddress(c, outer, "GW2_036");
 }
 
 }  // namespace nubo_grundsteuerwert_2

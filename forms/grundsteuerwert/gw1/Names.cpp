@@ -1,8 +1,10 @@
-// Main form GW1: salutation key and name of every group of persons that is filled in (receiving proxy, community
-// block, owners, legal representatives), and the receiving proxy's telephone number.
+// Salutation key and name of every group of persons that is filled in (on the main form GW1 the receiving proxy,
+// the community block, the owners and their legal representatives; on the property annex GW2 the party obliged by
+// a heritable building right), and the receiving proxy's telephone number.
 
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw1/Sections.h"
+#include "grundsteuerwert/gw2/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
 
@@ -54,6 +56,16 @@ const PresentGroupField kPresentGroupFields[] = {
       "Beim gesetzlichen Vertreter / der gesetzlichen Vertreterin fehlen die Angaben zum Namen beziehungsweise "
       "Firmennamen."},
      &kGesVertreter, "E7415201", "E7415301"},
+    {{"GW2_029", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/GW2_029", kError, "E7424001",
+      "Bitte geben Sie den Namen beziehungsweise Firmennamen des/der Erbbauverpflichteten beziehungsweise des "
+      "(wirtschaftlichen) Eigentümers / der (wirtschaftlichen) Eigentümerin des Gebäudes auf fremdem Grund und Boden "
+      "an."},
+     &gw2::kAnschrErbauverpflicht, "E7424001", nullptr},
+    {{"GW2_301", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/GW2_301", kHint, "E7423901",
+      "Sie haben bei dem/der Erbbauverpflichteten beziehungsweise beim (wirtschaftlichen) Eigentümer/der "
+      "(wirtschaftlichen) Eigentümerin des Gebäudes auf fremden Grund und Boden keine Angaben im Feld \"Vorname\" "
+      "gemacht. Bei einer Person ergänzen Sie bitte den Vornamen, sofern dieser existiert."},
+     &gw2::kAnschrErbauverpflicht, "E7423901", nullptr},
 };
 
 void presentGroupField(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
@@ -102,6 +114,14 @@ void mvk_GW1_054(const RuleObject&, MainValidatorController& c, const OuterIndic
 
 void mvk_GW1_055(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     presentGroupField(c, outer, "GW1_055");
+}
+
+void mvk_GW2_029(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    presentGroupField(c, outer, "GW2_029");
+}
+
+void mvk_GW2_301(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    presentGroupField(c, outer, "GW2_301");
 }
 
 }  // namespace nubo_grundsteuerwert_2

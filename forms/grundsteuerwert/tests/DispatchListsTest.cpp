@@ -46,7 +46,7 @@ TEST(GrundsteuerwertDispatchLists, BuiltListsFollowTheFullOrder) {
         built += named.list->size();
     }
     EXPECT_EQ(nubo_grundsteuerwert_2::namedRuleLists().size(), lists.size());
-    EXPECT_EQ(built, 180u);
+    EXPECT_EQ(built, 310u);
 }
 
 std::vector<std::string> namesOf(nubo::forms::RuleList list) {

@@ -87,10 +87,11 @@ TEST(ValidatorStep, CodesOfTheDeclarationsFindings) {
             call.add(v.path, v.indices, v.text);
         call.add("/GW2/Ang_Grundstuecksart/E7401322", {1, 1, 1}, "2");
         EXPECT_EQ(call.run(step), 610001002);
-        ASSERT_EQ(call.results.errors.size(), 1u);
+        // GW1_001, and GW2_004 and GW2_009 for the annex without plot data and residential buildings.
+        ASSERT_EQ(call.results.errors.size(), 3u);
         EXPECT_EQ(call.results.errors[0].regelId, "GW1_001");
         EXPECT_EQ(call.results.errors[0].nachricht, "Auf dem Vordruck Hauptvordruck wurden keine Angaben getätigt.");
-        EXPECT_TRUE(scope.logger.contains("Es wurden 1 Plausibilisierungsfehler gefunden", 2));
+        EXPECT_TRUE(scope.logger.contains("Es wurden 3 Plausibilisierungsfehler gefunden", 2));
     }
 }
 

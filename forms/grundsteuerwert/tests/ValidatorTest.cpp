@@ -68,8 +68,9 @@ TEST(GrundsteuerwertValidator, GW1_001WithoutAndWithTheMainForm) {
         add(daten, "/GW2/Ang_Grundstuecksart/E7401322", {1, 1, 1}, "2");
         Check check;
         check.run(validator, daten, 0);
-        EXPECT_EQ(check.ruleIds(), (std::vector<std::string>{"GW1_001"}));
-        ASSERT_EQ(check.ergebnis.findings.size(), 1u);
+        // The annex without plot data and without residential buildings: GW2_004 and GW2_009 as well.
+        EXPECT_EQ(check.ruleIds(), (std::vector<std::string>{"GW1_001", "GW2_004", "GW2_009"}));
+        ASSERT_EQ(check.ergebnis.findings.size(), 3u);
         EXPECT_EQ(check.ergebnis.findings[0].kind, "Fehler");
         EXPECT_EQ(check.ergebnis.findings[0].path, "/GW1/Ang_Feststellung/E7401311");
         EXPECT_EQ(check.ergebnis.findings[0].text, "Auf dem Vordruck Hauptvordruck wurden keine Angaben getätigt.");

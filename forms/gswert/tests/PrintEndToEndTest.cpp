@@ -74,7 +74,7 @@ std::string textOf(const fs::path& pdf) {
 
 const char* const kHead =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
-    "version=\"11\"><TransferHeader version=\"11\"><Verfahren>ElsterErklaerung</Verfahren><DatenArt>%s</DatenArt>"
+    "version=\"11\"><TransferHeader version=\"11\"><Verfahren>QuarinErklaerung</Verfahren><DatenArt>%s</DatenArt>"
     "<Vorgang>send-Auth</Vorgang><HerstellerID>74931</HerstellerID></TransferHeader><DatenTeil>";
 
 std::string head(const std::string& datenArt) {
