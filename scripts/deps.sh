@@ -5,7 +5,7 @@ PKGS="cmake ninja-build g++ ccache pkg-config python3 \
 libxerces-c-dev libpcre2-dev pcre2-utils zlib1g-dev gzip \
 libboost-dev libboost-thread-dev libboost-date-time-dev libboost-system-dev libboost-iostreams-dev \
 libgtest-dev libgmock-dev libbenchmark-dev libtsan2 \
-clang-14 libfuzzer-14-dev libclang-rt-14-dev \
+clang-14 clang-format-14 libfuzzer-14-dev libclang-rt-14-dev \
 libacl1-dev \
 libcairo2-dev fonts-dejavu-core poppler-utils \
 libxml2-utils libxerces-c-samples valgrind unicode-data tzdata publicsuffix python3-stdnum"

@@ -1,11 +1,12 @@
 #!/bin/sh
-# Checks the layering of the includes, builds everything and runs all tests.
+# Checks the layering of the includes and the formatting, builds everything and runs all tests.
 #   --sanitize  the same under ASan+UBSan in build-asan/
 #   --tsan      the concurrent-check test under ThreadSanitizer in build-tsan/ (only the targets it needs)
 set -e
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 python3 scripts/check_layers.py
+./scripts/check_format.sh
 if [ "$1" = "--sanitize" ]; then
     [ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUBO_SANITIZE=ON -DNUBO_BENCH=OFF >/dev/null
     cmake --build build-asan -j "$(nproc)"
@@ -19,7 +20,8 @@ if [ "$1" = "--tsan" ]; then
         build-tsan/bin/gswert_tests --gtest_filter='ConcurrentChecks.*'
     exit 0
 fi
-./scripts/build.sh
+# CI treats warnings as errors.
+if [ -n "$CI" ]; then ./scripts/build.sh -DNUBO_WERROR=ON; else ./scripts/build.sh; fi
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 if [ -x scripts/fuzz.sh ]; then
     ./scripts/fuzz.sh --brief

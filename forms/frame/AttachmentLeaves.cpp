@@ -6,8 +6,4 @@ Cond hasRepeatedValues(const Eval& x, const FieldReferences& refs) {
     return Cond([&x, &refs]() { return x.controller().hasRepeatedValues(x.state(), refs); });
 }
 
-NumValue summe(const Eval& x, const FieldReferences& refs) {
-    return NumValue(&x, [&x, &refs]() { return x.controller().summe(x.state(), refs); });
-}
-
 } // namespace nubo::forms

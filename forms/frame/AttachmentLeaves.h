@@ -4,6 +4,7 @@
 // among the filled instances, and the sum over the instances. References are kept by address and must outlive the
 // rule call (rule statics or locals).
 
+#include "frame/NumberLeaves.h"
 #include "frame/RuleFrame.h"
 
 namespace nubo::forms {
@@ -12,10 +13,6 @@ namespace nubo::forms {
 // the first field holds numbers, else as texts), Unknown instead of True with a filter; else False.
 Cond hasRepeatedValues(const Eval& x, const FieldReferences& refs);
 
-// The sum over every instance the references name; an instance that is not applicable makes it invalid.
-NumValue summe(const Eval& x, const FieldReferences& refs);
-
 Cond hasRepeatedValues(const Eval&, FieldReferences&&) = delete;
-NumValue summe(const Eval&, FieldReferences&&) = delete;
 
 } // namespace nubo::forms

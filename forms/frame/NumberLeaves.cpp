@@ -9,10 +9,6 @@ NumValue summe(const Eval& x, const FieldReferences& refs) {
     return NumValue(&x, [&x, &refs]() { return x.controller().summe(x.state(), refs); });
 }
 
-NumValue yearOf(const Eval& x, const DateValue& date) {
-    return NumValue(&x, [&x, date]() { return x.controller().yearOf(date()); });
-}
-
 NumValue roundDown(const Eval& x, const NumValue& number, int decimals) {
     return NumValue(&x, [&x, number, decimals]() { return x.controller().roundDown(number(), decimals); });
 }

@@ -4,6 +4,7 @@
 // rounding, the product, and comparisons that read their right operand before their left one. References are
 // kept by address and must outlive the rule call (rule statics or locals).
 
+#include "frame/DateLeaves.h"
 #include "frame/RuleFrame.h"
 
 namespace nubo::forms {
@@ -12,9 +13,6 @@ namespace nubo::forms {
 // number as soon as a visited instance is not applicable. Computed afresh each time it is read.
 NumValue summe(const Eval& x, const FieldReferences& refs);
 NumValue summe(const Eval& x, FieldReferences&& refs) = delete;
-
-// The year of the date as a number; the invalid number for an invalid date.
-NumValue yearOf(const Eval& x, const DateValue& date);
 
 // The number rounded to the decimals toward minus infinity (roundDown) or plus infinity (roundUp).
 NumValue roundDown(const Eval& x, const NumValue& number, int decimals);

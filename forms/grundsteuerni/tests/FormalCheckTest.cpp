@@ -120,8 +120,10 @@ TEST(GrundsteuerNIFormalCheck, ValuesOfTheFormats) {
         Declaration d;
         d.add(c.path, c.indices, c.value);
         std::vector<std::string> errors;
+        // The values' own formal errors; a lone value of an owner also lacks the owner's key field, which the
+        // occurrence rules report.
         for (const auto& f : d.check(0))
-            if (f.rulePath == "formalePruefung") {
+            if (f.rulePath == "formalePruefung" && f.ruleId != "mandatoryField") {
                 EXPECT_EQ(f.path, c.path);
                 errors.push_back(f.ruleId + ": " + f.text);
             }

@@ -83,13 +83,14 @@ std::string head(const std::string& datenArt) {
     return text;
 }
 
-// A declaration block: a sole owner and the given parcel rows, on the street given.
+// A declaration block: a sole owner, the given parcel rows on the street given, and the property annex with
+// their area.
 std::string declarationBlock(const std::string& ticket, const std::string& street, int parcels) {
     std::string rows;
     for (int i = 1; i <= parcels; ++i)
         rows += "<Einz><E7401141>Mitte</E7401141><E7401142>1234</E7401142><E7401143>3</E7401143><E7401144>" +
                 std::to_string(100 + i) + "</E7401144><E7401145>2</E7401145><E7411001>412</E7411001>"
-                "<E7410702>1</E7410702><E7410703>1</E7410703></Einz>";
+                "<E7410702>1</E7410702><E7410703>1</E7410703><E7410704>1</E7410704></Einz>";
     return "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>" + ticket +
            "</NutzdatenTicket><Empfaenger id=\"F\">1121</Empfaenger></NutzdatenHeader><Nutzdaten><E88 "
            "xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\"><GW1>"
@@ -100,18 +101,20 @@ std::string declarationBlock(const std::string& ticket, const std::string& stree
            "<E7404513>Mustermann</E7404513><E7404511>Erika</E7404511><E7404524>Hauptstraße</E7404524>"
            "<E7404525>12</E7404525><E7404540>10115</E7404540><E7404522>Berlin</E7404522><E7404573>1121081508150"
            "</E7404573><E7404519>86095742719</E7404519><Anteil><E7404570>1</E7404570><E7404571>1</E7404571>"
-           "</Anteil></Eigentuemer></GW1><Vorsatz><Unterfallart>88</Unterfallart><Vorgang>01</Vorgang>"
+           "</Anteil></Eigentuemer></GW1><GW2><Ang_Grundstuecksart><E7401322>1</E7401322></Ang_Grundstuecksart>"
+           "<Ang_Grund><Ang_Flaeche><E7403010>" + std::to_string(412 * parcels) + "</E7403010><E7403011>350,00</E7403011></Ang_Flaeche></Ang_Grund></GW2>"
+           "<Vorsatz><Unterfallart>88</Unterfallart><Vorgang>01</Vorgang>"
            "<StNr>1121081508150</StNr><Zeitraum>2025</Zeitraum><AbsName>Erika Mustermann</AbsName><AbsStr>Hauptstraße 12</AbsStr><AbsPlz>10115</AbsPlz>"
            "<AbsOrt>Berlin</AbsOrt><Copyright>Beispielsoftware GmbH</Copyright><OrdNrArt>S</OrdNrArt>"
            "<Rueckuebermittlung><Bescheid>2</Bescheid></Rueckuebermittlung></Vorsatz></E88></Nutzdaten>"
            "</Nutzdatenblock>";
 }
 
-// The lines of such a block's printout: the title, and each block with values its heading and one row per
+// The lines of the main form's part of such a block's printout: the title, and each block with values its heading and one row per
 // value (the Vorsatz with the TeleNummer and the office number the processing adds, and its return-delivery
 // group).
 int declarationLines(int parcels) {
-    const int vorsatz = 1 + 10 + 2 + (1 + 1), feststellung = 1 + 2, lage = 1 + 4, gemarkungen = 1 + 8 * parcels,
+    const int vorsatz = 1 + 10 + 2 + (1 + 1), feststellung = 1 + 2, lage = 1 + 4, gemarkungen = 1 + 9 * parcels,
               eigentum = 1 + 1, eigentuemer = 1 + 11 + 2;
     return 1 + vorsatz + feststellung + lage + gemarkungen + eigentum + eigentuemer;
 }
@@ -119,6 +122,14 @@ int declarationLines(int parcels) {
 int pagesFor(int lines) {
     const int perPage = nubo::standin::PrintPageLayout::linesPerPage();
     return (lines + perPage - 1) / perPage;
+}
+
+// The property annex starts a page of its own: its title, the kind of property and the land area, each block
+// with its heading.
+constexpr int kAnnexLines = 1 + (1 + 1) + (1 + 2);
+
+int declarationPages(int parcels) {
+    return pagesFor(declarationLines(parcels)) + pagesFor(kAnnexLines);
 }
 
 TEST(PrintEndToEnd, OnePdfPerBlockUnderTheRequestedName) {
@@ -143,8 +154,8 @@ TEST(PrintEndToEnd, OnePdfPerBlockUnderTheRequestedName) {
     EXPECT_NE(text2.find("Eigentümerinnen und Eigentümer"), std::string::npos);
     EXPECT_EQ(text2.find("Lindenallee"), std::string::npos);
 
-    EXPECT_EQ(pagesOf(t1), pagesFor(declarationLines(1)));
-    EXPECT_EQ(pagesOf(t2), pagesFor(declarationLines(10)));
+    EXPECT_EQ(pagesOf(t1), declarationPages(1));
+    EXPECT_EQ(pagesOf(t2), declarationPages(10));
     EXPECT_GT(pagesOf(t2), 1);
     EXPECT_NE(text2.find("Seite 1 von " + std::to_string(pagesOf(t2))), std::string::npos);
 }
@@ -160,7 +171,10 @@ TEST(PrintEndToEnd, TheChangeNoticeEmbedsItsPdfs) {
                "<Name_Firma2>Mustermann</Name_Firma2><IdNr>86095742719</IdNr><Str>Hauptstraße</Str><HausNr>12</HausNr>"
                "<Plz>10115</Plz><Ort>Berlin</Ort><Eigenschaft_Anzeigepflichtige_Entitaet>1"
                "</Eigenschaft_Anzeigepflichtige_Entitaet></Anzeigepflichtige_Entitaet><Lage><Str>" +
-               street + "</Str><HausNr>12</HausNr><Plz>10115</Plz><Ort>Berlin</Ort></Lage></Aenderungsanzeige>"
+               street + "</Str><HausNr>12</HausNr><Plz>10115</Plz><Ort>Berlin</Ort></Lage><Aenderungsart><Aenderung_Sonstiges>"
+               "<Sonstige_Aenderungen>X</Sonstige_Aenderungen></Aenderung_Sonstiges></Aenderungsart>"
+               "<Aenderungsbeschreibung><Aenderungsbeschreibung_Freitext>Anbau einer Garage"
+               "</Aenderungsbeschreibung_Freitext></Aenderungsbeschreibung></Aenderungsanzeige>"
                "</GrundsteuerAendAZ></Nutzdaten></Nutzdatenblock>";
     };
     // The change notice takes one block per transfer.
