@@ -13,7 +13,8 @@ struct EmbeddedTable {
 };
 
 // The municipality table "gemarkungen": UTF-8, lines ended by CR LF (none after the last), values separated
-// by ";", a header line naming the columns Bundesland, Gemeindeschluessel, Gemeinde, Gemarkung, Gemarkungsnummer.
+// by ";", a header line naming the columns Bundesland, Gemeindeschluessel, Gemeinde, Gemarkung,
+// Gemarkungsnummer.
 const EmbeddedTable& gemarkungenTable();
 
 // The print templates of the federal forms ("2_grundsteuerwert.xml", "2_grundsteueraendaz.xml"), UTF-8 XML.

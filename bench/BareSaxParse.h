@@ -21,6 +21,7 @@ inline void bareSaxParse(const std::string& xml) {
     xercesc::DefaultHandler handler;
     parser->setContentHandler(&handler);
     parser->setErrorHandler(&handler);
-    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "document", false);
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "document",
+                                      false);
     parser->parse(source);
 }

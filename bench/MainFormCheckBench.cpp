@@ -7,8 +7,8 @@
 //   (d) a document twice as large in every list, error rules only.
 // After the runs each case prints its ratio to the bare parse (fastest run against fastest run) and its peak
 // heap over the document size.
-// Targets: at most 4 times the bare parse with errors only, 5 times with hints; peak heap at most 10 times the
-// document; the doubled document at most doubles time and memory.
+// Targets: at most 4 times the bare parse with errors only, 5 times with hints; peak heap at most 10 times
+// the document; the doubled document at most doubles time and memory.
 //
 //   bench_WholeCheckBench --write-documents=DIR   writes the documents (and a small one) into DIR and ends
 
@@ -66,7 +66,7 @@ void release(void* p) {
     live.fetch_sub(*reinterpret_cast<std::size_t*>(base), std::memory_order_relaxed);
     std::free(base);
 }
-} // namespace heap
+}  // namespace heap
 
 namespace {
 
@@ -95,30 +95,39 @@ const std::vector<Case> kCases{
 };
 
 // A declaration of a built plot whose parcels are listed on the main form: every row with Gemarkung, parcel
-// number, area, a share of 1/1 and the land value it belongs to; the property annex gives the sum of the areas,
-// so the area-sum condition holds. Owners give salutation, name, date of birth, address and their share. Its findings are the hints on
-// details a declaration may leave out; with sharedIdNumber every owner gives the same identification number.
+// number, area, a share of 1/1 and the land value it belongs to; the property annex gives the sum of the
+// areas, so the area-sum condition holds. Owners give salutation, name, date of birth, address and their
+// share. Its findings are the hints on details a declaration may leave out; with sharedIdNumber every owner
+// gives the same identification number.
 std::string makeTransfer(const Document& d) {
     std::string xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
-        "version=\"11\"><TransferHeader version=\"11\"><Verfahren>QuarinErklaerung</Verfahren><DatenArt>Grundsteuerwert"
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin "
+        "xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
+        "version=\"11\"><TransferHeader "
+        "version=\"11\"><Verfahren>QuarinErklaerung</Verfahren><DatenArt>Grundsteuerwert"
         "</DatenArt><Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil><Nutzdatenblock><NutzdatenHeader "
-        "version=\"11\"><NutzdatenTicket>B-1</NutzdatenTicket><Empfaenger id=\"F\">1121</Empfaenger></NutzdatenHeader>"
-        "<Nutzdaten><E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\">"
-        "<GW1><Ang_Feststellung><E7401311>1</E7401311><E7401310>1</E7401310></Ang_Feststellung><Lage><E7401124>"
-        "Hauptstra&#223;e</E7401124><E7401125>1</E7401125><E7401121>10115</E7401121><E7401122>Berlin</E7401122></Lage>"
+        "version=\"11\"><NutzdatenTicket>B-1</NutzdatenTicket><Empfaenger "
+        "id=\"F\">1121</Empfaenger></NutzdatenHeader>"
+        "<Nutzdaten><E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" "
+        "version=\"2\">"
+        "<GW1><Ang_Feststellung><E7401311>1</E7401311><E7401310>1</E7401310></"
+        "Ang_Feststellung><Lage><E7401124>"
+        "Hauptstra&#223;e</E7401124><E7401125>1</E7401125><E7401121>10115</E7401121><E7401122>Berlin</"
+        "E7401122></Lage>"
         "<Eigentumsverh><E7401340>7</E7401340></Eigentumsverh>";
     xml.reserve(static_cast<std::size_t>(d.owners) * 520 + static_cast<std::size_t>(d.parcels) * 140 + 4096);
     const std::string shareDenominator = std::to_string(d.owners);
     for (int i = 1; i <= d.owners; ++i) {
         const std::string n = std::to_string(i);
         xml += "<Eigentuemer><Beteiligter>" + n + "</Beteiligter><E7404510>03</E7404510><E7404518>" +
-               (i % 28 + 1 < 10 ? "0" : "") + std::to_string(i % 28 + 1) + ".0" + std::to_string(i % 9 + 1) + "." +
-               std::to_string(1930 + i % 70) + "</E7404518><E7404513>Mustermann</E7404513><E7404511>Erika " + n +
+               (i % 28 + 1 < 10 ? "0" : "") + std::to_string(i % 28 + 1) + ".0" + std::to_string(i % 9 + 1) +
+               "." + std::to_string(1930 + i % 70) +
+               "</E7404518><E7404513>Mustermann</E7404513><E7404511>Erika " + n +
                "</E7404511><E7404524>Musterstra&#223;e</E7404524><E7404525>" + std::to_string(i % 200 + 1) +
                "</E7404525><E7404540>10115</E7404540><E7404522>Berlin</E7404522>" +
                std::string(d.sharedIdNumber ? "<E7404519>86095742719</E7404519>" : "") +
-               "<Anteil><E7404570>1</E7404570><E7404571>" + shareDenominator + "</E7404571></Anteil></Eigentuemer>";
+               "<Anteil><E7404570>1</E7404570><E7404571>" + shareDenominator +
+               "</E7404571></Anteil></Eigentuemer>";
     }
     xml += "<Gemarkungen>";
     long long areaSum = 0;
@@ -157,8 +166,10 @@ struct Plugin {
         if (!handle)
             return;
         nubo::standin::StandInPluginRegistry registry;
-        reinterpret_cast<bool (*)(iface::PluginRegistry*)>(::dlsym(handle, "nubo_plugin2_initialize"))(&registry);
-        factory = reinterpret_cast<decltype(factory)>(::dlsym(handle, "nubo_plugin_get_dataprocessing_service_grundsteuerwert"));
+        reinterpret_cast<bool (*)(iface::PluginRegistry*)>(::dlsym(handle, "nubo_plugin2_initialize"))(
+            &registry);
+        factory = reinterpret_cast<decltype(factory)>(
+            ::dlsym(handle, "nubo_plugin_get_dataprocessing_service_grundsteuerwert"));
         defdaten = nubo::standin::ReferenceData::fromFile(nubo::standin::ReferenceData::defaultFixturePath());
     }
 };
@@ -178,7 +189,8 @@ Outcome wholeCheck(const std::string& xml, bool hints) {
     data.options.fehlerPruefung = true;
     data.options.hinweisPruefung = hints;
     nubo::standin::StandInResultList results;
-    std::unique_ptr<iface::IQuarinDataProcessingService> service(plugin().factory(new nubo::standin::StandInHostContext()));
+    std::unique_ptr<iface::IQuarinDataProcessingService> service(
+        plugin().factory(new nubo::standin::StandInHostContext()));
     Outcome outcome;
     outcome.code = service->read(&data);
     if (outcome.code == 0)
@@ -225,12 +237,19 @@ void BM_WholeCheck(benchmark::State& st) {
     heap::peak.store(before);
     checkOutcomes[c] = wholeCheck(xml, which.hints);
     checkPeakBytes[c] = heap::peak.load() - before;
-    timed(st, checkSeconds[c], xml.size(), [&] { benchmark::DoNotOptimize(wholeCheck(xml, which.hints).code); });
+    timed(st, checkSeconds[c], xml.size(),
+          [&] { benchmark::DoNotOptimize(wholeCheck(xml, which.hints).code); });
     st.SetLabel(which.label);
 }
 
-BENCHMARK(BM_BareSaxParse)->DenseRange(0, static_cast<int>(kDocuments.size()) - 1)->MinTime(1.0)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeCheck)->DenseRange(0, static_cast<int>(kCases.size()) - 1)->MinTime(2.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSaxParse)
+    ->DenseRange(0, static_cast<int>(kDocuments.size()) - 1)
+    ->MinTime(1.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeCheck)
+    ->DenseRange(0, static_cast<int>(kCases.size()) - 1)
+    ->MinTime(2.0)
+    ->Unit(benchmark::kMillisecond);
 
 int writeDocuments(const std::string& dir) {
     std::vector<Document> all = kDocuments;
@@ -243,7 +262,8 @@ int writeDocuments(const std::string& dir) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             return 1;
         }
-        std::printf("%s: %d owners, %d parcel rows, %zu bytes\n", path.c_str(), d.owners, d.parcels, xml.size());
+        std::printf("%s: %d owners, %d parcel rows, %zu bytes\n", path.c_str(), d.owners, d.parcels,
+                    xml.size());
     }
     return 0;
 }
@@ -255,21 +275,23 @@ void printSummary() {
             continue;
         const double bytes = static_cast<double>(transfer(d).size());
         const double peakMb = static_cast<double>(checkPeakBytes[c]) / 1e6;
-        std::printf("%s: %zu bytes, result %d, %zu findings; check %.2f ms, bare parse %.2f ms, ratio %.2f (target "
-                    "<= %.0f); peak heap %.1f MB = %.1f x the document (target <= 10)\n",
-                    kCases[c].label, transfer(d).size(), checkOutcomes[c].code, checkOutcomes[c].findings,
-                    checkSeconds[c] * 1e3, bareSeconds[d] * 1e3, checkSeconds[c] / bareSeconds[d],
-                    kCases[c].hints ? 5.0 : 4.0, peakMb, static_cast<double>(checkPeakBytes[c]) / bytes);
+        std::printf(
+            "%s: %zu bytes, result %d, %zu findings; check %.2f ms, bare parse %.2f ms, ratio %.2f (target "
+            "<= %.0f); peak heap %.1f MB = %.1f x the document (target <= 10)\n",
+            kCases[c].label, transfer(d).size(), checkOutcomes[c].code, checkOutcomes[c].findings,
+            checkSeconds[c] * 1e3, bareSeconds[d] * 1e3, checkSeconds[c] / bareSeconds[d],
+            kCases[c].hints ? 5.0 : 4.0, peakMb, static_cast<double>(checkPeakBytes[c]) / bytes);
     }
     // (d) against (a): the document doubled.
     if (checkSeconds[0] > 0 && checkSeconds[3] > 0 && checkPeakBytes[0] > 0)
-        std::printf("doubled document: %.2f x the size, %.2f x the time, %.2f x the peak heap (targets <= 2)\n",
-                    static_cast<double>(transfer(2).size()) / static_cast<double>(transfer(0).size()),
-                    checkSeconds[3] / checkSeconds[0],
-                    static_cast<double>(checkPeakBytes[3]) / static_cast<double>(checkPeakBytes[0]));
+        std::printf(
+            "doubled document: %.2f x the size, %.2f x the time, %.2f x the peak heap (targets <= 2)\n",
+            static_cast<double>(transfer(2).size()) / static_cast<double>(transfer(0).size()),
+            checkSeconds[3] / checkSeconds[0],
+            static_cast<double>(checkPeakBytes[3]) / static_cast<double>(checkPeakBytes[0]));
 }
 
-} // namespace
+}  // namespace
 
 void* operator new(std::size_t size) { return heap::allocate(size); }
 void* operator new[](std::size_t size) { return heap::allocate(size); }

@@ -1,12 +1,12 @@
-// A whole check of generated declarations (read, formal check and rules through the plug-in, as the host calls
-// it) against a bare SAX parse of the same transfer document. Federal declarations (gswert) grow from 10 owners
-// and 99 parcel rows to 999 owners and 9,999 parcel rows, plus the largest size with all owners giving one
-// identification number (the repetition rule reports every owner). Lower Saxony declarations (gsni) grow from
-// 1/100 and 1/10 to the maximum declaration, plus two variants of it: the buildings beside one block of parcel
-// rows (blocks and buildings share one level, so its largest occurrence is the buildings'), and one
-// identification number and one running number per block everywhere. After the runs the ratio to the bare
-// parse, the growth per size and the peak heap of one check of each document are printed. Targets: at most 4
-// times the bare parse, linear growth, peak memory at most 10 times the document.
+// A whole check of generated declarations (read, formal check and rules through the plug-in, as the host
+// calls it) against a bare SAX parse of the same transfer document. Federal declarations (gswert) grow from
+// 10 owners and 99 parcel rows to 999 owners and 9,999 parcel rows, plus the largest size with all owners
+// giving one identification number (the repetition rule reports every owner). Lower Saxony declarations
+// (gsni) grow from 1/100 and 1/10 to the maximum declaration, plus two variants of it: the buildings beside
+// one block of parcel rows (blocks and buildings share one level, so its largest occurrence is the
+// buildings'), and one identification number and one running number per block everywhere. After the runs the
+// ratio to the bare parse, the growth per size and the peak heap of one check of each document are printed.
+// Targets: at most 4 times the bare parse, linear growth, peak memory at most 10 times the document.
 
 #include <benchmark/benchmark.h>
 
@@ -31,9 +31,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <new>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -61,31 +61,39 @@ void release(void* p) {
     live.fetch_sub(*reinterpret_cast<std::size_t*>(base), std::memory_order_relaxed);
     std::free(base);
 }
-} // namespace heap
+}  // namespace heap
 
 namespace {
 
-// A federal declaration without errors, so the run measures the check of valid data (its only findings are the
-// hints on details a declaration may leave out, such as house numbers, about four per owner): land and forestry
-// with its parcels in GW3, a known Gemarkung, owners with salutation and address, Flur numbers within their three
-// digits. With sharedIdNumber every owner gives the same identification number, so GW1_1013 reports each of them.
+// A federal declaration without errors, so the run measures the check of valid data (its only findings are
+// the hints on details a declaration may leave out, such as house numbers, about four per owner): land and
+// forestry with its parcels in GW3, a known Gemarkung, owners with salutation and address, Flur numbers
+// within their three digits. With sharedIdNumber every owner gives the same identification number, so
+// GW1_1013 reports each of them.
 std::string makeFederalTransfer(int owners, int parcels, bool sharedIdNumber) {
     std::string xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
-        "version=\"11\"><TransferHeader version=\"11\"><Verfahren>QuarinErklaerung</Verfahren><DatenArt>Grundsteuerwert"
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin "
+        "xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
+        "version=\"11\"><TransferHeader "
+        "version=\"11\"><Verfahren>QuarinErklaerung</Verfahren><DatenArt>Grundsteuerwert"
         "</DatenArt><Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil><Nutzdatenblock><NutzdatenHeader "
-        "version=\"11\"><NutzdatenTicket>B-1</NutzdatenTicket><Empfaenger id=\"F\">1121</Empfaenger></NutzdatenHeader>"
-        "<Nutzdaten><E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\">"
-        "<GW1><Ang_Feststellung><E7401311>2</E7401311><E7401310>3</E7401310></Ang_Feststellung><Lage><E7401124>"
+        "version=\"11\"><NutzdatenTicket>B-1</NutzdatenTicket><Empfaenger "
+        "id=\"F\">1121</Empfaenger></NutzdatenHeader>"
+        "<Nutzdaten><E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" "
+        "version=\"2\">"
+        "<GW1><Ang_Feststellung><E7401311>2</E7401311><E7401310>3</E7401310></"
+        "Ang_Feststellung><Lage><E7401124>"
         "Hauptstra&#223;e</E7401124><E7401121>10115</E7401121><E7401122>Berlin</E7401122></Lage>"
         "<Eigentumsverh><E7401340>7</E7401340></Eigentumsverh>";
     for (int i = 1; i <= owners; ++i) {
         const std::string n = std::to_string(i);
-        xml += "<Eigentuemer><Beteiligter>" + n + "</Beteiligter><E7404510>02</E7404510><E7404511>Mustermann " + n +
+        xml += "<Eigentuemer><Beteiligter>" + n +
+               "</Beteiligter><E7404510>02</E7404510><E7404511>Mustermann " + n +
                "</E7404511><E7404524>Musterstra&#223;e</E7404524><E7404540>10115</E7404540>"
                "<E7404522>Berlin</E7404522>" +
-               std::string(sharedIdNumber ? "<E7404519>86095742719</E7404519>" : "") + "<Anteil><E7404570>1</E7404570><E7404571>" +
-               std::to_string(owners) + "</E7404571></Anteil></Eigentuemer>";
+               std::string(sharedIdNumber ? "<E7404519>86095742719</E7404519>" : "") +
+               "<Anteil><E7404570>1</E7404570><E7404571>" + std::to_string(owners) +
+               "</E7404571></Anteil></Eigentuemer>";
     }
     xml += "</GW1><GW3><Ang_Grundsteuerwert><Ang_Flurstuecke>";
     for (int i = 1; i <= parcels; ++i) {
@@ -94,16 +102,17 @@ std::string makeFederalTransfer(int owners, int parcels, bool sharedIdNumber) {
                std::to_string((i - 1) % 999 + 1) + "</E7402112><E7402113>" + std::to_string(i * 7) +
                "</E7402113><E7402114>120</E7402114></Flurstueck>";
     }
-    xml += "</Ang_Flurstuecke></Ang_Grundsteuerwert></GW3><Vorsatz><Zeitraum>2025</Zeitraum></Vorsatz></E88>"
-           "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
+    xml +=
+        "</Ang_Flurstuecke></Ang_Grundsteuerwert></GW3><Vorsatz><Zeitraum>2025</Zeitraum></Vorsatz></E88>"
+        "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
     return xml;
 }
 
 // The shape of a Lower Saxony declaration: owners; parcel rows of the property annex in blocks of one
 // municipality each, the first row with 99 unbuilt and 99 built land parts; buildings, the first with 99
-// separable parts and 99 reduction entries; agricultural parcels with 8 uses each. With shared, every owner gives
-// one identification number and every row of a block one running number. Valid data but for one error: a
-// declaration with both annexes is not a built property (GW1_019).
+// separable parts and 99 reduction entries; agricultural parcels with 8 uses each. With shared, every owner
+// gives one identification number and every row of a block one running number. Valid data but for one error:
+// a declaration with both annexes is not a built property (GW1_019).
 struct NiShape {
     int owners, blocks, rowsPerBlock, buildings, farmParcels;
     bool shared;
@@ -112,61 +121,82 @@ struct NiShape {
 std::string makeNiTransfer(const NiShape& n) {
     auto num = [](int i) { return std::to_string(i); };
     std::string xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
-        "version=\"11\"><TransferHeader version=\"11\"><Verfahren>QuarinErklaerung</Verfahren><DatenArt>GrundsteuerNI"
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin "
+        "xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
+        "version=\"11\"><TransferHeader "
+        "version=\"11\"><Verfahren>QuarinErklaerung</Verfahren><DatenArt>GrundsteuerNI"
         "</DatenArt><Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil><Nutzdatenblock><NutzdatenHeader "
-        "version=\"11\"><NutzdatenTicket>B-1</NutzdatenTicket><Empfaenger id=\"F\">2313</Empfaenger></NutzdatenHeader>"
-        "<Nutzdaten><E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerni/e88/v2\" version=\"2\">"
-        "<GW1><Ang_Feststellung><E7401313>1</E7401313><E7401310>2</E7401310></Ang_Feststellung><Lage><E7401124>"
+        "version=\"11\"><NutzdatenTicket>B-1</NutzdatenTicket><Empfaenger "
+        "id=\"F\">2313</Empfaenger></NutzdatenHeader>"
+        "<Nutzdaten><E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerni/e88/v2\" "
+        "version=\"2\">"
+        "<GW1><Ang_Feststellung><E7401313>1</E7401313><E7401310>2</E7401310></"
+        "Ang_Feststellung><Lage><E7401124>"
         "Lange Stra&#223;e</E7401124><E7401125>12</E7401125><E7401121>38100</E7401121><E7401122>Braunschweig"
         "</E7401122></Lage><Eigentumsverh><E7401340>7</E7401340></Eigentumsverh>";
     for (int i = 1; i <= n.owners; ++i)
-        xml += "<Eigentuemer><Beteiligter>" + num(i) + "</Beteiligter><E7404510>02</E7404510><E7404511>Mustermann " +
-               num(i) + "</E7404511><E7404524>Musterstra&#223;e</E7404524><E7404540>38100</E7404540>"
+        xml += "<Eigentuemer><Beteiligter>" + num(i) +
+               "</Beteiligter><E7404510>02</E7404510><E7404511>Mustermann " + num(i) +
+               "</E7404511><E7404524>Musterstra&#223;e</E7404524><E7404540>38100</E7404540>"
                "<E7404522>Braunschweig</E7404522>" +
                std::string(n.shared ? "<E7404519>86095742719</E7404519>" : "") +
-               "<Anteil><E7404570>1</E7404570><E7404571>" + num(n.owners) + "</E7404571></Anteil></Eigentuemer>";
+               "<Anteil><E7404570>1</E7404570><E7404571>" + num(n.owners) +
+               "</E7404571></Anteil></Eigentuemer>";
     xml += "</GW1><GW2><Ang_Grund>";
     for (int b = 1; b <= n.blocks; ++b) {
-        xml += "<Aufstellung><Ang_Gemeinde><E7423510>Braunschweig</E7423510></Ang_Gemeinde><Ang_GemarkungFlur>";
+        xml +=
+            "<Aufstellung><Ang_Gemeinde><E7423510>Braunschweig</E7423510></Ang_Gemeinde><Ang_GemarkungFlur>";
         for (int r = 1; r <= n.rowsPerBlock; ++r) {
             const int row = (b - 1) * n.rowsPerBlock + r;
-            xml += "<GemarkungFlur><FlurstueckNr>" + num(n.shared ? 1 : r) + "</FlurstueckNr><E7423511>Braunschweig"
-                   "</E7423511><E7423513>" + num((row - 1) % 999 + 1) + "</E7423513><E7423514>" + num(row % 99999 + 1) +
+            xml += "<GemarkungFlur><FlurstueckNr>" + num(n.shared ? 1 : r) +
+                   "</FlurstueckNr><E7423511>Braunschweig"
+                   "</E7423511><E7423513>" +
+                   num((row - 1) % 999 + 1) + "</E7423513><E7423514>" + num(row % 99999 + 1) +
                    "</E7423514><E7423512>1234</E7423512><E7423517>120</E7423517><E7423518>1</E7423518>"
                    "<E7423516>120</E7423516>";
             if (row == 1)
                 for (int k = 1; k <= 99; ++k)
-                    xml += "<Unbebautes_Grundstueck><E7440501>Fl&#228;che " + num(k) + "</E7440501><E7440502>1"
-                           "</E7440502></Unbebautes_Grundstueck><Bebautes_Grundstueck><E7440506>Geb&#228;ude " + num(k) +
-                           "</E7440506><E7440507>1</E7440507></Bebautes_Grundstueck>";
+                    xml +=
+                        "<Unbebautes_Grundstueck><E7440501>Fl&#228;che " + num(k) +
+                        "</E7440501><E7440502>1"
+                        "</E7440502></Unbebautes_Grundstueck><Bebautes_Grundstueck><E7440506>Geb&#228;ude " +
+                        num(k) + "</E7440506><E7440507>1</E7440507></Bebautes_Grundstueck>";
             xml += "</GemarkungFlur>";
         }
         xml += "</Ang_GemarkungFlur></Aufstellung>";
     }
     xml += "</Ang_Grund><Ang_Wohn>";
     for (int w = 1; w <= n.buildings; ++w) {
-        xml += "<Ang_WohnEinz><E7423611>Wohnung " + num(w) + "</E7423611><E7423615>80</E7423615><E7423616>1"
+        xml += "<Ang_WohnEinz><E7423611>Wohnung " + num(w) +
+               "</E7423611><E7423615>80</E7423615><E7423616>1"
                "</E7423616>";
         if (w == 1)
             for (int k = 1; k <= 99; ++k)
-                xml += "<Abgrenzbar><E7440801>Teil " + num(k) + "</E7440801><E7440802>1</E7440802></Abgrenzbar>"
-                       "<Teil_Ermaessigung><E7445502>Teil " + num(k) + "</E7445502><E7422001>1</E7422001><E7422003>01"
+                xml += "<Abgrenzbar><E7440801>Teil " + num(k) +
+                       "</E7440801><E7440802>1</E7440802></Abgrenzbar>"
+                       "<Teil_Ermaessigung><E7445502>Teil " +
+                       num(k) +
+                       "</E7445502><E7422001>1</E7422001><E7422003>01"
                        "</E7422003></Teil_Ermaessigung>";
         xml += "</Ang_WohnEinz>";
     }
-    xml += "</Ang_Wohn></GW2><GW3><Ang_Grundsteuerwert><Ang_Gemeinde><Bundesland_GW3>NI</Bundesland_GW3><E7402118>"
-           "Braunschweig</E7402118></Ang_Gemeinde><Ang_Flurstuecke>";
+    xml +=
+        "</Ang_Wohn></GW2><GW3><Ang_Grundsteuerwert><Ang_Gemeinde><Bundesland_GW3>NI</"
+        "Bundesland_GW3><E7402118>"
+        "Braunschweig</E7402118></Ang_Gemeinde><Ang_Flurstuecke>";
     for (int i = 1; i <= n.farmParcels; ++i) {
-        xml += "<Flurstueck><FlurstueckNr>" + num(i) + "</FlurstueckNr><E7402119>Braunschweig</E7402119><E7402111>030101"
-               "</E7402111><E7402112>" + num((i - 1) % 999 + 1) + "</E7402112><E7402113>" + num(i) +
+        xml += "<Flurstueck><FlurstueckNr>" + num(i) +
+               "</FlurstueckNr><E7402119>Braunschweig</E7402119><E7402111>030101"
+               "</E7402111><E7402112>" +
+               num((i - 1) % 999 + 1) + "</E7402112><E7402113>" + num(i) +
                "</E7402113><E7402115>8000</E7402115>";
         for (int k = 1; k <= 8; ++k)
             xml += "<Nutzung><E7402121>" + num(k) + "</E7402121><E7402122>1000</E7402122></Nutzung>";
         xml += "</Flurstueck>";
     }
-    xml += "</Ang_Flurstuecke></Ang_Grundsteuerwert></GW3><Vorsatz><Zeitraum>2022</Zeitraum></Vorsatz></E88>"
-           "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
+    xml +=
+        "</Ang_Flurstuecke></Ang_Grundsteuerwert></GW3><Vorsatz><Zeitraum>2022</Zeitraum></Vorsatz></E88>"
+        "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
     return xml;
 }
 
@@ -184,7 +214,8 @@ struct Plugin {
         if (!handle)
             return;
         nubo::standin::StandInPluginRegistry registry;
-        reinterpret_cast<bool (*)(iface::PluginRegistry*)>(::dlsym(handle, "nubo_plugin2_initialize"))(&registry);
+        reinterpret_cast<bool (*)(iface::PluginRegistry*)>(::dlsym(handle, "nubo_plugin2_initialize"))(
+            &registry);
         factory = reinterpret_cast<decltype(factory)>(
             ::dlsym(handle, ("nubo_plugin_get_dataprocessing_service_" + form).c_str()));
         defdaten = nubo::standin::ReferenceData::fromFile(nubo::standin::ReferenceData::defaultFixturePath());
@@ -214,19 +245,34 @@ const std::vector<Case>& cases() {
     static const std::vector<Case> all{
         {"federal: 10 owners, 99 parcels", gswert, [] { return makeFederalTransfer(10, 99, false); }},
         {"federal: 100 owners, 999 parcels", gswert, [] { return makeFederalTransfer(100, 999, false); }, 0},
-        {"federal: 999 owners, 9999 parcels", gswert, [] { return makeFederalTransfer(999, 9999, false); }, 1},
+        {"federal: 999 owners, 9999 parcels", gswert, [] { return makeFederalTransfer(999, 9999, false); },
+         1},
         {"federal: 999 owners sharing one identification number, 9999 parcels", gswert,
          [] { return makeFederalTransfer(999, 9999, true); }},
         {"NI 1/100: 10 owners, 99 parcel rows in 1 block, 999 buildings, 99 agricultural parcels", gsni,
-         [] { return makeNiTransfer({10, 1, 99, 999, 99, false}); }},
+         [] {
+             return makeNiTransfer({10, 1, 99, 999, 99, false});
+         }},
         {"NI 1/10: 100 owners, 999 parcel rows in 10 blocks, 9999 buildings, 999 agricultural parcels", gsni,
-         [] { return makeNiTransfer({100, 10, 100, 9999, 999, false}); }, 4},
-        {"NI maximum: 999 owners, 9999 parcel rows in 100 blocks, 99999 buildings, 9999 agricultural parcels", gsni,
-         [] { return makeNiTransfer({999, 100, 100, 99999, 9999, false}); }, 5},
+         [] {
+             return makeNiTransfer({100, 10, 100, 9999, 999, false});
+         },
+         4},
+        {"NI maximum: 999 owners, 9999 parcel rows in 100 blocks, 99999 buildings, 9999 agricultural parcels",
+         gsni,
+         [] {
+             return makeNiTransfer({999, 100, 100, 99999, 9999, false});
+         },
+         5},
         {"NI (a): 99999 buildings beside one block of 9999 parcel rows", gsni,
-         [] { return makeNiTransfer({999, 1, 9999, 99999, 9999, false}); }},
-        {"NI (b): one identification number at all owners, one running number at the rows of each block", gsni,
-         [] { return makeNiTransfer({999, 100, 100, 99999, 9999, true}); }},
+         [] {
+             return makeNiTransfer({999, 1, 9999, 99999, 9999, false});
+         }},
+        {"NI (b): one identification number at all owners, one running number at the rows of each block",
+         gsni,
+         [] {
+             return makeNiTransfer({999, 100, 100, 99999, 9999, true});
+         }},
     };
     return all;
 }
@@ -244,7 +290,8 @@ int wholeCheck(Plugin& plugin, const std::string& xml) {
     data.options.fehlerPruefung = true;
     data.options.hinweisPruefung = true;
     nubo::standin::StandInResultList results;
-    std::unique_ptr<iface::IQuarinDataProcessingService> service(plugin.factory(new nubo::standin::StandInHostContext()));
+    std::unique_ptr<iface::IQuarinDataProcessingService> service(
+        plugin.factory(new nubo::standin::StandInHostContext()));
     int code = service->read(&data);
     if (code == 0)
         code = service->process(&data, &plugin.defdaten, &results);
@@ -277,7 +324,8 @@ void BM_WholeCheck(benchmark::State& st) {
     const std::size_t i = static_cast<std::size_t>(st.range(0));
     Plugin& plugin = cases()[i].plugin();
     if (!plugin.factory) {
-        st.SkipWithError("the plug-in library is not beside the benchmark (build the gswert and gsni targets)");
+        st.SkipWithError(
+            "the plug-in library is not beside the benchmark (build the gswert and gsni targets)");
         return;
     }
     wholeCheck(plugin, transfer(i));  // the validator's one-time initialisation is not part of the check
@@ -285,14 +333,15 @@ void BM_WholeCheck(benchmark::State& st) {
     heap::peak.store(before);
     checkCodes[i] = wholeCheck(plugin, transfer(i));
     checkPeakBytes[i] = heap::peak.load() - before;
-    timed(st, checkSeconds[i], transfer(i).size(), [&] { benchmark::DoNotOptimize(wholeCheck(plugin, transfer(i))); });
+    timed(st, checkSeconds[i], transfer(i).size(),
+          [&] { benchmark::DoNotOptimize(wholeCheck(plugin, transfer(i))); });
 }
 
 const int kLastCase = static_cast<int>(cases().size()) - 1;
 BENCHMARK(BM_BareSaxParse)->DenseRange(0, kLastCase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeCheck)->DenseRange(0, kLastCase)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 void* operator new(std::size_t size) { return heap::allocate(size); }
 void* operator new[](std::size_t size) { return heap::allocate(size); }
@@ -324,11 +373,12 @@ int main(int argc, char** argv) {
         if (bareSeconds[i] <= 0 || checkSeconds[i] <= 0)
             continue;
         const double bytes = static_cast<double>(transfer(i).size());
-        std::printf("%s, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, ratio %.2f (target <= 4.00), "
-                    "peak heap %.1f MB = %.1f x the document (target <= 10)",
-                    cases()[i].label.c_str(), transfer(i).size(), checkCodes[i], checkSeconds[i] * 1e3,
-                    bareSeconds[i] * 1e3, checkSeconds[i] / bareSeconds[i],
-                    static_cast<double>(checkPeakBytes[i]) / 1e6, static_cast<double>(checkPeakBytes[i]) / bytes);
+        std::printf(
+            "%s, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, ratio %.2f (target <= 4.00), "
+            "peak heap %.1f MB = %.1f x the document (target <= 10)",
+            cases()[i].label.c_str(), transfer(i).size(), checkCodes[i], checkSeconds[i] * 1e3,
+            bareSeconds[i] * 1e3, checkSeconds[i] / bareSeconds[i],
+            static_cast<double>(checkPeakBytes[i]) / 1e6, static_cast<double>(checkPeakBytes[i]) / bytes);
         const int from = cases()[i].grownFrom;
         if (from >= 0 && checkSeconds[from] > 0)
             std::printf(", time x%.1f for size x%.1f", checkSeconds[i] / checkSeconds[from],

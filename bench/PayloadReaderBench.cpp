@@ -27,20 +27,24 @@ using namespace quarinrules_54_0;
 namespace {
 
 std::string makePayload() {
-    std::string xml = "<E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\">"
-                      "<Vorsatz><Bundesfinanzamtsnummer>9198</Bundesfinanzamtsnummer><Zeitraum>2022</Zeitraum>"
-                      "</Vorsatz><GW1>";
+    std::string xml =
+        "<E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\">"
+        "<Vorsatz><Bundesfinanzamtsnummer>9198</Bundesfinanzamtsnummer><Zeitraum>2022</Zeitraum>"
+        "</Vorsatz><GW1>";
     for (int i = 1; i <= 999; ++i) {
         const std::string n = std::to_string(i);
         xml += "<Eigentuemer><Beteiligter>" + n + "</Beteiligter><E7404510>Mustermann " + n +
                "</E7404510><E7404511>02</E7404511><E7404519>Musterstra&#223;e " + n +
-               "</E7404519><Anteil><E7404570>1</E7404570><E7404571>" + n + "</E7404571></Anteil></Eigentuemer>";
+               "</E7404519><Anteil><E7404570>1</E7404570><E7404571>" + n +
+               "</E7404571></Anteil></Eigentuemer>";
     }
     xml += "</GW1><GW3><Ang_Flurstuecke>";
     for (int i = 1; i <= 9999; ++i) {
         const std::string n = std::to_string(i);
-        xml += "<Flurstueck><FlurstueckNr>" + n + "</FlurstueckNr><E7411001>Braunschweig</E7411001>"
-               "<E7411002>Lehndorf</E7411002><E7411003>" + n + "</E7411003><E7411004>" + std::to_string(i * 7) +
+        xml += "<Flurstueck><FlurstueckNr>" + n +
+               "</FlurstueckNr><E7411001>Braunschweig</E7411001>"
+               "<E7411002>Lehndorf</E7411002><E7411003>" +
+               n + "</E7411003><E7411004>" + std::to_string(i * 7) +
                "</E7411004><E7411005>120</E7411005></Flurstueck>";
     }
     xml += "</Ang_Flurstuecke></GW3></E88>";
@@ -58,7 +62,9 @@ public:
     std::string getWert(const IIdentifier&) const override { return std::string(); }
     std::string getIndexPfad(const IIdentifier& id) const override { return id.getPfadName(); }
     IDatenIterator* iterator() const override { return nullptr; }
-    void addWert(const IIdentifier& id, std::string value) override { count += id.getIndizes().size() + value.size(); }
+    void addWert(const IIdentifier& id, std::string value) override {
+        count += id.getIndizes().size() + value.size();
+    }
     std::size_t count = 0;
 };
 
@@ -105,12 +111,15 @@ void BM_PayloadReaderIntoDataMap(benchmark::State& st) {
     timed(st, storeSeconds, [] { benchmark::DoNotOptimize(readPayload<DatenImpl>(payload())); });
 }
 
-// A payload whose elements nest `depth` levels deep, and its read: one of 100,000 levels is refused at level 257.
+// A payload whose elements nest `depth` levels deep, and its read: one of 100,000 levels is refused at level
+// 257.
 std::string makeNestedPayload(std::size_t depth) {
     std::string xml = "<E88 version=\"2\"><GW1>";
-    for (std::size_t i = 2; i < depth; ++i) xml += "<Ebene>";
+    for (std::size_t i = 2; i < depth; ++i)
+        xml += "<Ebene>";
     xml += "1";
-    for (std::size_t i = 2; i < depth; ++i) xml += "</Ebene>";
+    for (std::size_t i = 2; i < depth; ++i)
+        xml += "</Ebene>";
     return xml + "</GW1></E88>";
 }
 
@@ -144,15 +153,16 @@ BENCHMARK(BM_PayloadReader)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PayloadReaderIntoDataMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PayloadReaderNested)->Arg(256)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     xercesc::XMLPlatformUtils::Initialize();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     if (bareSeconds > 0) {
-        std::printf("payload of %zu bytes: reader / bare parse = %.2f (target <= 3.00); with data map = %.2f\n",
-                    payload().size(), readerSeconds / bareSeconds, storeSeconds / bareSeconds);
+        std::printf(
+            "payload of %zu bytes: reader / bare parse = %.2f (target <= 3.00); with data map = %.2f\n",
+            payload().size(), readerSeconds / bareSeconds, storeSeconds / bareSeconds);
     }
     for (const auto& [depth, seconds] : nestedSeconds) {
         std::printf("payload nested %lld levels deep: %s in %.3f ms (%.1f x the read of 256 levels)\n",

@@ -1,7 +1,7 @@
 // The print of generated declarations through the gswert plug-in (read and process with a print request, then
 // the print run with the stand-in engine, PDF written) beside their whole check (read and process), from 10
-// owners and 99 parcel rows to 999 owners and 9,999 parcel rows. After the runs the time of the print, its ratio
-// to the check, the pages made and the growth per size are printed; the print should grow linearly.
+// owners and 99 parcel rows to 999 owners and 9,999 parcel rows. After the runs the time of the print, its
+// ratio to the check, the pages made and the growth per size are printed; the print should grow linearly.
 
 #include <benchmark/benchmark.h>
 
@@ -92,7 +92,7 @@ void BM_Print(benchmark::State& st) {
 BENCHMARK(BM_Check)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Print)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     xercesc::XMLPlatformUtils::Initialize();
@@ -102,13 +102,15 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < 3; ++i) {
         if (checkSeconds[i] <= 0 || printSeconds[i] <= 0)
             continue;
-        std::printf("%d owners, %d parcels: print %.1f ms (result %d, %d pages, PDF included), check %.1f ms, "
-                    "print/check %.2f",
-                    kSizes[i].owners, kSizes[i].parcels, printSeconds[i] * 1e3, printCodes[i], pages[i],
-                    checkSeconds[i] * 1e3, printSeconds[i] / checkSeconds[i]);
+        std::printf(
+            "%d owners, %d parcels: print %.1f ms (result %d, %d pages, PDF included), check %.1f ms, "
+            "print/check %.2f",
+            kSizes[i].owners, kSizes[i].parcels, printSeconds[i] * 1e3, printCodes[i], pages[i],
+            checkSeconds[i] * 1e3, printSeconds[i] / checkSeconds[i]);
         if (i > 0 && printSeconds[i - 1] > 0)
-            std::printf(", print time x%.1f for size x%.1f", printSeconds[i] / printSeconds[i - 1],
-                        static_cast<double>(transfer(i).size()) / static_cast<double>(transfer(i - 1).size()));
+            std::printf(
+                ", print time x%.1f for size x%.1f", printSeconds[i] / printSeconds[i - 1],
+                static_cast<double>(transfer(i).size()) / static_cast<double>(transfer(i - 1).size()));
         std::printf("\n");
     }
     std::remove(pdfName().c_str());

@@ -2,10 +2,10 @@
 // host calls it) against a bare SAX parse of the same transfer document. Sizes grow from 10 owners and 99
 // parcel rows to 999 owners and 9,999 parcel rows, plus the largest size with all owners giving one
 // identification number (the repetition rule reports every owner), and the largest size with a property annex
-// of 9,999 and of 99,999 buildings of each kind (checked with hints, and the larger once for errors only). After
-// the runs the ratio to the bare parse, the growth per size and the peak heap of one check of each document are
-// printed. Targets: at most 4 times the bare parse for errors only, 5 times with hints, linear growth, peak memory
-// at most 10 times the document.
+// of 9,999 and of 99,999 buildings of each kind (checked with hints, and the larger once for errors only).
+// After the runs the ratio to the bare parse, the growth per size and the peak heap of one check of each
+// document are printed. Targets: at most 4 times the bare parse for errors only, 5 times with hints, linear
+// growth, peak memory at most 10 times the document.
 
 #include <benchmark/benchmark.h>
 
@@ -30,9 +30,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -60,7 +60,7 @@ void release(void* p) {
     live.fetch_sub(*reinterpret_cast<std::size_t*>(base), std::memory_order_relaxed);
     std::free(base);
 }
-} // namespace heap
+}  // namespace heap
 
 namespace {
 
@@ -70,8 +70,12 @@ struct Size {
     int buildings = 0;  // residential and non-residential buildings each of a property annex
     bool hints = true;  // checked for hints as well as errors
 };
-const std::vector<Size> kSizes{{10, 99, false},          {100, 999, false},         {999, 9999, false},
-                               {999, 9999, true},        {999, 9999, false, 9999},  {999, 9999, false, 99999},
+const std::vector<Size> kSizes{{10, 99, false},
+                               {100, 999, false},
+                               {999, 9999, false},
+                               {999, 9999, true},
+                               {999, 9999, false, 9999},
+                               {999, 9999, false, 99999},
                                {999, 9999, false, 99999, false}};
 
 // A declaration without errors, so the run measures the check of valid data (its only findings are the hints
@@ -82,21 +86,28 @@ const std::vector<Size> kSizes{{10, 99, false},          {100, 999, false},     
 // With buildings, the declaration carries the largest property annex with that many buildings of each kind.
 std::string makeTransfer(int owners, int parcels, bool sharedIdNumber, int buildings) {
     std::string xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
-        "version=\"11\"><TransferHeader version=\"11\"><Verfahren>QuarinErklaerung</Verfahren><DatenArt>Grundsteuerwert"
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin "
+        "xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
+        "version=\"11\"><TransferHeader "
+        "version=\"11\"><Verfahren>QuarinErklaerung</Verfahren><DatenArt>Grundsteuerwert"
         "</DatenArt><Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil><Nutzdatenblock><NutzdatenHeader "
-        "version=\"11\"><NutzdatenTicket>B-1</NutzdatenTicket><Empfaenger id=\"F\">1121</Empfaenger></NutzdatenHeader>"
-        "<Nutzdaten><E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\">"
-        "<GW1><Ang_Feststellung><E7401311>2</E7401311><E7401310>3</E7401310></Ang_Feststellung><Lage><E7401124>"
+        "version=\"11\"><NutzdatenTicket>B-1</NutzdatenTicket><Empfaenger "
+        "id=\"F\">1121</Empfaenger></NutzdatenHeader>"
+        "<Nutzdaten><E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" "
+        "version=\"2\">"
+        "<GW1><Ang_Feststellung><E7401311>2</E7401311><E7401310>3</E7401310></"
+        "Ang_Feststellung><Lage><E7401124>"
         "Hauptstra&#223;e</E7401124><E7401121>10115</E7401121><E7401122>Berlin</E7401122></Lage>"
         "<Eigentumsverh><E7401340>7</E7401340></Eigentumsverh>";
     for (int i = 1; i <= owners; ++i) {
         const std::string n = std::to_string(i);
-        xml += "<Eigentuemer><Beteiligter>" + n + "</Beteiligter><E7404510>02</E7404510><E7404511>Mustermann " + n +
+        xml += "<Eigentuemer><Beteiligter>" + n +
+               "</Beteiligter><E7404510>02</E7404510><E7404511>Mustermann " + n +
                "</E7404511><E7404524>Musterstra&#223;e</E7404524><E7404540>10115</E7404540>"
                "<E7404522>Berlin</E7404522>" +
-               std::string(sharedIdNumber ? "<E7404519>86095742719</E7404519>" : "") + "<Anteil><E7404570>1</E7404570><E7404571>" +
-               std::to_string(owners) + "</E7404571></Anteil></Eigentuemer>";
+               std::string(sharedIdNumber ? "<E7404519>86095742719</E7404519>" : "") +
+               "<Anteil><E7404570>1</E7404570><E7404571>" + std::to_string(owners) +
+               "</E7404571></Anteil></Eigentuemer>";
     }
     xml += "</GW1><GW3><Ang_Grundsteuerwert><Ang_Flurstuecke>";
     for (int i = 1; i <= parcels; ++i) {
@@ -108,8 +119,9 @@ std::string makeTransfer(int owners, int parcels, bool sharedIdNumber, int build
     xml += "</Ang_Flurstuecke></Ang_Grundsteuerwert></GW3>";
     if (buildings > 0)
         xml += bench::propertyAnnex(buildings, buildings);
-    xml += "<Vorsatz><Zeitraum>2025</Zeitraum></Vorsatz></E88>"
-           "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
+    xml +=
+        "<Vorsatz><Zeitraum>2025</Zeitraum></Vorsatz></E88>"
+        "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
     return xml;
 }
 
@@ -117,7 +129,10 @@ const std::string& transfer(std::size_t i) {
     static std::map<std::size_t, std::string> cache;
     auto it = cache.find(i);
     if (it == cache.end())
-        it = cache.emplace(i, makeTransfer(kSizes[i].owners, kSizes[i].parcels, kSizes[i].sharedIdNumber, kSizes[i].buildings)).first;
+        it = cache
+                 .emplace(i, makeTransfer(kSizes[i].owners, kSizes[i].parcels, kSizes[i].sharedIdNumber,
+                                          kSizes[i].buildings))
+                 .first;
     return it->second;
 }
 
@@ -135,8 +150,10 @@ struct Plugin {
         if (!handle)
             return;
         nubo::standin::StandInPluginRegistry registry;
-        reinterpret_cast<bool (*)(iface::PluginRegistry*)>(::dlsym(handle, "nubo_plugin2_initialize"))(&registry);
-        factory = reinterpret_cast<decltype(factory)>(::dlsym(handle, "nubo_plugin_get_dataprocessing_service_grundsteuerwert"));
+        reinterpret_cast<bool (*)(iface::PluginRegistry*)>(::dlsym(handle, "nubo_plugin2_initialize"))(
+            &registry);
+        factory = reinterpret_cast<decltype(factory)>(
+            ::dlsym(handle, "nubo_plugin_get_dataprocessing_service_grundsteuerwert"));
         defdaten = nubo::standin::ReferenceData::fromFile(nubo::standin::ReferenceData::defaultFixturePath());
     }
 };
@@ -151,7 +168,8 @@ int wholeCheck(const std::string& xml, bool hints) {
     data.options.fehlerPruefung = true;
     data.options.hinweisPruefung = hints;
     nubo::standin::StandInResultList results;
-    std::unique_ptr<iface::IQuarinDataProcessingService> service(plugin().factory(new nubo::standin::StandInHostContext()));
+    std::unique_ptr<iface::IQuarinDataProcessingService> service(
+        plugin().factory(new nubo::standin::StandInHostContext()));
     int code = service->read(&data);
     if (code == 0)
         code = service->process(&data, &plugin().defdaten, &results);
@@ -192,7 +210,8 @@ void BM_WholeCheck(benchmark::State& st) {
     heap::peak.store(before);
     checkCodes[i] = wholeCheck(transfer(i), hints);
     checkPeakBytes[i] = heap::peak.load() - before;
-    timed(st, checkSeconds[i], transfer(i).size(), [&] { benchmark::DoNotOptimize(wholeCheck(transfer(i), hints)); });
+    timed(st, checkSeconds[i], transfer(i).size(),
+          [&] { benchmark::DoNotOptimize(wholeCheck(transfer(i), hints)); });
     st.counters["owners"] = kSizes[i].owners;
     st.counters["parcels"] = kSizes[i].parcels;
     st.counters["buildings"] = kSizes[i].buildings;
@@ -201,7 +220,7 @@ void BM_WholeCheck(benchmark::State& st) {
 BENCHMARK(BM_BareSaxParse)->DenseRange(0, static_cast<int>(kSizes.size()) - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeCheck)->DenseRange(0, static_cast<int>(kSizes.size()) - 1)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 void* operator new(std::size_t size) { return heap::allocate(size); }
 void* operator new[](std::size_t size) { return heap::allocate(size); }
@@ -238,17 +257,20 @@ int main(int argc, char** argv) {
                     size.sharedIdNumber ? " sharing one identification number" : "", size.parcels);
         if (size.buildings > 0)
             std::printf(", property annex with %d + %d buildings", size.buildings, size.buildings);
-        std::printf(", %s, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, ratio %.2f (target <= %s), peak "
-                    "heap %.1f MB = %.1f x the document (target <= 10)",
-                    size.hints ? "errors and hints" : "errors only", transfer(i).size(), checkCodes[i],
-                    checkSeconds[i] * 1e3, bareSeconds[i] * 1e3, checkSeconds[i] / bareSeconds[i],
-                    size.hints ? "5.00" : "4.00", static_cast<double>(checkPeakBytes[i]) / 1e6,
-                    static_cast<double>(checkPeakBytes[i]) / bytes);
-        const bool comparable = i > 0 && !size.sharedIdNumber && size.hints && !kSizes[i - 1].sharedIdNumber &&
-                                kSizes[i - 1].hints && (kSizes[i - 1].buildings > 0) == (size.buildings > 0);
+        std::printf(
+            ", %s, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, ratio %.2f (target <= %s), peak "
+            "heap %.1f MB = %.1f x the document (target <= 10)",
+            size.hints ? "errors and hints" : "errors only", transfer(i).size(), checkCodes[i],
+            checkSeconds[i] * 1e3, bareSeconds[i] * 1e3, checkSeconds[i] / bareSeconds[i],
+            size.hints ? "5.00" : "4.00", static_cast<double>(checkPeakBytes[i]) / 1e6,
+            static_cast<double>(checkPeakBytes[i]) / bytes);
+        const bool comparable = i > 0 && !size.sharedIdNumber && size.hints &&
+                                !kSizes[i - 1].sharedIdNumber && kSizes[i - 1].hints &&
+                                (kSizes[i - 1].buildings > 0) == (size.buildings > 0);
         if (comparable && checkSeconds[i - 1] > 0)
-            std::printf(", time x%.1f for size x%.1f", checkSeconds[i] / checkSeconds[i - 1],
-                        static_cast<double>(transfer(i).size()) / static_cast<double>(transfer(i - 1).size()));
+            std::printf(
+                ", time x%.1f for size x%.1f", checkSeconds[i] / checkSeconds[i - 1],
+                static_cast<double>(transfer(i).size()) / static_cast<double>(transfer(i - 1).size()));
         std::printf("\n");
     }
     benchmark::Shutdown();

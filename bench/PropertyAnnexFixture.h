@@ -78,9 +78,11 @@ inline std::string propertyAnnex(int residential, int nonResidential) {
         "<Ang_Flaeche><E7403010>500</E7403010><E7403011>120,00</E7403011></Ang_Flaeche>"
         "<Ang_Flaeche><E7403010>300</E7403010><E7403011>80,00</E7403011></Ang_Flaeche></Ang_Grund>";
     const std::string building = residentialBuilding(false);
-    for (int i = 1; i <= residential; ++i) xml += i == 1 ? residentialBuilding(true) : building;
+    for (int i = 1; i <= residential; ++i)
+        xml += i == 1 ? residentialBuilding(true) : building;
     const std::string other = nonResidentialBuilding(false);
-    for (int i = 1; i <= nonResidential; ++i) xml += i == 1 ? nonResidentialBuilding(true) : other;
+    for (int i = 1; i <= nonResidential; ++i)
+        xml += i == 1 ? nonResidentialBuilding(true) : other;
     return xml + "</GW2>";
 }
 

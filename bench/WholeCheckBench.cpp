@@ -3,11 +3,12 @@
 // parcel rows to 999 owners and 9,999 parcel rows, plus the largest size with all owners giving one
 // identification number (the repetition rule reports every owner), with its parcels spread over 1,111
 // municipalities, and with every parcel numbered 1 (the key-uniqueness rule reports every parcel). Every
-// declaration has a complete header. Change notices with every group filled carry 1, 10 and 100 attachments of
-// 30,000 bytes, and four of 9,675,000 bytes (together the limit of all attachments). After the runs the ratio to the bare parse,
-// the growth per size and the peak heap of one check of each document are printed. Targets: at most 4 times
-// the bare parse, linear growth, peak memory at most 10 times the document. Besides, the read of a document
-// nested 100,000 levels deep, refused at once, against the read of one nested 256 levels deep.
+// declaration has a complete header. Change notices with every group filled carry 1, 10 and 100 attachments
+// of 30,000 bytes, and four of 9,675,000 bytes (together the limit of all attachments). After the runs the
+// ratio to the bare parse, the growth per size and the peak heap of one check of each document are printed.
+// Targets: at most 4 times the bare parse, linear growth, peak memory at most 10 times the document. Besides,
+// the read of a document nested 100,000 levels deep, refused at once, against the read of one nested 256
+// levels deep.
 
 #include <benchmark/benchmark.h>
 
@@ -31,9 +32,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -61,21 +62,20 @@ void release(void* p) {
     live.fetch_sub(*reinterpret_cast<std::size_t*>(base), std::memory_order_relaxed);
     std::free(base);
 }
-} // namespace heap
+}  // namespace heap
 
 namespace {
 
 struct Size {
     int owners, parcels;
     bool sharedIdNumber;
-    // The parcels spread over this many municipalities of the agriculture annex; with sharedParcelNumber every
-    // parcel has the number 1.
+    // The parcels spread over this many municipalities of the agriculture annex; with sharedParcelNumber
+    // every parcel has the number 1.
     int municipalities = 1;
     bool sharedParcelNumber = false;
 };
-const std::vector<Size> kSizes{{10, 99, false},          {100, 999, false},
-                               {999, 9999, false},       {999, 9999, true},
-                               {999, 9999, false, 1111}, {999, 9999, false, 1, true}};
+const std::vector<Size> kSizes{{10, 99, false},   {100, 999, false},        {999, 9999, false},
+                               {999, 9999, true}, {999, 9999, false, 1111}, {999, 9999, false, 1, true}};
 
 // A complete header: the Berlin office 1121 under one of its tax numbers, no return delivery wanted.
 std::string headerXml() {
@@ -85,8 +85,8 @@ std::string headerXml() {
            "<Rueckuebermittlung><Bescheid>2</Bescheid></Rueckuebermittlung></Vorsatz>";
 }
 
-// The agriculture annex: the parcels spread evenly over the municipalities, numbered within each (or all 1, so
-// that the key-uniqueness rule reports every parcel).
+// The agriculture annex: the parcels spread evenly over the municipalities, numbered within each (or all 1,
+// so that the key-uniqueness rule reports every parcel).
 std::string parcelsXml(int parcels, int municipalities, bool sharedNumber) {
     std::string xml = "<GW3>";
     int parcel = 0;
@@ -96,8 +96,9 @@ std::string parcelsXml(int parcels, int municipalities, bool sharedNumber) {
         for (int p = 1; p <= here; ++p) {
             const int i = ++parcel;
             xml += "<Flurstueck><FlurstueckNr>" + std::to_string(sharedNumber ? 1 : p) +
-                   "</FlurstueckNr><E7402111>110101</E7402111><E7402112>" + std::to_string((i - 1) % 999 + 1) +
-                   "</E7402112><E7402113>" + std::to_string(i * 7) + "</E7402113><E7402114>120</E7402114></Flurstueck>";
+                   "</FlurstueckNr><E7402111>110101</E7402111><E7402112>" +
+                   std::to_string((i - 1) % 999 + 1) + "</E7402112><E7402113>" + std::to_string(i * 7) +
+                   "</E7402113><E7402114>120</E7402114></Flurstueck>";
         }
         xml += "</Ang_Flurstuecke></Ang_Grundsteuerwert>";
     }
@@ -113,21 +114,28 @@ std::string makeTransfer(const Size& size) {
     const int owners = size.owners;
     const bool sharedIdNumber = size.sharedIdNumber;
     std::string xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
-        "version=\"11\"><TransferHeader version=\"11\"><Verfahren>QuarinErklaerung</Verfahren><DatenArt>Grundsteuerwert"
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin "
+        "xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
+        "version=\"11\"><TransferHeader "
+        "version=\"11\"><Verfahren>QuarinErklaerung</Verfahren><DatenArt>Grundsteuerwert"
         "</DatenArt><Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil><Nutzdatenblock><NutzdatenHeader "
-        "version=\"11\"><NutzdatenTicket>B-1</NutzdatenTicket><Empfaenger id=\"F\">1121</Empfaenger></NutzdatenHeader>"
-        "<Nutzdaten><E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\">"
-        "<GW1><Ang_Feststellung><E7401311>2</E7401311><E7401310>3</E7401310></Ang_Feststellung><Lage><E7401124>"
+        "version=\"11\"><NutzdatenTicket>B-1</NutzdatenTicket><Empfaenger "
+        "id=\"F\">1121</Empfaenger></NutzdatenHeader>"
+        "<Nutzdaten><E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" "
+        "version=\"2\">"
+        "<GW1><Ang_Feststellung><E7401311>2</E7401311><E7401310>3</E7401310></"
+        "Ang_Feststellung><Lage><E7401124>"
         "Hauptstra&#223;e</E7401124><E7401121>10115</E7401121><E7401122>Berlin</E7401122></Lage>"
         "<Eigentumsverh><E7401340>7</E7401340></Eigentumsverh>";
     for (int i = 1; i <= owners; ++i) {
         const std::string n = std::to_string(i);
-        xml += "<Eigentuemer><Beteiligter>" + n + "</Beteiligter><E7404510>02</E7404510><E7404511>Mustermann " + n +
+        xml += "<Eigentuemer><Beteiligter>" + n +
+               "</Beteiligter><E7404510>02</E7404510><E7404511>Mustermann " + n +
                "</E7404511><E7404524>Musterstra&#223;e</E7404524><E7404540>10115</E7404540>"
                "<E7404522>Berlin</E7404522>" +
-               std::string(sharedIdNumber ? "<E7404519>86095742719</E7404519>" : "") + "<Anteil><E7404570>1</E7404570><E7404571>" +
-               std::to_string(owners) + "</E7404571></Anteil></Eigentuemer>";
+               std::string(sharedIdNumber ? "<E7404519>86095742719</E7404519>" : "") +
+               "<Anteil><E7404570>1</E7404570><E7404571>" + std::to_string(owners) +
+               "</E7404571></Anteil></Eigentuemer>";
     }
     xml += "</GW1>" + parcelsXml(size.parcels, size.municipalities, size.sharedParcelNumber) + headerXml() +
            "</E88></Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
@@ -152,32 +160,46 @@ const std::vector<NoticeSize> kNotices{{1, 30000}, {10, 30000}, {100, 30000}, {4
 
 std::string makeNotice(const NoticeSize& size) {
     std::string xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin "
+        "xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
         "version=\"11\"><TransferHeader version=\"11\"><Verfahren>QuarinNachricht</Verfahren>"
-        "<DatenArt>GrundsteuerAendAZ</DatenArt><Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil><Nutzdatenblock>"
-        "<NutzdatenHeader version=\"11\"><NutzdatenTicket>N-1</NutzdatenTicket><Empfaenger id=\"F\">1121</Empfaenger>"
-        "</NutzdatenHeader><Nutzdaten><GrundsteuerAendAZ xmlns=\"http://xml.nubo.local/quarin/quarinnachricht/"
-        "grundsteueraendaz/v2\" version=\"2\"><Aenderungsanzeige><Aenderungsstichtag>2025</Aenderungsstichtag>"
+        "<DatenArt>GrundsteuerAendAZ</DatenArt><Vorgang>send-Auth</Vorgang></"
+        "TransferHeader><DatenTeil><Nutzdatenblock>"
+        "<NutzdatenHeader version=\"11\"><NutzdatenTicket>N-1</NutzdatenTicket><Empfaenger "
+        "id=\"F\">1121</Empfaenger>"
+        "</NutzdatenHeader><Nutzdaten><GrundsteuerAendAZ "
+        "xmlns=\"http://xml.nubo.local/quarin/quarinnachricht/"
+        "grundsteueraendaz/v2\" "
+        "version=\"2\"><Aenderungsanzeige><Aenderungsstichtag>2025</Aenderungsstichtag>"
         "<StNr>1121081508150</StNr><Anzeigepflichtige_Entitaet><AnredeId>03</AnredeId><Vorname_Firma1>Erika"
-        "</Vorname_Firma1><Name_Firma2>Mustermann</Name_Firma2><IdNr>86095742719</IdNr><Str>Hauptstra&#223;e</Str>"
+        "</Vorname_Firma1><Name_Firma2>Mustermann</Name_Firma2><IdNr>86095742719</"
+        "IdNr><Str>Hauptstra&#223;e</Str>"
         "<HausNr>12</HausNr><Plz>10115</Plz><Ort>Berlin</Ort><Eigenschaft_Anzeigepflichtige_Entitaet>1"
-        "</Eigenschaft_Anzeigepflichtige_Entitaet></Anzeigepflichtige_Entitaet><Lage><Str>Hauptstra&#223;e</Str>"
+        "</Eigenschaft_Anzeigepflichtige_Entitaet></Anzeigepflichtige_Entitaet><Lage><Str>Hauptstra&#223;e</"
+        "Str>"
         "<HausNr>12</HausNr><Plz>10115</Plz><Ort>Berlin</Ort></Lage><Empfangsv><Auswahl_Empfangsvollmacht>1"
         "</Auswahl_Empfangsvollmacht><AnredeId>02</AnredeId><Vorname_Firma1>Max</Vorname_Firma1><Name_Firma2>"
-        "Mustermann</Name_Firma2><Str>Hauptstra&#223;e</Str><HausNr>12</HausNr><Plz>10115</Plz><Ort>Berlin</Ort>"
+        "Mustermann</Name_Firma2><Str>Hauptstra&#223;e</Str><HausNr>12</HausNr><Plz>10115</Plz><Ort>Berlin</"
+        "Ort>"
         "</Empfangsv><Aenderungsart><Aenderung_Grundvermoegen><Baumassnahmen>X</Baumassnahmen>"
-        "</Aenderung_Grundvermoegen></Aenderungsart><Aenderungsbeschreibung><Aenderungsbeschreibung_Freitext>Anbau"
-        "</Aenderungsbeschreibung_Freitext></Aenderungsbeschreibung><Unterschrift><Mitwirkung><Vorname>Max</Vorname>"
+        "</Aenderung_Grundvermoegen></"
+        "Aenderungsart><Aenderungsbeschreibung><Aenderungsbeschreibung_Freitext>Anbau"
+        "</Aenderungsbeschreibung_Freitext></Aenderungsbeschreibung><Unterschrift><Mitwirkung><Vorname>Max</"
+        "Vorname>"
         "<Name>Mustermann</Name><Str_HausNr>Hauptstra&#223;e 12</Str_HausNr><Plz_Ort>10115 Berlin</Plz_Ort>"
-        "</Mitwirkung></Unterschrift></Aenderungsanzeige></GrundsteuerAendAZ><Anhaenge xmlns=\"http://xml.nubo.local/"
+        "</Mitwirkung></Unterschrift></Aenderungsanzeige></GrundsteuerAendAZ><Anhaenge "
+        "xmlns=\"http://xml.nubo.local/"
         "quarin/anhaenge/simple/v3\" version=\"3\">";
     std::string content(size.bytes / 3 * 4, 'A');
     content += size.bytes % 3 == 1 ? "AA==" : size.bytes % 3 == 2 ? "AAA=" : "";
     for (int i = 1; i <= size.attachments; ++i)
-        xml += "<Anhang><Dateibezeichnung>Anlage " + std::to_string(i) + "</Dateibezeichnung><Dateityp>pdf</Dateityp>"
-               "<Dateiinhalt>" + content + "</Dateiinhalt></Anhang>";
-    return xml + "<Rueckmeldung><RueckmeldungGewuenscht>false</RueckmeldungGewuenscht></Rueckmeldung></Anhaenge>"
-                 "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
+        xml += "<Anhang><Dateibezeichnung>Anlage " + std::to_string(i) +
+               "</Dateibezeichnung><Dateityp>pdf</Dateityp>"
+               "<Dateiinhalt>" +
+               content + "</Dateiinhalt></Anhang>";
+    return xml +
+           "<Rueckmeldung><RueckmeldungGewuenscht>false</RueckmeldungGewuenscht></Rueckmeldung></Anhaenge>"
+           "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
 }
 
 const std::string& notice(std::size_t i) {
@@ -203,8 +225,10 @@ struct Plugin {
         if (!handle)
             return;
         nubo::standin::StandInPluginRegistry registry;
-        reinterpret_cast<bool (*)(iface::PluginRegistry*)>(::dlsym(handle, "nubo_plugin2_initialize"))(&registry);
-        factory = reinterpret_cast<decltype(factory)>(::dlsym(handle, "nubo_plugin_get_dataprocessing_service_grundsteuerwert"));
+        reinterpret_cast<bool (*)(iface::PluginRegistry*)>(::dlsym(handle, "nubo_plugin2_initialize"))(
+            &registry);
+        factory = reinterpret_cast<decltype(factory)>(
+            ::dlsym(handle, "nubo_plugin_get_dataprocessing_service_grundsteuerwert"));
         noticeFactory = reinterpret_cast<decltype(noticeFactory)>(
             ::dlsym(handle, "nubo_plugin_get_dataprocessing_service_grundsteueraendaz"));
         defdaten = nubo::standin::ReferenceData::fromFile(nubo::standin::ReferenceData::defaultFixturePath());
@@ -262,7 +286,8 @@ void BM_WholeCheck(benchmark::State& st) {
     heap::peak.store(before);
     checkCodes[i] = wholeCheck(transfer(i));
     checkPeakBytes[i] = heap::peak.load() - before;
-    timed(st, checkSeconds[i], transfer(i).size(), [&] { benchmark::DoNotOptimize(wholeCheck(transfer(i))); });
+    timed(st, checkSeconds[i], transfer(i).size(),
+          [&] { benchmark::DoNotOptimize(wholeCheck(transfer(i))); });
     st.counters["owners"] = kSizes[i].owners;
     st.counters["parcels"] = kSizes[i].parcels;
 }
@@ -283,7 +308,8 @@ void BM_NoticeCheck(benchmark::State& st) {
     heap::peak.store(before);
     noticeCodes[i] = wholeCheck(notice(i), true);
     noticePeakBytes[i] = heap::peak.load() - before;
-    timed(st, noticeCheckSeconds[i], notice(i).size(), [&] { benchmark::DoNotOptimize(wholeCheck(notice(i), true)); });
+    timed(st, noticeCheckSeconds[i], notice(i).size(),
+          [&] { benchmark::DoNotOptimize(wholeCheck(notice(i), true)); });
     st.counters["attachments"] = kNotices[i].attachments;
 }
 
@@ -312,7 +338,8 @@ std::map<int64_t, int> readCodes;
 
 int readOnly(const std::string& xml) {
     nubo::standin::StandInHostData data(xml);
-    std::unique_ptr<iface::IQuarinDataProcessingService> service(plugin().factory(new nubo::standin::StandInHostContext()));
+    std::unique_ptr<iface::IQuarinDataProcessingService> service(
+        plugin().factory(new nubo::standin::StandInHostContext()));
     return service->read(&data);
 }
 
@@ -329,7 +356,7 @@ void BM_ReadNested(benchmark::State& st) {
 
 BENCHMARK(BM_ReadNested)->Arg(256)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 void* operator new(std::size_t size) { return heap::allocate(size); }
 void* operator new[](std::size_t size) { return heap::allocate(size); }
@@ -361,31 +388,35 @@ int main(int argc, char** argv) {
         if (bareSeconds[i] <= 0 || checkSeconds[i] <= 0)
             continue;
         const double bytes = static_cast<double>(transfer(i).size());
-        std::printf("%d owners%s, %d parcels%s%s, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, ratio "
-                    "%.2f (target <= 4.00), peak heap %.1f MB = %.1f x the document (target <= 10)",
-                    kSizes[i].owners, kSizes[i].sharedIdNumber ? " sharing one identification number" : "",
-                    kSizes[i].parcels,
-                    kSizes[i].municipalities > 1
-                        ? (" in " + std::to_string(kSizes[i].municipalities) + " municipalities").c_str()
-                        : "",
-                    kSizes[i].sharedParcelNumber ? " sharing one parcel number" : "", transfer(i).size(), checkCodes[i], checkSeconds[i] * 1e3,
-                    bareSeconds[i] * 1e3, checkSeconds[i] / bareSeconds[i],
-                    static_cast<double>(checkPeakBytes[i]) / 1e6, static_cast<double>(checkPeakBytes[i]) / bytes);
+        std::printf(
+            "%d owners%s, %d parcels%s%s, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, ratio "
+            "%.2f (target <= 4.00), peak heap %.1f MB = %.1f x the document (target <= 10)",
+            kSizes[i].owners, kSizes[i].sharedIdNumber ? " sharing one identification number" : "",
+            kSizes[i].parcels,
+            kSizes[i].municipalities > 1
+                ? (" in " + std::to_string(kSizes[i].municipalities) + " municipalities").c_str()
+                : "",
+            kSizes[i].sharedParcelNumber ? " sharing one parcel number" : "", transfer(i).size(),
+            checkCodes[i], checkSeconds[i] * 1e3, bareSeconds[i] * 1e3, checkSeconds[i] / bareSeconds[i],
+            static_cast<double>(checkPeakBytes[i]) / 1e6, static_cast<double>(checkPeakBytes[i]) / bytes);
         if (i > 0 && i < 3 && checkSeconds[i - 1] > 0)
-            std::printf(", time x%.1f for size x%.1f", checkSeconds[i] / checkSeconds[i - 1],
-                        static_cast<double>(transfer(i).size()) / static_cast<double>(transfer(i - 1).size()));
+            std::printf(
+                ", time x%.1f for size x%.1f", checkSeconds[i] / checkSeconds[i - 1],
+                static_cast<double>(transfer(i).size()) / static_cast<double>(transfer(i - 1).size()));
         std::printf("\n");
     }
     for (std::size_t i = 0; i < kNotices.size(); ++i) {
         if (noticeBareSeconds[i] <= 0 || noticeCheckSeconds[i] <= 0)
             continue;
         const double bytes = static_cast<double>(notice(i).size());
-        std::printf("change notice, %d attachments of %zu bytes, %zu bytes: result %d, check %.2f ms, bare parse %.2f "
-                    "ms, ratio %.2f (target <= 4.00), peak heap %.1f MB = %.1f x the document",
-                    kNotices[i].attachments, kNotices[i].bytes, notice(i).size(), noticeCodes[i],
-                    noticeCheckSeconds[i] * 1e3, noticeBareSeconds[i] * 1e3,
-                    noticeCheckSeconds[i] / noticeBareSeconds[i], static_cast<double>(noticePeakBytes[i]) / 1e6,
-                    static_cast<double>(noticePeakBytes[i]) / bytes);
+        std::printf(
+            "change notice, %d attachments of %zu bytes, %zu bytes: result %d, check %.2f ms, bare parse "
+            "%.2f "
+            "ms, ratio %.2f (target <= 4.00), peak heap %.1f MB = %.1f x the document",
+            kNotices[i].attachments, kNotices[i].bytes, notice(i).size(), noticeCodes[i],
+            noticeCheckSeconds[i] * 1e3, noticeBareSeconds[i] * 1e3,
+            noticeCheckSeconds[i] / noticeBareSeconds[i], static_cast<double>(noticePeakBytes[i]) / 1e6,
+            static_cast<double>(noticePeakBytes[i]) / bytes);
         if (i > 0 && i < 3 && noticeCheckSeconds[i - 1] > 0)
             std::printf(", time x%.1f for size x%.1f", noticeCheckSeconds[i] / noticeCheckSeconds[i - 1],
                         bytes / static_cast<double>(notice(i - 1).size()));
@@ -393,10 +424,11 @@ int main(int argc, char** argv) {
     }
 
     for (const auto& [depth, seconds] : readSeconds)
-        std::printf("transfer document nested %lld levels deep: read result %d in %.3f ms (%.1f x the read of 256 "
-                    "levels)\n",
-                    static_cast<long long>(depth), readCodes[depth], seconds * 1e3,
-                    readSeconds.count(256) && readSeconds[256] > 0 ? seconds / readSeconds[256] : 0.0);
+        std::printf(
+            "transfer document nested %lld levels deep: read result %d in %.3f ms (%.1f x the read of 256 "
+            "levels)\n",
+            static_cast<long long>(depth), readCodes[depth], seconds * 1e3,
+            readSeconds.count(256) && readSeconds[256] > 0 ? seconds / readSeconds[256] : 0.0);
     benchmark::Shutdown();
     xercesc::XMLPlatformUtils::Terminate();
     return 0;

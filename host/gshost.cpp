@@ -5,10 +5,10 @@
 #include "standin/CommandLineSettings.h"
 #include "standin/Factories.h"
 #include "standin/ReferenceData.h"
-#include "standin/StandInPrintContext.h"
-#include "standin/StandInPrintEngine.h"
 #include "standin/StandInHostContext.h"
 #include "standin/StandInPluginRegistry.h"
+#include "standin/StandInPrintContext.h"
+#include "standin/StandInPrintEngine.h"
 #include "standin/StandInResultList.h"
 #include "standin/StandInTransfer.h"
 #include "standin/StderrLogger.h"
@@ -53,16 +53,19 @@ const char* const kUsage =
     "commands:\n"
     "  info PLUGIN                      registration, services and their property maps\n"
     "  check PLUGIN [DOCUMENT|-]        read a transfer document (stdin for - or none) and process it\n"
-    "  write PLUGIN DOCUMENT            read a transfer document and write its data blocks back as XML (the change\n"
+    "  write PLUGIN DOCUMENT            read a transfer document and write its data blocks back as XML (the "
+    "change\n"
     "                                   notice with each block's PDF)\n"
-    "  print PLUGIN DOCUMENT --pdf=NAME read and process a transfer document with a print request and, unless\n"
+    "  print PLUGIN DOCUMENT --pdf=NAME read and process a transfer document with a print request and, "
+    "unless\n"
     "                                   processing ends with a hard code, print one PDF per data block\n"
     "  processing-info PLUGIN           the form's processing-information list\n"
     "  select-list PLUGIN [FIELD]       select lists of the form (of one field, by path name)\n"
     "  schema PLUGIN [FILE]             entry schema name and label, or the text of one schema file\n"
     "\n"
     "options:\n"
-    "  --form FORM           form part of the export names (grundsteuerwert, grundsteueraendaz, grundsteuerni);\n"
+    "  --form FORM           form part of the export names (grundsteuerwert, grundsteueraendaz, "
+    "grundsteuerni);\n"
     "                        by default the form of the document's DatenArt or payload root, else the\n"
     "                        plug-in's first form\n"
     "  --json                one JSON object instead of lines (check)\n"
@@ -156,8 +159,8 @@ Options parseOptions(int argc, char** argv) {
     if (positional.empty())
         throw UsageError("no command given");
     o.command = positional[0];
-    static const std::vector<std::string> commands{"info", "check", "write", "print", "processing-info",
-                                                   "select-list", "schema"};
+    static const std::vector<std::string> commands{
+        "info", "check", "write", "print", "processing-info", "select-list", "schema"};
     bool known = false;
     for (const auto& c : commands)
         known = known || c == o.command;
@@ -209,7 +212,8 @@ public:
         auto initialize = reinterpret_cast<Initialize>(symbol("nubo_plugin2_initialize"));
         auto getTypes = reinterpret_cast<GetTypes>(symbol("nubo_plugin_get_types"));
         if (!initialize || !getTypes)
-            throw UsageError("not a plug-in (nubo_plugin2_initialize or nubo_plugin_get_types missing): " + path);
+            throw UsageError("not a plug-in (nubo_plugin2_initialize or nubo_plugin_get_types missing): " +
+                             path);
         initialized_ = initialize(&registry_);
         getTypes(&types_);
     }
@@ -269,7 +273,8 @@ std::string readDocument(const std::string& argument) {
     char block[65536];
     for (;;) {
         const bool room = filled < text.size();
-        const ssize_t n = room ? ::read(fd, text.data() + filled, text.size() - filled) : ::read(fd, block, sizeof block);
+        const ssize_t n =
+            room ? ::read(fd, text.data() + filled, text.size() - filled) : ::read(fd, block, sizeof block);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -285,7 +290,8 @@ std::string readDocument(const std::string& argument) {
 }
 
 // Where each name first stands after the marker character, followed by '>' or ' ' (npos: nowhere).
-std::vector<std::size_t> firstPlacesAfter(const std::string& doc, char marker, const std::vector<std::string>& names) {
+std::vector<std::size_t> firstPlacesAfter(const std::string& doc, char marker,
+                                          const std::vector<std::string>& names) {
     std::vector<std::size_t> first(names.size(), std::string::npos);
     std::size_t open = names.size();
     bool starts[256] = {};
@@ -294,15 +300,16 @@ std::vector<std::size_t> firstPlacesAfter(const std::string& doc, char marker, c
             starts[static_cast<unsigned char>(name[0])] = true;
     const char* const begin = doc.data();
     const char* const end = begin + doc.size();
-    for (const char* p = static_cast<const char*>(std::memchr(begin, marker, doc.size())); p != nullptr && open > 0;
+    for (const char* p = static_cast<const char*>(std::memchr(begin, marker, doc.size()));
+         p != nullptr && open > 0;
          p = static_cast<const char*>(std::memchr(p + 1, marker, static_cast<std::size_t>(end - p - 1)))) {
         const std::size_t at = static_cast<std::size_t>(p - begin) + 1;
         if (at == doc.size() || !starts[static_cast<unsigned char>(doc[at])])
             continue;
         for (std::size_t i = 0; i < names.size(); ++i) {
             const std::size_t after = at + names[i].size();
-            if (first[i] == std::string::npos && after < doc.size() && (doc[after] == '>' || doc[after] == ' ') &&
-                doc.compare(at, names[i].size(), names[i]) == 0) {
+            if (first[i] == std::string::npos && after < doc.size() &&
+                (doc[after] == '>' || doc[after] == ' ') && doc.compare(at, names[i].size(), names[i]) == 0) {
                 first[i] = at;
                 --open;
             }
@@ -315,7 +322,8 @@ std::vector<std::size_t> firstPlacesAfter(const std::string& doc, char marker, c
 // element is a name after '<' or ':' and before '>' or ' '; its text runs from the next '>' to the next '<'.
 // Two passes over the document, one per marker, find all names (none of them overlaps itself, so the first
 // such place is the first match).
-std::vector<std::optional<std::string>> elementTexts(const std::string& doc, const std::vector<std::string>& names) {
+std::vector<std::optional<std::string>> elementTexts(const std::string& doc,
+                                                     const std::vector<std::string>& names) {
     const std::vector<std::size_t> afterOpen = firstPlacesAfter(doc, '<', names);
     const std::vector<std::size_t> afterColon = firstPlacesAfter(doc, ':', names);
     std::vector<std::optional<std::string>> texts(names.size());
@@ -340,7 +348,8 @@ HeaderTexts headerTexts(const std::string& doc) {
     static const std::vector<std::string> names{"Verfahren",      "DatenArt",     "Vorgang",
                                                 "TransferTicket", "HerstellerID", "DatenLieferant"};
     std::vector<std::optional<std::string>> t = elementTexts(doc, names);
-    return {std::move(t[0]), std::move(t[1]), std::move(t[2]), std::move(t[3]), std::move(t[4]), std::move(t[5])};
+    return {std::move(t[0]), std::move(t[1]), std::move(t[2]),
+            std::move(t[3]), std::move(t[4]), std::move(t[5])};
 }
 
 // The name of the payload root: the first element inside "Nutzdaten".
@@ -354,7 +363,8 @@ std::string payloadRoot(const std::string& doc) {
     if (pos == std::string::npos)
         return {};
     std::size_t end = pos + 1;
-    while (end < doc.size() && !std::isspace(static_cast<unsigned char>(doc[end])) && doc[end] != '>' && doc[end] != '/')
+    while (end < doc.size() && !std::isspace(static_cast<unsigned char>(doc[end])) && doc[end] != '>' &&
+           doc[end] != '/')
         ++end;
     std::string name = doc.substr(pos + 1, end - pos - 1);
     const std::size_t colon = name.find(':');
@@ -390,36 +400,42 @@ std::string chooseForm(const Plugin& plugin, const Options& options, const std::
     return forms.front();
 }
 
-std::string codeLine(int code) {
-    return std::to_string(code) + " " + nubo::util::getErrorCodeName(code);
-}
+std::string codeLine(int code) { return std::to_string(code) + " " + nubo::util::getErrorCodeName(code); }
 
 std::string jsonEscape(const std::string& text) {
     std::string out;
     for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (u < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", u);
-                out += buf;
-            } else {
-                out += c;
-            }
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (u < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", u);
+                    out += buf;
+                } else {
+                    out += c;
+                }
         }
     }
     return out;
 }
 
-std::string quoted(const std::string& text) {
-    return "\"" + jsonEscape(text) + "\"";
-}
+std::string quoted(const std::string& text) { return "\"" + jsonEscape(text) + "\""; }
 
 int exitStatus(int code) {
     if (code == 0)
@@ -436,14 +452,15 @@ class StderrProgress : public iface::ProgressReporter {
 public:
     void reportProgress(uint32_t phase, uint32_t index, uint32_t count) override {
         if (count >= 10)
-            std::cerr << "gshost: " << (phase == 10 ? "reading" : phase == 20 ? "writing" : "processing") << " block "
-                      << index << " of " << count << "\n";
+            std::cerr << "gshost: "
+                      << (phase == 10   ? "reading"
+                          : phase == 20 ? "writing"
+                                        : "processing")
+                      << " block " << index << " of " << count << "\n";
     }
 };
 
-iface::ProgressReporter* makeStderrProgress(iface::HostContext*) {
-    return new StderrProgress();
-}
+iface::ProgressReporter* makeStderrProgress(iface::HostContext*) { return new StderrProgress(); }
 
 // What one service call needs of the host.
 struct Host {
@@ -477,8 +494,8 @@ int commandInfo(const Plugin& plugin) {
     const auto& r = plugin.registry();
     std::cout << "initialize: " << (plugin.initialized() ? "true" : "false") << "\n";
     for (const auto& p : r.plugins)
-        std::cout << "plugin: product version \"" << p.productVersion << "\", file version \"" << p.fileVersion
-                  << "\", required version \"" << p.requiredVersion << "\"\n";
+        std::cout << "plugin: product version \"" << p.productVersion << "\", file version \""
+                  << p.fileVersion << "\", required version \"" << p.requiredVersion << "\"\n";
     std::cout << "types:";
     for (int t : plugin.types())
         std::cout << " " << t;
@@ -498,10 +515,18 @@ int commandProcessingInfo(const Plugin& plugin, const Options& options) {
         "nubo_plugin_get_processinginformation_service_", form, host.newContext()));
     if (!service)
         throw UsageError("the plug-in gave no processing-information service");
-    static const std::vector<std::string> keys{
-        "isBetaVersion", "verfahren", "datenArt", "allowNonAuthenticatedTransmission",
-        "allowAuthenticatedTransmission", "allowPrinting", "transformNutzdaten", "allowTransportSchluessel",
-        "validateXmlFull", "allowMultipleData", "maxCompressedSize", "maxInputSize"};
+    static const std::vector<std::string> keys{"isBetaVersion",
+                                               "verfahren",
+                                               "datenArt",
+                                               "allowNonAuthenticatedTransmission",
+                                               "allowAuthenticatedTransmission",
+                                               "allowPrinting",
+                                               "transformNutzdaten",
+                                               "allowTransportSchluessel",
+                                               "validateXmlFull",
+                                               "allowMultipleData",
+                                               "maxCompressedSize",
+                                               "maxInputSize"};
     for (const auto& key : keys) {
         std::string value;
         if (service->getValue(key, value))
@@ -513,8 +538,8 @@ int commandProcessingInfo(const Plugin& plugin, const Options& options) {
 int commandSelectList(const Plugin& plugin, const Options& options) {
     Host host(options);
     const std::string form = chooseForm(plugin, options, "", std::nullopt);
-    std::unique_ptr<iface::ISelectListService> service(
-        plugin.create<iface::ISelectListService>("nubo_plugin_get_selectlistservice_", form, host.newContext()));
+    std::unique_ptr<iface::ISelectListService> service(plugin.create<iface::ISelectListService>(
+        "nubo_plugin_get_selectlistservice_", form, host.newContext()));
     if (!service)
         throw UsageError("the plug-in gave no select-list service");
     std::string output;
@@ -535,9 +560,11 @@ int commandSchema(const Plugin& plugin, const Options& options) {
         throw UsageError("the plug-in gave no schema resolver service");
     if (options.argument.empty()) {
         std::string name;
-        std::cout << "main schema: " << (service->getMainSchemaName(name) ? name : std::string("(none)")) << "\n";
+        std::cout << "main schema: " << (service->getMainSchemaName(name) ? name : std::string("(none)"))
+                  << "\n";
         name.clear();
-        std::cout << "second schema: " << (service->getSecondSchemaName(name) ? name : std::string("(none)")) << "\n";
+        std::cout << "second schema: " << (service->getSecondSchemaName(name) ? name : std::string("(none)"))
+                  << "\n";
         std::cout << "label: " << service->getSchemaLabel() << "\n";
         return 0;
     }
@@ -549,7 +576,8 @@ int commandSchema(const Plugin& plugin, const Options& options) {
     }
     std::string text(size, '\0');
     uLongf length = static_cast<uLongf>(size);
-    if (::uncompress(reinterpret_cast<Bytef*>(text.data()), &length, bytes, static_cast<uLong>(compressed)) != Z_OK ||
+    if (::uncompress(reinterpret_cast<Bytef*>(text.data()), &length, bytes, static_cast<uLong>(compressed)) !=
+            Z_OK ||
         length != size) {
         std::cerr << "gshost: schema " << options.argument << " does not inflate to its recorded size\n";
         return EXIT_OTHER;
@@ -564,8 +592,8 @@ struct PrintOutcome {
     std::vector<std::string> files;
 };
 
-void printFindings(const Options& options, int code, const standin::StandInResultList& results, const std::string& form,
-                   bool readFailed, const PrintOutcome* printed = nullptr) {
+void printFindings(const Options& options, int code, const standin::StandInResultList& results,
+                   const std::string& form, bool readFailed, const PrintOutcome* printed = nullptr) {
     if (options.json) {
         std::ostringstream out;
         out << "{\"code\":" << code << ",\"codeName\":" << quoted(nubo::util::getErrorCodeName(code))
@@ -591,14 +619,15 @@ void printFindings(const Options& options, int code, const standin::StandInResul
         out << "],\"teleNummern\":[";
         first = true;
         for (const auto& [nummer, ticket] : results.teleNummern) {
-            out << (first ? "" : ",") << "{\"teleNummer\":" << quoted(nummer) << ",\"ticket\":" << quoted(ticket)
-                << "}";
+            out << (first ? "" : ",") << "{\"teleNummer\":" << quoted(nummer)
+                << ",\"ticket\":" << quoted(ticket) << "}";
             first = false;
         }
         out << "]";
         if (printed) {
-            out << ",\"printCode\":" << printed->code << ",\"printCodeName\":"
-                << quoted(nubo::util::getErrorCodeName(printed->code)) << ",\"pdfs\":[";
+            out << ",\"printCode\":" << printed->code
+                << ",\"printCodeName\":" << quoted(nubo::util::getErrorCodeName(printed->code))
+                << ",\"pdfs\":[";
             for (std::size_t i = 0; i < printed->files.size(); ++i)
                 out << (i ? "," : "") << quoted(printed->files[i]);
             out << "]";
@@ -629,14 +658,16 @@ void printFindings(const Options& options, int code, const standin::StandInResul
 }
 
 // Reads the document, chooses its form and prepares the host data and the form's data-processing service.
-std::unique_ptr<iface::IQuarinDataProcessingService> startDataProcessing(const Plugin& plugin, const Options& options,
-                                                                         Host& host, std::string& form) {
+std::unique_ptr<iface::IQuarinDataProcessingService> startDataProcessing(const Plugin& plugin,
+                                                                         const Options& options, Host& host,
+                                                                         std::string& form) {
     std::string doc = readDocument(options.argument);
     const HeaderTexts header = headerTexts(doc);
     form = chooseForm(plugin, options, doc, header.datenArt);
     host.defdaten = standin::ReferenceData::fromFile(standin::ReferenceData::defaultFixturePath());
-    std::unique_ptr<iface::IQuarinDataProcessingService> service(plugin.create<iface::IQuarinDataProcessingService>(
-        "nubo_plugin_get_dataprocessing_service_", form, host.newContext()));
+    std::unique_ptr<iface::IQuarinDataProcessingService> service(
+        plugin.create<iface::IQuarinDataProcessingService>("nubo_plugin_get_dataprocessing_service_", form,
+                                                           host.newContext()));
     if (!service)
         throw UsageError("the plug-in gave no data-processing service for " + form);
     host.data = std::make_unique<standin::StandInHostData>(std::move(doc));
@@ -645,8 +676,8 @@ std::unique_ptr<iface::IQuarinDataProcessingService> startDataProcessing(const P
 }
 
 // Reads and processes the document with the check's options; readFailed tells which stage the code is from.
-int readAndProcess(iface::IQuarinDataProcessingService& service, Host& host, const Options& options, bool print,
-                   bool& readFailed) {
+int readAndProcess(iface::IQuarinDataProcessingService& service, Host& host, const Options& options,
+                   bool print, bool& readFailed) {
     auto& o = host.data->options;
     o.hinweisPruefung = options.hints;
     o.fehlerPruefung = options.errors;
@@ -730,7 +761,7 @@ int commandWrite(const Plugin& plugin, const Options& options) {
     return exitStatus(code);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     Options options;

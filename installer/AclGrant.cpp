@@ -15,9 +15,11 @@ int32_t g_stringSize = 0;
 StackItem** g_stackTop = nullptr;
 
 int stackPop(char* buffer) {
-    if (!g_stackTop || !*g_stackTop) return 1;
+    if (!g_stackTop || !*g_stackTop)
+        return 1;
     StackItem* top = *g_stackTop;
-    if (buffer) g_platform->lstrcpynA(buffer, top->text, g_stringSize);
+    if (buffer)
+        g_platform->lstrcpynA(buffer, top->text, g_stringSize);
     *g_stackTop = top->next;
     g_platform->GlobalFree(top);
     return 0;
@@ -25,10 +27,12 @@ int stackPop(char* buffer) {
 
 // An item holds no text at a string size below 1: nothing is pushed then.
 void stackPush(const char* text) {
-    if (!g_stackTop || g_stringSize < 1) return;
+    if (!g_stackTop || g_stringSize < 1)
+        return;
     auto* item = static_cast<StackItem*>(
         g_platform->GlobalAlloc(GMEM_ZEROINIT, static_cast<std::size_t>(g_stringSize) + 8));
-    if (!item) return;
+    if (!item)
+        return;
     g_platform->lstrcpynA(item->text, text, g_stringSize);
     item->next = *g_stackTop;
     *g_stackTop = item;
@@ -87,9 +91,12 @@ void changeFilePermissions(Platform& platform, int32_t stringSize, StackItem** s
     ok = ok && platform.SetNamedSecurityInfoA(path, SE_FILE_OBJECT, kWrite, nullptr, nullptr, newDacl,
                                               nullptr) == 0;
 
-    if (users) platform.FreeSid(users);
-    if (descriptor) platform.LocalFree(descriptor);
-    if (newDacl) platform.LocalFree(newDacl);
+    if (users)
+        platform.FreeSid(users);
+    if (descriptor)
+        platform.LocalFree(descriptor);
+    if (newDacl)
+        platform.LocalFree(newDacl);
     platform.LocalFree(path);
     stackPush(ok ? kResultOk : kResultError);
 }

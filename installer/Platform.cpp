@@ -29,7 +29,8 @@ public:
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0)
+            ::close(fd_);
     }
     int get() const { return fd_; }
 
@@ -44,7 +45,8 @@ public:
     AclOwner& operator=(const AclOwner&) = delete;
     ~AclOwner() { reset(nullptr); }
     void reset(acl_t acl) {
-        if (acl_) acl_free(acl_);
+        if (acl_)
+            acl_free(acl_);
         acl_ = acl;
     }
     acl_t get() const { return acl_; }
@@ -79,13 +81,18 @@ int setGroupEntry(acl_t* acl, gid_t gid, acl_perm_t perms) {
     bool found = false;
     for (int which = ACL_FIRST_ENTRY; !found; which = ACL_NEXT_ENTRY) {
         const int more = acl_get_entry(*acl, which, &entry);
-        if (more < 0) return lastError();
-        if (more == 0) break;
+        if (more < 0)
+            return lastError();
+        if (more == 0)
+            break;
         acl_tag_t tag;
-        if (acl_get_tag_type(entry, &tag) != 0) return lastError();
-        if (tag != ACL_GROUP) continue;
+        if (acl_get_tag_type(entry, &tag) != 0)
+            return lastError();
+        if (tag != ACL_GROUP)
+            continue;
         void* qualifier = acl_get_qualifier(entry);
-        if (!qualifier) return lastError();
+        if (!qualifier)
+            return lastError();
         found = *static_cast<gid_t*>(qualifier) == gid;
         acl_free(qualifier);
     }
@@ -93,10 +100,13 @@ int setGroupEntry(acl_t* acl, gid_t gid, acl_perm_t perms) {
                    acl_set_qualifier(entry, &gid) != 0))
         return lastError();
     acl_permset_t permset;
-    if (acl_get_permset(entry, &permset) != 0 || acl_clear_perms(permset) != 0) return lastError();
+    if (acl_get_permset(entry, &permset) != 0 || acl_clear_perms(permset) != 0)
+        return lastError();
     for (acl_perm_t perm : {ACL_READ, ACL_WRITE, ACL_EXECUTE})
-        if ((perms & perm) && acl_add_perm(permset, perm) != 0) return lastError();
-    if (acl_set_permset(entry, permset) != 0 || acl_calc_mask(acl) != 0) return lastError();
+        if ((perms & perm) && acl_add_perm(permset, perm) != 0)
+            return lastError();
+    if (acl_set_permset(entry, permset) != 0 || acl_calc_mask(acl) != 0)
+        return lastError();
     return 0;
 }
 
@@ -105,7 +115,8 @@ int setDefaultEntry(AclOwner& defaults, acl_t access, gid_t gid, acl_perm_t perm
     if (acl_entries(defaults.get()) <= 0) {
         errno = 0;
         defaults.reset(acl_dup(access));
-        if (!defaults.get()) return lastError();
+        if (!defaults.get())
+            return lastError();
     }
     return setGroupEntry(defaults.address(), gid, perms);
 }
@@ -121,13 +132,16 @@ bool isUsersSid(const Sid& sid) {
 int usersGroup(gid_t* gid) {
     for (std::size_t size = 1024;; size *= 2) {
         char* buffer = static_cast<char*>(std::malloc(size));
-        if (!buffer) return ENOMEM;
+        if (!buffer)
+            return ENOMEM;
         group entry;
         group* found = nullptr;
         const int rc = ::getgrnam_r("users", &entry, buffer, size, &found);
-        if (rc == 0 && found) *gid = found->gr_gid;
+        if (rc == 0 && found)
+            *gid = found->gr_gid;
         std::free(buffer);
-        if (rc == ERANGE && size < (std::size_t{1} << 20)) continue;
+        if (rc == ERANGE && size < (std::size_t{1} << 20))
+            continue;
         return rc != 0 ? rc : found ? 0 : ENOENT;
     }
 }
@@ -141,7 +155,8 @@ const unsigned char* aclData(const Acl* acl) { return reinterpret_cast<const uns
 std::size_t packedSize(acl_t access, acl_t defaults) {
     const ssize_t a = acl_size(access);
     const ssize_t d = defaults ? acl_size(defaults) : 0;
-    if (a <= 0 || d < 0) return 0;
+    if (a <= 0 || d < 0)
+        return 0;
     return sizeof(Acl) + roundUp8(static_cast<std::size_t>(a)) + static_cast<std::size_t>(d);
 }
 
@@ -149,13 +164,15 @@ int pack(Acl* out, acl_t access, acl_t defaults) {
     unsigned char* data = aclData(out);
     errno = 0;
     const ssize_t a = acl_size(access);
-    if (a <= 0 || acl_copy_ext(data, access, a) < 0) return lastError();
+    if (a <= 0 || acl_copy_ext(data, access, a) < 0)
+        return lastError();
     out->accessBytes = static_cast<uint32_t>(a);
     out->directory = defaults != nullptr;
     out->defaultBytes = 0;
     if (defaults) {
         const ssize_t d = acl_size(defaults);
-        if (d <= 0 || acl_copy_ext(data + roundUp8(out->accessBytes), defaults, d) < 0) return lastError();
+        if (d <= 0 || acl_copy_ext(data + roundUp8(out->accessBytes), defaults, d) < 0)
+            return lastError();
         out->defaultBytes = static_cast<uint32_t>(d);
     }
     return 0;
@@ -164,10 +181,12 @@ int pack(Acl* out, acl_t access, acl_t defaults) {
 int unpack(const Acl& acl, AclOwner& access, AclOwner& defaults) {
     errno = 0;
     access.reset(acl_copy_int(aclData(&acl)));
-    if (!access.get()) return lastError();
+    if (!access.get())
+        return lastError();
     if (acl.directory) {
         defaults.reset(acl_copy_int(aclData(&acl) + roundUp8(acl.accessBytes)));
-        if (!defaults.get()) return lastError();
+        if (!defaults.get())
+            return lastError();
     }
     return 0;
 }
@@ -206,9 +225,11 @@ void* Platform::GlobalFree(void* memory) {
 }
 
 char* Platform::lstrcpynA(char* destination, const char* source, int n) {
-    if (!destination || n < 1) return destination;
+    if (!destination || n < 1)
+        return destination;
     int i = 0;
-    for (; source && i + 1 < n && source[i] != '\0'; ++i) destination[i] = source[i];
+    for (; source && i + 1 < n && source[i] != '\0'; ++i)
+        destination[i] = source[i];
     destination[i] = '\0';
     return destination;
 }
@@ -216,9 +237,11 @@ char* Platform::lstrcpynA(char* destination, const char* source, int n) {
 int Platform::AllocateAndInitializeSid(const SidIdentifierAuthority* authority, uint8_t count, uint32_t s0,
                                        uint32_t s1, uint32_t s2, uint32_t s3, uint32_t s4, uint32_t s5,
                                        uint32_t s6, uint32_t s7, Sid** sid) {
-    if (!authority || !sid || count > 8) return 0;
+    if (!authority || !sid || count > 8)
+        return 0;
     *sid = static_cast<Sid*>(std::calloc(1, sizeof(Sid)));
-    if (!*sid) return 0;
+    if (!*sid)
+        return 0;
     (*sid)->authority = *authority;
     (*sid)->subAuthorityCount = count;
     const uint32_t values[8]{s0, s1, s2, s3, s4, s5, s6, s7};
@@ -238,7 +261,8 @@ uint32_t Platform::GetNamedSecurityInfoA(const char* path, uint32_t objectType, 
         securityInfo != DACL_SECURITY_INFORMATION || owner || group || sacl)
         return EINVAL;
     const NamedObject object(path);
-    if (object.error != 0) return object.error;
+    if (object.error != 0)
+        return object.error;
     int rc;
     AclOwner access, defaults;
     if ((rc = readAcl(object.fd.get(), ACL_TYPE_ACCESS, access)) != 0 ||
@@ -246,7 +270,8 @@ uint32_t Platform::GetNamedSecurityInfoA(const char* path, uint32_t objectType, 
         return rc;
     auto* block =
         static_cast<SecurityDescriptor*>(packedBlock(kDescriptorHeader, access.get(), defaults.get(), &rc));
-    if (!block) return rc;
+    if (!block)
+        return rc;
     *descriptor = block;
     *dacl = &block->dacl;
     return 0;
@@ -259,7 +284,8 @@ uint32_t Platform::SetNamedSecurityInfoA(const char* path, uint32_t objectType, 
         group || sacl)
         return EINVAL;
     const NamedObject object(path);
-    if (object.error != 0) return object.error;
+    if (object.error != 0)
+        return object.error;
     int rc;
     if (object.directory != (dacl->directory != 0))
         return EINVAL;  // the list belongs to another kind of object
@@ -275,10 +301,12 @@ uint32_t Platform::SetNamedSecurityInfoA(const char* path, uint32_t objectType, 
 
 uint32_t Platform::SetEntriesInAclA(uint32_t count, const EXPLICIT_ACCESS_A* entries, const Acl* oldAcl,
                                     Acl** newAcl) {
-    if (!oldAcl || !newAcl || (count > 0 && !entries)) return EINVAL;
+    if (!oldAcl || !newAcl || (count > 0 && !entries))
+        return EINVAL;
     AclOwner access, defaults;
     int rc = unpack(*oldAcl, access, defaults);
-    if (rc != 0) return rc;
+    if (rc != 0)
+        return rc;
     uint8_t passOn = oldAcl->passOn;
     uint32_t passOnGid = oldAcl->passOnGid, passOnPerms = oldAcl->passOnPerms;
     for (uint32_t i = 0; i < count; ++i) {
@@ -289,9 +317,11 @@ uint32_t Platform::SetEntriesInAclA(uint32_t count, const EXPLICIT_ACCESS_A* ent
             t.MultipleTrusteeOperation != NO_MULTIPLE_TRUSTEE || t.TrusteeForm != TRUSTEE_IS_SID ||
             !t.ptstrName)
             return EINVAL;
-        if (!isUsersSid(*t.ptstrName)) return ENOENT;  // no group for this SID
+        if (!isUsersSid(*t.ptstrName))
+            return ENOENT;  // no group for this SID
         gid_t gid;
-        if ((rc = usersGroup(&gid)) != 0) return rc;
+        if ((rc = usersGroup(&gid)) != 0)
+            return rc;
         const acl_perm_t perms = permsOf(e.grfAccessPermissions);
         const acl_perm_t own = oldAcl->directory ? perms | ACL_EXECUTE : perms;
         if ((rc = setGroupEntry(access.address(), gid, own)) != 0 ||
@@ -305,7 +335,8 @@ uint32_t Platform::SetEntriesInAclA(uint32_t count, const EXPLICIT_ACCESS_A* ent
         }
     }
     auto* block = static_cast<Acl*>(packedBlock(0, access.get(), defaults.get(), &rc));
-    if (!block) return rc;
+    if (!block)
+        return rc;
     block->passOn = passOn;
     block->passOnGid = passOnGid;
     block->passOnPerms = passOnPerms;
@@ -341,7 +372,8 @@ int Platform::passOnTo(int fd, bool directory, gid_t gid, acl_perm_t perms) {
 
 int Platform::walkBelow(int directoryFd, gid_t gid, acl_perm_t perms) {
     const int listFd = ::openat(directoryFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listFd < 0) return lastError();
+    if (listFd < 0)
+        return lastError();
     DIR* dir = ::fdopendir(listFd);
     if (!dir) {
         const int rc = lastError();
@@ -356,10 +388,12 @@ int Platform::walkBelow(int directoryFd, gid_t gid, acl_perm_t perms) {
             rc = errno;
             break;
         }
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
         const Fd child(::openat(listFd, entry->d_name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (child.get() < 0) {
-            if (errno == ENOENT) continue;  // removed meanwhile
+            if (errno == ENOENT)
+                continue;  // removed meanwhile
             rc = lastError();
             break;
         }
@@ -368,7 +402,8 @@ int Platform::walkBelow(int directoryFd, gid_t gid, acl_perm_t perms) {
             rc = lastError();
             break;
         }
-        if (S_ISLNK(st.st_mode)) continue;
+        if (S_ISLNK(st.st_mode))
+            continue;
         const bool directory = S_ISDIR(st.st_mode);
         if ((rc = passOnTo(child.get(), directory, gid, perms)) != 0 ||
             (directory && (rc = walkBelow(child.get(), gid, perms)) != 0))

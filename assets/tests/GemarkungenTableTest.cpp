@@ -25,7 +25,8 @@ std::vector<std::string> split(const std::string& text, const std::string& sep) 
     for (;;) {
         std::size_t at = text.find(sep, from);
         parts.push_back(text.substr(from, at - from));
-        if (at == std::string::npos) return parts;
+        if (at == std::string::npos)
+            return parts;
         from = at + sep.size();
     }
 }
@@ -87,7 +88,8 @@ TEST(GemarkungenTable, HamburgRowsAreOneMunicipality) {
     auto lines = split(inflateTable(nubo::assets::gemarkungenTable()), "\r\n");
     std::vector<std::string> districts;
     for (const auto& line : lines) {
-        if (line.rfind("HH;", 0) != 0) continue;
+        if (line.rfind("HH;", 0) != 0)
+            continue;
         auto v = split(line, ";");
         EXPECT_EQ(v[1], "02000000");
         EXPECT_EQ(v[2], "Hamburg");

@@ -6,4 +6,4 @@ Cond hasRepeatedValues(const Eval& x, const FieldReferences& refs) {
     return Cond([&x, &refs]() { return x.controller().hasRepeatedValues(x.state(), refs); });
 }
 
-} // namespace nubo::forms
+}  // namespace nubo::forms

@@ -17,7 +17,8 @@ FieldReferences fieldsOf(const Section& section, const Conjunct& conjunct) {
 }
 
 Cond valueSet(const Eval& x, const Section& section, const Conjunct& conjunct) {
-    auto field = std::make_shared<const FieldReference>(nubo::forms::ref(section.field(conjunct.fields.at(0))));
+    auto field =
+        std::make_shared<const FieldReference>(nubo::forms::ref(section.field(conjunct.fields.at(0))));
     Cond test = conjunct.test == Conjunct::Test::OneOf ? x.isOneOf(*field, conjunct.literals)
                                                        : x.isNoneOf(*field, conjunct.literals);
     return Cond([field, test = std::move(test)]() { return test(); });
@@ -26,28 +27,28 @@ Cond valueSet(const Eval& x, const Section& section, const Conjunct& conjunct) {
 Cond leaf(const Eval& x, const Section& section, const Conjunct& conjunct) {
     using Test = Conjunct::Test;
     switch (conjunct.test) {
-    case Test::Filled:
-        return x.isFilled(fieldsOf(section, conjunct));
-    case Test::Empty:
-        return x.isEmpty(fieldsOf(section, conjunct));
-    case Test::AnyFilled:
-        return x.isAnyFilled(fieldsOf(section, conjunct));
-    case Test::AnyEmpty:
-        return x.isAnyEmpty(fieldsOf(section, conjunct));
-    case Test::PartiallyFilled:
-        return x.isPartiallyFilled(fieldsOf(section, conjunct));
-    case Test::ContainerFilled:
-        return x.isContainerFilled(fieldsOf(section, conjunct));
-    case Test::ContainerEmpty:
-        return x.isContainerEmpty(fieldsOf(section, conjunct));
-    case Test::OneOf:
-    case Test::NoneOf:
-        return valueSet(x, section, conjunct);
+        case Test::Filled:
+            return x.isFilled(fieldsOf(section, conjunct));
+        case Test::Empty:
+            return x.isEmpty(fieldsOf(section, conjunct));
+        case Test::AnyFilled:
+            return x.isAnyFilled(fieldsOf(section, conjunct));
+        case Test::AnyEmpty:
+            return x.isAnyEmpty(fieldsOf(section, conjunct));
+        case Test::PartiallyFilled:
+            return x.isPartiallyFilled(fieldsOf(section, conjunct));
+        case Test::ContainerFilled:
+            return x.isContainerFilled(fieldsOf(section, conjunct));
+        case Test::ContainerEmpty:
+            return x.isContainerEmpty(fieldsOf(section, conjunct));
+        case Test::OneOf:
+        case Test::NoneOf:
+            return valueSet(x, section, conjunct);
     }
     throw std::logic_error("Unbekannter Test einer Konjunktion");
 }
 
-} // namespace
+}  // namespace
 
 Cond conjunction(const Eval& x, const Section& section, const std::vector<Conjunct>& conjuncts) {
     if (conjuncts.empty())
@@ -64,4 +65,4 @@ void runConjunctRule(MainValidatorController& controller, const OuterIndices& ou
             [&](Eval& x) { return conjunction(x, section, rule.conjuncts); });
 }
 
-} // namespace nubo::forms
+}  // namespace nubo::forms

@@ -1,9 +1,9 @@
 #pragma once
 
-// Rules whose condition is a short conjunction of presence and value-set tests over the fields of one section,
-// written as rows of data: a row is the rule's constants and its conjuncts in order; each conjunct names its test
-// and the fields it takes (by name, in the row's section); a container test without fields tests the section's
-// container itself. The row's rule evaluates the section's states.
+// Rules whose condition is a short conjunction of presence and value-set tests over the fields of one
+// section, written as rows of data: a row is the rule's constants and its conjuncts in order; each conjunct
+// names its test and the fields it takes (by name, in the row's section); a container test without fields
+// tests the section's container itself. The row's rule evaluates the section's states.
 
 #include "frame/RuleFrame.h"
 
@@ -13,18 +13,34 @@
 namespace nubo::forms {
 
 struct Conjunct {
-    enum class Test { Filled, Empty, AnyFilled, AnyEmpty, PartiallyFilled, ContainerFilled, ContainerEmpty, OneOf, NoneOf };
+    enum class Test {
+        Filled,
+        Empty,
+        AnyFilled,
+        AnyEmpty,
+        PartiallyFilled,
+        ContainerFilled,
+        ContainerEmpty,
+        OneOf,
+        NoneOf
+    };
     Test test;
     std::vector<std::string> fields;
     std::vector<std::string> literals;
 };
 
-inline Conjunct filled(std::vector<std::string> fields) { return {Conjunct::Test::Filled, std::move(fields), {}}; }
-inline Conjunct empty(std::vector<std::string> fields) { return {Conjunct::Test::Empty, std::move(fields), {}}; }
+inline Conjunct filled(std::vector<std::string> fields) {
+    return {Conjunct::Test::Filled, std::move(fields), {}};
+}
+inline Conjunct empty(std::vector<std::string> fields) {
+    return {Conjunct::Test::Empty, std::move(fields), {}};
+}
 inline Conjunct anyFilled(std::vector<std::string> fields) {
     return {Conjunct::Test::AnyFilled, std::move(fields), {}};
 }
-inline Conjunct anyEmpty(std::vector<std::string> fields) { return {Conjunct::Test::AnyEmpty, std::move(fields), {}}; }
+inline Conjunct anyEmpty(std::vector<std::string> fields) {
+    return {Conjunct::Test::AnyEmpty, std::move(fields), {}};
+}
 inline Conjunct partiallyFilled(std::vector<std::string> fields) {
     return {Conjunct::Test::PartiallyFilled, std::move(fields), {}};
 }
@@ -49,4 +65,4 @@ struct ConjunctRule {
 void runConjunctRule(MainValidatorController& controller, const OuterIndices& outer, const Section& section,
                      const ConjunctRule& rule);
 
-} // namespace nubo::forms
+}  // namespace nubo::forms

@@ -13,4 +13,4 @@ NumValue yearOf(const Eval& x, const DateValue& date) {
     });
 }
 
-} // namespace nubo::forms
+}  // namespace nubo::forms

@@ -1,8 +1,9 @@
 #pragma once
 
-// The eleven states that the federal forms serve, as their rules recognise them: the state number that the leading
-// digits of a tax-office number, a tax number or a file number read as (two digits, for Nordrhein-Westfalen the
-// first digit alone), and the kind of reference number by which the state identifies a case.
+// The eleven states that the federal forms serve, as their rules recognise them: the state number that the
+// leading digits of a tax-office number, a tax number or a file number read as (two digits, for
+// Nordrhein-Westfalen the first digit alone), and the kind of reference number by which the state identifies
+// a case.
 
 #include <initializer_list>
 #include <string>
@@ -37,4 +38,4 @@ inline std::vector<std::string> numbersOf(std::initializer_list<const FederalSta
     return numbers;
 }
 
-} // namespace nubo::forms
+}  // namespace nubo::forms

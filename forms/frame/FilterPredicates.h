@@ -1,13 +1,13 @@
 #pragma once
 
-// The filter conditions of the generated rules: one field of the candidate occurrence tested against literals.
-// A rule derives its local classes FP_filterCond0, FP_filterCond1, ... from them and hands an object to the
-// reference it filters; the occurrence is visited unless the condition is False.
+// The filter conditions of the generated rules: one field of the candidate occurrence tested against
+// literals. A rule derives its local classes FP_filterCond0, FP_filterCond1, ... from them and hands an
+// object to the reference it filters; the occurrence is visited unless the condition is False.
 
 #include "rules/runtime/FieldReference.h"
 #include "rules/runtime/IterationSpace.h"
-#include "rules/values/JUXString.h"
 #include "rules/runtime/MainValidatorController.h"
+#include "rules/values/JUXString.h"
 
 #include <set>
 #include <string>
@@ -18,8 +18,8 @@ namespace nubo::forms {
 // The field's value is not empty and one of the texts.
 class OneOfFilter : public quarinrules_54_0::FilterPredicate {
 public:
-    OneOfFilter(quarinrules_54_0::MainValidatorController* controller, const quarinrules_54_0::FieldReference* field,
-                const std::vector<std::string>& literals);
+    OneOfFilter(quarinrules_54_0::MainValidatorController* controller,
+                const quarinrules_54_0::FieldReference* field, const std::vector<std::string>& literals);
     bool operator()(const quarinrules_54_0::IterationState& state) const override;
 
 private:
@@ -31,8 +31,8 @@ private:
 // The field's value equals the literal; an invalid or indeterminate value does not.
 class EqualsFilter : public quarinrules_54_0::FilterPredicate {
 public:
-    EqualsFilter(quarinrules_54_0::MainValidatorController* controller, const quarinrules_54_0::FieldReference* field,
-                 std::string literal)
+    EqualsFilter(quarinrules_54_0::MainValidatorController* controller,
+                 const quarinrules_54_0::FieldReference* field, std::string literal)
         : controller_(controller), field_(field), literal_(std::move(literal)) {}
     bool operator()(const quarinrules_54_0::IterationState& state) const override;
 
@@ -42,4 +42,4 @@ private:
     std::string literal_;
 };
 
-} // namespace nubo::forms
+}  // namespace nubo::forms

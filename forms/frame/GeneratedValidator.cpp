@@ -4,11 +4,11 @@
 
 #include <stdexcept>
 
+#include "rules/formats/ValidationCommand.h"
+#include "rules/payload/RAzadidAdapters.h"
 #include "rules/runtime/IErgebnis.h"
 #include "rules/runtime/ILogger.h"
 #include "rules/runtime/IMetaEntity.h"
-#include "rules/payload/RAzadidAdapters.h"
-#include "rules/formats/ValidationCommand.h"
 
 #include <exception>
 
@@ -46,8 +46,8 @@ GeneratedValidator::~GeneratedValidator() {
 
 void GeneratedValidator::initOnce() const {
     Parts parts = createParts();
-    const boost::any annotation =
-        parts.meta->getWertParams("Annotation", {boost::any(std::string("_Cpp_point_colon_instead_substitute"))});
+    const boost::any annotation = parts.meta->getWertParams(
+        "Annotation", {boost::any(std::string("_Cpp_point_colon_instead_substitute"))});
     std::unique_ptr<qr::IMetaDatenartVZApp> razadid;
     if (!annotation.empty())
         razadid = std::make_unique<qr::RAzadidMetaDatenartVZApp>(*parts.meta);
@@ -57,7 +57,8 @@ void GeneratedValidator::initOnce() const {
     rules_ = parts.rules.release();
 }
 
-void GeneratedValidator::checkAll(qr::IDaten& daten, const std::map<std::string, qr::IApplikationsBed*>& conditions,
+void GeneratedValidator::checkAll(qr::IDaten& daten,
+                                  const std::map<std::string, qr::IApplikationsBed*>& conditions,
                                   qr::IErgebnis& ergebnis, const qr::ValidationOptions& options,
                                   qr::ILogger& logger) const {
     boost::call_once(onceFlag_, [this]() { initOnce(); });
@@ -74,7 +75,8 @@ void GeneratedValidator::checkAll(qr::IDaten& daten, const std::map<std::string,
         }
     } catch (const std::exception& e) {
         if (logger.isErrorEnabled())
-            logger.error(std::string("Unerwarteter Fehler in ") + validatorName() + "::checkAll(): " + e.what());
+            logger.error(std::string("Unerwarteter Fehler in ") + validatorName() +
+                         "::checkAll(): " + e.what());
         throw;
     } catch (...) {
         if (logger.isErrorEnabled())
@@ -88,4 +90,4 @@ const qr::IMetaDatenartVZApp* GeneratedValidator::getMetaDatenartVZApp() const {
     return razadidMeta_ ? razadidMeta_ : meta_;
 }
 
-} // namespace nubo::forms
+}  // namespace nubo::forms

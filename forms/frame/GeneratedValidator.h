@@ -1,7 +1,7 @@
 #pragma once
 
-// The shell of every generated validator: one-time initialisation, the check entry and the meta model, the same
-// code for every form. A form's validator class derives from it and names its parts.
+// The shell of every generated validator: one-time initialisation, the check entry and the meta model, the
+// same code for every form. A form's validator class derives from it and names its parts.
 
 #include "rules/formats/IJXValidator.h"
 #include "rules/runtime/IValidatorIntern.h"
@@ -18,7 +18,7 @@ namespace quarinrules_54_0 {
 struct DatenartKopf;
 class IMetaDataValidierung;
 class IMetaDatenartVZApp;
-}
+}  // namespace quarinrules_54_0
 
 namespace nubo::forms {
 
@@ -35,9 +35,10 @@ public:
     // Deletes the rule object and the name adapter, when there are; the meta model belongs to its singleton.
     ~GeneratedValidator() override;
 
-    // Initialises once, then runs the formal check and the rules of the options' rule kind. Every exception is
-    // logged (when error logging is on) and rethrown unchanged.
-    void checkAll(quarinrules_54_0::IDaten& daten, const std::map<std::string, quarinrules_54_0::IApplikationsBed*>& conditions,
+    // Initialises once, then runs the formal check and the rules of the options' rule kind. Every exception
+    // is logged (when error logging is on) and rethrown unchanged.
+    void checkAll(quarinrules_54_0::IDaten& daten,
+                  const std::map<std::string, quarinrules_54_0::IApplikationsBed*>& conditions,
                   quarinrules_54_0::IErgebnis& ergebnis, const quarinrules_54_0::ValidationOptions& options,
                   quarinrules_54_0::ILogger& logger) const override;
     // Initialises once; the name adapter when the form asks for one, else the meta model.
@@ -47,8 +48,8 @@ public:
     bool isInitialized() const { return rules_ != nullptr; }
 
 protected:
-    // What a form supplies: its meta-data singleton, its validation view, a new rule object over the meta data,
-    // and the name used in log lines ("Validator_" and the form's namespace).
+    // What a form supplies: its meta-data singleton, its validation view, a new rule object over the meta
+    // data, and the name used in log lines ("Validator_" and the form's namespace).
     struct Parts {
         const quarinrules_54_0::IMetaDatenartVZApp* meta;
         quarinrules_54_0::IMetaDataValidierung* validierung;
@@ -67,4 +68,4 @@ private:
     mutable quarinrules_54_0::IMetaDatenartVZApp* razadidMeta_ = nullptr;
 };
 
-} // namespace nubo::forms
+}  // namespace nubo::forms

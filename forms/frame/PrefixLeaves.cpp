@@ -9,13 +9,14 @@ NumValue leadingNumber(const Eval& x, const FieldReference& field, const std::st
     return x.substringAsNumber(field, 0, static_cast<int>(prefix.size()));
 }
 
-} // namespace
+}  // namespace
 
 Cond leadingNumberIs(const Eval& x, const FieldReference& field, const std::string& prefix) {
     return leadingNumber(x, field, prefix) == x.number(prefix);
 }
 
-Cond leadingNumberIsNoneOf(const Eval& x, const FieldReference& field, const std::vector<std::string>& prefixes) {
+Cond leadingNumberIsNoneOf(const Eval& x, const FieldReference& field,
+                           const std::vector<std::string>& prefixes) {
     if (prefixes.empty())
         return x.holds([](const Eval&) { return quarinrules_54_0::True; });
     Cond cond = leadingNumber(x, field, prefixes.front()) != x.number(prefixes.front());
@@ -28,4 +29,4 @@ Cond beginsWithAnotherOffice(const Eval& x, const FieldReference& number, const 
     return x.str(office) != x.substring(number, 0, 4);
 }
 
-} // namespace nubo::forms
+}  // namespace nubo::forms

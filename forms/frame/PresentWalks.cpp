@@ -43,8 +43,10 @@ std::size_t singleRange(const FieldReference& ref) {
     std::size_t range = 0;
     const std::vector<LayerSpec>& layers = ref.getLayerSpecs();
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        if (fixedOrIterated(layers[i])) continue;
-        if (range != 0 || layers[i].getStart() < 1 || layers[i].getEnd() < layers[i].getStart()) return 0;
+        if (fixedOrIterated(layers[i]))
+            continue;
+        if (range != 0 || layers[i].getStart() < 1 || layers[i].getEnd() < layers[i].getStart())
+            return 0;
         range = i + 1;
     }
     return range;
@@ -52,8 +54,10 @@ std::size_t singleRange(const FieldReference& ref) {
 
 // The occurrence a fixed or iterated level names at the state.
 int occurrence(int start, const std::vector<int>& state, std::size_t position) {
-    if (start != quarinrules_54_0::INDEX_ITERATED) return start;
-    if (position >= state.size()) throw std::invalid_argument("Referenz ohne iterierte Ebene im Zustand");
+    if (start != quarinrules_54_0::INDEX_ITERATED)
+        return start;
+    if (position >= state.size())
+        throw std::invalid_argument("Referenz ohne iterierte Ebene im Zustand");
     return state[position];
 }
 
@@ -70,9 +74,11 @@ bool anyFilledInRange(const Eval& x, const FieldReference& ref, std::size_t rang
     std::vector<int> prefix(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(range) + 1);
     for (int from = layers[range - 1].getStart(), to = layers[range - 1].getEnd(); from <= to;) {
         const std::optional<int> present = index->nextWithWildcard(prefix, -1, from, to);
-        if (!present) return false;
+        if (!present)
+            return false;
         at[range] = *present;
-        if (holdsValue(c, at, ref.getName())) return true;
+        if (holdsValue(c, at, ref.getName()))
+            return true;
         from = *present + 1;
     }
     return false;
@@ -98,7 +104,8 @@ Cond isAnyFilledPresent(const Eval& x, const FieldReferences& refs) {
                 continue;
             }
             if (ranges[r] != 0) {
-                if (anyFilledInRange(x, ref, ranges[r], *scratch)) return quarinrules_54_0::True;
+                if (anyFilledInRange(x, ref, ranges[r], *scratch))
+                    return quarinrules_54_0::True;
                 continue;
             }
             BoundReference bound(ref, x.state());
@@ -109,7 +116,8 @@ Cond isAnyFilledPresent(const Eval& x, const FieldReferences& refs) {
             IterationState at;
             while (cursor.hasNext()) {
                 cursor.next(at);
-                if (holdsValue(c, at.indices(), ref.getName())) return quarinrules_54_0::True;
+                if (holdsValue(c, at.indices(), ref.getName()))
+                    return quarinrules_54_0::True;
             }
         }
         return quarinrules_54_0::False;

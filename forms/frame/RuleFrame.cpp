@@ -79,7 +79,7 @@ bool areStateIndependent(const FieldReferences& references) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 FieldReference ref(const std::string& text, const quarinrules_54_0::FilterPredicate* filter) {
     std::vector<std::string> parts;
@@ -100,7 +100,8 @@ FieldReference ref(const std::string& text, const quarinrules_54_0::FilterPredic
         if (part == "e")
             builder.index(-1);
         else if (dots != std::string::npos)
-            builder.indexRange(parseIndex(part.substr(0, dots), text), parseIndex(part.substr(dots + 2), text));
+            builder.indexRange(parseIndex(part.substr(0, dots), text),
+                               parseIndex(part.substr(dots + 2), text));
         else
             builder.index(parseIndex(part, text));
     }
@@ -143,11 +144,15 @@ Cond operator!(Cond a) {
 }
 
 Cond StrValue::operator==(const std::string& literal) const {
-    return Cond([eval = eval_, read = read_, literal]() { return eval->controller().compareString(code(Comparison::Equal), read(), literal); });
+    return Cond([eval = eval_, read = read_, literal]() {
+        return eval->controller().compareString(code(Comparison::Equal), read(), literal);
+    });
 }
 
 Cond StrValue::operator!=(const std::string& literal) const {
-    return Cond([eval = eval_, read = read_, literal]() { return eval->controller().compareString(code(Comparison::NotEqual), read(), literal); });
+    return Cond([eval = eval_, read = read_, literal]() {
+        return eval->controller().compareString(code(Comparison::NotEqual), read(), literal);
+    });
 }
 
 Cond StrValue::operator==(const StrValue& other) const {
@@ -172,7 +177,8 @@ Cond NumValue::compare(Comparison op, const NumValue& other) const {
 
 // The data do not change during a call: a predicate over state-independent references is evaluated once.
 Cond Eval::over(const FieldReferences* refs,
-                Result (RuntimeController::*pred)(const IterationState&, const FieldReferences&) const) const {
+                Result (RuntimeController::*pred)(const IterationState&, const FieldReferences&)
+                    const) const {
     if (areStateIndependent(*refs)) {
         auto once = std::make_shared<std::optional<Result>>();
         return Cond([this, refs, pred, once]() {
@@ -185,7 +191,8 @@ Cond Eval::over(const FieldReferences* refs,
 }
 
 Cond Eval::owning(FieldReferences&& refs,
-                  Result (RuntimeController::*pred)(const IterationState&, const FieldReferences&) const) const {
+                  Result (RuntimeController::*pred)(const IterationState&, const FieldReferences&)
+                      const) const {
     auto owned = std::make_shared<const FieldReferences>(std::move(refs));
     if (areStateIndependent(*owned)) {
         auto once = std::make_shared<std::optional<Result>>();
@@ -199,8 +206,8 @@ Cond Eval::owning(FieldReferences&& refs,
 }
 
 NumValue Eval::numberOver(const FieldReferences& refs,
-                          JUXRationalNumber (RuntimeController::*fn)(const IterationState&, const FieldReferences&)
-                              const) const {
+                          JUXRationalNumber (RuntimeController::*fn)(const IterationState&,
+                                                                     const FieldReferences&) const) const {
     if (areStateIndependent(refs)) {
         auto once = std::make_shared<std::optional<JUXRationalNumber>>();
         return NumValue(this, [this, &refs, fn, once]() {
@@ -245,9 +252,13 @@ NumValue Eval::quotient(const NumValue& a, const NumValue& b) const {
 }
 
 Cond Eval::isFilled(const FieldReferences& refs) const { return over(&refs, &RuntimeController::isFilled); }
-Cond Eval::isFilled(FieldReferences&& refs) const { return owning(std::move(refs), &RuntimeController::isFilled); }
+Cond Eval::isFilled(FieldReferences&& refs) const {
+    return owning(std::move(refs), &RuntimeController::isFilled);
+}
 Cond Eval::isEmpty(const FieldReferences& refs) const { return over(&refs, &RuntimeController::isEmpty); }
-Cond Eval::isEmpty(FieldReferences&& refs) const { return owning(std::move(refs), &RuntimeController::isEmpty); }
+Cond Eval::isEmpty(FieldReferences&& refs) const {
+    return owning(std::move(refs), &RuntimeController::isEmpty);
+}
 Cond Eval::isContainerFilled(const FieldReferences& refs) const {
     return over(&refs, &RuntimeController::isContainerFilled);
 }
@@ -260,11 +271,15 @@ Cond Eval::isContainerEmpty(const FieldReferences& refs) const {
 Cond Eval::isContainerEmpty(FieldReferences&& refs) const {
     return owning(std::move(refs), &RuntimeController::isContainerEmpty);
 }
-Cond Eval::isAnyFilled(const FieldReferences& refs) const { return over(&refs, &RuntimeController::isAnyFilled); }
+Cond Eval::isAnyFilled(const FieldReferences& refs) const {
+    return over(&refs, &RuntimeController::isAnyFilled);
+}
 Cond Eval::isAnyFilled(FieldReferences&& refs) const {
     return owning(std::move(refs), &RuntimeController::isAnyFilled);
 }
-Cond Eval::isAnyEmpty(const FieldReferences& refs) const { return over(&refs, &RuntimeController::isAnyEmpty); }
+Cond Eval::isAnyEmpty(const FieldReferences& refs) const {
+    return over(&refs, &RuntimeController::isAnyEmpty);
+}
 Cond Eval::isAnyEmpty(FieldReferences&& refs) const {
     return owning(std::move(refs), &RuntimeController::isAnyEmpty);
 }
@@ -275,7 +290,8 @@ Cond Eval::isPartiallyFilled(FieldReferences&& refs) const {
     return owning(std::move(refs), &RuntimeController::isPartiallyFilled);
 }
 
-Cond Eval::containerExistsAt(const std::string& group, int occurrence, int lfd, const FieldReference& container) const {
+Cond Eval::containerExistsAt(const std::string& group, int occurrence, int lfd,
+                             const FieldReference& container) const {
     return Cond([this, group, occurrence, lfd, &container]() {
         return controller_.containerExistsAt(group, occurrence, lfd, *state_, container);
     });
@@ -289,12 +305,15 @@ Cond Eval::isContainerMissing(const std::string& group, int occurrence, int lfd,
 }
 
 Cond Eval::isInValueList(const FieldReference& field, std::set<JUXString> values) const {
-    return Cond([this, &field, values = std::move(values)]() { return controller_.isInValueList(*state_, field, values); });
+    return Cond([this, &field, values = std::move(values)]() {
+        return controller_.isInValueList(*state_, field, values);
+    });
 }
 
 Cond Eval::isNotInValueList(const FieldReference& field, std::set<JUXString> values) const {
-    return Cond(
-        [this, &field, values = std::move(values)]() { return controller_.isNotInValueList(*state_, field, values); });
+    return Cond([this, &field, values = std::move(values)]() {
+        return controller_.isNotInValueList(*state_, field, values);
+    });
 }
 
 Cond Eval::isOneOf(const FieldReference& field, std::vector<std::string> literals) const {
@@ -305,7 +324,8 @@ Cond Eval::isNoneOf(const FieldReference& field, std::vector<std::string> litera
     return isNotInValueList(field, literalSet(literals));
 }
 
-Cond Eval::isRepetitionNotUnique(const FieldReferences& refs, std::vector<int> levels, std::size_t groupStart) const {
+Cond Eval::isRepetitionNotUnique(const FieldReferences& refs, std::vector<int> levels,
+                                 std::size_t groupStart) const {
     auto cache = std::make_shared<quarinrules_54_0::RepetitionNotUniqueErrorCache>();
     return Cond([this, &refs, levels = std::move(levels), groupStart, cache]() {
         if (space_ && quarinrules_54_0::equalsFrom(state_->indices(), space_->getLower(), groupStart))
@@ -376,15 +396,17 @@ IterationSpace makeSpace(MainValidatorController& controller, const Space& space
         const auto at = static_cast<std::size_t>(level.position);
         if (at >= upper.size())
             throw std::invalid_argument("Iterierte Ebene ausserhalb des Raums");
-        upper[at] = level.fromData ? cappedMaxOccurrence(controller, level.position, level.maximum) : level.maximum;
+        upper[at] =
+            level.fromData ? cappedMaxOccurrence(controller, level.position, level.maximum) : level.maximum;
     }
     if (space.presence)
-        return IterationSpace(space.lower, std::move(upper), controller.getDataStore().getInstanceIndex(), -1);
+        return IterationSpace(space.lower, std::move(upper), controller.getDataStore().getInstanceIndex(),
+                              -1);
     return IterationSpace(space.lower, std::move(upper));
 }
 
-void runRule(MainValidatorController& controller, const OuterIndices& outer, const RuleDef& def, const Space& space,
-             const ConditionBuilder& build) {
+void runRule(MainValidatorController& controller, const OuterIndices& outer, const RuleDef& def,
+             const Space& space, const ConditionBuilder& build) {
     const int severity = static_cast<int>(def.severity);
     controller.setRuleContext(def.path, severity, false);
     IterationSpace iteration = makeSpace(controller, space);
@@ -435,4 +457,4 @@ void runRule(MainValidatorController& controller, const OuterIndices& outer, con
     }
 }
 
-} // namespace nubo::forms
+}  // namespace nubo::forms

@@ -7,11 +7,11 @@
 #include "rules/runtime/FieldReference.h"
 #include "rules/runtime/IterationSpace.h"
 #include "rules/runtime/IterationState.h"
+#include "rules/runtime/MainValidatorController.h"
+#include "rules/runtime/RepetitionNotUniqueErrorCache.h"
 #include "rules/values/JUXDate.h"
 #include "rules/values/JUXRationalNumber.h"
 #include "rules/values/JUXString.h"
-#include "rules/runtime/MainValidatorController.h"
-#include "rules/runtime/RepetitionNotUniqueErrorCache.h"
 #include "rules/values/ValueComparison.h"
 
 #include <cstddef>
@@ -85,7 +85,8 @@ struct Iterated {
 };
 
 // The states a rule visits: the lower bounds (also the upper bounds of the levels not iterated), the iterated
-// levels, whether only occurrences present in the data are visited, and whether the outer indices restrict it.
+// levels, whether only occurrences present in the data are visited, and whether the outer indices restrict
+// it.
 struct Space {
     std::vector<int> lower;
     std::vector<Iterated> iterated;
@@ -105,7 +106,8 @@ struct Space {
 };
 
 // A section of a form as its rules see it: its container, the tails of the references to the container and to
-// a field in it, and the states its rules walk. Each form describes its sections once (<form>/<part>/Sections.h).
+// a field in it, and the states its rules walk. Each form describes its sections once
+// (<form>/<part>/Sections.h).
 struct Section {
     const char* container;      // "/GW1/Eigentuemer"
     const char* containerTail;  // "@-2@1@e"
@@ -117,9 +119,10 @@ struct Section {
     std::string field(const std::string& id) const { return id + fieldTail; }
 };
 
-// A reference from its text: the name (a field id, or a container path beginning with "/"), then for every level
-// "@" and a number (a fixed occurrence), "e" (the iterated occurrence) or "a..b" (a range); the first level is
-// the running number. An optional filter limits the occurrences of the reference's ranges.
+// A reference from its text: the name (a field id, or a container path beginning with "/"), then for every
+// level
+// "@" and a number (a fixed occurrence), "e" (the iterated occurrence) or "a..b" (a range); the first level
+// is the running number. An optional filter limits the occurrences of the reference's ranges.
 FieldReference ref(const std::string& text, const quarinrules_54_0::FilterPredicate* filter = nullptr);
 
 // The upper bound of an iterated level: the group's maximum when the data reach it, else the data's largest
@@ -147,7 +150,8 @@ Cond operator!(Cond a);
 // A text value read at the current state, compared with a literal or with another text value.
 class StrValue {
 public:
-    StrValue(const Eval* eval, std::function<quarinrules_54_0::JUXString()> read) : eval_(eval), read_(std::move(read)) {}
+    StrValue(const Eval* eval, std::function<quarinrules_54_0::JUXString()> read)
+        : eval_(eval), read_(std::move(read)) {}
     Cond operator==(const std::string& literal) const;
     Cond operator!=(const std::string& literal) const;
     Cond operator==(const StrValue& other) const;
@@ -180,7 +184,8 @@ private:
 // A date value read at the current state, compared by the runtime's date comparison.
 class DateValue {
 public:
-    DateValue(const Eval* eval, std::function<quarinrules_54_0::JUXDate()> read) : eval_(eval), read_(std::move(read)) {}
+    DateValue(const Eval* eval, std::function<quarinrules_54_0::JUXDate()> read)
+        : eval_(eval), read_(std::move(read)) {}
     quarinrules_54_0::JUXDate operator()() const { return read_(); }
     Cond compare(Comparison op, const DateValue& other) const;
     Cond operator>(const DateValue& o) const { return compare(Comparison::Greater, o); }
@@ -195,9 +200,9 @@ private:
     std::function<quarinrules_54_0::JUXDate()> read_;
 };
 
-// What a rule's condition is built from. The condition is built once per call, before the walk; its leaves read
-// the state the frame stands on. References passed as lvalues must outlive the call (rule statics or locals);
-// temporaries are taken over.
+// What a rule's condition is built from. The condition is built once per call, before the walk; its leaves
+// read the state the frame stands on. References passed as lvalues must outlive the call (rule statics or
+// locals); temporaries are taken over.
 class Eval {
 public:
     explicit Eval(MainValidatorController& controller) : controller_(controller) {}
@@ -223,15 +228,18 @@ public:
     Cond isAnyEmpty(FieldReferences&& refs) const;
     Cond isPartiallyFilled(const FieldReferences& refs) const;
     Cond isPartiallyFilled(FieldReferences&& refs) const;
-    Cond containerExistsAt(const std::string& group, int occurrence, int lfd, const FieldReference& container) const;
-    Cond isContainerMissing(const std::string& group, int occurrence, int lfd, const FieldReference& container) const;
+    Cond containerExistsAt(const std::string& group, int occurrence, int lfd,
+                           const FieldReference& container) const;
+    Cond isContainerMissing(const std::string& group, int occurrence, int lfd,
+                            const FieldReference& container) const;
     Cond isInValueList(const FieldReference& field, std::set<quarinrules_54_0::JUXString> values) const;
     Cond isNotInValueList(const FieldReference& field, std::set<quarinrules_54_0::JUXString> values) const;
     Cond isOneOf(const FieldReference& field, std::vector<std::string> literals) const;
     Cond isNoneOf(const FieldReference& field, std::vector<std::string> literals) const;
-    // The uniqueness test of the occurrence rules over the levels; the cache lives for the call and is cleared
-    // whenever the state equals the space's lower bounds from groupStart on.
-    Cond isRepetitionNotUnique(const FieldReferences& refs, std::vector<int> levels, std::size_t groupStart) const;
+    // The uniqueness test of the occurrence rules over the levels; the cache lives for the call and is
+    // cleared whenever the state equals the space's lower bounds from groupStart on.
+    Cond isRepetitionNotUnique(const FieldReferences& refs, std::vector<int> levels,
+                               std::size_t groupStart) const;
     Cond evaluateApplikationsbedingung(const std::string& name) const;
     // Single references are kept by address: temporaries would not outlive the call.
     Cond containerExistsAt(const std::string&, int, int, FieldReference&&) const = delete;
@@ -279,10 +287,12 @@ public:
 private:
     Cond over(const FieldReferences* refs,
               ValidationResultType (quarinrules_54_0::RuntimeController::*pred)(const IterationState&,
-                                                                               const FieldReferences&) const) const;
+                                                                                const FieldReferences&)
+                  const) const;
     Cond owning(FieldReferences&& refs,
                 ValidationResultType (quarinrules_54_0::RuntimeController::*pred)(const IterationState&,
-                                                                                 const FieldReferences&) const) const;
+                                                                                  const FieldReferences&)
+                    const) const;
 
     MainValidatorController& controller_;
     const IterationState* state_ = nullptr;
@@ -293,9 +303,9 @@ private:
 // Builds the condition of a rule once per call.
 using ConditionBuilder = std::function<Cond(Eval&)>;
 
-// Runs one rule: sets its context, builds its space (returning at once when the outer indices lie outside it),
-// builds the condition, and reports for every state whose condition is not False. A std::runtime_error during
-// the walk becomes one evaluation-error finding at the space's first state and ends the walk.
+// Runs one rule: sets its context, builds its space (returning at once when the outer indices lie outside
+// it), builds the condition, and reports for every state whose condition is not False. A std::runtime_error
+// during the walk becomes one evaluation-error finding at the space's first state and ends the walk.
 void runRule(MainValidatorController& controller, const OuterIndices& outer, const RuleDef& def,
              const Space& space, const ConditionBuilder& build);
 
@@ -311,4 +321,4 @@ const Row& familyMember(const Row (&rows)[N], std::string_view id) {
     throw std::logic_error("Regel " + std::string(id) + " fehlt in ihrer Tabelle");
 }
 
-} // namespace nubo::forms
+}  // namespace nubo::forms

@@ -40,4 +40,4 @@ void throwUnsupportedRegelart(int regelart) {
     throw std::runtime_error("Regelart " + std::to_string(regelart) + " wird nicht unterstuetzt.");
 }
 
-} // namespace nubo::forms
+}  // namespace nubo::forms

@@ -28,14 +28,14 @@ struct NamedRuleList {
 void dispatchRules(const RuleObject& rules, MainValidatorController& controller, RuleList list,
                    const OuterIndices& outer);
 
-// A form-level or occurrence list with the outer indices {0}; with two lists, the combined list of rule kind 3
-// (the error list followed by the hint list).
+// A form-level or occurrence list with the outer indices {0}; with two lists, the combined list of rule kind
+// 3 (the error list followed by the hint list).
 void dispatchFormLevel(const RuleObject& rules, MainValidatorController& controller, RuleList list,
                        RuleList second = {});
 
 // A section list: runs only when the section's top container is present, once for each present occurrence
-// from 1 to the smaller of the largest stored top-level occurrence and 1, with the outer indices {occurrence};
-// with two lists, their concatenation.
+// from 1 to the smaller of the largest stored top-level occurrence and 1, with the outer indices
+// {occurrence}; with two lists, their concatenation.
 void runSection(const RuleObject& rules, MainValidatorController& controller, const std::string& section,
                 RuleList list, RuleList second = {});
 
@@ -69,4 +69,4 @@ void dispatchRegelart(const Rules& rules, MainValidatorController& controller, R
     throwUnsupportedRegelart(static_cast<int>(regelart));
 }
 
-} // namespace nubo::forms
+}  // namespace nubo::forms

@@ -1,8 +1,8 @@
-// Key-field occurrence rules of the repeated groups identified by a key field: the owners (/GW1/Eigentuemer, key
-// Beteiligter) and the parcels of the agriculture annex (/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck, key
-// FlurstueckNr). An occurrence must carry its key, must carry more than its key, and no two occurrences of one
-// enclosing occurrence may carry the same key. They report formal errors at the key field of the occurrence, in
-// every check.
+// Key-field occurrence rules of the repeated groups identified by a key field: the owners (/GW1/Eigentuemer,
+// key Beteiligter) and the parcels of the agriculture annex
+// (/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck, key FlurstueckNr). An occurrence must carry its key,
+// must carry more than its key, and no two occurrences of one enclosing occurrence may carry the same key.
+// They report formal errors at the key field of the occurrence, in every check.
 
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw1/Sections.h"
@@ -18,14 +18,15 @@ using quarinrules_54_0::FieldReferences;
 namespace {
 
 // The parcels of the agriculture annex: every present parcel of every municipality listing, and their usages.
-const Section kFlurstueck{"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck", "@-2@1@e@1@e", "@-2@1@e@1@e@1",
+const Section kFlurstueck{"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck", "@-2@1@e@1@e",
+                          "@-2@1@e@1@e@1",
                           Space::present({-2, 1, 1, 1, 1, 1}, {Iterated{2, 99999}, Iterated{4, 99999}})};
 const Section kNutzungen{"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung", "@-2@1@e@1@e@1..99",
                          "@-2@1@e@1@e@1..99@1", kFlurstueck.space};
 
-// A group with a key field: its section (whose space visits every present occurrence), the key, the other fields
-// and the sub-containers of an occurrence, the level of the occurrence index that the
-// uniqueness test groups (the occurrences sharing the levels above it), and the three rule paths.
+// A group with a key field: its section (whose space visits every present occurrence), the key, the other
+// fields and the sub-containers of an occurrence, the level of the occurrence index that the uniqueness test
+// groups (the occurrences sharing the levels above it), and the three rule paths.
 struct KeyedGroup {
     const Section& section;
     const char* key;
@@ -78,9 +79,8 @@ void runSolitary(MainValidatorController& c, const OuterIndices& outer, const Ke
     FieldReferences containers;
     for (const Section* container : group.subContainers)
         containers.push_back(nubo::forms::ref(container->group()));
-    runRule(c, outer, def, group.section.space, [&](Eval& x) {
-        return x.isFilled(key) && x.isEmpty(others) && x.isContainerEmpty(containers);
-    });
+    runRule(c, outer, def, group.section.space,
+            [&](Eval& x) { return x.isFilled(key) && x.isEmpty(others) && x.isContainerEmpty(containers); });
 }
 
 // The key's value repeats within the occurrence's group: formal error 95.
@@ -94,12 +94,26 @@ void runUnique(MainValidatorController& c, const OuterIndices& outer, const Keye
 
 }  // namespace
 
-void mvk_vk_vkEigentuemer_vk_grp_Beteiligter_unq(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUnique(c, outer, kOwners); }
-void mvk_vk_vkBeteiligter_req(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runRequired(c, outer, kOwners); }
-void mvk_vk_vkBeteiligter_solo(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runSolitary(c, outer, kOwners); }
+void mvk_vk_vkEigentuemer_vk_grp_Beteiligter_unq(const RuleObject&, MainValidatorController& c,
+                                                 const OuterIndices& outer) {
+    runUnique(c, outer, kOwners);
+}
+void mvk_vk_vkBeteiligter_req(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    runRequired(c, outer, kOwners);
+}
+void mvk_vk_vkBeteiligter_solo(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    runSolitary(c, outer, kOwners);
+}
 
-void mvk_vk_vkFlurstueck_vk_grp_FlurstueckNr_unq(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUnique(c, outer, kParcels); }
-void mvk_vk_vkFlurstueckNr_req(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runRequired(c, outer, kParcels); }
-void mvk_vk_vkFlurstueckNr_solo(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runSolitary(c, outer, kParcels); }
+void mvk_vk_vkFlurstueck_vk_grp_FlurstueckNr_unq(const RuleObject&, MainValidatorController& c,
+                                                 const OuterIndices& outer) {
+    runUnique(c, outer, kParcels);
+}
+void mvk_vk_vkFlurstueckNr_req(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    runRequired(c, outer, kParcels);
+}
+void mvk_vk_vkFlurstueckNr_solo(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    runSolitary(c, outer, kParcels);
+}
 
 }  // namespace nubo_grundsteuerwert_2

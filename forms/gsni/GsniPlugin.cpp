@@ -45,13 +45,15 @@ using namespace nubo::grundsteuer;
 
 // The change notice GrundsteuerAendAZNI registers after the declaration once it is built.
 bool nubo_plugin2_initialize(iface::PluginRegistry* registry) {
-    if (!registry) return false;
+    if (!registry)
+        return false;
     registry->registerPlugin("43, 2, 4, 0", "2025, 43, 2, 4", nubo::util::getRequiredVersionText());
     return nubo::jux2::registerForm(registry, kErklaerung, *getGrundsteuerNIValidator());
 }
 
 void nubo_plugin_get_types(std::vector<int>* types) {
-    if (types) types->push_back(2);
+    if (types)
+        types->push_back(2);
 }
 
 iface::IQuarinDataProcessingService* nubo_plugin_get_dataprocessing_service_grundsteuerni(

@@ -26,12 +26,24 @@ nubo::jux2::PrintTemplate embeddedTemplate() {
     return {t.data, t.compressedSize, t.uncompressedSize};
 }
 
-const PluginForm kErklaerung{"grundsteuerwert", "Grundsteuerwert_2", "Grundsteuerwert", "Grundsteuerwert_53.0_zu_38.0_v2",
-                             "2_grundsteuerwert.xml", "53.0", "quarin11_Grundsteuerwert_2_extern.xsd", "2",
+const PluginForm kErklaerung{"grundsteuerwert",
+                             "Grundsteuerwert_2",
+                             "Grundsteuerwert",
+                             "Grundsteuerwert_53.0_zu_38.0_v2",
+                             "2_grundsteuerwert.xml",
+                             "53.0",
+                             "quarin11_Grundsteuerwert_2_extern.xsd",
+                             "2",
                              &embeddedTemplate<&nubo::assets::grundsteuerwertTemplate>};
-const PluginForm kAenderung{"grundsteueraendaz", "GrundsteuerAendAZ_2", "GrundsteuerAendAZ", "",
-                            "2_grundsteueraendaz.xml", "8.0", "quarin11_GrundsteuerAendAZ_2_extern.xsd",
-                            "GrundsteuerAendAZ (8.0-43.2-0)", &embeddedTemplate<&nubo::assets::grundsteueraendazTemplate>};
+const PluginForm kAenderung{"grundsteueraendaz",
+                            "GrundsteuerAendAZ_2",
+                            "GrundsteuerAendAZ",
+                            "",
+                            "2_grundsteueraendaz.xml",
+                            "8.0",
+                            "quarin11_GrundsteuerAendAZ_2_extern.xsd",
+                            "GrundsteuerAendAZ (8.0-43.2-0)",
+                            &embeddedTemplate<&nubo::assets::grundsteueraendazTemplate>};
 
 const ProcessingInfoList& erklaerungList() {
     static const ProcessingInfoList list =
@@ -45,7 +57,7 @@ const ProcessingInfoList& aenderungList() {
     return list;
 }
 
-} // namespace
+}  // namespace
 
 bool registerAendAZServices(iface::PluginRegistry* registry) {
     return nubo::jux2::registerForm(registry, kAenderung, *getGrundsteuerAendAZValidator());
@@ -61,7 +73,7 @@ const qr::IJXValidator* getGrundsteuerAendAZValidator() {
     return &validator;
 }
 
-} // namespace nubo::grundsteuer
+}  // namespace nubo::grundsteuer
 
 using namespace nubo::grundsteuer;
 
@@ -78,7 +90,8 @@ void nubo_plugin_get_types(std::vector<int>* types) {
         types->push_back(2);
 }
 
-iface::IQuarinDataProcessingService* nubo_plugin_get_dataprocessing_service_grundsteuerwert(iface::HostContext* hostContext) {
+iface::IQuarinDataProcessingService* nubo_plugin_get_dataprocessing_service_grundsteuerwert(
+    iface::HostContext* hostContext) {
     return nubo::jux2::makeDataProcessingService<PrintingGrundsteuerDataProcessingService>(
         getGrundsteuerwertValidator(), kErklaerung, erklaerungList(), hostContext);
 }
@@ -88,11 +101,14 @@ iface::IProcessingInfoService* nubo_plugin_get_processinginformation_service_gru
     return nubo::jux2::makeProcessingInfoService(hostContext, erklaerungList());
 }
 
-iface::ISchemaResolverService* nubo_plugin_get_schema_resolver_service_grundsteuerwert(iface::HostContext* hostContext) {
-    return nubo::jux2::makeSchemaResolverService(hostContext, kErklaerung, nubo::gswert::grundsteuerwertSchemas());
+iface::ISchemaResolverService* nubo_plugin_get_schema_resolver_service_grundsteuerwert(
+    iface::HostContext* hostContext) {
+    return nubo::jux2::makeSchemaResolverService(hostContext, kErklaerung,
+                                                 nubo::gswert::grundsteuerwertSchemas());
 }
 
-iface::ISelectListService* nubo_plugin_get_selectlistservice_grundsteuerwert(iface::HostContext* hostContext) {
+iface::ISelectListService* nubo_plugin_get_selectlistservice_grundsteuerwert(
+    iface::HostContext* hostContext) {
     return new nubo::jux2::SelectListService(getGrundsteuerwertValidator(), hostContext);
 }
 
@@ -107,10 +123,13 @@ iface::IProcessingInfoService* nubo_plugin_get_processinginformation_service_gru
     return nubo::jux2::makeProcessingInfoService(hostContext, aenderungList());
 }
 
-iface::ISchemaResolverService* nubo_plugin_get_schema_resolver_service_grundsteueraendaz(iface::HostContext* hostContext) {
-    return nubo::jux2::makeSchemaResolverService(hostContext, kAenderung, nubo::gswert::grundsteueraendazSchemas());
+iface::ISchemaResolverService* nubo_plugin_get_schema_resolver_service_grundsteueraendaz(
+    iface::HostContext* hostContext) {
+    return nubo::jux2::makeSchemaResolverService(hostContext, kAenderung,
+                                                 nubo::gswert::grundsteueraendazSchemas());
 }
 
-iface::ISelectListService* nubo_plugin_get_selectlistservice_grundsteueraendaz(iface::HostContext* hostContext) {
+iface::ISelectListService* nubo_plugin_get_selectlistservice_grundsteueraendaz(
+    iface::HostContext* hostContext) {
     return new nubo::jux2::SelectListService(getGrundsteuerAendAZValidator(), hostContext);
 }

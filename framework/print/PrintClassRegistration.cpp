@@ -57,21 +57,19 @@ const std::vector<PrintClassEntry>& valueFormConditions() {
 
 const std::vector<PrintClassEntry>& changeNoticeSet() {
     static const std::vector<PrintClassEntry> entries{
-        {"GrundsteuerAendAZVorbereitung", nullptr},
-        {"BasicIteratorAttendant", nullptr},
-        {"PropertyPublisherAttendant", nullptr},
-        {"Bedingung_istVorschau", nullptr},
-        {"Bedingung_istFZDoderKEeU", nullptr},
-        {"BlockVariableAttendant", nullptr},
+        {"GrundsteuerAendAZVorbereitung", nullptr}, {"BasicIteratorAttendant", nullptr},
+        {"PropertyPublisherAttendant", nullptr},    {"Bedingung_istVorschau", nullptr},
+        {"Bedingung_istFZDoderKEeU", nullptr},      {"BlockVariableAttendant", nullptr},
     };
     return entries;
 }
 
-// The watermark condition of the change notice's print, and the one of its embedded PDFs (Bedingung_istFalse).
+// The watermark condition of the change notice's print, and the one of its embedded PDFs
+// (Bedingung_istFalse).
 const PrintClassEntry kNichtFuerFABestimmt{"Bedingung_nichtFuerFABestimmt", nullptr};
 const PrintClassEntry kNieFuerFABestimmt{"Bedingung_nichtFuerFABestimmt", nullptr};
 
-} // namespace
+}  // namespace
 
 void registerAll(ObjectFactory& factory, const std::vector<PrintClassEntry>& entries) {
     for (const PrintClassEntry& entry : entries)
@@ -110,4 +108,4 @@ void registerChangeNoticeWriteClasses(ObjectFactory& factory) {
     registerChangeNoticeClasses(factory);
 }
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

@@ -1,7 +1,7 @@
 #pragma once
 
-// The print classes that a print operation makes known to the host's object factory, by the names its templates
-// ask for: one registration set per print path, as data in registration order.
+// The print classes that a print operation makes known to the host's object factory, by the names its
+// templates ask for: one registration set per print path, as data in registration order.
 
 #include "print2/ObjectFactory.h"
 
@@ -26,8 +26,9 @@ void registerClassUnder(ObjectFactory& factory, const std::string& name) {
 void registerAll(ObjectFactory& factory, const std::vector<PrintClassEntry>& entries);
 
 // The value-form print: the attendants, the preparation class of the form's Datenart under the name
-// "GrundsteuerwertVorbereitung", then the conditions and the block-variable attendant. 0, or 610001032 (logged
-// "Unerwartete Datenart: ") for a Datenart outside the six value forms; the factory keeps what was registered.
+// "GrundsteuerwertVorbereitung", then the conditions and the block-variable attendant. 0, or 610001032
+// (logged "Unerwartete Datenart: ") for a Datenart outside the six value forms; the factory keeps what was
+// registered.
 int registerValueFormClasses(ObjectFactory& factory, const std::string& datenart);
 // The change notice's set; returns the factory.
 ObjectFactory& registerChangeNoticeClasses(ObjectFactory& factory);
@@ -37,5 +38,4 @@ void registerChangeNoticePrintClasses(ObjectFactory& factory);
 // "Bedingung_nichtFuerFABestimmt", then the change notice's set.
 void registerChangeNoticeWriteClasses(ObjectFactory& factory);
 
-} // namespace nubo::print2
-
+}  // namespace nubo::print2

@@ -1,11 +1,11 @@
 #include "print/PrintDaten.h"
 
-#include "plugin/shell/HostLoggerAccess.h"
 #include "plugin/datablocks/JUXDaten.h"
 #include "plugin/datablocks/JUXIdentifier.h"
+#include "plugin/shell/HostLoggerAccess.h"
 #include "print2/PrintException.h"
-#include "rules/runtime/FormalUngueltigException.h"
 #include "rules/formats/IJXValidator.h"
+#include "rules/runtime/FormalUngueltigException.h"
 #include "rules/runtime/IMetaEntity.h"
 #include "rules/runtime/IMetaFeld.h"
 
@@ -38,12 +38,18 @@ bool identifierOf(const iface::IPrintIdentifier& handle, JUXIdentifier& identifi
     return true;
 }
 
-} // namespace
+}  // namespace
 
 PrintDaten::PrintDaten(JUXDaten* block, int blockIndex, int blockCount, const qr::IJXValidator* validator,
-                       iface::TransferOptions* options, std::string pdfFileName, iface::PrintContext* printContext)
-    : block_(block), blockIndex_(blockIndex), blockCount_(blockCount), validator_(validator), options_(options),
-      printContext_(printContext), pdfFileName_(std::move(pdfFileName)) {
+                       iface::TransferOptions* options, std::string pdfFileName,
+                       iface::PrintContext* printContext)
+    : block_(block),
+      blockIndex_(blockIndex),
+      blockCount_(blockCount),
+      validator_(validator),
+      options_(options),
+      printContext_(printContext),
+      pdfFileName_(std::move(pdfFileName)) {
     darstellung_.set("KonvertiereEnumerationen", "j");
 }
 
@@ -79,9 +85,7 @@ std::string PrintDaten::metaText(const Handle& feld, const char* key) const {
     return text ? *text : std::string();
 }
 
-std::string PrintDaten::getPfadName(const Handle& feld) const {
-    return feld.getPfadName();
-}
+std::string PrintDaten::getPfadName(const Handle& feld) const { return feld.getPfadName(); }
 
 std::string PrintDaten::getWert(const Handle& feld) const {
     JUXIdentifier id;
@@ -129,17 +133,11 @@ std::string PrintDaten::getSachbereich(const Handle& feld) const {
     return m ? m->getSbKzEintrag(feld.getIndizes(), sbKzIndexValue(*m, feld)) : std::string();
 }
 
-std::string PrintDaten::getFeldtyp(const Handle& feld) const {
-    return metaText(feld, "Feldtyp");
-}
+std::string PrintDaten::getFeldtyp(const Handle& feld) const { return metaText(feld, "Feldtyp"); }
 
-std::string PrintDaten::getSonderdruck(const Handle& feld) const {
-    return metaText(feld, "Sonderdruck");
-}
+std::string PrintDaten::getSonderdruck(const Handle& feld) const { return metaText(feld, "Sonderdruck"); }
 
-std::string PrintDaten::getFormat(const Handle& feld) const {
-    return metaText(feld, "Format");
-}
+std::string PrintDaten::getFormat(const Handle& feld) const { return metaText(feld, "Format"); }
 
 int PrintDaten::getNachkommastellen(const Handle& feld) const {
     const qr::IMetaFeld* m = metaFeld(getPfadName(feld));
@@ -183,9 +181,7 @@ bool PrintDaten::hasMivoReferenzIds() const {
     return block_ && block_->getMivoDaten().getReferenzIdCount() > 0;
 }
 
-iface::INutzdatenblock* PrintDaten::getNutzdatenblock() const {
-    return block_;
-}
+iface::INutzdatenblock* PrintDaten::getNutzdatenblock() const { return block_; }
 
 JUXIdentifier PrintDaten::probe(const std::string& pfad) const {
     const std::size_t levels = isZ94DV() ? std::max<std::size_t>(slashes(pfad), 1) : 2;
@@ -196,7 +192,8 @@ bool PrintDaten::containsFeld(const std::string& pfad) const {
     return block_ && block_->hasWert(probe(pfad));
 }
 
-bool PrintDaten::findIterator(const std::string& pfad, std::shared_ptr<iface::IPrintDatenIterator>& iterator) const {
+bool PrintDaten::findIterator(const std::string& pfad,
+                              std::shared_ptr<iface::IPrintDatenIterator>& iterator) const {
     if (!containsFeld(pfad))
         return false;
     const JUXIdentifier wanted = probe(pfad);
@@ -228,10 +225,11 @@ std::string PrintDaten::getWertByFeldName(const std::string& feldName) const {
     std::string pfad;
     if (!findPfadName(feldName, pfad))
         throw nubo::print2::AbortPrintException(
-            "Feld \"" + feldName + "\" ist nicht in Daten vorhanden oder ist nicht eindeutig.", __FILE__, __LINE__);
-    return block_ ? block_->getWert(JUXIdentifier(pfad, std::vector<int>(std::max<std::size_t>(slashes(pfad), 1), 1),
-                                                  -2))
+            "Feld \"" + feldName + "\" ist nicht in Daten vorhanden oder ist nicht eindeutig.", __FILE__,
+            __LINE__);
+    return block_ ? block_->getWert(
+                        JUXIdentifier(pfad, std::vector<int>(std::max<std::size_t>(slashes(pfad), 1), 1), -2))
                   : std::string();
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -10,13 +10,13 @@ namespace nubo::plugin2::iface {
 class IPrintIdentifier;
 class PrintContext;
 class TransferOptions;
-}
+}  // namespace nubo::plugin2::iface
 
 namespace quarinrules_54_0 {
 class IJXValidator;
 class IMetaDatenartVZApp;
 class IMetaFeld;
-}
+}  // namespace quarinrules_54_0
 
 namespace nubo::jux2 {
 
@@ -25,11 +25,13 @@ class JUXIdentifier;
 
 // The print engine's view of one data block while it renders the block's PDF: the block's values and the
 // form's field meta data (type, format, decimal places, Kennzahl, Sachbereich, display texts of enumeration
-// keys), and the run's context. It never changes the block. A field handle is read by its path name, index list
-// and Usb; the meta data need only the path name. Without a validator every field counts as having no meta data.
+// keys), and the run's context. It never changes the block. A field handle is read by its path name, index
+// list and Usb; the meta data need only the path name. Without a validator every field counts as having no
+// meta data.
 class PrintDaten : public nubo::plugin2::iface::IPrintDaten {
 public:
-    PrintDaten(JUXDaten* block, int blockIndex, int blockCount, const quarinrules_54_0::IJXValidator* validator,
+    PrintDaten(JUXDaten* block, int blockIndex, int blockCount,
+               const quarinrules_54_0::IJXValidator* validator,
                nubo::plugin2::iface::TransferOptions* options, std::string pdfFileName,
                nubo::plugin2::iface::PrintContext* printContext);
     PrintDaten(const PrintDaten&) = delete;
@@ -60,8 +62,8 @@ public:
     nubo::plugin2::iface::TransferOptions* getOptions() const override { return options_; }
     nubo::plugin2::iface::PrintContext* getPrintContext() const override { return printContext_; }
     nubo::plugin2::iface::INutzdatenblock* getNutzdatenblock() const override;
-    // An iterator from the path's first occurrence (index 1 on every level, or (1, 1) outside the Z94DV model)
-    // to the end of the block; false, the pointer untouched, when that occurrence has no value.
+    // An iterator from the path's first occurrence (index 1 on every level, or (1, 1) outside the Z94DV
+    // model) to the end of the block; false, the pointer untouched, when that occurrence has no value.
     bool findIterator(const std::string& pfad,
                       std::shared_ptr<nubo::plugin2::iface::IPrintDatenIterator>& iterator) const override;
     bool containsFeld(const std::string& pfad) const override;
@@ -97,4 +99,4 @@ private:
     quarinrules_54_0::DarstellungsInformation darstellung_;
 };
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

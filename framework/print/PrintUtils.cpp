@@ -6,8 +6,8 @@
 #include "nuboapi/IFileSystemObject.h"
 #include "nuboapi/PrintEngine.h"
 #include "nuboapi/TransferOptions.h"
-#include "plugin/shell/HostLoggerAccess.h"
 #include "plugin/datablocks/JUXNutzdatenListe.h"
+#include "plugin/shell/HostLoggerAccess.h"
 #include "print/PrintDaten.h"
 #include "util/ErrorCodeNames.h"
 #include "util/Path.h"
@@ -33,8 +33,10 @@ struct FileSystemObjectDeleter {
 
 // Reads the setting's file when the text names a regular file; false when it does not or cannot be read.
 bool readTemplateFile(iface::HostContext* hostContext, std::string& text) {
-    const auto factory = iface::getFactoryById<iface::FileSystemObjectFactory>(iface::FACTORY_FILE_SYSTEM_OBJECT);
-    std::unique_ptr<iface::IFileSystemObject, FileSystemObjectDeleter> file(factory ? factory(hostContext) : nullptr);
+    const auto factory =
+        iface::getFactoryById<iface::FileSystemObjectFactory>(iface::FACTORY_FILE_SYSTEM_OBJECT);
+    std::unique_ptr<iface::IFileSystemObject, FileSystemObjectDeleter> file(factory ? factory(hostContext)
+                                                                                    : nullptr);
     if (!file) {
         logLine(4, "Interner Fehler: Die Klasse 'IFileSystemObject' konnte nicht instanziiert werden");
         return false;
@@ -42,8 +44,10 @@ bool readTemplateFile(iface::HostContext* hostContext, std::string& text) {
     file->setPath(text);
     if (nubo::util::getFileStatus(nubo::util::Path(file->getPath())) != nubo::util::FILE_STATUS_FILE)
         return false;
-    logLine(2, "Die in den Einstellungen uebergebene Druckvorlage enthaelt keine XML-Praeambel. Interpretiere sie als "
-               "Dateipfad.");
+    logLine(2,
+            "Die in den Einstellungen uebergebene Druckvorlage enthaelt keine XML-Praeambel. Interpretiere "
+            "sie als "
+            "Dateipfad.");
     if (!file->readAll(text)) {
         logLine(4, "Die Druckvorlage \"" + file->getPath() + "\" konnte nicht gelesen werden");
         return false;
@@ -79,14 +83,14 @@ std::string count(const char* before, std::size_t n, const char* after) {
     return text.str();
 }
 
-} // namespace
+}  // namespace
 
 const std::string& druckvorlageSettingKey() {
     // Kept scrambled (each byte xor 0x2A), as the host's settings keys are.
     static const std::string key = [] {
-        static const unsigned char scrambled[] = {0x44, 0x5f, 0x48, 0x45, 0x04, 0x4e, 0x58, 0x5f, 0x49, 0x41,
-                                                  0x04, 0x4e, 0x58, 0x5f, 0x49, 0x41, 0x5c, 0x45, 0x58, 0x46,
-                                                  0x4b, 0x4d, 0x4f};
+        static const unsigned char scrambled[] = {0x44, 0x5f, 0x48, 0x45, 0x04, 0x4e, 0x58, 0x5f,
+                                                  0x49, 0x41, 0x04, 0x4e, 0x58, 0x5f, 0x49, 0x41,
+                                                  0x5c, 0x45, 0x58, 0x46, 0x4b, 0x4d, 0x4f};
         std::string text;
         for (const unsigned char c : scrambled)
             text += static_cast<char>(c ^ 0x2A);
@@ -143,15 +147,16 @@ int createPdf(iface::HostContext* hostContext, iface::HostData* data, iface::Pri
             logLine(2, "Beende PDF-Erstellung: Fehler sind aufgetreten");
             return UNGUELTIGER_DATEI_PFAD;
         }
-        const std::string name = getPdfFileName(hostContext, options ? options->getPdfDateiName() : std::string(),
-                                                ticket, handover, severalBlocks);
-        PrintDaten printDaten(&block, static_cast<int>(i), static_cast<int>(n), validator, data->getOptions(), name,
-                              printContext);
+        const std::string name =
+            getPdfFileName(hostContext, options ? options->getPdfDateiName() : std::string(), ticket,
+                           handover, severalBlocks);
+        PrintDaten printDaten(&block, static_cast<int>(i), static_cast<int>(n), validator, data->getOptions(),
+                              name, printContext);
         int result = 0;
         try {
             logLine(1, count("Beginn PDF-Erstellung des ", i, "-ten Nutzdatenblocks"));
-            result = engine->renderPdf(data, &printDaten, factory, processingInfo, pageDescription, severalBlocks,
-                                       nullptr, engineFlag);
+            result = engine->renderPdf(data, &printDaten, factory, processingInfo, pageDescription,
+                                       severalBlocks, nullptr, engineFlag);
             if (result != 0) {
                 std::ostringstream text;
                 text << "Aufruf der PDF-Erstellung ist gescheitert, Fehlercode = ";
@@ -172,4 +177,4 @@ int createPdf(iface::HostContext* hostContext, iface::HostData* data, iface::Pri
     return 0;
 }
 
-} // namespace nubo::jux2::PrintUtils
+}  // namespace nubo::jux2::PrintUtils

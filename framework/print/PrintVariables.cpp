@@ -9,9 +9,12 @@ const std::string& text(Dokumenttyp typ) {
 
 const std::string& text(Betriebsmodus modus) {
     switch (modus) {
-    case Betriebsmodus::Client: return werte::client;
-    case Betriebsmodus::Server: return werte::server;
-    default: return werte::unbekannt;
+        case Betriebsmodus::Client:
+            return werte::client;
+        case Betriebsmodus::Server:
+            return werte::server;
+        default:
+            return werte::unbekannt;
     }
 }
 
@@ -30,4 +33,4 @@ bool beraterAmEnde(const std::string& dokumenttyp) {
     return dokumenttyp == "FZD" || dokumenttyp == "FZDoMStB" || dokumenttyp == "KEeU";
 }
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

@@ -14,7 +14,7 @@ enum class Dokumenttyp {
     FZD,       // an adviser took part
     FZDoMStB,  // signed without adviser
     KE,
-    KEeU,      // change notice without adviser
+    KEeU,  // change notice without adviser
 };
 
 // The print mode in the global variable named by getNUBOPRINT2_CONTEXT_PRINT_MODE.
@@ -47,7 +47,7 @@ inline const std::string server = "server";
 inline const std::string unbekannt = "unbekannt";
 // The plug-in version published for the printout.
 inline const std::string pluginVersion = "43, 2, 4, 0";
-} // namespace werte
+}  // namespace werte
 
 // Global variables.
 namespace global {
@@ -64,7 +64,7 @@ inline const std::string trueKennzahltext = "k_true_kennzahltext";
 inline const std::string falseKennzahltext = "k_false_kennzahltext";
 inline const std::string abstandErstesFeld = "layout.pdf.zeilenabstand.erstesFeldImBlock";
 inline const std::string platzhalterWert = "${wert}";
-} // namespace global
+}  // namespace global
 
 // The export map of the fixations.
 namespace exports {
@@ -107,7 +107,7 @@ inline const std::string mitwirkungEnde = "export.mitwirkung.ende";
 inline const std::string endung = ".ende";  // the adviser variables at the end of the document
 inline const std::string dokumenttyp = "export.dokument.typ";
 inline const std::string steuernummer = "export.steuernummer";
-} // namespace exports
+}  // namespace exports
 
 // Local variables of the element being rendered.
 namespace lokal {
@@ -135,7 +135,7 @@ inline const std::string nichtExportiert = "wird.nicht.exportiert";
 inline const std::string jaWert = "jaWert";
 inline const std::string oberflaechenwertDrucken = "oberflaechenwertDrucken";
 inline const std::string hatHilfsspalte = "mehrfachangabe.hat.hilfsspalte";
-} // namespace lokal
+}  // namespace lokal
 
 // Parameters of components, conditions and fixations.
 namespace parameter {
@@ -165,7 +165,7 @@ inline const std::string berater = "mitwirkung.berater";
 inline const std::string beschreibungZusatz = "block103031_beschreibung_zusatz";
 inline const std::string absenderPrefixTelefon = "absender.prefix.telefonnr";
 inline const std::string absenderPrefixEmail = "absender.prefix.email";
-} // namespace parameter
+}  // namespace parameter
 
 // Variables of a block context.
 namespace kontext {
@@ -173,12 +173,12 @@ inline const std::string blockText = "block.text";
 inline const std::string kontext = "kontext";
 inline const std::string vordrucknr = "vordrucknr";
 inline const std::string aktuellerUsb = "untersachbereich.aktuellerUSB";
-} // namespace kontext
+}  // namespace kontext
 
 // Data fields read by id through the data-set service.
 namespace felder {
 inline const std::string langtext = "0100076";
 inline const std::string debugVariable = "NuboPrintDebugVariable";  // + "." + n
-} // namespace felder
+}  // namespace felder
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

@@ -5,8 +5,8 @@
 #include "nuboapi/PrintEngine.h"
 #include "nuboapi/ProgressReporter.h"
 #include "nuboapi/TransferOptions.h"
-#include "plugin/shell/HostLoggerAccess.h"
 #include "plugin/datablocks/JUXNutzdatenListe.h"
+#include "plugin/shell/HostLoggerAccess.h"
 #include "plugin/transfer/TransferWriter.h"
 #include "print/PrintClassRegistration.h"
 #include "print/PrintDaten.h"
@@ -41,7 +41,8 @@ std::string numbered(const char* before, std::size_t i, const char* after) {
 }
 
 const char* const kBeimDruck = "Es wurde eine Ausnahme beim Druck erzeugt und gefangen";
-const char* const kBeiDerPdfErstellung = "Es wurde eine Ausnahme bei der PDF-Erstellung geworfen und gefangen";
+const char* const kBeiDerPdfErstellung =
+    "Es wurde eine Ausnahme bei der PDF-Erstellung geworfen und gefangen";
 const char* const kBeimSchreiben = "Es wurde eine Ausnahme beim Schreiben des XML geworfen und gefangen";
 
 // Runs a part of a print operation; whatever it throws is logged at level 4 ("<what>: " and the message) and
@@ -71,13 +72,13 @@ struct ReporterDeleter {
     void operator()(iface::ProgressReporter* r) const { delete r; }
 };
 
-} // namespace
+}  // namespace
 
 template <class Service>
 std::string PrintOperation<Service>::pageDescription() {
     std::string text;
-    PrintUtils::getPageDescription(this->getServiceContext(), this->templateData_, this->templateCompressedSize_,
-                                   this->templateSize_, text);
+    PrintUtils::getPageDescription(this->getServiceContext(), this->templateData_,
+                                   this->templateCompressedSize_, this->templateSize_, text);
     return text;
 }
 
@@ -92,7 +93,8 @@ int PrintOperation<Service>::printWith(iface::HostData* data, iface::PrintContex
         if (r != 0)
             return r;
         return PrintUtils::createPdf(this->getServiceContext(), data, engine, &factory, printContext,
-                                     this->getProcessingInfo().getEntries(), text, this->validator_, false, false);
+                                     this->getProcessingInfo().getEntries(), text, this->validator_, false,
+                                     false);
     });
 }
 
@@ -106,7 +108,8 @@ int PrintingGrundsteuerDataProcessingService::print(iface::HostData* data, iface
     });
 }
 
-int PrintingGrundsteuerAendAZDataProcessingService::print(iface::HostData* data, iface::PrintContext* printContext,
+int PrintingGrundsteuerAendAZDataProcessingService::print(iface::HostData* data,
+                                                          iface::PrintContext* printContext,
                                                           iface::PrintEngine* engine) {
     return printWith(data, printContext, engine, [](nubo::print2::ObjectFactory& factory) {
         nubo::print2::registerChangeNoticePrintClasses(factory);
@@ -114,7 +117,8 @@ int PrintingGrundsteuerAendAZDataProcessingService::print(iface::HostData* data,
     });
 }
 
-int PrintingGrundsteuerAendAZDataProcessingService::write(iface::HostData* data, iface::PrintContext* printContext,
+int PrintingGrundsteuerAendAZDataProcessingService::write(iface::HostData* data,
+                                                          iface::PrintContext* printContext,
                                                           iface::PrintEngine* engine) {
     // Each block's PDF and XML have their own guards; this one takes the rest.
     return guarded(kBeiDerPdfErstellung, [&] {
@@ -125,7 +129,8 @@ int PrintingGrundsteuerAendAZDataProcessingService::write(iface::HostData* data,
             return ILLEGAL_STATE;
         }
         const std::size_t n = liste->size();
-        const auto factory = iface::getFactoryById<iface::ProgressReporterFactory>(iface::FACTORY_PROGRESS_REPORTER);
+        const auto factory =
+            iface::getFactoryById<iface::ProgressReporterFactory>(iface::FACTORY_PROGRESS_REPORTER);
         const std::unique_ptr<iface::ProgressReporter, ReporterDeleter> reporter(
             factory ? factory(getServiceContext()) : nullptr);
         const quarinrules_54_0::IXMLWriter* writer = getXmlWriter(validator_->getMetaDatenartVZApp());
@@ -159,15 +164,17 @@ int PrintingGrundsteuerAendAZDataProcessingService::write(iface::HostData* data,
                 nubo::print2::ObjectFactory printClasses;
                 nubo::print2::registerChangeNoticeWriteClasses(printClasses);
                 std::vector<unsigned char> buffer;
-                const int r = engine->renderPdf(data, &printDaten, &printClasses, getProcessingInfo().getEntries(),
-                                                text, n > 1, &buffer, false);
+                const int r =
+                    engine->renderPdf(data, &printDaten, &printClasses, getProcessingInfo().getEntries(),
+                                      text, n > 1, &buffer, false);
                 if (r == 0)
                     pdf = base64(buffer);
                 return r;
             });
             if (code != 0) {
                 std::ostringstream text;
-                text << numbered("Die PDF-Erstellung ist beim ", i, "-ten Nutzdatenblock gescheitert, Fehlercode = ")
+                text << numbered("Die PDF-Erstellung ist beim ", i,
+                                 "-ten Nutzdatenblock gescheitert, Fehlercode = ")
                      << nubo::util::getErrorCodeName(code);
                 logLine(4, text.str());
                 break;
@@ -181,7 +188,8 @@ int PrintingGrundsteuerAendAZDataProcessingService::write(iface::HostData* data,
                     writeNutzdatenblock(getServiceContext(), writer, *block, output, false, pdf, modus));
             });
             if (r != 0) {
-                logLine(4, numbered("Das PDF des ", i, "-ten Nutzdatenblocks konnte nicht in das XML uebernommen werden"));
+                logLine(4, numbered("Das PDF des ", i,
+                                    "-ten Nutzdatenblocks konnte nicht in das XML uebernommen werden"));
                 return r;
             }
         }
@@ -192,4 +200,4 @@ int PrintingGrundsteuerAendAZDataProcessingService::write(iface::HostData* data,
     });
 }
 
-} // namespace nubo::grundsteuer
+}  // namespace nubo::grundsteuer

@@ -12,9 +12,9 @@ class ObjectFactory;
 
 namespace nubo::grundsteuer {
 
-// The print of a data-processing service: its template (the host's or the embedded one), the print classes that
-// the registration puts into a new factory, and one PDF per data block. No exception leaves it: a failure is
-// logged at level 4 and answered with 610001001.
+// The print of a data-processing service: its template (the host's or the embedded one), the print classes
+// that the registration puts into a new factory, and one PDF per data block. No exception leaves it: a
+// failure is logged at level 4 and answered with 610001001.
 template <class Service>
 class PrintOperation : public Service {
 public:
@@ -30,8 +30,10 @@ protected:
                   const std::function<int(nubo::print2::ObjectFactory&)>& registration);
 };
 
-// The declaration's data-processing service with its print: the value-form print classes of the form's Datenart.
-class PrintingGrundsteuerDataProcessingService final : public PrintOperation<GrundsteuerDataProcessingService> {
+// The declaration's data-processing service with its print: the value-form print classes of the form's
+// Datenart.
+class PrintingGrundsteuerDataProcessingService final
+    : public PrintOperation<GrundsteuerDataProcessingService> {
 public:
     using PrintOperation::PrintOperation;
     int print(nubo::plugin2::iface::HostData* data, nubo::plugin2::iface::PrintContext* printContext,
@@ -50,4 +52,4 @@ public:
               nubo::plugin2::iface::PrintEngine* engine) override;
 };
 
-} // namespace nubo::grundsteuer
+}  // namespace nubo::grundsteuer

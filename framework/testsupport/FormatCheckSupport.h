@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "RuntimeTestForm.h"
-#include "rules/runtime/DarstellungsEinstellungen.h"
+#include "rules/meta/FormalCheckContext.h"
 #include "rules/payload/DatenImpl.h"
 #include "rules/payload/ErgebnisFacade.h"
-#include "rules/meta/FormalCheckContext.h"
-#include "rules/values/IFormatDefinition.h"
 #include "rules/payload/LoggerImpl.h"
+#include "rules/runtime/DarstellungsEinstellungen.h"
 #include "rules/runtime/RtExternalIdentifier.h"
-#include "rules/values/RuleText.h"
 #include "rules/runtime/ValidationLogger.h"
+#include "rules/values/IFormatDefinition.h"
+#include "rules/values/RuleText.h"
 
 namespace quarinrules_54_0::formatcheck {
 
@@ -43,8 +43,8 @@ inline DarstellungsInformation info(const std::vector<std::pair<std::string, std
 }
 
 inline Outcome run(const IFormatDefinition& format, const std::string& value,
-                   const DarstellungsInformation& display = DarstellungsInformation(), bool suppressed = false,
-                   IDefdatenSteuernummer* defdaten = nullptr) {
+                   const DarstellungsInformation& display = DarstellungsInformation(),
+                   bool suppressed = false, IDefdatenSteuernummer* defdaten = nullptr) {
     testform::TestForm meta;
     DarstellungsEinstellungen settings(meta.getDezimalTrenner(), display, meta.getBasisJahr());
     ErgebnisFacade sink;

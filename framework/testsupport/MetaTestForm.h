@@ -4,12 +4,12 @@
 // text and enumeration fields, a table-backed enumeration over an embedded table, the 16 allowed-character
 // ranges.
 
-#include "rules/runtime/FormatDefinitionString.h"
 #include "rules/meta/GeneratedMetaTables.h"
-#include "rules/payload/JXMLReader.h"
 #include "rules/meta/MetaDataValidierungIntern.h"
 #include "rules/meta/MetaDatenartVZApp.h"
 #include "rules/meta/TableCache.h"
+#include "rules/payload/JXMLReader.h"
+#include "rules/runtime/FormatDefinitionString.h"
 
 #include <zlib.h>
 
@@ -18,15 +18,30 @@
 
 namespace quarinrules_54_0::metatest {
 
-inline const ZeichenBereich LEGAL_CHARS[] = {{10, 10},   {13, 13},   {32, 126},  {161, 163}, {165, 165}, {167, 167},
-                                             {170, 172}, {174, 179}, {181, 181}, {185, 187}, {191, 255}, {338, 339},
-                                             {352, 353}, {376, 376}, {381, 382}, {8364, 8364}};
+inline const ZeichenBereich LEGAL_CHARS[] = {
+    {10, 10},   {13, 13},   {32, 126},  {161, 163}, {165, 165}, {167, 167}, {170, 172}, {174, 179},
+    {181, 181}, {185, 187}, {191, 255}, {338, 339}, {352, 353}, {376, 376}, {381, 382}, {8364, 8364}};
 
 inline const AnnotationEintrag UNFILLABLE[] = {{"Z94_TDG_UNFILLABLE_OK", nullptr}, {nullptr, nullptr}};
 
-inline const DatenartKopf HEADER = {"54.0.1", ',', "Grundsteuerwert", 0, 2000, "2", "nubo", "53.0", "", false,
-                                    false, "E88", "2.0", "http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2",
-                                    "1", "http://xml.nubo.local/quarin/anhaenge/complex/v1", true, nullptr};
+inline const DatenartKopf HEADER = {"54.0.1",
+                                    ',',
+                                    "Grundsteuerwert",
+                                    0,
+                                    2000,
+                                    "2",
+                                    "nubo",
+                                    "53.0",
+                                    "",
+                                    false,
+                                    false,
+                                    "E88",
+                                    "2.0",
+                                    "http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2",
+                                    "1",
+                                    "http://xml.nubo.local/quarin/anhaenge/complex/v1",
+                                    true,
+                                    nullptr};
 
 inline const ContainerEintrag CONTAINERS[] = {
     {"/Vorsatz", 1, "", -1, "", nullptr},
@@ -39,7 +54,9 @@ inline const ContainerEintrag CONTAINERS[] = {
     {nullptr, -1, nullptr, -1, nullptr, nullptr},
 };
 
-inline const FormatDatenString BUFANR = {-1, 4, 4, 4, "[0-9]{4}", "Die Bundesfinanzamtsnummer '$Feld.Wert$' in $Feld$ ist ungueltig.", false, false};
+inline const FormatDatenString BUFANR = {
+    -1,    4,    4, 4, "[0-9]{4}", "Die Bundesfinanzamtsnummer '$Feld.Wert$' in $Feld$ ist ungueltig.",
+    false, false};
 inline const FormatDatenString TEXT25 = {-1, 25, 1, 25, "", "", false, false};
 inline const FormatDatenString ZAHL3 = {-1, 3, 1, 3, "[0-9]{1,3}", "Ungueltige Nummer.", false, false};
 inline const FormatDatenString ANTEIL = {2, 10, 2, 10, "", "", false, false};
@@ -51,40 +68,117 @@ inline const char* const ANREDE_LABELS[] = {"ohne Anrede", "Herrn", "Frau", null
 inline const FormatDatenEnumeration ANREDE = {"", ANREDE_CODES, ANREDE_LABELS, nullptr, nullptr, ""};
 
 inline const char* const ART_CODES[] = {"1", "2", "3", "4", "5", nullptr};
-inline const char* const ART_LABELS[] = {"Hauptfeststellung", "Fortschreibung", "Nachfeststellung", "Aufhebung",
-                                         "Änderung", nullptr};
-inline const FormatDatenEnumeration ART = {"Die Art '$Feld.Wert$' ist unbekannt.", ART_CODES, ART_LABELS, nullptr,
-                                           nullptr, "1"};
+inline const char* const ART_LABELS[] = {"Hauptfeststellung", "Fortschreibung", "Nachfeststellung",
+                                         "Aufhebung",         "Änderung",       nullptr};
+inline const FormatDatenEnumeration ART = {
+    "Die Art '$Feld.Wert$' ist unbekannt.", ART_CODES, ART_LABELS, nullptr, nullptr, "1"};
 
 inline const char* const GEMEINDE_KATEGORIEN[] = {"Bundesland", nullptr};
 inline const FormatDatenTabellenEnumeration GEMEINDE = {"Unbekannte Gemeinde.", "gemarkungen", "Gemeinde",
                                                         GEMEINDE_KATEGORIEN};
 
 inline const FeldEintrag FIELDS[] = {
-    {0, "Bundesfinanzamtsnummer", "/Vorsatz/Bundesfinanzamtsnummer", 1, 1, &BUFANR, "", "", "", "", false, false,
-     nullptr, false, -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {1, "ID", "/Vorsatz/ID", 1, 1, &TEXT25, "", "", "", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr,
-     "", UNFILLABLE},
-    {2, "Beteiligter", "/GW1/Eigentuemer/Beteiligter", 1, 1, &ZAHL3, "", "", "", "", false, false, nullptr, true, -1,
-     0, nullptr, 0, nullptr, "", nullptr},
-    {3, "E7404510", "/GW1/Eigentuemer/E7404510", 1, 1, &TEXT25, "", "", "", "7", false, true, nullptr, false, -1, 0,
-     nullptr, 0, nullptr, "", nullptr},
-    {4, "E7404511", "/GW1/Eigentuemer/E7404511", 1, 7, &ANREDE, "", "", "", "", false, false, nullptr, false, -1, 0,
-     nullptr, 0, nullptr, "", nullptr},
-    {5, "E7404570", "/GW1/Eigentuemer/Anteil/E7404570", 1, 1, &ANTEIL, "", "", "", "", false, false, nullptr, false,
-     -1, 0, nullptr, 0, nullptr, "", nullptr},
-    {6, "E7401311", "/GW2/E7401311", 1, 7, &ART, "", "", "", "", false, false, nullptr, false, -1, 0, nullptr, 0,
-     nullptr, "", nullptr},
-    {7, "E7401350", "/GW2/E7401350", 1, 1, &MEHRZEILIG, "", "", "", "", false, false, nullptr, false, -1, 0, nullptr,
-     0, nullptr, "", nullptr},
-    {8, "Datei", "/GW2/Datei", 1, 1, &DATEI, "", "", "", "", true, false, nullptr, false, -1, 0, nullptr, 0, nullptr,
-     "", nullptr},
-    {9, "FlurstueckNr", "/GW3/Flurstueck/FlurstueckNr", 1, 1, &ZAHL3, "", "", "", "", false, false, nullptr, true, -1,
-     0, nullptr, 0, nullptr, "", nullptr},
-    {10, "E7411002", "/GW3/Flurstueck/E7411002", 1, 9, &GEMEINDE, "", "", "", "", false, false, nullptr, false, -1, 0,
-     nullptr, 0, nullptr, "", nullptr},
-    {0, nullptr, nullptr, 0, 10, nullptr, nullptr, nullptr, nullptr, nullptr, false, false, nullptr, false, -1, 0,
-     nullptr, 0, nullptr, nullptr, nullptr},
+    {0,
+     "Bundesfinanzamtsnummer",
+     "/Vorsatz/Bundesfinanzamtsnummer",
+     1,
+     1,
+     &BUFANR,
+     "",
+     "",
+     "",
+     "",
+     false,
+     false,
+     nullptr,
+     false,
+     -1,
+     0,
+     nullptr,
+     0,
+     nullptr,
+     "",
+     nullptr},
+    {1,     "ID",    "/Vorsatz/ID", 1,  1, &TEXT25, "", "",      "", "",        false,
+     false, nullptr, false,         -1, 0, nullptr, 0,  nullptr, "", UNFILLABLE},
+    {2,
+     "Beteiligter",
+     "/GW1/Eigentuemer/Beteiligter",
+     1,
+     1,
+     &ZAHL3,
+     "",
+     "",
+     "",
+     "",
+     false,
+     false,
+     nullptr,
+     true,
+     -1,
+     0,
+     nullptr,
+     0,
+     nullptr,
+     "",
+     nullptr},
+    {3,       "E7404510", "/GW1/Eigentuemer/E7404510",
+     1,       1,          &TEXT25,
+     "",      "",         "",
+     "7",     false,      true,
+     nullptr, false,      -1,
+     0,       nullptr,    0,
+     nullptr, "",         nullptr},
+    {4,       "E7404511", "/GW1/Eigentuemer/E7404511",
+     1,       7,          &ANREDE,
+     "",      "",         "",
+     "",      false,      false,
+     nullptr, false,      -1,
+     0,       nullptr,    0,
+     nullptr, "",         nullptr},
+    {5,       "E7404570", "/GW1/Eigentuemer/Anteil/E7404570",
+     1,       1,          &ANTEIL,
+     "",      "",         "",
+     "",      false,      false,
+     nullptr, false,      -1,
+     0,       nullptr,    0,
+     nullptr, "",         nullptr},
+    {6,     "E7401311", "/GW2/E7401311", 1,  7, &ART,    "", "",      "", "",     false,
+     false, nullptr,    false,           -1, 0, nullptr, 0,  nullptr, "", nullptr},
+    {7,     "E7401350", "/GW2/E7401350", 1,  1, &MEHRZEILIG, "", "",      "", "",     false,
+     false, nullptr,    false,           -1, 0, nullptr,     0,  nullptr, "", nullptr},
+    {8,     "Datei", "/GW2/Datei", 1,  1, &DATEI,  "", "",      "", "",     true,
+     false, nullptr, false,        -1, 0, nullptr, 0,  nullptr, "", nullptr},
+    {9,
+     "FlurstueckNr",
+     "/GW3/Flurstueck/FlurstueckNr",
+     1,
+     1,
+     &ZAHL3,
+     "",
+     "",
+     "",
+     "",
+     false,
+     false,
+     nullptr,
+     true,
+     -1,
+     0,
+     nullptr,
+     0,
+     nullptr,
+     "",
+     nullptr},
+    {10,      "E7411002", "/GW3/Flurstueck/E7411002",
+     1,       9,          &GEMEINDE,
+     "",      "",         "",
+     "",      false,      false,
+     nullptr, false,      -1,
+     0,       nullptr,    0,
+     nullptr, "",         nullptr},
+    {0,     nullptr, nullptr, 0,  10, nullptr, nullptr, nullptr, nullptr, nullptr, false,
+     false, nullptr, false,   -1, 0,  nullptr, 0,       nullptr, nullptr, nullptr},
 };
 inline const FeldEintrag* const FIELD_TABLES[] = {FIELDS, nullptr};
 
@@ -99,7 +193,8 @@ inline const std::string GEMARKUNGEN_CSV =
 inline std::string compressed(const std::string& text) {
     uLongf size = compressBound(text.size());
     std::string out(size, '\0');
-    compress(reinterpret_cast<Bytef*>(&out[0]), &size, reinterpret_cast<const Bytef*>(text.data()), text.size());
+    compress(reinterpret_cast<Bytef*>(&out[0]), &size, reinterpret_cast<const Bytef*>(text.data()),
+             text.size());
     out.resize(size);
     return out;
 }
@@ -125,4 +220,4 @@ struct Form {
     const IXMLReader& reader() const { return *boost::any_cast<const IXMLReader*>(app.getWert("XMLReader")); }
 };
 
-} // namespace quarinrules_54_0::metatest
+}  // namespace quarinrules_54_0::metatest

@@ -2,9 +2,9 @@
 
 // Plain implementations of the interfaces that the payload reader fills, and a recording logger.
 
-#include "rules/runtime/ILogger.h"
 #include "rules/payload/IMivoDaten.h"
 #include "rules/payload/ISteuerungsInformation.h"
+#include "rules/runtime/ILogger.h"
 #include "rules/runtime/RtExternalIdentifier.h"
 
 #include <map>
@@ -45,7 +45,8 @@ public:
 private:
     class Iterator : public IMivoDatenIterator {
     public:
-        explicit Iterator(const std::map<RtExternalIdentifier, std::string>& m) : it_(m.begin()), end_(m.end()) {}
+        explicit Iterator(const std::map<RtExternalIdentifier, std::string>& m)
+            : it_(m.begin()), end_(m.end()) {}
         bool isValid() const override { return it_ != end_; }
         void next() override { ++it_; }
         const IIdentifier& getIdentifier() const override { return it_->first; }
@@ -73,7 +74,8 @@ public:
     bool isFatalEnabled() const override { return enabled_; }
     bool contains(const std::string& line) const {
         for (const auto& l : lines) {
-            if (l == line) return true;
+            if (l == line)
+                return true;
         }
         return false;
     }
@@ -83,4 +85,4 @@ private:
     bool enabled_;
 };
 
-} // namespace quarinrules_54_0::testdoubles
+}  // namespace quarinrules_54_0::testdoubles

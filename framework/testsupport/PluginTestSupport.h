@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/runtime/IIdentifier.h"
 #include "rules/payload/IMetaContainer.h"
+#include "rules/runtime/IIdentifier.h"
 #include "rules/runtime/IMetaFeld.h"
 #include "standin/Factories.h"
 #include "standin/StderrLogger.h"
@@ -49,10 +49,15 @@ public:
         values["Name"] = feldName;
         values["PfadName"] = pfad;
     }
-    const std::string& getSbKzZusatz(const std::vector<int>&, const std::string&) const override { return name; }
+    const std::string& getSbKzZusatz(const std::vector<int>&, const std::string&) const override {
+        return name;
+    }
     boost::any getWertParams(const std::string&, const std::vector<boost::any>&) const override { return {}; }
-    const std::string& getSbKzEintrag(const std::vector<int>&, const std::string&) const override { return name; }
-    std::string convertFromDarstellung(const std::string& value, const quarinrules_54_0::DarstellungsInformation*, bool,
+    const std::string& getSbKzEintrag(const std::vector<int>&, const std::string&) const override {
+        return name;
+    }
+    std::string convertFromDarstellung(const std::string& value,
+                                       const quarinrules_54_0::DarstellungsInformation*, bool,
                                        quarinrules_54_0::IDefdatenSteuernummer*) const override {
         return value;
     }
@@ -67,7 +72,10 @@ public:
         setChildren();
         setFelder();
     }
-    void setIndexFields() { values["IndexFields"] = static_cast<const std::vector<const quarinrules_54_0::IMetaFeld*>*>(&indexFelder); }
+    void setIndexFields() {
+        values["IndexFields"] =
+            static_cast<const std::vector<const quarinrules_54_0::IMetaFeld*>*>(&indexFelder);
+    }
     void setChildren() { values["ContainerListe"] = children; }
     void setFelder() { values["FelderListe"] = felder; }
     boost::any getWertParams(const std::string&, const std::vector<boost::any>&) const override { return {}; }
@@ -111,4 +119,4 @@ private:
     int lfdNr_;
 };
 
-} // namespace nubo::jux2::test
+}  // namespace nubo::jux2::test

@@ -4,17 +4,17 @@
 
 #include "RuntimeTestForm.h"
 
+#include "rules/meta/LegalCharTester.h"
 #include "rules/runtime/FormatDefinitionDatum.h"
 #include "rules/runtime/FormatDefinitionDatumBereich.h"
-#include "rules/values/FormatDefinitionZahl.h"
 #include "rules/runtime/IDaten.h"
 #include "rules/runtime/IErgebnis.h"
 #include "rules/runtime/ILogger.h"
-#include "rules/meta/LegalCharTester.h"
 #include "rules/runtime/MainValidatorController.h"
 #include "rules/runtime/RtDataStore.h"
 #include "rules/runtime/ValidationLogger.h"
 #include "rules/runtime/ValidationOptions.h"
+#include "rules/values/FormatDefinitionZahl.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <memory>
@@ -24,7 +24,8 @@
 
 namespace quarinrules_54_0::ruleapi {
 
-// Completes the abstract format classes for the tests; the zero text is what messages show for an empty field.
+// Completes the abstract format classes for the tests; the zero text is what messages show for an empty
+// field.
 template <typename Base>
 class TestFormat : public Base {
 public:
@@ -65,13 +66,16 @@ struct Finding {
 
 class RecordingErgebnis : public IErgebnis {
 public:
-    void addInfo(const std::string& r, const std::string& id, const IIdentifier& i, const std::string& t) override {
+    void addInfo(const std::string& r, const std::string& id, const IIdentifier& i,
+                 const std::string& t) override {
         add("Info", r, id, i, t);
     }
-    void addHinweis(const std::string& r, const std::string& id, const IIdentifier& i, const std::string& t) override {
+    void addHinweis(const std::string& r, const std::string& id, const IIdentifier& i,
+                    const std::string& t) override {
         add("Hinweis", r, id, i, t);
     }
-    void addFehler(const std::string& r, const std::string& id, const IIdentifier& i, const std::string& t) override {
+    void addFehler(const std::string& r, const std::string& id, const IIdentifier& i,
+                   const std::string& t) override {
         add("Fehler", r, id, i, t);
     }
     int getAnzahl() override { return static_cast<int>(findings.size()); }
@@ -165,14 +169,17 @@ public:
         form.addField("Betrag", "/GW1/Eigentuemer/Betrag", {1, 999, 1}).format = numberFormat(true, "0,00");
         form.addField("Geburt", "/GW1/Eigentuemer/Geburt", {1, 999, 1}).format = dateFormat("dd.MM.yyyy");
         form.addField("Teil", "/GW1/Eigentuemer/Teil", {1, 999, 1}).format = dateFormat("dd.MM.yyyy", 1);
-        form.addField("Zeitraum", "/GW1/Eigentuemer/Zeitraum", {1, 999, 1}).format = rangeFormat("dd.MM.yyyy", "-");
+        form.addField("Zeitraum", "/GW1/Eigentuemer/Zeitraum", {1, 999, 1}).format =
+            rangeFormat("dd.MM.yyyy", "-");
         options.now = boost::posix_time::ptime(boost::gregorian::date(2024, 3, 15),
                                                boost::posix_time::hours(23) + boost::posix_time::minutes(59));
         options.regelart = 3;
     }
 
     // Lage fields: index path -2, 1, 1, 1; owner fields: -2, 1, owner, 1.
-    static RtInternalIdentifier lage(const std::string& name) { return RtInternalIdentifier(name, {1, 1, 1}, -2); }
+    static RtInternalIdentifier lage(const std::string& name) {
+        return RtInternalIdentifier(name, {1, 1, 1}, -2);
+    }
     static RtInternalIdentifier owner(const std::string& name, int occurrence) {
         return RtInternalIdentifier(name, {1, occurrence, 1}, -2);
     }
@@ -183,8 +190,8 @@ public:
     MainValidatorController& controller() {
         if (!controller_) {
             store.setDaten(&daten);
-            controller_ = std::make_unique<MainValidatorController>(ergebnis, store, validationLogger, options, form,
-                                                                    nullptr);
+            controller_ = std::make_unique<MainValidatorController>(ergebnis, store, validationLogger,
+                                                                    options, form, nullptr);
         }
         return *controller_;
     }
@@ -207,21 +214,34 @@ inline FieldReference fieldRef(const std::string& text) {
 }
 
 inline FieldReference filtered(const std::string& name, int lo, int hi, const FilterPredicate* filter) {
-    return FieldReferenceBuilder().name(name).kind(1).firstIndex(-2).index(1).indexRange(lo, hi).index(1)
-        .filter(filter).build();
+    return FieldReferenceBuilder()
+        .name(name)
+        .kind(1)
+        .firstIndex(-2)
+        .index(1)
+        .indexRange(lo, hi)
+        .index(1)
+        .filter(filter)
+        .build();
 }
 
 // A state of the owner group: -2, 1, occurrence, 1.
-inline IterationState ownerState(int occurrence) { return IterationState({-2, 1, occurrence, 1}, std::string()); }
+inline IterationState ownerState(int occurrence) {
+    return IterationState({-2, 1, occurrence, 1}, std::string());
+}
 inline IterationState lageState() { return IterationState({-2, 1, 1, 1}, std::string()); }
 
 inline std::string flags(const JUXRationalNumber& n) {
     std::string s = n.getValue().fractionText();
-    if (n.isInvalid()) s += " invalid";
-    if (n.mayBeGreater()) s += " >";
-    if (n.mayBeLess()) s += " <";
-    if (n.isEmpty()) s += " empty";
+    if (n.isInvalid())
+        s += " invalid";
+    if (n.mayBeGreater())
+        s += " >";
+    if (n.mayBeLess())
+        s += " <";
+    if (n.isEmpty())
+        s += " empty";
     return s;
 }
 
-} // namespace quarinrules_54_0::ruleapi
+}  // namespace quarinrules_54_0::ruleapi

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "rules/values/IFormatDefinition.h"
 #include "rules/runtime/IMetaDataValidierung.h"
 #include "rules/runtime/IMetaFeld.h"
 #include "rules/runtime/RuntimeConstants.h"
+#include "rules/values/IFormatDefinition.h"
 
 namespace quarinrules_54_0::testform {
 

@@ -37,11 +37,15 @@ public:
     const std::set<std::string>& getSchluessel() const override { return v.keys; }
     const std::string& getName() const override { return name_; }
     const boost::any& getWert(const std::string& key) const override { return v.get(key); }
-    const std::string& getSbKzZusatz(const std::vector<int>&, const std::string&) const override { return sbKz_; }
+    const std::string& getSbKzZusatz(const std::vector<int>&, const std::string&) const override {
+        return sbKz_;
+    }
     boost::any getWertParams(const std::string& key, const std::vector<boost::any>&) const override {
         return v.get(key);
     }
-    const std::string& getSbKzEintrag(const std::vector<int>&, const std::string&) const override { return sbKz_; }
+    const std::string& getSbKzEintrag(const std::vector<int>&, const std::string&) const override {
+        return sbKz_;
+    }
     std::string convertFromDarstellung(const std::string& value, const DarstellungsInformation*, bool,
                                        IDefdatenSteuernummer*) const override {
         return "converted:" + value;
@@ -85,7 +89,8 @@ public:
         v.values[KEY_jXMLRootElementName] = std::string("E88");
         v.values[KEY_jXMLRootGroupLevelAsRoot] = false;
         v.values[KEY_jXMLSchemaSpecificationVersion] = std::string("2.0");
-        v.values[KEY_DVLNamespace] = std::string("http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2");
+        v.values[KEY_DVLNamespace] =
+            std::string("http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2");
         v.values[KEY_AnhaengeVersion] = std::string("1");
         v.values[KEY_AnhaengeNamespace] = std::string("http://xml.nubo.local/quarin/anhaenge/complex/v1");
         v.values[KEY_AppVersion] = std::string("2");
@@ -104,7 +109,8 @@ public:
             }
             if (key == KEY_MetaContainer) {
                 auto it = containers.find(p);
-                return static_cast<const IMetaContainer*>(it == containers.end() ? nullptr : it->second.get());
+                return static_cast<const IMetaContainer*>(it == containers.end() ? nullptr
+                                                                                 : it->second.get());
             }
             auto it = annotations.find(p);
             return it == annotations.end() ? boost::any() : boost::any(it->second);

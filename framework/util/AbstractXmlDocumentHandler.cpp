@@ -15,10 +15,11 @@ void AbstractXmlDocumentHandler::ignorableWhitespace(const XMLCh* const, const X
 void AbstractXmlDocumentHandler::resetDocument() {}
 void AbstractXmlDocumentHandler::startDocument() {}
 void AbstractXmlDocumentHandler::startElement(const xercesc::XMLElementDecl&, const unsigned int,
-                                              const XMLCh* const, const xercesc::RefVectorOf<xercesc::XMLAttr>&,
-                                              const XMLSize_t, const bool, const bool) {}
+                                              const XMLCh* const,
+                                              const xercesc::RefVectorOf<xercesc::XMLAttr>&, const XMLSize_t,
+                                              const bool, const bool) {}
 void AbstractXmlDocumentHandler::startEntityReference(const xercesc::XMLEntityDecl&) {}
 void AbstractXmlDocumentHandler::XMLDecl(const XMLCh* const, const XMLCh* const, const XMLCh* const,
                                          const XMLCh* const) {}
 
-} // namespace nubo::util::xml
+}  // namespace nubo::util::xml

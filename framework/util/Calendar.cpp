@@ -22,7 +22,8 @@ std::atomic<int64_t> clockOverride{noOverride};
 
 int64_t floorDiv(int64_t a, int64_t b) {
     int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
     return q;
 }
 
@@ -31,14 +32,16 @@ int64_t floorMod(int64_t a, int64_t b) { return a - floorDiv(a, b) * b; }
 // Microseconds since 1970-01-01 UTC of the system clock or of the override.
 int64_t systemMicroseconds() {
     const int64_t fixed = clockOverride.load(std::memory_order_acquire);
-    if (fixed != noOverride) return fixed;
+    if (fixed != noOverride)
+        return fixed;
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
     return static_cast<int64_t>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
 }
 
 int64_t toOverrideValue(const boost::posix_time::ptime& utc) {
-    if (utc.is_special()) return noOverride;
+    if (utc.is_special())
+        return noOverride;
     static const boost::posix_time::ptime epoch(boost::gregorian::date(1970, 1, 1));
     return (utc - epoch).total_microseconds();
 }
@@ -48,23 +51,30 @@ std::once_flag zoneSettingsOnce;
 }  // namespace
 
 bool isLeapYear(int year) {
-    if (year < 1) return false;
-    if (year % 4 != 0) return false;
-    if (year % 100 == 0 && year % 400 != 0) return false;
+    if (year < 1)
+        return false;
+    if (year % 4 != 0)
+        return false;
+    if (year % 100 == 0 && year % 400 != 0)
+        return false;
     return true;
 }
 
 int daysBeforeMonth(int month, int year) {
-    if (month < 2) return 0;
-    if (month > 13) month = 13;
+    if (month < 2)
+        return 0;
+    if (month > 13)
+        month = 13;
     return cumulativeDays[isLeapYear(year) ? 1 : 0][month - 1];
 }
 
 int monthOfDayOfYear(int dayOfYear, int year) {
-    if (dayOfYear <= 30) return 1;
+    if (dayOfYear <= 30)
+        return 1;
     const int* cumulative = cumulativeDays[isLeapYear(year) ? 1 : 0];
     for (int month = 2; month <= 12; ++month) {
-        if (cumulative[month] > dayOfYear) return month;
+        if (cumulative[month] > dayOfYear)
+            return month;
     }
     return 12;
 }
@@ -76,7 +86,8 @@ int64_t currentCalendarTime() { return floorDiv(systemMicroseconds(), 1000000); 
 int64_t currentLocalTime(std::tm& local) {
     const int64_t seconds = currentCalendarTime();
     const std::time_t t = static_cast<std::time_t>(seconds);
-    if (localtime_r(&t, &local) == nullptr) std::memset(&local, 0, sizeof local);
+    if (localtime_r(&t, &local) == nullptr)
+        std::memset(&local, 0, sizeof local);
     return seconds;
 }
 
@@ -89,7 +100,8 @@ FileTime currentFileTime() {
 }
 
 int fileTimeToTimeval(TimeValue* time, const FileTime* fileTime) {
-    if (time == nullptr || fileTime == nullptr) return 0;
+    if (time == nullptr || fileTime == nullptr)
+        return 0;
     const uint64_t units = (static_cast<uint64_t>(fileTime->highDateTime) << 32) | fileTime->lowDateTime;
     const int64_t sinceEpoch = static_cast<int64_t>(units - static_cast<uint64_t>(fileTimeEpochDifference));
     time->seconds = floorDiv(sinceEpoch, 10000000);

@@ -30,11 +30,13 @@ const CharacterSetTable& characterSetTable() {
         for (std::size_t i = 0; i < automaton::PAIR_COUNT; ++i) {
             const std::uint8_t value = automaton::RUNS[2 * i];
             const std::size_t length = automaton::RUNS[2 * i + 1];
-            for (std::size_t n = 0; n < length && cell < table.size(); ++n) table[cell++] = value;
+            for (std::size_t n = 0; n < length && cell < table.size(); ++n)
+                table[cell++] = value;
         }
         // Cells of the other states that repeat the start state's cell.
         for (cell = 256; cell < table.size(); ++cell) {
-            if (table[cell] == automaton::SAME_AS_START) table[cell] = table[cell % 256];
+            if (table[cell] == automaton::SAME_AS_START)
+                table[cell] = table[cell % 256];
         }
     }
     return table;
@@ -43,11 +45,13 @@ const CharacterSetTable& characterSetTable() {
 std::size_t checkCharacterSet(const std::string& text) {
     const CharacterSetTable& t = characterSetTable();
     std::size_t length = text.size();
-    if (length > 0 && text[length - 1] == '\0') --length;
+    if (length > 0 && text[length - 1] == '\0')
+        --length;
     std::uint8_t state = 0;
     for (std::size_t i = 0; i < length; ++i) {
         state = t[std::size_t{state} * 256 + static_cast<unsigned char>(text[i])];
-        if (state == automaton::INVALID_STATE) return i + 1;
+        if (state == automaton::INVALID_STATE)
+            return i + 1;
     }
     return isFinal(t, state) ? 0 : length;
 }
@@ -58,7 +62,8 @@ bool isInCharacterTable(const std::string& text, bool useTable) {
 }
 
 bool findFirstOutsideCharacterTable(const std::string& text, bool useTable, std::size_t& position) {
-    if (!useTable) return checkCharacterSet(text) == 0;
+    if (!useTable)
+        return checkCharacterSet(text) == 0;
     position = std::string::npos;
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t start = pos;

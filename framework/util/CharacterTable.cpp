@@ -14,8 +14,7 @@ constexpr std::uint32_t SUBCLASS_LOWER = 7;
 
 }  // namespace
 
-const CharacterEntry& lookupCharacter(std::uint16_t codePoint)
-{
+const CharacterEntry& lookupCharacter(std::uint16_t codePoint) {
     if (codePoint < CHARACTER_TABLE_DIRECT) {
         return CHARACTER_TABLE[codePoint];
     }
@@ -26,8 +25,7 @@ const CharacterEntry& lookupCharacter(std::uint16_t codePoint)
     return CHARACTER_TABLE[i];
 }
 
-std::string toLowerUtf8(const std::string& text)
-{
+std::string toLowerUtf8(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     std::uint16_t last = 0;
@@ -54,8 +52,7 @@ std::string toLowerUtf8(const std::string& text)
     return out;
 }
 
-std::string toUpperUtf8(const std::string& text)
-{
+std::string toUpperUtf8(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     std::size_t pos = 0;
@@ -78,8 +75,7 @@ std::string toUpperUtf8(const std::string& text)
     return out;
 }
 
-std::size_t findFirstNotAllowed(const std::string& text, bool allowControls)
-{
+std::size_t findFirstNotAllowed(const std::string& text, bool allowControls) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::uint16_t c = decodeUtf8At(pos, text);

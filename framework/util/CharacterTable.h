@@ -10,19 +10,19 @@
 namespace nubo::util {
 
 struct CharacterEntry {
-    std::uint32_t code;       // code point described, 0xFFFF for none
-    std::uint32_t charClass;  // 0 control, 2 number, 4 punctuation, 5 letter, 8 symbol,
-                              // 14 space, 20 combining mark, 22 none
-    std::uint32_t subClass;   // 0 other, 1 control, 3 decimal digit, 6 upper case,
-                              // 7 lower case, 9 modifier, 10 math symbol,
-                              // 11 opening quote, 12 closing quote, 13 currency,
-                              // 15 space, 16 opening, 17 closing, 18 dash,
-                              // 19 connector, 21 non-spacing mark, 22 none
-    std::uint16_t latin9;     // ISO-8859-15 code, 0 when none
-    std::uint8_t allowed;     // 1 when in the permitted character set
-    std::uint8_t reserved;    // always 0
-    std::uint16_t casePartner;       // character of the other case, 0 when none
-    std::uint8_t decomposition[6];   // canonical decomposition in UTF-8, zero-filled
+    std::uint32_t code;             // code point described, 0xFFFF for none
+    std::uint32_t charClass;        // 0 control, 2 number, 4 punctuation, 5 letter, 8 symbol,
+                                    // 14 space, 20 combining mark, 22 none
+    std::uint32_t subClass;         // 0 other, 1 control, 3 decimal digit, 6 upper case,
+                                    // 7 lower case, 9 modifier, 10 math symbol,
+                                    // 11 opening quote, 12 closing quote, 13 currency,
+                                    // 15 space, 16 opening, 17 closing, 18 dash,
+                                    // 19 connector, 21 non-spacing mark, 22 none
+    std::uint16_t latin9;           // ISO-8859-15 code, 0 when none
+    std::uint8_t allowed;           // 1 when in the permitted character set
+    std::uint8_t reserved;          // always 0
+    std::uint16_t casePartner;      // character of the other case, 0 when none
+    std::uint8_t decomposition[6];  // canonical decomposition in UTF-8, zero-filled
 };
 
 inline constexpr std::size_t CHARACTER_TABLE_SIZE = 921;

@@ -41,4 +41,4 @@ private:
     int state;
 };
 
-} // namespace nubo::common::zip
+}  // namespace nubo::common::zip

@@ -1,11 +1,11 @@
 #include "util/FilePlatform.h"
 
-#include <cerrno>
-#include <cstdint>
-#include <cstdlib>
 #include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace nubo::util::platform {
@@ -141,13 +141,21 @@ bool utf8ToUtf16(const std::string& text, std::u16string& out, int& error) {
         std::size_t len = 0;
         uint32_t min = 0;
         if (b < 0x80) {
-            cp = b; len = 1; min = 0;
+            cp = b;
+            len = 1;
+            min = 0;
         } else if ((b & 0xE0) == 0xC0) {
-            cp = b & 0x1F; len = 2; min = 0x80;
+            cp = b & 0x1F;
+            len = 2;
+            min = 0x80;
         } else if ((b & 0xF0) == 0xE0) {
-            cp = b & 0x0F; len = 3; min = 0x800;
+            cp = b & 0x0F;
+            len = 3;
+            min = 0x800;
         } else if ((b & 0xF8) == 0xF0) {
-            cp = b & 0x07; len = 4; min = 0x10000;
+            cp = b & 0x07;
+            len = 4;
+            min = 0x10000;
         } else {
             error = EILSEQ;
             return false;
@@ -211,4 +219,4 @@ WideResult utf16ToUtf8(const char16_t* text, std::string& out) {
     return WideResult::ok;
 }
 
-} // namespace nubo::util::platform
+}  // namespace nubo::util::platform

@@ -37,4 +37,4 @@ enum class WideResult { ok, unmappable };
 // UTF-16 (terminated) to UTF-8; an unpaired surrogate has no UTF-8 form.
 WideResult utf16ToUtf8(const char16_t* text, std::string& out);
 
-} // namespace nubo::util::platform
+}  // namespace nubo::util::platform

@@ -27,7 +27,8 @@ const GermanZones& germanZones() {
 }  // namespace
 
 boost::posix_time::ptime utcToGermanLocalTime(const boost::posix_time::ptime& utc) {
-    if (utc.is_special()) return utc;
+    if (utc.is_special())
+        return utc;
     const GermanZones& zones = germanZones();
     const boost::local_time::time_zone_ptr utcZone = zones.utc;
     const boost::local_time::time_zone_ptr germanZone = zones.german;

@@ -31,7 +31,7 @@ void storeLittleEndian(uint32_t value, uint8_t* out) {
     }
 }
 
-} // namespace
+}  // namespace
 
 MD5::MD5() : count{0, 0}, state{0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476}, buffer{}, digestBytes{} {}
 
@@ -41,7 +41,8 @@ void MD5::transform(const uint8_t block[64]) {
     uint32_t x[16];
     for (int i = 0; i < 16; ++i) {
         x[i] = static_cast<uint32_t>(block[4 * i]) | (static_cast<uint32_t>(block[4 * i + 1]) << 8) |
-               (static_cast<uint32_t>(block[4 * i + 2]) << 16) | (static_cast<uint32_t>(block[4 * i + 3]) << 24);
+               (static_cast<uint32_t>(block[4 * i + 2]) << 16) |
+               (static_cast<uint32_t>(block[4 * i + 3]) << 24);
     }
     uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
     for (int i = 0; i < 64; ++i) {
@@ -49,10 +50,22 @@ void MD5::transform(const uint8_t block[64]) {
         uint32_t f = 0;
         int k = 0;
         switch (round) {
-        case 0: f = F(b, c, d); k = i; break;
-        case 1: f = G(b, c, d); k = (5 * i + 1) % 16; break;
-        case 2: f = H(b, c, d); k = (3 * i + 5) % 16; break;
-        default: f = I(b, c, d); k = (7 * i) % 16; break;
+            case 0:
+                f = F(b, c, d);
+                k = i;
+                break;
+            case 1:
+                f = G(b, c, d);
+                k = (5 * i + 1) % 16;
+                break;
+            case 2:
+                f = H(b, c, d);
+                k = (3 * i + 5) % 16;
+                break;
+            default:
+                f = I(b, c, d);
+                k = (7 * i) % 16;
+                break;
         }
         const uint32_t rotated = b + rotl(a + f + x[k] + T[i], SHIFTS[round][i % 4]);
         a = d;
@@ -69,7 +82,8 @@ void MD5::transform(const uint8_t block[64]) {
 void MD5::update(const void* data, std::size_t offset, std::size_t length) {
     const uint8_t* input = static_cast<const uint8_t*>(data) + offset;
     std::size_t used = (count[0] >> 3) & 0x3F;
-    const uint64_t bits = (static_cast<uint64_t>(count[1]) << 32 | count[0]) + (static_cast<uint64_t>(length) << 3);
+    const uint64_t bits =
+        (static_cast<uint64_t>(count[1]) << 32 | count[0]) + (static_cast<uint64_t>(length) << 3);
     count[0] = static_cast<uint32_t>(bits);
     count[1] = static_cast<uint32_t>(bits >> 32);
     while (length > 0) {
@@ -110,4 +124,4 @@ bool operator<(const MD5& a, const MD5& b) {
     return std::memcmp(a.digestBytes.data(), b.digestBytes.data(), a.digestBytes.size()) < 0;
 }
 
-} // namespace nubo::digest
+}  // namespace nubo::digest

@@ -35,4 +35,4 @@ private:
     Digest digestBytes;
 };
 
-} // namespace nubo::digest
+}  // namespace nubo::digest

@@ -43,7 +43,8 @@ NuboDateDifference NuboDate::difference(const NuboDate& other) const {
     __int128 distance = instant() - other.instant();
     NuboDateDifference result;
     result.positive = distance >= 0;
-    if (distance < 0) distance = -distance;
+    if (distance < 0)
+        distance = -distance;
     const __int128 wholeDays = distance / millisecondsPerDay;
     // Day numbers of 32-bit years stay far below the 64-bit range.
     result.days = boost::numeric_cast<int32_t>(static_cast<int64_t>(wholeDays));
@@ -82,7 +83,8 @@ bool parseNuboDate(const std::string& text, NuboDate& date) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     const int read =
         std::sscanf(text.c_str(), "%4d%2d%2d%2d%2d%2d", &year, &month, &day, &hour, &minute, &second);
-    if (read == EOF) return false;
+    if (read == EOF)
+        return false;
     date.setYear(year);
     date.setMonth(month);
     date.setDay(day);

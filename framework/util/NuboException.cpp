@@ -4,7 +4,7 @@ namespace nubo::exception {
 
 namespace {
 std::string textOf(const char* s) { return s != nullptr ? std::string(s) : std::string(); }
-} // namespace
+}  // namespace
 
 NuboException::NuboException(const std::string& message) : code(DEFAULT_CODE), message(message) {}
 
@@ -29,4 +29,4 @@ NuboException::~NuboException() = default;
 
 const char* NuboException::what() const noexcept { return message.c_str(); }
 
-} // namespace nubo::exception
+}  // namespace nubo::exception

@@ -29,4 +29,4 @@ private:
     std::string message;
 };
 
-} // namespace nubo::exception
+}  // namespace nubo::exception

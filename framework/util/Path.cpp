@@ -97,7 +97,7 @@ std::string nativeForQuery(const Path& path) {
     return platform::toNative(text);
 }
 
-} // namespace
+}  // namespace
 
 Path::Path(const std::string& text) : path(converted(text)) {}
 
@@ -120,7 +120,9 @@ Path& Path::operator=(const Path& other) {
 
 Path& Path::operator=(const std::string& text) { return assign(text); }
 
-Path& Path::operator=(const char* text) { return assign(text != nullptr ? std::string(text) : std::string()); }
+Path& Path::operator=(const char* text) {
+    return assign(text != nullptr ? std::string(text) : std::string());
+}
 
 Path& Path::assign(const std::string& text) {
     path = converted(text);
@@ -142,7 +144,9 @@ Path& Path::operator+=(char c) {
     return *this;
 }
 
-Path& Path::operator+=(const char* text) { return *this += (text != nullptr ? std::string(text) : std::string()); }
+Path& Path::operator+=(const char* text) {
+    return *this += (text != nullptr ? std::string(text) : std::string());
+}
 
 Path& Path::operator/=(const Path& other) {
     join(path, other.path);
@@ -154,7 +158,9 @@ Path& Path::operator/=(const std::string& text) {
     return *this;
 }
 
-Path& Path::operator/=(const char* text) { return *this /= (text != nullptr ? std::string(text) : std::string()); }
+Path& Path::operator/=(const char* text) {
+    return *this /= (text != nullptr ? std::string(text) : std::string());
+}
 
 void Path::makePreferred(std::string& text) {
     for (char& c : text) {
@@ -266,7 +272,8 @@ Path Path::absolute() const {
     int error = 0;
     if (path.find('\0') != NONE || !platform::fullPath(platform::toNative(path), full, error) ||
         full.size() > FULL_PATH_LIMIT) {
-        throw NuboException(CODE_FILE_ACCESS, "Der Dateipfad von \"" + path + "\" konnte nicht kanonisiert werden");
+        throw NuboException(CODE_FILE_ACCESS,
+                            "Der Dateipfad von \"" + path + "\" konnte nicht kanonisiert werden");
     }
     return Path(full);
 }
@@ -289,8 +296,9 @@ Path Path::currentDirectory() {
     std::string text;
     int error = 0;
     if (!platform::currentDirectory(text, error)) {
-        throw NuboException(CODE_DIRECTORY, "Konnte das aktuelle Arbeitsverzeichnis nicht ermitteln, Systemfehlercode " +
-                                                errorCodeText(error));
+        throw NuboException(CODE_DIRECTORY,
+                            "Konnte das aktuelle Arbeitsverzeichnis nicht ermitteln, Systemfehlercode " +
+                                errorCodeText(error));
     }
     return Path(text);
 }
@@ -299,9 +307,10 @@ Path Path::tempDirectory() {
     std::string text;
     int error = 0;
     if (!platform::tempDirectory(text, error)) {
-        throw NuboException(CODE_DIRECTORY,
-                            "Konnte das Anwenderverzeichnis fuer temporaere Dateien nicht ermitteln, Systemfehlercode " +
-                                errorCodeText(error));
+        throw NuboException(
+            CODE_DIRECTORY,
+            "Konnte das Anwenderverzeichnis fuer temporaere Dateien nicht ermitteln, Systemfehlercode " +
+                errorCodeText(error));
     }
     return Path(text);
 }
@@ -331,8 +340,9 @@ std::string pathFromWide(const char16_t* wide) {
     }
     std::string text;
     if (platform::utf16ToUtf8(wide, text) == platform::WideResult::unmappable) {
-        throw NuboException(CODE_DIRECTORY,
-                            "Unicode-Pfad enthaelt Zeichen, die in der FileAPI-Codepage nicht vorhanden sind");
+        throw NuboException(
+            CODE_DIRECTORY,
+            "Unicode-Pfad enthaelt Zeichen, die in der FileAPI-Codepage nicht vorhanden sind");
     }
     return text;
 }
@@ -365,14 +375,14 @@ int getFileStatus(const Path& path) {
         return isDirectory ? FILE_STATUS_DIRECTORY : FILE_STATUS_FILE;
     }
     switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-        return FILE_STATUS_NOT_FOUND;
-    default:
-        throw NuboException(CODE_FILE_ACCESS, "Die Dateiattribute von " + path.text() +
-                                                  " konnten nicht gelesen werden, Systemfehlercode " +
-                                                  errorCodeText(error));
+        case ENOENT:
+        case ENOTDIR:
+        case ENAMETOOLONG:
+            return FILE_STATUS_NOT_FOUND;
+        default:
+            throw NuboException(CODE_FILE_ACCESS, "Die Dateiattribute von " + path.text() +
+                                                      " konnten nicht gelesen werden, Systemfehlercode " +
+                                                      errorCodeText(error));
     }
 }
 
@@ -380,4 +390,4 @@ bool fileExists(const Path& path) { return getFileStatus(path) != FILE_STATUS_NO
 
 std::string dllFileName(const std::string& baseName) { return baseName + ".dll"; }
 
-} // namespace nubo::util
+}  // namespace nubo::util

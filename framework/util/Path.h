@@ -114,4 +114,4 @@ bool fileExists(const Path& path);
 
 std::string dllFileName(const std::string& baseName);
 
-} // namespace nubo::util
+}  // namespace nubo::util

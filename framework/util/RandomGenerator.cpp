@@ -22,7 +22,7 @@ void appendLittleEndian(digest::MD5& md5, T value, std::size_t bytes) {
     md5.update(buffer, 0, bytes);
 }
 
-} // namespace
+}  // namespace
 
 RandomGenerator::RandomGenerator() : engine(currentSeed()) {}
 
@@ -34,8 +34,8 @@ uint32_t RandomGenerator::seedFrom(int64_t instant, uint32_t processId, uint32_t
     appendLittleEndian(md5, processId, 4);
     appendLittleEndian(md5, clockTicks, 4);
     const digest::MD5::Digest& d = md5.digest();
-    return static_cast<uint32_t>(d[0]) | (static_cast<uint32_t>(d[1]) << 8) | (static_cast<uint32_t>(d[2]) << 16) |
-           (static_cast<uint32_t>(d[3]) << 24);
+    return static_cast<uint32_t>(d[0]) | (static_cast<uint32_t>(d[1]) << 8) |
+           (static_cast<uint32_t>(d[2]) << 16) | (static_cast<uint32_t>(d[3]) << 24);
 }
 
 uint32_t RandomGenerator::currentSeed() {
@@ -80,4 +80,4 @@ std::string RandomGenerator::makeRandomId(std::size_t length, const std::set<std
 
 std::string RandomGenerator::makeRandomId(std::size_t length) { return makeRandomId(length, {}); }
 
-} // namespace nubo::util
+}  // namespace nubo::util

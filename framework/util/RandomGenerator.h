@@ -38,4 +38,4 @@ private:
     std::mt19937 engine;
 };
 
-} // namespace nubo::util
+}  // namespace nubo::util

@@ -23,7 +23,9 @@ Regex::~Regex() {
 }
 
 RegexMatcher::RegexMatcher(const Regex& regex, const std::string& subject)
-    : subject(&subject), regex(&regex), matchData(pcre2_match_data_create_from_pattern(regex.compiled(), nullptr)) {
+    : subject(&subject),
+      regex(&regex),
+      matchData(pcre2_match_data_create_from_pattern(regex.compiled(), nullptr)) {
     if (matchData == nullptr) {
         throw std::bad_alloc();
     }
@@ -38,8 +40,8 @@ RegexMatcher::~RegexMatcher() {
 }
 
 bool RegexMatcher::search(std::size_t start, uint32_t options) {
-    const int rc = pcre2_match(regex->compiled(), reinterpret_cast<PCRE2_SPTR>(subject->data()), subject->size(),
-                               start, options, matchData, nullptr);
+    const int rc = pcre2_match(regex->compiled(), reinterpret_cast<PCRE2_SPTR>(subject->data()),
+                               subject->size(), start, options, matchData, nullptr);
     if (rc < 1) {
         return false;
     }
@@ -140,4 +142,4 @@ std::string getUnicodeVersion() {
     return std::string(buffer.data(), static_cast<std::size_t>(size) - 1);
 }
 
-} // namespace nubo::util
+}  // namespace nubo::util

@@ -69,4 +69,4 @@ private:
 // Unicode version of the PCRE2 library, e.g. "14.0.0".
 std::string getUnicodeVersion();
 
-} // namespace nubo::util
+}  // namespace nubo::util

@@ -23,9 +23,12 @@ std::string padded(int value, std::size_t width) { return zeroPaddedSignedText(t
 
 int timeToSeconds(int hour, int minute, int second) {
     int total = 0;
-    if (second >= 0 && second <= 59) total += second;
-    if (minute >= 0 && minute <= 59) total += minute * 60;
-    if (hour >= 0 && hour <= 23) total += hour * 3600;
+    if (second >= 0 && second <= 59)
+        total += second;
+    if (minute >= 0 && minute <= 59)
+        total += minute * 60;
+    if (hour >= 0 && hour <= 23)
+        total += hour * 3600;
     return total;
 }
 

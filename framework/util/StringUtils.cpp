@@ -16,8 +16,7 @@ namespace {
 
 constexpr std::size_t NO_POSITION = std::string::npos;
 
-std::vector<std::uint16_t> decodeSet(const std::string& set)
-{
+std::vector<std::uint16_t> decodeSet(const std::string& set) {
     std::vector<std::uint16_t> members;
     std::size_t pos = 0;
     while (pos < set.size()) {
@@ -26,8 +25,7 @@ std::vector<std::uint16_t> decodeSet(const std::string& set)
     return members;
 }
 
-bool isMember(const std::vector<std::uint16_t>& members, std::uint16_t c)
-{
+bool isMember(const std::vector<std::uint16_t>& members, std::uint16_t c) {
     for (std::uint16_t m : members) {
         if (m == c) {
             return true;
@@ -38,8 +36,7 @@ bool isMember(const std::vector<std::uint16_t>& members, std::uint16_t c)
 
 // Decodes one character and tells whether it was a byte that starts no valid
 // sequence.
-std::uint16_t decodeChar(std::size_t& pos, const std::string& text, bool& undecodable)
-{
+std::uint16_t decodeChar(std::size_t& pos, const std::string& text, bool& undecodable) {
     const std::size_t before = pos;
     const std::uint16_t c = decodeUtf8At(pos, text);
     undecodable = c == UTF8_INVALID_CHAR && pos == before + 1;
@@ -53,8 +50,7 @@ constexpr unsigned SCRAMBLE_VALUE_MASK = 0xC3;
 constexpr unsigned SCRAMBLE_LOW_CHECK = 0x09;
 constexpr unsigned SCRAMBLE_HIGH_CHECK = 0x06;
 
-void spreadByte(std::string& out, std::size_t index, unsigned value)
-{
+void spreadByte(std::string& out, std::size_t index, unsigned value) {
     const unsigned a = (value ^ SCRAMBLE_VALUE_MASK) & 0xFF;
     const unsigned lo = a & 0x0F;
     const unsigned hi = a >> 4;
@@ -62,8 +58,7 @@ void spreadByte(std::string& out, std::size_t index, unsigned value)
     out[2 * index + 1] = static_cast<char>((hi << 4) | (hi ^ SCRAMBLE_HIGH_CHECK));
 }
 
-unsigned gatherByte(const std::string& in, std::size_t index)
-{
+unsigned gatherByte(const std::string& in, std::size_t index) {
     const unsigned lo = static_cast<unsigned char>(in[2 * index]) >> 4;
     const unsigned hi = static_cast<unsigned char>(in[2 * index + 1]) >> 4;
     return ((hi << 4) | lo) ^ SCRAMBLE_VALUE_MASK;
@@ -73,8 +68,7 @@ unsigned gatherByte(const std::string& in, std::size_t index)
 
 // ---- trimming -------------------------------------------------------------
 
-void trimLeftInPlace(std::string& text, const std::string& set)
-{
+void trimLeftInPlace(std::string& text, const std::string& set) {
     if (set.empty()) {
         return;
     }
@@ -86,8 +80,7 @@ void trimLeftInPlace(std::string& text, const std::string& set)
     }
 }
 
-void trimRightInPlace(std::string& text, const std::string& set)
-{
+void trimRightInPlace(std::string& text, const std::string& set) {
     if (set.empty()) {
         return;
     }
@@ -110,28 +103,24 @@ void trimRightInPlace(std::string& text, const std::string& set)
     text.resize(keep);
 }
 
-void trimInPlace(std::string& text, const std::string& set)
-{
+void trimInPlace(std::string& text, const std::string& set) {
     trimLeftInPlace(text, set);
     trimRightInPlace(text, set);
 }
 
-std::string trim(const std::string& text, const std::string& set)
-{
+std::string trim(const std::string& text, const std::string& set) {
     std::string copy = text;
     trimInPlace(copy, set);
     return copy;
 }
 
-std::string trimLeft(const std::string& text, const std::string& set)
-{
+std::string trimLeft(const std::string& text, const std::string& set) {
     std::string copy = text;
     trimLeftInPlace(copy, set);
     return copy;
 }
 
-std::string trimRight(const std::string& text, const std::string& set)
-{
+std::string trimRight(const std::string& text, const std::string& set) {
     std::string copy = text;
     trimRightInPlace(copy, set);
     return copy;
@@ -139,36 +128,28 @@ std::string trimRight(const std::string& text, const std::string& set)
 
 // ---- prefixes and suffixes ------------------------------------------------
 
-bool startsWith(const std::string& text, const std::string& prefix)
-{
+bool startsWith(const std::string& text, const std::string& prefix) {
     return prefix.size() <= text.size() && text.compare(0, prefix.size(), prefix) == 0;
 }
 
-bool endsWith(const std::string& text, const std::string& suffix)
-{
-    return suffix.size() <= text.size()
-        && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+bool endsWith(const std::string& text, const std::string& suffix) {
+    return suffix.size() <= text.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-std::string ensurePrefix(const std::string& text, const std::string& prefix)
-{
+std::string ensurePrefix(const std::string& text, const std::string& prefix) {
     return startsWith(text, prefix) ? text : prefix + text;
 }
 
-std::string ensureSuffix(const std::string& text, const std::string& suffix)
-{
+std::string ensureSuffix(const std::string& text, const std::string& suffix) {
     return endsWith(text, suffix) ? text : text + suffix;
 }
 
 // ---- searching and cutting ------------------------------------------------
 
-bool contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != NO_POSITION;
-}
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != NO_POSITION; }
 
-std::string textBefore(const std::string& text, const std::string& part)
-{
+std::string textBefore(const std::string& text, const std::string& part) {
     if (part.empty()) {
         return std::string();
     }
@@ -176,20 +157,17 @@ std::string textBefore(const std::string& text, const std::string& part)
     return p == NO_POSITION ? text : text.substr(0, p);
 }
 
-std::string textFrom(const std::string& text, const std::string& part)
-{
+std::string textFrom(const std::string& text, const std::string& part) {
     const std::size_t p = text.find(part);
     return p == NO_POSITION ? text : text.substr(p);
 }
 
-std::string textBeforeLast(const std::string& text, const std::string& part)
-{
+std::string textBeforeLast(const std::string& text, const std::string& part) {
     const std::size_t p = text.rfind(part);
     return p == NO_POSITION ? text : text.substr(0, p);
 }
 
-std::string textAfterLast(const std::string& text, const std::string& separator)
-{
+std::string textAfterLast(const std::string& text, const std::string& separator) {
     if (separator.empty() || text.empty()) {
         return text;
     }
@@ -198,8 +176,7 @@ std::string textAfterLast(const std::string& text, const std::string& separator)
 }
 
 void splitAtFirst(const std::string& text, const std::string& separator, std::string& before,
-                  std::string& after)
-{
+                  std::string& after) {
     if (separator.empty()) {
         before.clear();
         after = text;
@@ -217,8 +194,7 @@ void splitAtFirst(const std::string& text, const std::string& separator, std::st
     after.swap(tail);
 }
 
-std::string takeTokenBefore(std::string& text, const std::string& delimiter)
-{
+std::string takeTokenBefore(std::string& text, const std::string& delimiter) {
     std::string token = textBefore(text, delimiter);
     if (!delimiter.empty() && text.find(delimiter) == NO_POSITION) {
         text.clear();
@@ -228,13 +204,11 @@ std::string takeTokenBefore(std::string& text, const std::string& delimiter)
     return token;
 }
 
-std::string takeTokenBefore(std::string& text, char delimiter)
-{
+std::string takeTokenBefore(std::string& text, char delimiter) {
     return takeTokenBefore(text, std::string(1, delimiter));
 }
 
-bool lastOccurrenceEndsText(const std::string& text, const std::string& part)
-{
+bool lastOccurrenceEndsText(const std::string& text, const std::string& part) {
     if (part.size() >= text.size()) {
         return false;
     }
@@ -253,9 +227,7 @@ bool lastOccurrenceEndsText(const std::string& text, const std::string& part)
 
 // ---- replacing and removing -----------------------------------------------
 
-std::string replaceAll(const std::string& text, const std::string& search,
-                       const std::string& replacement)
-{
+std::string replaceAll(const std::string& text, const std::string& search, const std::string& replacement) {
     if (search.empty()) {
         return text;
     }
@@ -272,8 +244,7 @@ std::string replaceAll(const std::string& text, const std::string& search,
     return out;
 }
 
-std::string removeAll(const std::string& text, const std::string& part)
-{
+std::string removeAll(const std::string& text, const std::string& part) {
     std::string out = text;
     if (part.empty()) {
         return out;
@@ -289,8 +260,7 @@ std::string removeAll(const std::string& text, const std::string& part)
     return out;
 }
 
-std::string removeCodePoint(const std::string& text, std::uint16_t codePoint)
-{
+std::string removeCodePoint(const std::string& text, std::uint16_t codePoint) {
     std::string part;
     detail::appendUtf8Char(part, codePoint);
     return removeAll(text, part);
@@ -298,8 +268,7 @@ std::string removeCodePoint(const std::string& text, std::uint16_t codePoint)
 
 // ---- splitting and joining ------------------------------------------------
 
-std::vector<std::string> split(const std::string& text, const std::string& delimiters)
-{
+std::vector<std::string> split(const std::string& text, const std::string& delimiters) {
     std::vector<std::string> pieces;
     if (delimiters.empty() || !isWellFormedUtf8(delimiters)) {
         pieces.push_back(text);
@@ -321,8 +290,7 @@ std::vector<std::string> split(const std::string& text, const std::string& delim
     return pieces;
 }
 
-std::string listAlternatives(const std::vector<std::string>& items)
-{
+std::string listAlternatives(const std::vector<std::string>& items) {
     if (items.empty()) {
         return "{ leer! }";
     }
@@ -334,8 +302,7 @@ std::string listAlternatives(const std::vector<std::string>& items)
     return out;
 }
 
-std::string joinTerminated(const std::set<std::string>& items, const std::string& terminator)
-{
+std::string joinTerminated(const std::set<std::string>& items, const std::string& terminator) {
     std::string out;
     for (const std::string& item : items) {
         out += item;
@@ -346,8 +313,7 @@ std::string joinTerminated(const std::set<std::string>& items, const std::string
 
 // ---- counting and comparing -----------------------------------------------
 
-std::size_t countChar(const std::string& text, char c)
-{
+std::size_t countChar(const std::string& text, char c) {
     std::size_t count = 0;
     for (char b : text) {
         if (b == c) {
@@ -357,8 +323,7 @@ std::size_t countChar(const std::string& text, char c)
     return count;
 }
 
-unsigned int digitSum(const std::string& text)
-{
+unsigned int digitSum(const std::string& text) {
     unsigned int sum = 0;
     for (char b : text) {
         if (b >= '0' && b <= '9') {
@@ -368,14 +333,12 @@ unsigned int digitSum(const std::string& text)
     return sum;
 }
 
-int compareIgnoreCase(const std::string& a, const std::string& b)
-{
+int compareIgnoreCase(const std::string& a, const std::string& b) {
     const int r = toLowerUtf8(a).compare(toLowerUtf8(b));
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-bool isTrueWord(const std::string& text)
-{
+bool isTrueWord(const std::string& text) {
     if (text == "1") {
         return true;
     }
@@ -385,25 +348,15 @@ bool isTrueWord(const std::string& text)
 
 // ---- character classes ----------------------------------------------------
 
-bool isAsciiDigit(std::uint16_t c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isAsciiDigit(std::uint16_t c) { return c >= '0' && c <= '9'; }
 
-bool isAsciiLetter(std::uint16_t c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool isAsciiLetter(std::uint16_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-bool isAsciiAlnum(std::uint16_t c)
-{
-    return isAsciiDigit(c) || isAsciiLetter(c);
-}
+bool isAsciiAlnum(std::uint16_t c) { return isAsciiDigit(c) || isAsciiLetter(c); }
 
 // ---- encoding and formatting ----------------------------------------------
 
-std::string percentEncode(const std::string& text)
-{
+std::string percentEncode(const std::string& text) {
     static const char* const HEX = "0123456789ABCDEF";
     static const std::string RESERVED = "$&+,/:;=?@ #%";
     std::string out;
@@ -421,8 +374,7 @@ std::string percentEncode(const std::string& text)
     return out;
 }
 
-std::string percentDecode(const std::string& text)
-{
+std::string percentDecode(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
@@ -449,8 +401,7 @@ std::string percentDecode(const std::string& text)
     return out;
 }
 
-std::string formatString(std::size_t maxLength, const char* format, ...)
-{
+std::string formatString(std::size_t maxLength, const char* format, ...) {
     if (format == nullptr) {
         return std::string();
     }
@@ -471,22 +422,23 @@ std::string formatString(std::size_t maxLength, const char* format, ...)
         return std::string();
     }
     // A text longer than the limit is cut to the limit.
-    out.resize(static_cast<std::size_t>(needed) < maxLength ? static_cast<std::size_t>(needed)
-                                                            : maxLength);
+    out.resize(static_cast<std::size_t>(needed) < maxLength ? static_cast<std::size_t>(needed) : maxLength);
     return out;
 }
 
-bool startsWithByteOrderMark(const char* text)
-{
+bool startsWithByteOrderMark(const char* text) {
     if (text == nullptr) {
         return false;
     }
     static const char* const SIGNATURES[] = {
-        "\xEF\xBB\xBF",      // UTF-8
-        "\xFE\xFF",          // UTF-16, big-endian
-        "\xFF\xFE",          // UTF-16, little-endian
-        "\xF7\x64\x4C",      // UTF-1
-        "+/v8", "+/v9", "+/v+", "+/v/",  // UTF-7
+        "\xEF\xBB\xBF",  // UTF-8
+        "\xFE\xFF",      // UTF-16, big-endian
+        "\xFF\xFE",      // UTF-16, little-endian
+        "\xF7\x64\x4C",  // UTF-1
+        "+/v8",
+        "+/v9",
+        "+/v+",
+        "+/v/",              // UTF-7
         "\xDD\x73\x66\x73",  // UTF-EBCDIC
     };
     for (const char* signature : SIGNATURES) {
@@ -498,8 +450,7 @@ bool startsWithByteOrderMark(const char* text)
     return false;
 }
 
-std::string scrambleText(const std::string& text)
-{
+std::string scrambleText(const std::string& text) {
     const std::size_t n = text.size();
     std::string out(2 * n, '\0');
     if (n == 0) {
@@ -524,8 +475,7 @@ std::string scrambleText(const std::string& text)
     return out;
 }
 
-std::string unscrambleText(const std::string& text)
-{
+std::string unscrambleText(const std::string& text) {
     if (text.empty() || text.size() % 2 != 0) {
         return std::string();
     }

@@ -39,8 +39,7 @@ std::string takeTokenBefore(std::string& text, char delimiter);
 bool lastOccurrenceEndsText(const std::string& text, const std::string& part);
 
 // Replacing and removing.
-std::string replaceAll(const std::string& text, const std::string& search,
-                       const std::string& replacement);
+std::string replaceAll(const std::string& text, const std::string& search, const std::string& replacement);
 std::string removeAll(const std::string& text, const std::string& part);
 std::string removeCodePoint(const std::string& text, std::uint16_t codePoint);
 

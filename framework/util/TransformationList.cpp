@@ -7,7 +7,8 @@ namespace nubo::util::xml {
 std::string StaticTransformationFunction::transform(const std::string&) { return text; }
 
 TransformationList::~TransformationList() {
-    for (ITransformationFunction* f : owned) delete f;
+    for (ITransformationFunction* f : owned)
+        delete f;
 }
 
 std::size_t TransformationList::addTransformation(const std::string& xpath, const std::string& replacement) {
@@ -28,12 +29,14 @@ std::size_t TransformationList::addTransformation(const std::string& xpath,
 }
 
 void TransformationList::addRegion(std::size_t entry, const TransformationRegion& region) {
-    if (entry < regions.size()) regions[entry].push_back(region);
+    if (entry < regions.size())
+        regions[entry].push_back(region);
 }
 
 std::vector<TransformationRegion> TransformationList::getRegions(const std::string& xpath) const {
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].xpath == xpath) return regions[i];
+        if (entries[i].xpath == xpath)
+            return regions[i];
     }
     return {};
 }

@@ -8,23 +8,18 @@ namespace {
 
 constexpr std::size_t NO_POSITION = std::string::npos;
 
-unsigned char byteAt(const std::string& text, std::size_t i)
-{
-    return static_cast<unsigned char>(text[i]);
-}
+unsigned char byteAt(const std::string& text, std::size_t i) { return static_cast<unsigned char>(text[i]); }
 
 // Decodes the character at position and tells whether it was an undecodable
 // byte (as opposed to a well-formed U+FFFF).
-std::uint16_t decodeChecked(std::size_t& position, const std::string& text, bool& undecodable)
-{
+std::uint16_t decodeChecked(std::size_t& position, const std::string& text, bool& undecodable) {
     const std::size_t before = position;
     const std::uint16_t c = decodeUtf8At(position, text);
     undecodable = c == UTF8_INVALID_CHAR && position == before + 1;
     return c;
 }
 
-std::vector<std::uint16_t> decodeAll(const std::string& text)
-{
+std::vector<std::uint16_t> decodeAll(const std::string& text) {
     std::vector<std::uint16_t> out;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -33,8 +28,7 @@ std::vector<std::uint16_t> decodeAll(const std::string& text)
     return out;
 }
 
-bool isMember(const std::vector<std::uint16_t>& members, std::uint16_t c)
-{
+bool isMember(const std::vector<std::uint16_t>& members, std::uint16_t c) {
     for (std::uint16_t m : members) {
         if (m == c) {
             return true;
@@ -44,8 +38,7 @@ bool isMember(const std::vector<std::uint16_t>& members, std::uint16_t c)
 }
 
 // Number of characters as the decoder sees them (an undecodable byte is one).
-std::size_t decodedCount(const std::string& text)
-{
+std::size_t decodedCount(const std::string& text) {
     std::size_t count = 0;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -56,8 +49,7 @@ std::size_t decodedCount(const std::string& text)
 }
 
 // Re-encodes the characters [first, first + count) of the text.
-std::string reencode(const std::string& text, std::size_t first, std::size_t count)
-{
+std::string reencode(const std::string& text, std::size_t first, std::size_t count) {
     std::string out;
     std::size_t pos = 0;
     std::size_t index = 0;
@@ -74,8 +66,7 @@ std::string reencode(const std::string& text, std::size_t first, std::size_t cou
 }
 
 template <typename Keep>
-std::string keepChars(const std::string& text, Keep keep)
-{
+std::string keepChars(const std::string& text, Keep keep) {
     std::string out;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -88,13 +79,9 @@ std::string keepChars(const std::string& text, Keep keep)
     return out;
 }
 
-bool isDigitChar(std::uint16_t c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigitChar(std::uint16_t c) { return c >= '0' && c <= '9'; }
 
-bool isAsciiLetterOrDigit(std::uint16_t c)
-{
+bool isAsciiLetterOrDigit(std::uint16_t c) {
     return isDigitChar(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
@@ -102,8 +89,7 @@ bool isAsciiLetterOrDigit(std::uint16_t c)
 
 namespace detail {
 
-void appendUtf8Char(std::string& out, std::uint16_t c)
-{
+void appendUtf8Char(std::string& out, std::uint16_t c) {
     if (c < 0x80) {
         out.push_back(static_cast<char>(c));
     } else if (c < 0x800) {
@@ -118,8 +104,7 @@ void appendUtf8Char(std::string& out, std::uint16_t c)
 
 }  // namespace detail
 
-std::uint16_t decodeUtf8At(std::size_t& position, const std::string& text)
-{
+std::uint16_t decodeUtf8At(std::size_t& position, const std::string& text) {
     if (position >= text.size()) {
         position = NO_POSITION;
         return UTF8_INVALID_CHAR;
@@ -157,15 +142,13 @@ std::uint16_t decodeUtf8At(std::size_t& position, const std::string& text)
     return static_cast<std::uint16_t>(value);
 }
 
-void writeUtf8(std::ostream& out, std::uint16_t codePoint)
-{
+void writeUtf8(std::ostream& out, std::uint16_t codePoint) {
     std::string bytes;
     detail::appendUtf8Char(bytes, codePoint);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::size_t nextCharPos(std::size_t index, const std::string& text)
-{
+std::size_t nextCharPos(std::size_t index, const std::string& text) {
     if (index >= text.size()) {
         return NO_POSITION;
     }
@@ -179,8 +162,7 @@ std::size_t nextCharPos(std::size_t index, const std::string& text)
     return index + 1;
 }
 
-std::size_t prevCharStart(std::size_t index, const std::string& text)
-{
+std::size_t prevCharStart(std::size_t index, const std::string& text) {
     if (index == NO_POSITION || index > text.size()) {
         index = text.size();
     }
@@ -203,8 +185,7 @@ std::size_t prevCharStart(std::size_t index, const std::string& text)
     return index - 1;
 }
 
-bool isWellFormedUtf8(const std::string& text, std::size_t& position)
-{
+bool isWellFormedUtf8(const std::string& text, std::size_t& position) {
     const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size) {
@@ -237,14 +218,12 @@ bool isWellFormedUtf8(const std::string& text, std::size_t& position)
     return true;
 }
 
-bool isWellFormedUtf8(const std::string& text)
-{
+bool isWellFormedUtf8(const std::string& text) {
     std::size_t position = 0;
     return isWellFormedUtf8(text, position);
 }
 
-std::size_t utf8CharCount(const std::string& text)
-{
+std::size_t utf8CharCount(const std::string& text) {
     std::size_t count = 0;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -256,18 +235,13 @@ std::size_t utf8CharCount(const std::string& text)
     return count;
 }
 
-std::string utf8Left(const std::string& text, std::size_t n)
-{
-    return reencode(text, 0, n);
-}
+std::string utf8Left(const std::string& text, std::size_t n) { return reencode(text, 0, n); }
 
-std::string utf8SubstringFrom(const std::string& text, std::size_t n)
-{
+std::string utf8SubstringFrom(const std::string& text, std::size_t n) {
     return reencode(text, n, NO_POSITION);
 }
 
-std::string utf8Right(const std::string& text, std::size_t n)
-{
+std::string utf8Right(const std::string& text, std::size_t n) {
     const std::size_t count = decodedCount(text);
     if (count <= n) {
         return text;
@@ -275,8 +249,7 @@ std::string utf8Right(const std::string& text, std::size_t n)
     return reencode(text, count - n, NO_POSITION);
 }
 
-std::string utf8DropRight(const std::string& text, std::size_t n)
-{
+std::string utf8DropRight(const std::string& text, std::size_t n) {
     const std::size_t count = decodedCount(text);
     if (count <= n) {
         return std::string();
@@ -284,22 +257,19 @@ std::string utf8DropRight(const std::string& text, std::size_t n)
     return reencode(text, 0, count - n);
 }
 
-std::string takeLeft(std::string& text, std::size_t n)
-{
+std::string takeLeft(std::string& text, std::size_t n) {
     std::string taken = utf8Left(text, n);
     text = utf8SubstringFrom(text, n);
     return taken;
 }
 
-std::string takeRight(std::string& text, std::size_t n)
-{
+std::string takeRight(std::string& text, std::size_t n) {
     std::string taken = utf8Right(text, n);
     text = utf8DropRight(text, n);
     return taken;
 }
 
-std::size_t findInLeft(const std::string& text, const std::string& part, std::size_t n)
-{
+std::size_t findInLeft(const std::string& text, const std::string& part, std::size_t n) {
     if (part.empty()) {
         return 0;
     }
@@ -309,8 +279,7 @@ std::size_t findInLeft(const std::string& text, const std::string& part, std::si
     return utf8Left(text, n).find(part);
 }
 
-std::size_t findFirstOf(const std::string& text, const std::string& set, std::size_t start)
-{
+std::size_t findFirstOf(const std::string& text, const std::string& set, std::size_t start) {
     if (set.empty() || !isWellFormedUtf8(set)) {
         return NO_POSITION;
     }
@@ -327,8 +296,7 @@ std::size_t findFirstOf(const std::string& text, const std::string& set, std::si
     return NO_POSITION;
 }
 
-std::size_t findFirstNotOf(const std::string& text, const std::string& set, std::size_t start)
-{
+std::size_t findFirstNotOf(const std::string& text, const std::string& set, std::size_t start) {
     if (set.empty()) {
         return 0;
     }
@@ -346,8 +314,7 @@ std::size_t findFirstNotOf(const std::string& text, const std::string& set, std:
     return NO_POSITION;
 }
 
-std::size_t findLastOf(const std::string& text, const std::string& set, std::size_t start)
-{
+std::size_t findLastOf(const std::string& text, const std::string& set, std::size_t start) {
     if (set.empty()) {
         return 0;
     }
@@ -366,8 +333,7 @@ std::size_t findLastOf(const std::string& text, const std::string& set, std::siz
     return found;
 }
 
-std::size_t findLastNotOf(const std::string& text, const std::string& set, std::size_t start)
-{
+std::size_t findLastNotOf(const std::string& text, const std::string& set, std::size_t start) {
     if (set.empty()) {
         return prevCharStart(text.size(), text);
     }
@@ -391,8 +357,7 @@ std::size_t findLastNotOf(const std::string& text, const std::string& set, std::
     return found;
 }
 
-void removeAllOfInPlace(std::string& text, const std::string& set)
-{
+void removeAllOfInPlace(std::string& text, const std::string& set) {
     if (set.empty() || text.empty()) {
         return;
     }
@@ -415,15 +380,13 @@ void removeAllOfInPlace(std::string& text, const std::string& set)
     text.swap(out);
 }
 
-std::string removeAllOf(const std::string& text, const std::string& set)
-{
+std::string removeAllOf(const std::string& text, const std::string& set) {
     std::string copy = text;
     removeAllOfInPlace(copy, set);
     return copy;
 }
 
-std::string takeTailAfterLastOf(std::string& text, const std::string& set)
-{
+std::string takeTailAfterLastOf(std::string& text, const std::string& set) {
     const std::size_t p = findLastOf(text, set);
     if (p == NO_POSITION) {
         std::string whole;
@@ -440,8 +403,7 @@ std::string takeTailAfterLastOf(std::string& text, const std::string& set)
     return tail;
 }
 
-std::string padLeft(const std::string& text, std::size_t width, std::uint16_t fill)
-{
+std::string padLeft(const std::string& text, std::size_t width, std::uint16_t fill) {
     const std::size_t count = utf8CharCount(text);
     if (count >= width) {
         return text;
@@ -457,8 +419,7 @@ std::string padLeft(const std::string& text, std::size_t width, std::uint16_t fi
     return out;
 }
 
-std::string padRight(const std::string& text, std::size_t width, std::uint16_t fill)
-{
+std::string padRight(const std::string& text, std::size_t width, std::uint16_t fill) {
     const std::size_t count = utf8CharCount(text);
     if (count >= width) {
         return text;
@@ -472,21 +433,16 @@ std::string padRight(const std::string& text, std::size_t width, std::uint16_t f
     return out;
 }
 
-std::string keepDigits(const std::string& text)
-{
-    return keepChars(text, isDigitChar);
-}
+std::string keepDigits(const std::string& text) { return keepChars(text, isDigitChar); }
 
-std::string keepAsciiLettersAndDigits(const std::string& text)
-{
+std::string keepAsciiLettersAndDigits(const std::string& text) {
     return keepChars(text, isAsciiLetterOrDigit);
 }
 
-std::string keepLettersDigitsAndUmlauts(const std::string& text)
-{
+std::string keepLettersDigitsAndUmlauts(const std::string& text) {
     return keepChars(text, [](std::uint16_t c) {
-        return isAsciiLetterOrDigit(c) || c == 0x00C4 || c == 0x00D6 || c == 0x00DC || c == 0x00DF
-            || c == 0x00E4 || c == 0x00F6 || c == 0x00FC;
+        return isAsciiLetterOrDigit(c) || c == 0x00C4 || c == 0x00D6 || c == 0x00DC || c == 0x00DF ||
+               c == 0x00E4 || c == 0x00F6 || c == 0x00FC;
     });
 }
 

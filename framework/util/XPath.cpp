@@ -9,7 +9,8 @@ namespace nubo::util::xml {
 namespace {
 
 bool stepsMatch(const XPathStep& q, const XPathStep& p) {
-    if (q.position != -1 && p.position != -1 && q.position != p.position) return false;
+    if (q.position != -1 && p.position != -1 && q.position != p.position)
+        return false;
     return q.name == p.name && q.kind == p.kind;
 }
 
@@ -18,7 +19,8 @@ bool stepsMatch(const XPathStep& q, const XPathStep& p) {
 bool compareLinear(const XPathStepList& q, const XPathStepList& p, XPathMatch& result) {
     const std::size_t n = std::min(q.size(), p.size());
     for (std::size_t k = 0; k < n; ++k) {
-        if (q[k].kind == XPathStepKind::Descendant || p[k].kind == XPathStepKind::Descendant) return false;
+        if (q[k].kind == XPathStepKind::Descendant || p[k].kind == XPathStepKind::Descendant)
+            return false;
         if (!stepsMatch(q[k], p[k])) {
             result = XPathMatch::None;
             return true;
@@ -35,7 +37,8 @@ bool compareLinear(const XPathStepList& q, const XPathStepList& p, XPathMatch& r
 }  // namespace
 
 bool nextXPathSegment(const std::string& xpath, std::size_t& cursor, std::string& segment) {
-    if (cursor >= xpath.size()) return false;
+    if (cursor >= xpath.size())
+        return false;
     const std::size_t slash = xpath.find('/', cursor);
     if (slash == std::string::npos) {
         segment = xpath.substr(cursor);
@@ -67,13 +70,15 @@ XPathStep parseXPathStep(const std::string& segment) {
 
 XPathStepList parseXPath(const std::string& xpath) {
     XPathStepList steps;
-    if (xpath.empty() || xpath == "/") return steps;
+    if (xpath.empty() || xpath == "/")
+        return steps;
     std::size_t cursor = 0;
     std::string segment;
     bool first = true;
     while (nextXPathSegment(xpath, cursor, segment)) {
         if (segment.empty()) {
-            if (!(first && xpath[0] == '/')) steps.push_back({"", -1, XPathStepKind::Descendant});
+            if (!(first && xpath[0] == '/'))
+                steps.push_back({"", -1, XPathStepKind::Descendant});
         } else {
             steps.push_back(parseXPathStep(segment));
         }
@@ -86,7 +91,8 @@ XPathStepList parseXPath(const std::string& xpath) {
 // position; a descendant step may absorb any number of path steps, none included.
 XPathMatch compareXPath(const XPathStepList& q, const XPathStepList& p) {
     XPathMatch linear = XPathMatch::None;
-    if (compareLinear(q, p, linear)) return linear;
+    if (compareLinear(q, p, linear))
+        return linear;
 
     const std::size_t qn = q.size();
     const std::size_t pn = p.size();
@@ -97,9 +103,11 @@ XPathMatch compareXPath(const XPathStepList& q, const XPathStepList& p) {
     for (std::size_t j = 0; j <= pn; ++j) {
         bool anyNext = false;
         for (std::size_t i = 0; i <= qn; ++i) {
-            if (!cur[i]) continue;
+            if (!cur[i])
+                continue;
             if (j == pn) {
-                if (i == qn) return XPathMatch::Full;
+                if (i == qn)
+                    return XPathMatch::Full;
                 continue;
             }
             if (i == qn) {
@@ -116,7 +124,8 @@ XPathMatch compareXPath(const XPathStepList& q, const XPathStepList& p) {
                 anyNext = true;
             }
         }
-        if (j == pn || !anyNext) break;
+        if (j == pn || !anyNext)
+            break;
         cur.swap(next);
         std::fill(next.begin(), next.end(), 0);
     }
@@ -128,8 +137,10 @@ bool matchesXPath(const XPathStepList& query, const XPathStepList& path) {
 }
 
 XPathMatch combineXPathMatch(XPathMatch a, XPathMatch b) {
-    if (a == XPathMatch::Full || b == XPathMatch::Full) return XPathMatch::Full;
-    if (a == XPathMatch::Prefix || b == XPathMatch::Prefix) return XPathMatch::Prefix;
+    if (a == XPathMatch::Full || b == XPathMatch::Full)
+        return XPathMatch::Full;
+    if (a == XPathMatch::Prefix || b == XPathMatch::Prefix)
+        return XPathMatch::Prefix;
     return XPathMatch::None;
 }
 
@@ -146,7 +157,8 @@ void pushXPathStep(XPathStepList& steps, const std::string& name, int64_t positi
 }
 
 void popXPathStep(XPathStepList& steps) {
-    if (!steps.empty()) steps.pop_back();
+    if (!steps.empty())
+        steps.pop_back();
 }
 
 std::string xpathToString(const XPathStepList& steps) {
@@ -155,7 +167,8 @@ std::string xpathToString(const XPathStepList& steps) {
         switch (s.kind) {
             case XPathStepKind::Element:
                 text += "/" + s.name;
-                if (s.position != -1) text += "[" + std::to_string(s.position) + "]";
+                if (s.position != -1)
+                    text += "[" + std::to_string(s.position) + "]";
                 break;
             case XPathStepKind::Attribute:
                 text += "/@" + s.name;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "util/StringUtils.h"
 #include "util/CharacterTable.h"
+#include "util/StringUtils.h"
 
 namespace nubo::util::xml {
 
@@ -11,7 +11,7 @@ namespace {
 
 std::string normalizedEncoding(const std::string& name) { return util::trim(toLowerUtf8(name), " \t\r\n"); }
 
-} // namespace
+}  // namespace
 
 XmlEncodingHandler::XmlEncodingHandler(const std::string& expectedEncoding, SharedTranscoder transcoder)
     : transcoder(std::move(transcoder)), expectedEncoding(expectedEncoding) {}
@@ -32,4 +32,4 @@ void XmlEncodingHandler::XMLDecl(const XMLCh* const, const XMLCh* const encoding
     }
 }
 
-} // namespace nubo::util::xml
+}  // namespace nubo::util::xml

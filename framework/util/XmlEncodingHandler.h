@@ -22,8 +22,8 @@ public:
 
     // Throws WrongEncodingException when the declared encoding differs from the expected one
     // (ignoring case and surrounding white space).
-    void XMLDecl(const XMLCh* const versionStr, const XMLCh* const encodingStr, const XMLCh* const standaloneStr,
-                 const XMLCh* const autoEncodingStr) override;
+    void XMLDecl(const XMLCh* const versionStr, const XMLCh* const encodingStr,
+                 const XMLCh* const standaloneStr, const XMLCh* const autoEncodingStr) override;
 
     std::string getEncoding() const { return encoding; }
     bool isEncodingDeclared() const { return encodingDeclared; }
@@ -35,4 +35,4 @@ private:
     bool encodingDeclared = false;
 };
 
-} // namespace nubo::util::xml
+}  // namespace nubo::util::xml

@@ -8,11 +8,13 @@ bool prologHasDoctype(std::string_view text) {
         const std::string_view rest = text.substr(i);
         if (rest.substr(0, 2) == "<?") {
             const std::size_t close = text.find("?>", i + 2);
-            if (close == std::string_view::npos) return false;
+            if (close == std::string_view::npos)
+                return false;
             i = close + 2;
         } else if (rest.substr(0, 4) == "<!--") {
             const std::size_t close = text.find("-->", i + 4);
-            if (close == std::string_view::npos) return false;
+            if (close == std::string_view::npos)
+                return false;
             i = close + 3;
         } else {
             return rest.substr(0, 9) == "<!DOCTYPE";

@@ -29,17 +29,21 @@ class PlainAttributes final : public xercesc::Attributes {
 public:
     explicit PlainAttributes(const xercesc::Attributes& all) : all_(all) {
         for (XMLSize_t i = 0; i < all.getLength(); ++i)
-            if (!isNamespaceDeclaration(all.getQName(i))) kept_.push_back(i);
+            if (!isNamespaceDeclaration(all.getQName(i)))
+                kept_.push_back(i);
     }
     XMLSize_t getLength() const override { return kept_.size(); }
     const XMLCh* getURI(const XMLSize_t index) const override { return at(index, &Attributes::getURI); }
-    const XMLCh* getLocalName(const XMLSize_t index) const override { return at(index, &Attributes::getLocalName); }
+    const XMLCh* getLocalName(const XMLSize_t index) const override {
+        return at(index, &Attributes::getLocalName);
+    }
     const XMLCh* getQName(const XMLSize_t index) const override { return at(index, &Attributes::getQName); }
     const XMLCh* getType(const XMLSize_t index) const override { return at(index, &Attributes::getType); }
     const XMLCh* getValue(const XMLSize_t index) const override { return at(index, &Attributes::getValue); }
     bool getIndex(const XMLCh* const uri, const XMLCh* const localPart, XMLSize_t& index) const override {
         for (XMLSize_t i = 0; i < kept_.size(); ++i) {
-            if (view(all_.getURI(kept_[i])) == view(uri) && view(all_.getLocalName(kept_[i])) == view(localPart)) {
+            if (view(all_.getURI(kept_[i])) == view(uri) &&
+                view(all_.getLocalName(kept_[i])) == view(localPart)) {
                 index = i;
                 return true;
             }
@@ -95,13 +99,18 @@ XmlReaderHandler::XmlReaderHandler(XmlReaderState& state, const char* buffer, st
                                    const XPathQuery& root, const std::string& stopPath,
                                    TransformationList* transformations, std::string* output,
                                    XmlContentCapture* capture)
-    : state(state), buffer(buffer), length(length), transformations(transformations), output(output),
+    : state(state),
+      buffer(buffer),
+      length(length),
+      transformations(transformations),
+      output(output),
       capture(capture) {
     rootNode.xpath = root.getXPath();
     rootNode.maxMatches = root.getMaxMatches();
     rootNode.result = &rootResult;
     rootResult.xpath = std::make_shared<const std::string>(root.getXPath());
-    for (const XPathQuery& child : root.getChildren()) buildQueryNodes(rootNode, child);
+    for (const XPathQuery& child : root.getChildren())
+        buildQueryNodes(rootNode, child);
     setParents(rootNode);
     stopSteps = parseXPath(stopPath);
     skipAllowed = output == nullptr && stopSteps.empty();
@@ -117,10 +126,12 @@ void XmlReaderHandler::buildQueryNodes(QueryNode& parent, const XPathQuery& quer
     node.steps = concatXPath(parent.steps, parseXPath(query.getXPath()));
     node.xpath = query.getXPath();
     node.maxMatches = query.getMaxMatches();
-    if (!node.steps.empty() && node.maxMatches == -1) earlyStop = false;
+    if (!node.steps.empty() && node.maxMatches == -1)
+        earlyStop = false;
     parent.children.push_back(std::move(node));
     QueryNode& added = parent.children.back();
-    for (const XPathQuery& child : query.getChildren()) buildQueryNodes(added, child);
+    for (const XPathQuery& child : query.getChildren())
+        buildQueryNodes(added, child);
 }
 
 void XmlReaderHandler::setParents(QueryNode& node) {
@@ -135,18 +146,21 @@ uint64_t XmlReaderHandler::srcOffset() const {
     return std::min<uint64_t>(offset, length);
 }
 
-void XmlReaderHandler::startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
-                                    const xercesc::Attributes& attrs) {
+void XmlReaderHandler::startElement(const XMLCh* const uri, const XMLCh* const localname,
+                                    const XMLCh* const qname, const xercesc::Attributes& attrs) {
     // The open elements, counting those passed over below the element where skipping began.
     const std::size_t depth = state.openElements.size() + std::max<std::size_t>(skipDepth, 1);
-    if (depth > kMaxElementDepth) refuse(kElementDepthMessage);
-    if (captureDepth > 0) captureStart(uri, localname, qname, attrs);
+    if (depth > kMaxElementDepth)
+        refuse(kElementDepthMessage);
+    if (captureDepth > 0)
+        captureStart(uri, localname, qname, attrs);
     if (skipDepth > 0) {
         ++skipDepth;
         return;
     }
     const std::string name = toUtf8String(localname, state.utf8Transcoder);
-    if (state.siblingCounters.empty()) state.siblingCounters.emplace_back();
+    if (state.siblingCounters.empty())
+        state.siblingCounters.emplace_back();
     const int64_t position = ++state.siblingCounters.back()[name];
     pushXPathStep(state.currentPath, name, position, XPathStepKind::Element);
     state.siblingCounters.emplace_back();
@@ -158,10 +172,12 @@ void XmlReaderHandler::startElement(const XMLCh* const uri, const XMLCh* const l
         state.namespaceScopes.emplace_back();
         return;
     }
-    if (!examineAttributes(attrs, contentStart)) return;
+    if (!examineAttributes(attrs, contentStart))
+        return;
     state.namespaceScopes.emplace_back();
     copyStartTag();
-    if (skipAllowed && !canMatchBelow()) skipDepth = 1;
+    if (skipAllowed && !canMatchBelow())
+        skipDepth = 1;
     if (capture && captureDepth == 0) {
         captureTarget = capture->begin(state.currentPath);
         if (captureTarget) {
@@ -180,15 +196,18 @@ void XmlReaderHandler::captureStart(const XMLCh* uri, const XMLCh* localname, co
                                     const xercesc::Attributes& attrs) {
     if (captureDepth == 1) {
         const uint64_t start = std::min<uint64_t>(tokenStart, length);
-        if (captureRootSeen || !onlyMisc(captureContentStart, start)) captureExact = false;
+        if (captureRootSeen || !onlyMisc(captureContentStart, start))
+            captureExact = false;
         captureRootSeen = true;
     }
     declaredPrefixes.push_back(std::move(pendingPrefixes));
     pendingPrefixes.clear();
-    if (!prefixDeclaredInside(qname)) captureExact = false;
+    if (!prefixDeclaredInside(qname))
+        captureExact = false;
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
         const XMLCh* name = attrs.getQName(i);
-        if (!isNamespaceDeclaration(name) && !prefixDeclaredInside(name)) captureExact = false;
+        if (!isNamespaceDeclaration(name) && !prefixDeclaredInside(name))
+            captureExact = false;
     }
     if (captureExact) {
         try {
@@ -210,12 +229,15 @@ void XmlReaderHandler::captureEnd(const XMLCh* uri, const XMLCh* localname, cons
                 captureExact = false;
             }
         }
-        if (!declaredPrefixes.empty()) declaredPrefixes.pop_back();
-        if (--captureDepth == 1) captureRootEnd = srcOffset();
+        if (!declaredPrefixes.empty())
+            declaredPrefixes.pop_back();
+        if (--captureDepth == 1)
+            captureRootEnd = srcOffset();
         return;
     }
     const uint64_t end = std::min<uint64_t>(tokenStart, length);
-    if (!captureRootSeen || !onlyMisc(captureRootEnd, end)) captureExact = false;
+    if (!captureRootSeen || !onlyMisc(captureRootEnd, end))
+        captureExact = false;
     captureDepth = 0;
     captureTarget = nullptr;
     capture->end(captureExact);
@@ -224,12 +246,15 @@ void XmlReaderHandler::captureEnd(const XMLCh* uri, const XMLCh* localname, cons
 bool XmlReaderHandler::prefixDeclaredInside(const XMLCh* qname) const {
     const std::u16string_view q = view(qname);
     const std::size_t colon = q.find(u':');
-    if (colon == std::u16string_view::npos) return true;
+    if (colon == std::u16string_view::npos)
+        return true;
     const std::u16string_view prefix = q.substr(0, colon);
-    if (prefix == u"xml") return true;
+    if (prefix == u"xml")
+        return true;
     for (const std::vector<std::u16string>& level : declaredPrefixes)
         for (const std::u16string& p : level)
-            if (p == prefix) return true;
+            if (p == prefix)
+                return true;
     return false;
 }
 
@@ -241,7 +266,8 @@ bool XmlReaderHandler::onlyMisc(uint64_t from, uint64_t to) const {
             ++i;
         } else if (text.compare(i, 4, "<!--") == 0) {
             const std::size_t close = text.find("-->", i + 4);
-            if (close == std::string_view::npos) return false;
+            if (close == std::string_view::npos)
+                return false;
             i = close + 3;
         } else if (text.compare(i, 2, "<?") == 0) {
             const std::string_view target = text.substr(i + 2, 3);
@@ -249,7 +275,8 @@ bool XmlReaderHandler::onlyMisc(uint64_t from, uint64_t to) const {
                 (target[2] | 0x20) == 'l')
                 return false;
             const std::size_t close = text.find("?>", i + 2);
-            if (close == std::string_view::npos) return false;
+            if (close == std::string_view::npos)
+                return false;
             i = close + 2;
         } else {
             return false;
@@ -269,11 +296,13 @@ void XmlReaderHandler::characters(const XMLCh* const chars, const XMLSize_t coun
 }
 
 void XmlReaderHandler::warning(const xercesc::SAXParseException&) {
-    if (captureDepth > 0) captureExact = false;
+    if (captureDepth > 0)
+        captureExact = false;
 }
 
 void XmlReaderHandler::error(const xercesc::SAXParseException&) {
-    if (captureDepth > 0) captureExact = false;
+    if (captureDepth > 0)
+        captureExact = false;
 }
 
 bool XmlReaderHandler::canMatchBelow() const { return canMatchBelow(rootNode, state.currentPath); }
@@ -283,12 +312,16 @@ bool XmlReaderHandler::canMatchBelow(const QueryNode& node, const XPathStepList&
         const bool descendant = std::any_of(c.steps.begin(), c.steps.end(), [](const XPathStep& s) {
             return s.kind == XPathStepKind::Descendant;
         });
-        if (descendant) return true;
+        if (descendant)
+            return true;
         if (c.steps.size() > path.size()) {
-            const XPathStepList head(c.steps.begin(), c.steps.begin() + static_cast<std::ptrdiff_t>(path.size()));
-            if (matchesXPath(head, path)) return true;
+            const XPathStepList head(c.steps.begin(),
+                                     c.steps.begin() + static_cast<std::ptrdiff_t>(path.size()));
+            if (matchesXPath(head, path))
+                return true;
         }
-        if (canMatchBelow(c, path)) return true;
+        if (canMatchBelow(c, path))
+            return true;
     }
     return false;
 }
@@ -297,23 +330,33 @@ bool XmlReaderHandler::canMatchBelow(const QueryNode& node, const XPathStepList&
 // quoted value there; a value not found inside the tag is not recorded.
 bool XmlReaderHandler::examineAttributes(const xercesc::Attributes& attrs, uint64_t contentStart) {
     const XMLSize_t count = attrs.getLength();
-    if (count == 0) return true;
+    if (count == 0)
+        return true;
     const uint64_t end = std::min<uint64_t>(contentStart, length);
     uint64_t pos = std::min<uint64_t>(tokenStart, length);
-    while (pos < end && buffer[pos] != '<') ++pos;
+    while (pos < end && buffer[pos] != '<')
+        ++pos;
     bool inTag = pos < end;
-    if (inTag) ++pos;
-    while (pos < end && !isXmlSpace(buffer[pos]) && buffer[pos] != '>') ++pos;
+    if (inTag)
+        ++pos;
+    while (pos < end && !isXmlSpace(buffer[pos]) && buffer[pos] != '>')
+        ++pos;
 
     for (XMLSize_t k = 0; k < count && inTag; ++k) {
-        while (pos < end && isXmlSpace(buffer[pos])) ++pos;
-        while (pos < end && !isXmlSpace(buffer[pos]) && buffer[pos] != '=') ++pos;
-        while (pos < end && buffer[pos] != '"' && buffer[pos] != '\'') ++pos;
-        if (pos >= end) break;
+        while (pos < end && isXmlSpace(buffer[pos]))
+            ++pos;
+        while (pos < end && !isXmlSpace(buffer[pos]) && buffer[pos] != '=')
+            ++pos;
+        while (pos < end && buffer[pos] != '"' && buffer[pos] != '\'')
+            ++pos;
+        if (pos >= end)
+            break;
         const char quote = buffer[pos];
         const uint64_t valueStart = ++pos;
-        while (pos < end && buffer[pos] != quote) ++pos;
-        if (pos >= end) break;
+        while (pos < end && buffer[pos] != quote)
+            ++pos;
+        if (pos >= end)
+            break;
         const uint64_t valueLength = pos - valueStart;
         ++pos;
 
@@ -331,37 +374,47 @@ bool XmlReaderHandler::examineAttributes(const xercesc::Attributes& attrs, uint6
     return true;
 }
 
-void XmlReaderHandler::endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) {
-    if (captureDepth > 0) captureEnd(uri, localname, qname);
+void XmlReaderHandler::endElement(const XMLCh* const uri, const XMLCh* const localname,
+                                  const XMLCh* const qname) {
+    if (captureDepth > 0)
+        captureEnd(uri, localname, qname);
     if (skipDepth > 1) {
         --skipDepth;
         return;
     }
     skipDepth = 0;
-    if (state.openElements.empty()) return;
+    if (state.openElements.empty())
+        return;
     const XmlReaderState::OpenElement top = state.openElements.back();
     const uint64_t tokenPos = std::min<uint64_t>(tokenStart, length);
     const uint64_t contentLength = top.contentStart < tokenPos ? tokenPos - top.contentStart : 0;
-    if (!state.namespaceScopes.empty()) state.namespaceScopes.pop_back();
-    if (state.namespaceScopes.empty()) state.namespaceScopes.emplace_back();
+    if (!state.namespaceScopes.empty())
+        state.namespaceScopes.pop_back();
+    if (state.namespaceScopes.empty())
+        state.namespaceScopes.emplace_back();
     const uint64_t end = std::max(srcOffset(), top.elementStart);
     const bool recorded = recordMatches(rootNode, top.contentStart, contentLength, top.elementStart, end);
-    if (recorded && earlyStop && allAnswered(rootNode)) stopped = true;
+    if (recorded && earlyStop && allAnswered(rootNode))
+        stopped = true;
     state.openElements.pop_back();
     replaceElementContent(qname);
     popXPathStep(state.currentPath);
-    if (!state.siblingCounters.empty()) state.siblingCounters.pop_back();
+    if (!state.siblingCounters.empty())
+        state.siblingCounters.pop_back();
 }
 
 void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) {
-    if (captureDepth > 0) pendingPrefixes.emplace_back(view(prefix));
-    if (state.namespaceScopes.empty()) state.namespaceScopes.emplace_back();
+    if (captureDepth > 0)
+        pendingPrefixes.emplace_back(view(prefix));
+    if (state.namespaceScopes.empty())
+        state.namespaceScopes.emplace_back();
     state.namespaceScopes.back()[toUtf8String(prefix, state.utf8Transcoder)] =
         toUtf8String(uri, state.utf8Transcoder);
 }
 
 void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix) {
-    if (state.namespaceScopes.empty()) return;
+    if (state.namespaceScopes.empty())
+        return;
     state.namespaceScopes.back().erase(toUtf8String(prefix, state.utf8Transcoder));
 }
 
@@ -396,8 +449,10 @@ bool XmlReaderHandler::recordMatches(QueryNode& node, uint64_t contentStart, uin
     for (QueryNode& c : node.children) {
         const XPathMatch r = compareXPath(c.steps, state.currentPath);
         if (r == XPathMatch::Full) {
-            if (!c.result) linkResult(c);
-            if (!c.result) continue;
+            if (!c.result)
+                linkResult(c);
+            if (!c.result)
+                continue;
             QueryResult& result = *c.result;
             if (static_cast<uint64_t>(result.contentRanges.size()) < static_cast<uint64_t>(c.maxMatches)) {
                 result.namespaceDeclarations.push_back(state.namespaceScopes.back());
@@ -429,7 +484,8 @@ void XmlReaderHandler::linkResult(QueryNode& node) {
         chain.push_back(anchor);
         anchor = anchor->parent;
     }
-    if (!anchor) return;
+    if (!anchor)
+        return;
     QueryNode* parent = anchor;
     bool topmost = true;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
@@ -446,7 +502,8 @@ void XmlReaderHandler::linkResult(QueryNode& node) {
             text = std::make_shared<const std::string>(child->xpath);
             pr.subQueryXPaths.push_back(text);
         }
-        if (!topmost || pr.subResults.empty()) pr.subResults.emplace_back(parent->children.size());
+        if (!topmost || pr.subResults.empty())
+            pr.subResults.emplace_back(parent->children.size());
         std::vector<QueryResult>& entry = pr.subResults.back();
         const std::size_t index = static_cast<std::size_t>(child - parent->children.data());
         child->result = &entry[index];
@@ -466,20 +523,24 @@ void XmlReaderHandler::resetResults(QueryNode& node) {
 bool XmlReaderHandler::allAnswered(const QueryNode& node) {
     for (const QueryNode& c : node.children) {
         if (!c.steps.empty()) {
-            if (!c.result) return false;
+            if (!c.result)
+                return false;
             if (static_cast<uint64_t>(c.result->contentRanges.size()) < static_cast<uint64_t>(c.maxMatches)) {
                 return false;
             }
         }
-        if (!allAnswered(c)) return false;
+        if (!allAnswered(c))
+            return false;
     }
     return true;
 }
 
 void XmlReaderHandler::copyStartTag() {
-    if (!output) return;
+    if (!output)
+        return;
     for (const XPathStepList& steps : transformationSteps) {
-        if (!matchesXPath(steps, state.currentPath)) continue;
+        if (!matchesXPath(steps, state.currentPath))
+            continue;
         const uint64_t end = srcOffset();
         if (end > state.copyPosition) {
             output->append(buffer + state.copyPosition, end - state.copyPosition);
@@ -489,11 +550,13 @@ void XmlReaderHandler::copyStartTag() {
 }
 
 void XmlReaderHandler::replaceElementContent(const XMLCh* qname) {
-    if (!output || !transformations) return;
+    if (!output || !transformations)
+        return;
     const uint64_t tokenPos = std::min<uint64_t>(tokenStart, length);
     const std::vector<TransformationList::Entry>& entries = transformations->getEntries();
     for (std::size_t i = 0; i < transformationSteps.size() && i < entries.size(); ++i) {
-        if (!entries[i].function || !matchesXPath(transformationSteps[i], state.currentPath)) continue;
+        if (!entries[i].function || !matchesXPath(transformationSteps[i], state.currentPath))
+            continue;
         const uint64_t copyPos = state.copyPosition;
         const std::string oldContent =
             copyPos < tokenPos ? std::string(buffer + copyPos, tokenPos - copyPos) : std::string();
@@ -509,7 +572,8 @@ void XmlReaderHandler::replaceElementContent(const XMLCh* qname) {
             const std::size_t gt = output->rfind('>');
             const std::size_t slash =
                 gt == std::string::npos || gt == 0 ? std::string::npos : output->rfind('/', gt - 1);
-            if (slash != std::string::npos) output->erase(slash);
+            if (slash != std::string::npos)
+                output->erase(slash);
             output->push_back('>');
             region = {output->size(), newContent.size()};
             output->append(newContent);
@@ -521,7 +585,8 @@ void XmlReaderHandler::replaceElementContent(const XMLCh* qname) {
 }
 
 void XmlReaderHandler::finishTransformation() {
-    if (!output) return;
+    if (!output)
+        return;
     if (state.copyPosition < length) {
         output->append(buffer + state.copyPosition, length - state.copyPosition);
         state.copyPosition = length;

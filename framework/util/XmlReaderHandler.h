@@ -88,7 +88,8 @@ private:
     [[noreturn]] void refuse(const std::string& message);
     uint64_t srcOffset() const;
     // Capture: forwarding of the content of a captured element.
-    void captureStart(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname, const xercesc::Attributes& attrs);
+    void captureStart(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname,
+                      const xercesc::Attributes& attrs);
     void captureEnd(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname);
     bool prefixDeclaredInside(const XMLCh* qname) const;
     // Only white space, comments and processing instructions other than an XML declaration.

@@ -92,10 +92,12 @@ private:
 // Length of the byte-order mark the parser skips without counting it in its offsets.
 uint64_t byteOrderMarkLength(const char* xml, std::size_t length) {
     const std::string_view start(xml, std::min<std::size_t>(length, 4));
-    if (start.substr(0, 3) == "\xEF\xBB\xBF") return 3;
+    if (start.substr(0, 3) == "\xEF\xBB\xBF")
+        return 3;
     if (start == std::string_view("\0\0\xFE\xFF", 4) || start == std::string_view("\xFF\xFE\0\0", 4))
         return 4;
-    if (start.substr(0, 2) == "\xFE\xFF" || start.substr(0, 2) == "\xFF\xFE") return 2;
+    if (start.substr(0, 2) == "\xFE\xFF" || start.substr(0, 2) == "\xFF\xFE")
+        return 2;
     return 0;
 }
 
@@ -109,8 +111,10 @@ const char* const kCharRefSuffix = " nicht zulaessig bei ";
 bool equalsIgnoringCase(const char* bytes, const char* name, std::size_t n) {
     for (std::size_t k = 0; k < n; ++k) {
         char c = bytes[k];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != name[k]) return false;
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        if (c != name[k])
+            return false;
     }
     return true;
 }
@@ -126,9 +130,11 @@ bool resolveCharacterReference(const char* bytes, std::size_t length, std::size_
     uint64_t value = 0;
     std::size_t digits = 0;
     for (;; ++pos) {
-        if (pos >= length) return false;
+        if (pos >= length)
+            return false;
         const char c = bytes[pos];
-        if (c == ';') break;
+        if (c == ';')
+            break;
         unsigned d;
         if (c >= '0' && c <= '9') {
             d = static_cast<unsigned>(c - '0');
@@ -163,7 +169,8 @@ bool resolveEntityReference(const char* bytes, std::size_t length, std::size_t p
     } entities[] = {{"amp", "&"}, {"apos", "'"}, {"gt", ">"}, {"lt", "<"}, {"quot", "\""}};
     for (const auto& e : entities) {
         const std::size_t n = std::strlen(e.name);
-        if (pos + n + 1 > length) continue;
+        if (pos + n + 1 > length)
+            continue;
         if (equalsIgnoringCase(bytes + pos, e.name, n) && bytes[pos + n] == ';') {
             out += e.replacement;
             after = pos + n + 1;
@@ -199,7 +206,8 @@ XmlResultSet::XmlResultSet(const char* xml, std::size_t length, const XPathQuery
         ownState = std::make_unique<XmlReaderState>();
         state = ownState.get();
     }
-    if (!state->reader) createReader(*state);
+    if (!state->reader)
+        createReader(*state);
     xercesc::SAX2XMLReader& reader = *state->reader;
 
     auto input = std::make_unique<xercesc::MemBufInputSource>(reinterpret_cast<const XMLByte*>(xml), length,
@@ -207,7 +215,8 @@ XmlResultSet::XmlResultSet(const char* xml, std::size_t length, const XPathQuery
     if (!expectedEncoding.empty()) {
         input->setEncoding(fromUtf8String(expectedEncoding, state->utf8Transcoder).get());
     }
-    if (output) output->reserve(length);
+    if (output)
+        output->reserve(length);
 
     XmlReaderHandler handler(*state, xml, length, root, stopPath, transformations, output, capture);
     XmlEncodingHandler encodingHandler(expectedEncoding, state->utf8Transcoder);
@@ -224,7 +233,8 @@ XmlResultSet::XmlResultSet(const char* xml, std::size_t length, const XPathQuery
             state->encoding = encodingHandler.getEncoding();
             if (more) {
                 const std::size_t prologEnd = std::min<std::size_t>(state->srcOffset(), length);
-                if (prologHasDoctype(std::string_view(xml, prologEnd))) handler.refuseDoctype();
+                if (prologHasDoctype(std::string_view(xml, prologEnd)))
+                    handler.refuseDoctype();
             }
         } else {
             more = state->moreToParse && !state->broken;
@@ -233,7 +243,8 @@ XmlResultSet::XmlResultSet(const char* xml, std::size_t length, const XPathQuery
             state->tokenStart = state->srcOffset();
             handler.setTokenStart(state->tokenStart);
             more = reader.parseNext(state->token);
-            if (handler.isStopped()) break;
+            if (handler.isStopped())
+                break;
         }
         handler.finishTransformation();
         state->moreToParse = more;
@@ -307,13 +318,15 @@ void XmlResultSet::setEncoding(const std::string& encoding) {
 }
 
 const QueryResult* XmlResultSet::at(int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= results.size()) return nullptr;
+    if (index < 0 || static_cast<std::size_t>(index) >= results.size())
+        return nullptr;
     return &results[static_cast<std::size_t>(index)];
 }
 
 int XmlResultSet::findQuery(const std::string& xpath) const {
     for (std::size_t i = 0; i < results.size(); ++i) {
-        if (results[i].xpath && *results[i].xpath == xpath) return static_cast<int>(i);
+        if (results[i].xpath && *results[i].xpath == xpath)
+            return static_cast<int>(i);
     }
     return -1;
 }
@@ -345,7 +358,8 @@ std::string XmlResultSet::getValue(int index) const { return getValue(index, tru
 
 std::string XmlResultSet::getValue(int index, bool decode, bool strip) const {
     const QueryResult* r = at(index);
-    if (!r || r->contentRanges.empty()) return {};
+    if (!r || r->contentRanges.empty())
+        return {};
     try {
         return decodeRange(r->contentRanges.front(), decode, strip);
     } catch (ParseException& e) {
@@ -358,7 +372,8 @@ std::string XmlResultSet::getValue(const std::string& xpath) const { return getV
 
 std::string XmlResultSet::getValue(const std::string& xpath, bool decode, bool strip) const {
     const QueryResult* r = at(findQuery(xpath));
-    if (!r || r->contentRanges.empty()) return {};
+    if (!r || r->contentRanges.empty())
+        return {};
     try {
         return decodeRange(r->contentRanges.front(), decode, strip);
     } catch (ParseException& e) {
@@ -370,7 +385,8 @@ std::string XmlResultSet::getValue(const std::string& xpath, bool decode, bool s
 std::vector<std::string> XmlResultSet::getValues(int index) const {
     std::vector<std::string> values;
     const QueryResult* r = at(index);
-    if (!r) return values;
+    if (!r)
+        return values;
     values.reserve(r->contentRanges.size());
     for (const SourceRange& range : r->contentRanges)
         values.push_back(resolveReferences(range.data, range.length));
@@ -383,7 +399,8 @@ std::vector<std::string> XmlResultSet::getValues(const std::string& xpath) const
 
 bool XmlResultSet::getFirstMatchSource(int index, const char*& data, std::size_t& length) const {
     const QueryResult* r = at(index);
-    if (!r || r->contentRanges.empty()) return false;
+    if (!r || r->contentRanges.empty())
+        return false;
     data = r->contentRanges.front().data;
     length = r->contentRanges.front().length;
     return true;
@@ -406,7 +423,8 @@ std::vector<SourceRange> XmlResultSet::getMatchSources(const std::string& xpath)
 bool XmlResultSet::getMatchElementSource(int index, std::size_t n, const char*& data,
                                          std::size_t& length) const {
     const QueryResult* r = at(index);
-    if (!r || n >= r->elementRanges.size()) return false;
+    if (!r || n >= r->elementRanges.size())
+        return false;
     data = r->elementRanges[n].data;
     length = r->elementRanges[n].length;
     return true;
@@ -441,7 +459,8 @@ XmlResultSet XmlResultSet::getSubResults(const std::string& xpath) const {
 std::vector<XmlResultSet> XmlResultSet::getSubResultSets(int index) const {
     std::vector<XmlResultSet> sets;
     const QueryResult* r = at(index);
-    if (!r) return sets;
+    if (!r)
+        return sets;
     sets.reserve(r->subResults.size());
     for (const std::vector<QueryResult>& entry : r->subResults) {
         sets.emplace_back(entry, transcoder);
@@ -461,7 +480,8 @@ std::string XmlResultSet::getQueryXPath(int index) const {
 
 std::string resolveReferences(const char* bytes, std::size_t length) {
     std::string out;
-    if (length == 0) return out;
+    if (length == 0)
+        return out;
     out.reserve(length);
     std::size_t i = 0;
     while (i < length) {
@@ -476,7 +496,8 @@ std::string resolveReferences(const char* bytes, std::size_t length) {
         const bool resolved = (a + 1 < length && bytes[a + 1] == '#')
                                   ? resolveCharacterReference(bytes, length, a + 2, out, after)
                                   : resolveEntityReference(bytes, length, a + 1, out, after);
-        if (!resolved) return std::string();
+        if (!resolved)
+            return std::string();
         i = after;
     }
     return out;
@@ -496,10 +517,12 @@ std::string stripComments(const std::string& text) {
         std::size_t close = open + 4;
         for (;;) {
             close = text.find('>', close);
-            if (close == std::string::npos || (text[close - 1] == '-' && text[close - 2] == '-')) break;
+            if (close == std::string::npos || (text[close - 1] == '-' && text[close - 2] == '-'))
+                break;
             ++close;
         }
-        if (close == std::string::npos) break;  // an open comment runs to the end
+        if (close == std::string::npos)
+            break;  // an open comment runs to the end
         i = close + 1;
     }
     return out;

@@ -7,16 +7,19 @@ namespace nubo::util::xml {
 namespace {
 
 const std::string NO_PREFIX;
-const char* const NO_CURRENT_ELEMENT = "Kann Attribut nicht schreiben, weil kein aktuelles Element vorhanden ist";
+const char* const NO_CURRENT_ELEMENT =
+    "Kann Attribut nicht schreiben, weil kein aktuelles Element vorhanden ist";
 const char* const NO_OPEN_ELEMENT = "Fehler beim schreiben eines Elementendes: Es gibt kein offenes Element.";
 const char* const NAMESPACE_NOT_FOUND = "Namensraum nicht gefunden";
 
-} // namespace
+}  // namespace
 
 XmlStreamWriter::XmlStreamWriter(std::string& output, const std::string& encoding, bool indent)
     : encoding(encoding), output(output), indent(indent) {}
 
-void XmlStreamWriter::setDefaultNamespace(const std::string& namespaceUri) { defaultNamespace = namespaceUri; }
+void XmlStreamWriter::setDefaultNamespace(const std::string& namespaceUri) {
+    defaultNamespace = namespaceUri;
+}
 
 void XmlStreamWriter::setDefaultNamespaceDeclared(bool declared) { defaultNamespaceDeclared = declared; }
 
@@ -53,7 +56,8 @@ void XmlStreamWriter::writeEmptyElementNs(const std::string& namespaceUri, const
     emptyTag(qualify(prefixOf(namespaceUri), name));
 }
 
-void XmlStreamWriter::writeEmptyElement(const std::string& prefix, const std::string&, const std::string& name) {
+void XmlStreamWriter::writeEmptyElement(const std::string& prefix, const std::string&,
+                                        const std::string& name) {
     closePendingTag();
     emptyTag(qualify(prefix, name));
 }
@@ -221,10 +225,18 @@ void XmlStreamWriter::writeEscaped(const std::string& text, bool attribute) {
     for (; position != std::string::npos; position = text.find_first_of(special, start)) {
         escaped.append(text, start, position - start);
         switch (text[position]) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        default: escaped += "&quot;"; break;
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            default:
+                escaped += "&quot;";
+                break;
         }
         start = position + 1;
     }
@@ -297,4 +309,4 @@ std::string XmlStreamWriter::qualify(const std::string& prefix, const std::strin
     return prefix.empty() ? name : prefix + ":" + name;
 }
 
-} // namespace nubo::util::xml
+}  // namespace nubo::util::xml

@@ -37,10 +37,12 @@ public:
     void writeStartElementNs(const std::string& namespaceUri, const std::string& name);
     void writeEmptyElement(const std::string& name);
     void writeEmptyElementNs(const std::string& namespaceUri, const std::string& name);
-    void writeEmptyElement(const std::string& prefix, const std::string& namespaceUri, const std::string& name);
+    void writeEmptyElement(const std::string& prefix, const std::string& namespaceUri,
+                           const std::string& name);
     void writeEndElement();
     void writeTextElement(const std::string& name, const std::string& text);
-    void writeTextElementNs(const std::string& namespaceUri, const std::string& name, const std::string& text);
+    void writeTextElementNs(const std::string& namespaceUri, const std::string& name,
+                            const std::string& text);
     void writeOptionalTextElement(const std::string& name, const std::string& text);
     void writeOptionalTextElementNs(const std::string& namespaceUri, const std::string& name,
                                     const std::string& text);
@@ -88,4 +90,4 @@ private:
     bool afterChildElement = false;
 };
 
-} // namespace nubo::util::xml
+}  // namespace nubo::util::xml

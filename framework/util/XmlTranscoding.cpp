@@ -46,7 +46,7 @@ XMLCh* allocateUnits(std::size_t count) {
     return static_cast<XMLCh*>(XMLPlatformUtils::fgMemoryManager->allocate(count * sizeof(XMLCh)));
 }
 
-} // namespace
+}  // namespace
 
 XmlChBuffer& XmlChBuffer::operator=(XmlChBuffer&& other) noexcept {
     if (this != &other) {
@@ -150,4 +150,4 @@ XmlChBuffer fromUtf8String(const std::string& text, const SharedTranscoder& tran
     return fromUtf8String(text, transcoder.get());
 }
 
-} // namespace nubo::util::xml
+}  // namespace nubo::util::xml

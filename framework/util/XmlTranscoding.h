@@ -57,4 +57,4 @@ XmlChBuffer fromUtf8String(const char* bytes, std::size_t length, const SharedTr
 XmlChBuffer fromUtf8String(const char* text, const SharedTranscoder& transcoder);
 XmlChBuffer fromUtf8String(const std::string& text, const SharedTranscoder& transcoder);
 
-} // namespace nubo::util::xml
+}  // namespace nubo::util::xml

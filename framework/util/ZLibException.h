@@ -17,4 +17,4 @@ private:
     int32_t code;
 };
 
-} // namespace nubo::exception
+}  // namespace nubo::exception

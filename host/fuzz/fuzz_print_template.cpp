@@ -1,5 +1,6 @@
-// libFuzzer target of the stand-in engine's print templates: parses arbitrary bytes as a template and renders it
-// over a small block without print classes. A fault of the template must end as TemplateError or RenderFailure.
+// libFuzzer target of the stand-in engine's print templates: parses arbitrary bytes as a template and renders
+// it over a small block without print classes. A fault of the template must end as TemplateError or
+// RenderFailure.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,8 +24,8 @@ struct Value {
     std::vector<int> indices;
     std::string text;
 };
-const std::vector<Value> kValues{{"/G/A", {1, 1}, "a"}, {"/G/B", {1, 2}, "b"}, {"/G/X/Y", {1, 1, 1}, "y"},
-                                 {"/H", {1}, "h"}};
+const std::vector<Value> kValues{
+    {"/G/A", {1, 1}, "a"}, {"/G/B", {1, 2}, "b"}, {"/G/X/Y", {1, 1, 1}, "y"}, {"/H", {1}, "h"}};
 
 class Identifier final : public iface::IPrintIdentifier {
 public:
@@ -58,7 +59,9 @@ public:
     std::string getWert(const iface::IPrintIdentifier& f) const override { return f.getPfadName(); }
     iface::IPrintDatenIterator* createIterator() const override { return new Iterator(); }
     std::string getFeldPfad(const iface::IPrintIdentifier& f) const override { return f.getPfadName(); }
-    std::string getKennzahl(const iface::IPrintIdentifier& f) const override { return f.getPfadName() == "/G/A" ? "1" : ""; }
+    std::string getKennzahl(const iface::IPrintIdentifier& f) const override {
+        return f.getPfadName() == "/G/A" ? "1" : "";
+    }
     std::string getFeldtyp(const iface::IPrintIdentifier&) const override { return "Zahl"; }
     std::string getSachbereich(const iface::IPrintIdentifier&) const override { return "S"; }
     std::string getOberflaechenwert(const std::string&, const std::string& w) const override { return w; }
@@ -73,7 +76,9 @@ public:
     iface::TransferOptions* getOptions() const override { return nullptr; }
     iface::PrintContext* getPrintContext() const override { return nullptr; }
     iface::INutzdatenblock* getNutzdatenblock() const override { return nullptr; }
-    bool findIterator(const std::string&, std::shared_ptr<iface::IPrintDatenIterator>&) const override { return false; }
+    bool findIterator(const std::string&, std::shared_ptr<iface::IPrintDatenIterator>&) const override {
+        return false;
+    }
     bool containsFeld(const std::string& p) const override { return p == "/G/A"; }
     bool findPfadName(const std::string&, std::string&) const override { return false; }
     int getBlockIndex() const override { return 0; }
@@ -83,7 +88,7 @@ public:
     std::string getWertByFeldName(const std::string&) const override { return {}; }
 };
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     xercesc::XMLPlatformUtils::Initialize();

@@ -17,13 +17,9 @@ std::vector<std::string> CommandLineSettings::parse(const std::vector<std::strin
     return rest;
 }
 
-void CommandLineSettings::set(const std::string& key, const std::string& value) {
-    values_[key] = value;
-}
+void CommandLineSettings::set(const std::string& key, const std::string& value) { values_[key] = value; }
 
-void CommandLineSettings::remove(const std::string& key) {
-    values_.erase(key);
-}
+void CommandLineSettings::remove(const std::string& key) { values_.erase(key); }
 
 int CommandLineSettings::getSetting(const std::string& key, std::string& value) const {
     const auto it = values_.find(key);
@@ -62,4 +58,4 @@ int CommandLineSettings::getSettingBool(const std::string& key, bool& value) con
     return WRONG_TYPE;
 }
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

@@ -97,9 +97,7 @@ std::atomic<iface::HostLogger*>& currentLogger() {
     return logger;
 }
 
-iface::HostLogger* makeLogger() {
-    return currentLogger().load();
-}
+iface::HostLogger* makeLogger() { return currentLogger().load(); }
 
 constexpr std::size_t FACTORY_SLOTS = 16;
 
@@ -124,7 +122,7 @@ std::array<iface::FactoryFunc, FACTORY_SLOTS>& factories() {
     return table;
 }
 
-} // namespace
+}  // namespace
 
 void setFactoryFunc(unsigned id, iface::FactoryFunc factory) {
     std::lock_guard<std::mutex> lock(factoryMutex());
@@ -137,15 +135,11 @@ void resetFactories() {
     factories() = defaultFactories();
 }
 
-void setHostLogger(iface::HostLogger* logger) {
-    currentLogger().store(logger);
-}
+void setHostLogger(iface::HostLogger* logger) { currentLogger().store(logger); }
 
-iface::HostLogger* hostLogger() {
-    return currentLogger().load();
-}
+iface::HostLogger* hostLogger() { return currentLogger().load(); }
 
-} // namespace nubo::standin
+}  // namespace nubo::standin
 
 namespace nubo::plugin2::iface {
 
@@ -156,4 +150,4 @@ FactoryFunc getFactoryFuncById(unsigned id) {
     return nubo::standin::factories()[id];
 }
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface

@@ -1,8 +1,8 @@
 #include "standin/ReferenceData.h"
 
 #include <charconv>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -59,7 +59,8 @@ public:
     LineReader(std::string source, int line) : source_(std::move(source)), line_(line) {}
 
     [[noreturn]] void fail(const std::string& what) const {
-        throw std::runtime_error("Referenzdaten " + source_ + ", Zeile " + std::to_string(line_) + ": " + what);
+        throw std::runtime_error("Referenzdaten " + source_ + ", Zeile " + std::to_string(line_) + ": " +
+                                 what);
     }
 
     int32_t number(const std::string& text) const {
@@ -129,7 +130,7 @@ int32_t checkDigitModified(const std::string& d, const std::vector<int32_t>& f) 
     return r == 0 ? 0 : 10 - r;
 }
 
-} // namespace
+}  // namespace
 
 const std::string& ReferenceData::defaultFixturePath() {
     static const std::string path = std::string(NUBO_HOST_DATA_DIR) + "/referenzdaten.txt";
@@ -256,9 +257,7 @@ bool ReferenceData::isBundesland(int32_t bundeslandnummer) const {
     return laender_.count(bundeslandnummer) != 0;
 }
 
-bool ReferenceData::isFinanzamt(int32_t finanzamt) const {
-    return finanzaemter_.count(finanzamt) != 0;
-}
+bool ReferenceData::isFinanzamt(int32_t finanzamt) const { return finanzaemter_.count(finanzamt) != 0; }
 
 int32_t ReferenceData::getBundeslandnummer(int32_t praefix) const {
     const auto it = praefixZuLand_.find(praefix);
@@ -284,7 +283,7 @@ iface::HostFormatierung* ReferenceData::getFormatierung(int32_t bundesland) cons
 }
 
 iface::HostPruefziffernverfahren* ReferenceData::getPruefziffernverfahren(int32_t bundesland, int32_t,
-                                                                           int32_t bezirk) const {
+                                                                          int32_t bezirk) const {
     const Land* land = landFuer(bundesland);
     const auto it = land ? verfahren_.find(land->nummer) : verfahren_.end();
     if (it != verfahren_.end())
@@ -340,7 +339,8 @@ bool ReferenceData::hatGueltigePruefziffer(const std::string& s) const {
         const int32_t bezirk = std::stoi(s.substr(5, static_cast<std::size_t>(f->getStellenBezirk())));
         if (bezirk == 0)
             return false;
-        const std::unique_ptr<iface::HostPruefziffernverfahren> v(getPruefziffernverfahren(praefix, finanzamt, bezirk));
+        const std::unique_ptr<iface::HostPruefziffernverfahren> v(
+            getPruefziffernverfahren(praefix, finanzamt, bezirk));
         const std::vector<int32_t>& faktoren = v->getFaktoren();
         if (faktoren.size() != 12)
             return false;
@@ -360,4 +360,4 @@ bool ReferenceData::hatGueltigePruefziffer(const std::string& s) const {
     }
 }
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

@@ -1,17 +1,15 @@
 #include "standin/StandInFileSystemObject.h"
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 
 namespace nubo::standin {
 
-StandInFileSystemObject::~StandInFileSystemObject() {
-    close(0);
-}
+StandInFileSystemObject::~StandInFileSystemObject() { close(0); }
 
 void StandInFileSystemObject::clear() {
     close(0);
@@ -103,4 +101,4 @@ bool StandInFileSystemObject::readAll(std::string& content) const {
     return true;
 }
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

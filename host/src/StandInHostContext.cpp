@@ -6,4 +6,4 @@ StandInHostContext::StandInHostContext(nubo::plugin2::iface::HostSettings* setti
 
 StandInHostContext::~StandInHostContext() = default;
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

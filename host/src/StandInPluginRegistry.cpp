@@ -22,10 +22,11 @@ bool StandInPluginRegistry::registerPlugin(const std::string& productVersion, co
     return true;
 }
 
-bool StandInPluginRegistry::registerService(int type, const std::string& exportName, const std::string& pluginName,
+bool StandInPluginRegistry::registerService(int type, const std::string& exportName,
+                                            const std::string& pluginName,
                                             const std::map<std::string, std::string>& properties) {
     services.push_back({type, exportName, pluginName, properties});
     return true;
 }
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

@@ -10,7 +10,7 @@ namespace nubo::plugin2::iface {
 
 PrintContext::~PrintContext() = default;
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface
 
 namespace nubo::standin {
 namespace {
@@ -36,14 +36,14 @@ const std::vector<AktenzeichenLayout>& aktenzeichenLayouts() {
     static const std::vector<std::size_t> lang{3, 3, 4, 3, 3, 1}, nord{2, 3, 4, 3, 3, 1}, kurz{2, 3, 5},
         nrw{3, 3, 1, 5, 1}, bw{2, 3, 1, 6, 3, 1};
     static const std::vector<AktenzeichenLayout> layouts{
-        {9, 19, 3, lang},  {30, 19, 3, lang}, {40, 19, 3, lang}, {27, 19, 3, lang}, {10, 19, 3, lang},
-        {32, 19, 3, lang}, {31, 19, 3, lang}, {41, 19, 3, lang}, {23, 19, 2, nord}, {26, 19, 2, nord},
-        {28, 19, 2, bw},   {11, 13, 2, kurz}, {24, 13, 2, kurz}, {22, 13, 2, kurz}, {21, 13, 2, kurz},
-        {5, 15, 3, nrw}};
+        {9, 19, 3, lang},  {30, 19, 3, lang}, {40, 19, 3, lang}, {27, 19, 3, lang},
+        {10, 19, 3, lang}, {32, 19, 3, lang}, {31, 19, 3, lang}, {41, 19, 3, lang},
+        {23, 19, 2, nord}, {26, 19, 2, nord}, {28, 19, 2, bw},   {11, 13, 2, kurz},
+        {24, 13, 2, kurz}, {22, 13, 2, kurz}, {21, 13, 2, kurz}, {5, 15, 3, nrw}};
     return layouts;
 }
 
-} // namespace
+}  // namespace
 
 StandInPrintContext::~StandInPrintContext() = default;
 
@@ -73,8 +73,8 @@ int StandInPrintContext::convertSteuernummer(const std::string& s, std::string& 
     const auto unterscheidung = static_cast<std::size_t>(f->getStellenUnterscheidungsnummer());
     if (amt > 4 || bezirk + unterscheidung + 1 != 8)
         return 1;
-    anzeige = f->getPraefix() + s.substr(4 - amt, amt) + f->getTrenner1() + s.substr(5, bezirk) + f->getTrenner2() +
-              s.substr(5 + bezirk, unterscheidung) + f->getTrenner3() + s.substr(12, 1);
+    anzeige = f->getPraefix() + s.substr(4 - amt, amt) + f->getTrenner1() + s.substr(5, bezirk) +
+              f->getTrenner2() + s.substr(5 + bezirk, unterscheidung) + f->getTrenner3() + s.substr(12, 1);
     return 0;
 }
 
@@ -102,4 +102,4 @@ int StandInPrintContext::convertToBescheidEWAz(const std::string& s, std::string
     return 1;
 }
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

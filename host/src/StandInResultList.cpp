@@ -52,9 +52,7 @@ void StandInResultEntry::setNachricht(const std::string& value) {
     setterOrder.push_back(22);
 }
 
-nubo::plugin2::iface::ResultEntry* StandInResultList::createEntry() const {
-    return new StandInResultEntry();
-}
+nubo::plugin2::iface::ResultEntry* StandInResultList::createEntry() const { return new StandInResultEntry(); }
 
 int StandInResultList::addMeldung(const std::string& ticket, int32_t meldungsNummer) {
     meldungen.emplace_back(ticket, meldungsNummer);
@@ -142,4 +140,4 @@ std::string StandInResultList::describe() const {
     return out.str();
 }
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

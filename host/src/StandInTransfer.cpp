@@ -4,7 +4,7 @@ namespace nubo::plugin2::iface {
 
 Steuerfall::~Steuerfall() = default;
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface
 
 namespace nubo::standin {
 
@@ -58,4 +58,4 @@ void StandInHostData::setDatenTeilRange(const char* start, std::size_t length) {
     datenTeilLength = length;
 }
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

@@ -7,15 +7,21 @@ namespace nubo::standin {
 namespace {
 const char* levelName(int level) {
     switch (level) {
-    case 0: return "TRACE";
-    case 1: return "DEBUG";
-    case 2: return "INFO ";
-    case 3: return "NOTE ";
-    case 4: return "ERROR";
-    default: return "?    ";
+        case 0:
+            return "TRACE";
+        case 1:
+            return "DEBUG";
+        case 2:
+            return "INFO ";
+        case 3:
+            return "NOTE ";
+        case 4:
+            return "ERROR";
+        default:
+            return "?    ";
     }
 }
-} // namespace
+}  // namespace
 
 StderrLogger::StderrLogger(int minLevel, std::ostream* out) : minLevel_(minLevel), out_(out) {}
 
@@ -26,18 +32,14 @@ void StderrLogger::log(int level, const std::string& text) {
     out << levelName(level) << ' ' << text << '\n';
 }
 
-bool StderrLogger::isEnabled(int level) const {
-    return level >= minLevel_;
-}
+bool StderrLogger::isEnabled(int level) const { return level >= minLevel_; }
 
 void RecordingLogger::log(int level, const std::string& text) {
     if (isEnabled(level))
         lines.emplace_back(level, text);
 }
 
-bool RecordingLogger::isEnabled(int level) const {
-    return level >= minLevel_;
-}
+bool RecordingLogger::isEnabled(int level) const { return level >= minLevel_; }
 
 bool RecordingLogger::contains(const std::string& text, int level) const {
     for (const auto& [l, t] : lines)
@@ -54,4 +56,4 @@ std::size_t RecordingLogger::countStartingWith(const std::string& prefix, int le
     return n;
 }
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

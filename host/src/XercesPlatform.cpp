@@ -4,12 +4,8 @@
 
 namespace nubo::standin {
 
-XercesPlatform::XercesPlatform() {
-    xercesc::XMLPlatformUtils::Initialize();
-}
+XercesPlatform::XercesPlatform() { xercesc::XMLPlatformUtils::Initialize(); }
 
-XercesPlatform::~XercesPlatform() {
-    xercesc::XMLPlatformUtils::Terminate();
-}
+XercesPlatform::~XercesPlatform() { xercesc::XMLPlatformUtils::Terminate(); }
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

@@ -1,5 +1,5 @@
-#include <fstream>
 #include <gtest/gtest.h>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -56,4 +56,4 @@ TEST(HeaderSchemas, DeclareTheHeaderElements) {
     EXPECT_EQ(topElements("NutzdatenHeader-11.xsd"), std::vector<std::string>{"NutzdatenHeader"});
 }
 
-} // namespace
+}  // namespace

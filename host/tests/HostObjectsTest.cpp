@@ -11,11 +11,11 @@
 #include "standin/StandInTransfer.h"
 #include "standin/StderrLogger.h"
 
-#include <cstdio>
 #include <gtest/gtest.h>
+#include <unistd.h>
+#include <cstdio>
 #include <memory>
 #include <sstream>
-#include <unistd.h>
 
 namespace nubo::standin {
 namespace {
@@ -24,7 +24,8 @@ namespace iface = nubo::plugin2::iface;
 
 TEST(CommandLineSettings, ParsesKeyValueArguments) {
     CommandLineSettings s;
-    const std::vector<std::string> rest = s.parse({"a=1", "--hinweise", "datei.xml", "b=ja", "c=", "=x", "d=zwei"});
+    const std::vector<std::string> rest =
+        s.parse({"a=1", "--hinweise", "datei.xml", "b=ja", "c=", "=x", "d=zwei"});
     EXPECT_EQ(rest, (std::vector<std::string>{"--hinweise", "datei.xml", "=x"}));
     std::string text = "vorher";
     EXPECT_EQ(s.getSetting("c", text), 0);
@@ -93,9 +94,12 @@ TEST(Factories, OffersTheHostObjects) {
     EXPECT_EQ(iface::getFactoryById<iface::SettingsFactory>(1)(&context), &settings);
     EXPECT_EQ(iface::getFactoryById<iface::SettingsFactory>(1)(nullptr), nullptr);
     {
-        std::unique_ptr<iface::ProgressReporter> progress(iface::getFactoryById<iface::ProgressReporterFactory>(4)(&context));
-        std::unique_ptr<iface::PublicKeyChecker> checker(iface::getFactoryById<iface::PublicKeyCheckerFactory>(6)(&context));
-        std::unique_ptr<iface::IHersteller> hersteller(iface::getFactoryById<iface::HerstellerFactory>(7)(&context));
+        std::unique_ptr<iface::ProgressReporter> progress(
+            iface::getFactoryById<iface::ProgressReporterFactory>(4)(&context));
+        std::unique_ptr<iface::PublicKeyChecker> checker(
+            iface::getFactoryById<iface::PublicKeyCheckerFactory>(6)(&context));
+        std::unique_ptr<iface::IHersteller> hersteller(
+            iface::getFactoryById<iface::HerstellerFactory>(7)(&context));
         EXPECT_EQ(context.liveObjects, 3);
         progress->reportProgress(10, 0, 1);
         EXPECT_EQ(context.progress.size(), 1u);
@@ -160,12 +164,13 @@ TEST(StandInPluginRegistry, RecordsRegistrations) {
     StandInPluginRegistry r;
     iface::PluginRegistry& registry = r;
     registry.registerPlugin("43, 2, 4, 0", "2025, 43, 2, 4", "42.0.0.0");
-    registry.registerService(iface::SERVICE_SELECT_LIST, "export", "Grundsteuerwert_2", {{"Datenart", "Grundsteuerwert"}});
+    registry.registerService(iface::SERVICE_SELECT_LIST, "export", "Grundsteuerwert_2",
+                             {{"Datenart", "Grundsteuerwert"}});
     EXPECT_EQ(r.plugins.size(), 1u);
     EXPECT_TRUE(registry.hasService(1, "Grundsteuerwert_2"));
     EXPECT_FALSE(registry.hasService(2, "Grundsteuerwert_2"));
     EXPECT_EQ(r.services[0].properties.at("Datenart"), "Grundsteuerwert");
 }
 
-} // namespace
-} // namespace nubo::standin
+}  // namespace
+}  // namespace nubo::standin

@@ -19,9 +19,9 @@
 #include "nuboapi/TransferOptions.h"
 #include "print2/ObjectFactory.h"
 
+#include <gtest/gtest.h>
 #include <cstdint>
 #include <cstring>
-#include <gtest/gtest.h>
 
 namespace nubo::plugin2::iface {
 namespace {
@@ -117,7 +117,8 @@ TEST(InterfaceSlots, OperationsSitInTheirSlots) {
         {"HostDefdaten::isLaenderkuerzel", slot(&HostDefdaten::isLaenderkuerzel), 20},
         {"HostDefdaten::isFinanzamtFuerAktenzeichen", slot(&HostDefdaten::isFinanzamtFuerAktenzeichen), 25},
         {"HostFormatierung::getStellenBezirk", slot(&HostFormatierung::getStellenBezirk), 1},
-        {"HostFormatierung::getStellenUnterscheidungsnummer", slot(&HostFormatierung::getStellenUnterscheidungsnummer), 4},
+        {"HostFormatierung::getStellenUnterscheidungsnummer",
+         slot(&HostFormatierung::getStellenUnterscheidungsnummer), 4},
         {"HostFormatierung::getTrenner3", slot(&HostFormatierung::getTrenner3), 8},
         {"HostPruefziffernverfahren::getSummanden", slot(&HostPruefziffernverfahren::getSummanden), 3},
         {"PrintEngine::renderPdf", slot(&PrintEngine::renderPdf), 1},
@@ -155,7 +156,8 @@ TEST(InterfaceSlots, OperationsSitInTheirSlots) {
         {"IPrintDaten::getWertByFeldName", slot(&IPrintDaten::getWertByFeldName), 26},
         {"IQuarinDataProcessingService::read", slot(&IQuarinDataProcessingService::read), 1},
         {"IQuarinDataProcessingService::print", slot(&IQuarinDataProcessingService::print), 5},
-        {"IQuarinDataProcessingService::getServiceContext", slot(&IQuarinDataProcessingService::getServiceContext), 7},
+        {"IQuarinDataProcessingService::getServiceContext",
+         slot(&IQuarinDataProcessingService::getServiceContext), 7},
         {"IProcessingInfoService::getValue", slot(&IProcessingInfoService::getValue), 1},
         {"IProcessingInfoService::getServiceContext", slot(&IProcessingInfoService::getServiceContext), 4},
         {"ISchemaResolverService::resolveSchema", slot(&ISchemaResolverService::resolveSchema), 3},
@@ -167,5 +169,5 @@ TEST(InterfaceSlots, OperationsSitInTheirSlots) {
         EXPECT_EQ(c.actual, c.expected) << c.name;
 }
 
-} // namespace
-} // namespace nubo::plugin2::iface
+}  // namespace
+}  // namespace nubo::plugin2::iface

@@ -149,12 +149,9 @@ TEST(Print2, SplitStringAndNames) {
         const char* separator;
         std::vector<std::string> parts;
     };
-    const std::vector<Case> cases{{"a,b", ",", {"a", "b"}},
-                                  {" a , b ,", ",", {"a", "b"}},
-                                  {"", ",", {}},
-                                  {"a;;b", ";;", {"a", "b"}},
-                                  {"ganz", ",", {"ganz"}},
-                                  {"x", "", {"x"}}};
+    const std::vector<Case> cases{
+        {"a,b", ",", {"a", "b"}},   {" a , b ,", ",", {"a", "b"}}, {"", ",", {}},
+        {"a;;b", ";;", {"a", "b"}}, {"ganz", ",", {"ganz"}},       {"x", "", {"x"}}};
     for (const Case& c : cases) {
         std::vector<std::string> parts;
         PrintUtil_splitStringX(c.text, c.separator, parts);
@@ -167,5 +164,5 @@ TEST(Print2, SplitStringAndNames) {
     EXPECT_EQ(e.getExceptionStack(), "Abbruch (datei.cpp:12)");
 }
 
-} // namespace
-} // namespace nubo::print2
+}  // namespace
+}  // namespace nubo::print2

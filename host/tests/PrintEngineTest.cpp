@@ -14,13 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <regex>
-#include <unistd.h>
 
 namespace nubo::standin {
 namespace {
@@ -101,10 +101,13 @@ public:
     iface::TransferOptions* getOptions() const override { return nullptr; }
     iface::PrintContext* getPrintContext() const override { return nullptr; }
     iface::INutzdatenblock* getNutzdatenblock() const override { return nullptr; }
-    bool findIterator(const std::string&, std::shared_ptr<iface::IPrintDatenIterator>&) const override { return false; }
+    bool findIterator(const std::string&, std::shared_ptr<iface::IPrintDatenIterator>&) const override {
+        return false;
+    }
     bool containsFeld(const std::string& path) const override {
         for (const Value& v : values)
-            if (v.path == path && std::all_of(v.indices.begin(), v.indices.end(), [](int i) { return i == 1; }))
+            if (v.path == path &&
+                std::all_of(v.indices.begin(), v.indices.end(), [](int i) { return i == 1; }))
                 return true;
         return false;
     }
@@ -139,7 +142,9 @@ public:
     void onVordruckBegin(p2::FormatState*, p2::FormatTemplateInstanceAbstract* i, int nummer) override {
         note("vordruck " + std::to_string(nummer) + " " + i->getTemplate()->getName());
     }
-    void onVordruckEnd(p2::FormatState*, p2::FormatTemplateInstanceAbstract*, int) override { note("/vordruck"); }
+    void onVordruckEnd(p2::FormatState*, p2::FormatTemplateInstanceAbstract*, int) override {
+        note("/vordruck");
+    }
     void onContextCreated(p2::FormatState*, BaseIntrusivePtr<p2::FormatContext> context) override {
         std::string text;
         context->getStringVariable("block.text", text);
@@ -147,8 +152,12 @@ public:
     }
     void onBlockBegin(p2::FormatState*) override { note("block"); }
     void onBlockEnd(p2::FormatState*) override { note("/block"); }
-    void onMziBegin(p2::FormatState*, p2::FormatContext*, int mzi) override { note("mzi " + std::to_string(mzi)); }
-    void onMziEnd(p2::FormatState*, p2::FormatContext*, int mzi) override { note("/mzi " + std::to_string(mzi)); }
+    void onMziBegin(p2::FormatState*, p2::FormatContext*, int mzi) override {
+        note("mzi " + std::to_string(mzi));
+    }
+    void onMziEnd(p2::FormatState*, p2::FormatContext*, int mzi) override {
+        note("/mzi " + std::to_string(mzi));
+    }
     void onUntersachbereichBegin(p2::FormatState*, p2::FormatContext*, int usb) override {
         note("usb " + std::to_string(usb));
     }
@@ -180,7 +189,8 @@ public:
         std::string index1;
         if (item)
             item->getDataItem()->getProperty(p2::DataItemSetNuboData2::getPropertyIndex() + "1", index1);
-        seen.push_back(field->getId() + " kz=" + field->getKennzahl() + " mzi=" + std::to_string(field->getMzi()) +
+        seen.push_back(field->getId() + " kz=" + field->getKennzahl() +
+                       " mzi=" + std::to_string(field->getMzi()) +
                        " usb=" + (item && item->hasUsb() ? std::to_string(item->getUsb()) : "-") +
                        " format=" + field->getFeldformat() + " index1=" + index1 +
                        (current.get() == field.get() ? " aktuell" : ""));
@@ -245,8 +255,8 @@ struct EngineRun {
         HeadingWriter::seen.clear();
     }
     int render(const std::string& body, const std::string& head = "") {
-        const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><druckvorlage name=\"test\">" + head +
-                                 body + "</druckvorlage>";
+        const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><druckvorlage name=\"test\">" +
+                                 head + body + "</druckvorlage>";
         return engine.renderPdf(nullptr, &daten, &factory, {}, text, false, &pdf, false);
     }
 };
@@ -256,7 +266,8 @@ const std::string kRenderer =
     "varname=\"benutzeKomponenten\" varstringwert=\"Zweite,Erste\"/></komponente><komponente name=\"Erste\" "
     "klassenname=\"Recorder\"><variable varname=\"p\" varstringwert=\"1\"/></komponente><komponente "
     "name=\"Zweite\" klassenname=\"Recorder\"/></konfigurationen>";
-const std::string kRow = "<zeile text=\"${nuboprint.feld.kennung}${nuboprint.feld.indizes} ${nuboprint.feld.rohwert}\"/>";
+const std::string kRow =
+    "<zeile text=\"${nuboprint.feld.kennung}${nuboprint.feld.indizes} ${nuboprint.feld.rohwert}\"/>";
 
 TEST(PrintEngine, FiresTheEventsInTheOrderOfTheComponents) {
     EngineRun s;
@@ -266,13 +277,15 @@ TEST(PrintEngine, FiresTheEventsInTheOrderOfTheComponents) {
               0)
         << s.engine.lastFailure();
     const std::vector<std::string> expected{
-        "Zweite:start", "Erste:start p=1", "Zweite:vordruck 3 V", "Erste:vordruck 3 V", "Zweite:context Kopf",
-        "Erste:context Kopf", "Zweite:block", "Erste:block", "Zweite:mzi 1", "Erste:mzi 1", "Zweite:field /G/X",
-        "Erste:field /G/X", "Zweite:/field /G/X", "Erste:/field /G/X", "Zweite:usb 4", "Erste:usb 4",
-        "Zweite:/mzi 1", "Erste:/mzi 1", "Zweite:mzi 2", "Erste:mzi 2", "Zweite:field /G/Y", "Erste:field /G/Y",
-        "Zweite:/field /G/Y", "Erste:/field /G/Y", "Zweite:/mzi 2", "Erste:/mzi 2", "Zweite:/usb 4",
-        "Erste:/usb 4", "Zweite:/block", "Erste:/block", "Zweite:/vordruck", "Erste:/vordruck", "Zweite:end",
-        "Erste:end"};
+        "Zweite:start",        "Erste:start p=1",    "Zweite:vordruck 3 V", "Erste:vordruck 3 V",
+        "Zweite:context Kopf", "Erste:context Kopf", "Zweite:block",        "Erste:block",
+        "Zweite:mzi 1",        "Erste:mzi 1",        "Zweite:field /G/X",   "Erste:field /G/X",
+        "Zweite:/field /G/X",  "Erste:/field /G/X",  "Zweite:usb 4",        "Erste:usb 4",
+        "Zweite:/mzi 1",       "Erste:/mzi 1",       "Zweite:mzi 2",        "Erste:mzi 2",
+        "Zweite:field /G/Y",   "Erste:field /G/Y",   "Zweite:/field /G/Y",  "Erste:/field /G/Y",
+        "Zweite:/mzi 2",       "Erste:/mzi 2",       "Zweite:/usb 4",       "Erste:/usb 4",
+        "Zweite:/block",       "Erste:/block",       "Zweite:/vordruck",    "Erste:/vordruck",
+        "Zweite:end",          "Erste:end"};
     EXPECT_EQ(events, expected);
     EXPECT_EQ(s.engine.lastLines(), (std::vector<std::string>{"Kopf", "/G/X[1,1] x1", "/G/Y[1,2] y2"}));
     EXPECT_EQ(std::string(s.pdf.begin(), s.pdf.begin() + 5), "%PDF-");
@@ -283,14 +296,16 @@ TEST(PrintEngine, TheHeadingPrintsAfterTheFirstFieldsBeginEvents) {
     const std::string head =
         "<konfigurationen><komponente name=\"R\" klassenname=\"FormatTemplateRendererIndexed\"><variable "
         "varname=\"benutzeKomponenten\" varstringwert=\"HeadingWriter\"/></komponente></konfigurationen>";
-    ASSERT_EQ(s.render("<vordruck nummer=\"1\"><block kontext=\"/G\" text=\"Kopf\"><zeile text=\"${nuboprint.feld."
-                       "rohwert} ${von.komponente}\"/></block></vordruck>",
-                       head),
-              0)
+    ASSERT_EQ(
+        s.render("<vordruck nummer=\"1\"><block kontext=\"/G\" text=\"Kopf\"><zeile text=\"${nuboprint.feld."
+                 "rohwert} ${von.komponente}\"/></block></vordruck>",
+                 head),
+        0)
         << s.engine.lastFailure();
     EXPECT_EQ(s.engine.lastLines(), (std::vector<std::string>{"Kopf (umgeschrieben)", "x1 K", "y2 K"}));
-    EXPECT_EQ(HeadingWriter::seen, (std::vector<std::string>{"/G/X kz=101 mzi=1 usb=- format=String index1=1 aktuell",
-                                                             "/G/Y kz= mzi=2 usb=4 format=Zahl index1=2 aktuell"}));
+    EXPECT_EQ(HeadingWriter::seen,
+              (std::vector<std::string>{"/G/X kz=101 mzi=1 usb=- format=String index1=1 aktuell",
+                                        "/G/Y kz= mzi=2 usb=4 format=Zahl index1=2 aktuell"}));
 }
 
 TEST(PrintEngine, ConditionsChooseTheirBranch) {
@@ -299,19 +314,23 @@ TEST(PrintEngine, ConditionsChooseTheirBranch) {
         std::vector<std::string> lines;
     };
     const std::vector<Case> cases{
-        {"<bedingung auswerten=\"Frage\" antwort=\"ja\"><text text=\"dann\"/><sonst><text text=\"sonst\"/></sonst>"
+        {"<bedingung auswerten=\"Frage\" antwort=\"ja\"><text text=\"dann\"/><sonst><text "
+         "text=\"sonst\"/></sonst>"
          "</bedingung>",
          {"dann"}},
-        {"<bedingung auswerten=\"Frage\" antwort=\"nein\"><text text=\"dann\"/><sonst><text text=\"sonst\"/></sonst>"
+        {"<bedingung auswerten=\"Frage\" antwort=\"nein\"><text text=\"dann\"/><sonst><text "
+         "text=\"sonst\"/></sonst>"
          "</bedingung>",
          {"sonst"}},
         {"<bedingung auswerten=\"Frage\" antwort=\"nein\"><text text=\"dann\"/></bedingung>", {}},
         {"<bedingung auswerten=\"Bedingung_istGesetzt\" variable=\"g\"><text text=\"gesetzt\"/></bedingung>",
          {"gesetzt"}},
-        {"<bedingung auswerten=\"Bedingung_variablenWert\" variable=\"g\" wert=\"2\"><text text=\"zwei\"/><sonst>"
+        {"<bedingung auswerten=\"Bedingung_variablenWert\" variable=\"g\" wert=\"2\"><text "
+         "text=\"zwei\"/><sonst>"
          "<text text=\"nicht zwei: ${g}\"/></sonst></bedingung>",
          {"nicht zwei: 1"}},
-        {"<bedingung auswerten=\"Bedingung_istWahr\" variable=\"fehlt\"><text text=\"wahr\"/></bedingung>", {}},
+        {"<bedingung auswerten=\"Bedingung_istWahr\" variable=\"fehlt\"><text text=\"wahr\"/></bedingung>",
+         {}},
         // Rows chosen per field: only /G/Y has no Kennzahl.
         {"<vordruck nummer=\"1\"><block kontext=\"/G\"><bedingung auswerten=\"Bedingung_istGesetzt\" "
          "variable=\"nuboprint.feld.kennzahl\"><zeile text=\"mit ${nuboprint.feld.kennzahl}\"/><sonst><zeile "
@@ -320,7 +339,8 @@ TEST(PrintEngine, ConditionsChooseTheirBranch) {
     };
     for (const Case& c : cases) {
         EngineRun s;
-        ASSERT_EQ(s.render(c.condition, "<variablen><variable varname=\"g\" varstringwert=\"1\"/></variablen>"), 0)
+        ASSERT_EQ(
+            s.render(c.condition, "<variablen><variable varname=\"g\" varstringwert=\"1\"/></variablen>"), 0)
             << c.condition << ": " << s.engine.lastFailure();
         EXPECT_EQ(s.engine.lastLines(), c.lines) << c.condition;
     }
@@ -329,10 +349,11 @@ TEST(PrintEngine, ConditionsChooseTheirBranch) {
 TEST(PrintEngine, TheFixationsExportsBecomeGlobalVariables) {
     EngineRun s;
     Fixierung::completed = 0;
-    ASSERT_EQ(s.render("<text text=\"${export.p} ${export.liste} ${export.modus} ${export.feld}\"/>",
-                       "<fixierungsklasse klassenname=\"Fixierung\" exportvariablen=\"export.p, export.liste\">"
-                       "<variable varname=\"p\" varstringwert=\"Parameter\"/></fixierungsklasse>"),
-              0)
+    ASSERT_EQ(
+        s.render("<text text=\"${export.p} ${export.liste} ${export.modus} ${export.feld}\"/>",
+                 "<fixierungsklasse klassenname=\"Fixierung\" exportvariablen=\"export.p, export.liste\">"
+                 "<variable varname=\"p\" varstringwert=\"Parameter\"/></fixierungsklasse>"),
+        0)
         << s.engine.lastFailure();
     EXPECT_EQ(s.engine.lastLines(),
               (std::vector<std::string>{"Parameter [export.p][export.liste] 2 Wert: x1"}));
@@ -348,17 +369,21 @@ TEST(PrintEngine, NamesAndTemplatesItCannotUse) {
     const std::string open = "<?xml version=\"1.0\"?><druckvorlage>";
     const std::vector<Case> cases{
         {"unknown fixation", open + "<fixierungsklasse klassenname=\"Fehlt\"/></druckvorlage>", 610501009},
-        {"fixation of the wrong kind", open + "<fixierungsklasse klassenname=\"Frage\"/></druckvorlage>", 610501009},
+        {"fixation of the wrong kind", open + "<fixierungsklasse klassenname=\"Frage\"/></druckvorlage>",
+         610501009},
         {"unknown component",
          open + "<konfigurationen><komponente klassenname=\"FormatTemplateRendererIndexed\"><variable "
-                "varname=\"benutzeKomponenten\" varstringwert=\"Fehlt\"/></komponente></konfigurationen></druckvorlage>",
+                "varname=\"benutzeKomponenten\" "
+                "varstringwert=\"Fehlt\"/></komponente></konfigurationen></druckvorlage>",
          610501010},
         {"component of the wrong kind",
          open + "<konfigurationen><komponente klassenname=\"FormatTemplateRendererIndexed\"><variable "
-                "varname=\"benutzeKomponenten\" varstringwert=\"Frage\"/></komponente></konfigurationen></druckvorlage>",
+                "varname=\"benutzeKomponenten\" "
+                "varstringwert=\"Frage\"/></komponente></konfigurationen></druckvorlage>",
          610501010},
         {"unknown condition", open + "<bedingung auswerten=\"Fehlt\"/></druckvorlage>", 610501010},
-        {"condition of the wrong kind", open + "<bedingung auswerten=\"Recorder\"/></druckvorlage>", 610501010},
+        {"condition of the wrong kind", open + "<bedingung auswerten=\"Recorder\"/></druckvorlage>",
+         610501010},
         {"empty", "", 610501002},
         {"no XML", "keine Vorlage", 610501002},
         {"not well-formed", open + "<text text=\"a\">", 610501002},
@@ -372,8 +397,9 @@ TEST(PrintEngine, NamesAndTemplatesItCannotUse) {
          610501002},
         {"unknown element", open + "<absatz/></druckvorlage>", 610501002},
         {"block outside a Vordruck", open + "<block kontext=\"/G\"/></druckvorlage>", 610501002},
-        {"row without text", open + "<vordruck nummer=\"1\"><block kontext=\"/X\"><zeile/></block></vordruck>"
-                                    "</druckvorlage>",
+        {"row without text",
+         open + "<vordruck nummer=\"1\"><block kontext=\"/X\"><zeile/></block></vordruck>"
+                "</druckvorlage>",
          610501002},
         {"Vordruck number", open + "<vordruck nummer=\"eins\" immer=\"ja\"/></druckvorlage>", 610501002},
         {"unknown style", open + "<text text=\"a\" stil=\"kursiv\"/></druckvorlage>", 610501002},
@@ -395,12 +421,14 @@ TEST(PrintEngine, NamesAndTemplatesItCannotUse) {
         EXPECT_TRUE(s.pdf.empty()) << c.what;
     }
     EngineRun s;
-    EXPECT_EQ(s.engine.renderPdf(nullptr, nullptr, &s.factory, {}, open + "</druckvorlage>", false, &s.pdf, false),
-              610501001);
+    EXPECT_EQ(
+        s.engine.renderPdf(nullptr, nullptr, &s.factory, {}, open + "</druckvorlage>", false, &s.pdf, false),
+        610501001);
     // Without a factory every plug-in name is unknown.
-    EXPECT_EQ(s.engine.renderPdf(nullptr, &s.daten, nullptr, {}, open + "<bedingung auswerten=\"Frage\"/></druckvorlage>",
-                                 false, &s.pdf, false),
-              610501010);
+    EXPECT_EQ(
+        s.engine.renderPdf(nullptr, &s.daten, nullptr, {},
+                           open + "<bedingung auswerten=\"Frage\"/></druckvorlage>", false, &s.pdf, false),
+        610501010);
 }
 
 TEST(PrintEngine, ExceptionsOfThePrintClassesPassOut) {
@@ -412,8 +440,8 @@ TEST(PrintEngine, ExceptionsOfThePrintClassesPassOut) {
 std::size_t pagesOf(const std::vector<unsigned char>& pdf) {
     const std::string text(pdf.begin(), pdf.end());
     const std::regex page("/Type /Page[^s]");
-    return static_cast<std::size_t>(std::distance(std::sregex_iterator(text.begin(), text.end(), page),
-                                                  std::sregex_iterator()));
+    return static_cast<std::size_t>(
+        std::distance(std::sregex_iterator(text.begin(), text.end(), page), std::sregex_iterator()));
 }
 
 TEST(PrintEngine, PagesAsTheLayoutPredicts) {
@@ -425,7 +453,9 @@ TEST(PrintEngine, PagesAsTheLayoutPredicts) {
             s.daten.values.push_back({"/G/F", {1, i}, -2, "Zeile " + std::to_string(i)});
         // A title, the block's heading and one line per row; a second Vordruck starts a page of its own.
         ASSERT_EQ(s.render("<vordruck nummer=\"1\" immer=\"ja\"><titel text=\"Titel\"/><block kontext=\"/G\" "
-                           "text=\"Kopf\">" + kRow + "</block></vordruck><vordruck nummer=\"2\" neueSeite=\"ja\" "
+                           "text=\"Kopf\">" +
+                           kRow +
+                           "</block></vordruck><vordruck nummer=\"2\" neueSeite=\"ja\" "
                            "immer=\"ja\"><titel text=\"Zweiter\"/></vordruck>"),
                   0);
         const int lines = 1 + (rows ? 1 + rows : 0);
@@ -438,8 +468,8 @@ TEST(PrintEngine, PagesAsTheLayoutPredicts) {
 std::string textOfPdf(const std::vector<unsigned char>& pdf) {
     const std::string path =
         (std::filesystem::temp_directory_path() / ("umbruch" + std::to_string(::getpid()) + ".pdf")).string();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(pdf.data()),
-                                                static_cast<std::streamsize>(pdf.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(pdf.data()), static_cast<std::streamsize>(pdf.size()));
     std::string text;
     if (FILE* pipe = ::popen(("pdftotext " + path + " - 2>/dev/null").c_str(), "r")) {
         char buffer[4096];
@@ -462,14 +492,17 @@ TEST(PrintEngine, LongValuesWrap) {
     for (int i = 0; i < 3000; ++i)
         umlauts += "\xc3\xa4";  // ä
     const std::string letters(20000, 'x');
-    s.daten.values = {{"/G/A", {1, 1}, -2, words}, {"/G/B", {1, 1}, -2, umlauts}, {"/G/C", {1, 1}, -2, letters}};
-    ASSERT_EQ(s.render("<vordruck nummer=\"1\"><block kontext=\"/G\"><zeile text=\"${nuboprint.feld.rohwert}\"/>"
-                       "</block></vordruck>"),
-              0);
+    s.daten.values = {
+        {"/G/A", {1, 1}, -2, words}, {"/G/B", {1, 1}, -2, umlauts}, {"/G/C", {1, 1}, -2, letters}};
+    ASSERT_EQ(
+        s.render("<vordruck nummer=\"1\"><block kontext=\"/G\"><zeile text=\"${nuboprint.feld.rohwert}\"/>"
+                 "</block></vordruck>"),
+        0);
     EXPECT_EQ(s.engine.lastLines().size(), 3u);
     EXPECT_GT(s.engine.lastPageCount(), 2);
     std::string text = textOfPdf(s.pdf);
-    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\f'; }), text.end());
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\f'; }),
+               text.end());
     EXPECT_NE(text.find("Wort0 Wort1"), std::string::npos);
     EXPECT_NE(text.find("Wort198 Wort199"), std::string::npos);
     EXPECT_NE(text.find(umlauts), std::string::npos);
@@ -478,7 +511,8 @@ TEST(PrintEngine, LongValuesWrap) {
 }
 
 TEST(PrintEngine, WritesTheFileOnlyWhenComplete) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("engine" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("engine" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     EngineRun s;
@@ -491,14 +525,17 @@ TEST(PrintEngine, WritesTheFileOnlyWhenComplete) {
     in.read(head.data(), 5);
     EXPECT_EQ(head, "%PDF-");
     EXPECT_EQ(s.engine.writtenFiles(), (std::vector<std::string>{(dir / "d.pdf").string()}));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()),
+              1);
 
     for (const std::string& name : {(dir / "fehlt" / "d.pdf").string(), std::string(), dir.string()}) {
         s.daten.pdfFileName = name;
-        EXPECT_EQ(s.engine.renderPdf(nullptr, &s.daten, &s.factory, {}, text, false, nullptr, false), 610501004)
+        EXPECT_EQ(s.engine.renderPdf(nullptr, &s.daten, &s.factory, {}, text, false, nullptr, false),
+                  610501004)
             << name;
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()),
+              1);
     std::filesystem::remove_all(dir);
 }
 
@@ -509,5 +546,5 @@ public:
 };
 const ::testing::Environment* const kPrintCaches = ::testing::AddGlobalTestEnvironment(new PrintCaches());
 
-} // namespace
-} // namespace nubo::standin
+}  // namespace
+}  // namespace nubo::standin

@@ -17,11 +17,11 @@ TEST(StandInPrintContext, ConvertsByTheStatesLayouts) {
         const char* aktenzeichen;
     };
     const std::vector<Case> cases{
-        {"9181081508155", 0, "181/815/08155", 1, ""},   // BY: FFF/BBB/UUUUP
-        {"2893081508152", 0, "93815/08152", 1, ""},      // BW: FFBBB/UUUUP
-        {"5133081508159", 0, "133/8150/8159", 1, ""},    // NW: FFF/BBBB/UUUP
-        {"2613081508153", 0, "013 815 08153", 1, ""},    // HE: 0FF BBB UUUUP
-        {"2722081508154", 0, "22/815/0815/4", 1, ""},    // RP: FF/BBB/UUUU/P
+        {"9181081508155", 0, "181/815/08155", 1, ""},             // BY: FFF/BBB/UUUUP
+        {"2893081508152", 0, "93815/08152", 1, ""},               // BW: FFBBB/UUUUP
+        {"5133081508159", 0, "133/8150/8159", 1, ""},             // NW: FFF/BBBB/UUUP
+        {"2613081508153", 0, "013 815 08153", 1, ""},             // HE: 0FF BBB UUUUP
+        {"2722081508154", 0, "22/815/0815/4", 1, ""},             // RP: FF/BBB/UUUU/P
         {"1121081508150", 0, "21/815/08150", 0, "21-815-08150"},  // BE: a tax number is its file number
         {"91810412345678901", 1, "", 1, ""},
         {"91810412345678901234", 1, "", 1, ""},
@@ -52,5 +52,5 @@ TEST(StandInPrintContext, ConvertsByTheStatesLayouts) {
     EXPECT_EQ(context.getFinanzamt("11", name, zusatz, a, b, d, false), 1);
 }
 
-} // namespace
-} // namespace nubo::standin
+}  // namespace
+}  // namespace nubo::standin

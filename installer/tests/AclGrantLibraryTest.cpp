@@ -25,13 +25,15 @@ TEST(AclGrantLibrary, ExactlyTheExport) {
     std::string listing;
     std::array<char, 4096> buffer{};
     std::size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) listing.append(buffer.data(), n);
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        listing.append(buffer.data(), n);
     ::pclose(pipe);
     std::vector<std::string> symbols;
     std::istringstream lines(listing);
     for (std::string line; std::getline(lines, line);) {
         const std::size_t name = line.find(' ', line.find(' ') + 1);
-        if (name != std::string::npos) symbols.push_back(line.substr(name + 1));
+        if (name != std::string::npos)
+            symbols.push_back(line.substr(name + 1));
     }
     EXPECT_EQ(symbols,
               std::vector<std::string>{"ChangeFilePermissionsOfUsersGroupToReadAndWriteWithoutExecute"})
@@ -63,7 +65,8 @@ TEST(AclGrantLibrary, UsersMemberReadsAndWritesTheTree) {
     EXPECT_EQ(usersView(tree.path("d/sub/deep"), ACL_TYPE_ACCESS).effective(), "rw-");
     tree.makeFile("d/sub/new", 0666);
 
-    if (!root) GTEST_SKIP() << "switching to an unprivileged user needs root";
+    if (!root)
+        GTEST_SKIP() << "switching to an unprivileged user needs root";
     struct Row {
         const char* name;
         Op op;

@@ -41,9 +41,11 @@ public:
     int AllocateAndInitializeSid(const SidIdentifierAuthority* a, uint8_t n, uint32_t s0, uint32_t s1,
                                  uint32_t s2, uint32_t s3, uint32_t s4, uint32_t s5, uint32_t s6, uint32_t s7,
                                  Sid** sid) override {
-        if (fails(Call::Sid)) return 0;
+        if (fails(Call::Sid))
+            return 0;
         const int ok = Platform::AllocateAndInitializeSid(a, n, s0, s1, s2, s3, s4, s5, s6, s7, sid);
-        if (ok) track(*sid);
+        if (ok)
+            track(*sid);
         return ok;
     }
     void* FreeSid(Sid* sid) override { return release(sid) ? Platform::FreeSid(sid) : nullptr; }
@@ -76,11 +78,13 @@ protected:
 private:
     bool fails(Call c) { return ++calls[c] == nth_ && c == failing_; }
     void* track(void* p) {
-        if (p) live.insert(p);
+        if (p)
+            live.insert(p);
         return p;
     }
     bool release(void* p) {
-        if (live.erase(p) == 1) return true;
+        if (live.erase(p) == 1)
+            return true;
         ++badFrees;
         return false;
     }
@@ -199,7 +203,8 @@ TEST_P(AclGrantCall, ResultStackAndAcls) {
         stack.push(path);
     }
     FaultyPlatform platform(c.failing, c.nth);
-    for (void* item : stack.items()) platform.adopt(item);
+    for (void* item : stack.items())
+        platform.adopt(item);
     if (c.target == Target::DirectoryTwice) {
         changeFilePermissions(platform, c.stringSize, stack.top());
         platform.live.erase(*stack.top());
@@ -210,7 +215,8 @@ TEST_P(AclGrantCall, ResultStackAndAcls) {
     changeFilePermissions(platform, c.stringSize, c.target == Target::NoStack ? nullptr : stack.top());
 
     std::vector<std::string> expected;
-    for (const std::string& text : c.stack) expected.push_back(text == "$path" ? path : text);
+    for (const std::string& text : c.stack)
+        expected.push_back(text == "$path" ? path : text);
     EXPECT_EQ(stack.texts(), expected);
     const std::vector<void*> items = stack.items();
     EXPECT_EQ(platform.live, std::set<void*>(items.begin(), items.end())) << "only the stack's items stay";

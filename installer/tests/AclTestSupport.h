@@ -35,7 +35,8 @@ public:
     InstallerStack(const InstallerStack&) = delete;
     InstallerStack& operator=(const InstallerStack&) = delete;
     ~InstallerStack() {
-        while (top_) pop();
+        while (top_)
+            pop();
     }
     void push(const std::string& text) {
         auto* item = static_cast<StackItem*>(std::calloc(1, static_cast<std::size_t>(stringSize_) + 8));
@@ -58,7 +59,8 @@ public:
     }
     std::vector<void*> items() const {
         std::vector<void*> out;
-        for (StackItem* i = top_; i; i = i->next) out.push_back(i);
+        for (StackItem* i = top_; i; i = i->next)
+            out.push_back(i);
         return out;
     }
     StackItem** top() { return &top_; }
@@ -70,9 +72,12 @@ private:
 
 inline std::string permText(acl_permset_t set) {
     std::string s = "---";
-    if (acl_get_perm(set, ACL_READ) == 1) s[0] = 'r';
-    if (acl_get_perm(set, ACL_WRITE) == 1) s[1] = 'w';
-    if (acl_get_perm(set, ACL_EXECUTE) == 1) s[2] = 'x';
+    if (acl_get_perm(set, ACL_READ) == 1)
+        s[0] = 'r';
+    if (acl_get_perm(set, ACL_WRITE) == 1)
+        s[1] = 'w';
+    if (acl_get_perm(set, ACL_EXECUTE) == 1)
+        s[2] = 'x';
     return s;
 }
 
@@ -82,10 +87,12 @@ struct UsersView {
     std::string mask;
     // The single entry cut by the mask.
     std::string effective() const {
-        if (entries.size() != 1) return "?";
+        if (entries.size() != 1)
+            return "?";
         std::string s = entries[0];
         for (std::size_t i = 0; i < 3 && !mask.empty(); ++i)
-            if (mask[i] == '-') s[i] = '-';
+            if (mask[i] == '-')
+                s[i] = '-';
         return s;
     }
 };
@@ -93,17 +100,20 @@ struct UsersView {
 inline UsersView usersView(const std::string& path, acl_type_t type) {
     UsersView view;
     acl_t acl = acl_get_file(path.c_str(), type);
-    if (!acl) return view;
+    if (!acl)
+        return view;
     acl_entry_t entry;
     for (int which = ACL_FIRST_ENTRY; acl_get_entry(acl, which, &entry) == 1; which = ACL_NEXT_ENTRY) {
         acl_tag_t tag;
         acl_permset_t set;
         acl_get_tag_type(entry, &tag);
         acl_get_permset(entry, &set);
-        if (tag == ACL_MASK) view.mask = permText(set);
+        if (tag == ACL_MASK)
+            view.mask = permText(set);
         if (tag == ACL_GROUP) {
             void* q = acl_get_qualifier(entry);
-            if (*static_cast<gid_t*>(q) == usersGid()) view.entries.push_back(permText(set));
+            if (*static_cast<gid_t*>(q) == usersGid())
+                view.entries.push_back(permText(set));
             acl_free(q);
         }
     }
@@ -113,7 +123,8 @@ inline UsersView usersView(const std::string& path, acl_type_t type) {
 
 inline std::string aclText(const std::string& path, acl_type_t type) {
     acl_t acl = acl_get_file(path.c_str(), type);
-    if (!acl) return std::string("unreadable: ") + std::strerror(errno);
+    if (!acl)
+        return std::string("unreadable: ") + std::strerror(errno);
     char* text = acl_to_any_text(acl, nullptr, ',', TEXT_NUMERIC_IDS);
     std::string out = text ? text : "";
     acl_free(text);
@@ -136,30 +147,36 @@ class AclTree {
 public:
     AclTree() {
         std::string pattern = (std::filesystem::temp_directory_path() / "aclgrant-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) root_ = pattern;
+        if (::mkdtemp(pattern.data()))
+            root_ = pattern;
     }
     AclTree(const AclTree&) = delete;
     AclTree& operator=(const AclTree&) = delete;
     ~AclTree() {
         std::error_code ignored;
-        if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
+        if (!root_.empty())
+            std::filesystem::remove_all(root_, ignored);
     }
 
     // Empty when the tree is built, else why not (a file system without ACL support fails here).
     std::string build() {
         if (root_.empty())
             return "cannot create a directory in " + std::filesystem::temp_directory_path().string();
-        if (usersGid() == static_cast<gid_t>(-1)) return "no group \"users\"";
+        if (usersGid() == static_cast<gid_t>(-1))
+            return "no group \"users\"";
         const char* parent = "u::rwx,g::---,g:users:r-x,m::r-x,o::---";
         acl_t acl = acl_from_text(parent);
         const int rc = acl && acl_set_file(root_.c_str(), ACL_TYPE_ACCESS, acl) == 0 ? 0 : errno;
         acl_free(acl);
-        if (rc == ENOTSUP) return "the file system of " + root_ + " does not support ACLs (ENOTSUP)";
-        if (rc != 0) return "cannot set an ACL on " + root_ + ": " + std::strerror(rc);
+        if (rc == ENOTSUP)
+            return "the file system of " + root_ + " does not support ACLs (ENOTSUP)";
+        if (rc != 0)
+            return "cannot set an ACL on " + root_ + ": " + std::strerror(rc);
         setAcl(root_, ACL_TYPE_DEFAULT, parent);
         ::mkdir(path("d").c_str(), 0770);
         ::mkdir(path("d/sub").c_str(), 0700);
-        for (const char* file : {"d/file", "d/sub/deep", "outside", "f", "f_read"}) makeFile(file, 0600);
+        for (const char* file : {"d/file", "d/sub/deep", "outside", "f", "f_read"})
+            makeFile(file, 0600);
         if (::symlink(path("outside").c_str(), path("d/link").c_str()) != 0)
             return "cannot create the link d/link";
         setAcl(path("f_read"), ACL_TYPE_ACCESS, "u::rw-,g::---,g:users:r--,m::r--,o::---");
@@ -217,25 +234,30 @@ inline bool tryAccess(const AccessCheck& c) {
 // Needs root to switch, and root passes every permission check, the child does not.
 inline std::vector<bool> accessAsUsersMember(const std::vector<AccessCheck>& checks) {
     int fds[2];
-    if (::pipe(fds) != 0) return {};
+    if (::pipe(fds) != 0)
+        return {};
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
         const gid_t users = usersGid();
-        if (::setgroups(1, &users) != 0 || ::setgid(users) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        if (::setgroups(1, &users) != 0 || ::setgid(users) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
         for (const AccessCheck& c : checks) {
             const char r = tryAccess(c) ? '1' : '0';
-            if (::write(fds[1], &r, 1) != 1) ::_exit(3);
+            if (::write(fds[1], &r, 1) != 1)
+                ::_exit(3);
         }
         ::_exit(0);
     }
     ::close(fds[1]);
     std::vector<bool> results;
     char r;
-    while (pid > 0 && ::read(fds[0], &r, 1) == 1) results.push_back(r == '1');
+    while (pid > 0 && ::read(fds[0], &r, 1) == 1)
+        results.push_back(r == '1');
     ::close(fds[0]);
     int status = 0;
-    if (pid > 0) ::waitpid(pid, &status, 0);
+    if (pid > 0)
+        ::waitpid(pid, &status, 0);
     if (pid < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         ADD_FAILURE() << "the child process failed (status " << status << ")";
     return results;

@@ -62,8 +62,10 @@ TEST(EvalOperations, CountsOverRanges) {
         const qr::FieldReferences* refs;
         const char* count;
     };
-    for (const Case& c : {Case{&owners, "2"}, Case{&names, "2"}, Case{&namesAndShares, "3"}, Case{&lines, "0"}}) {
-        EXPECT_EQ(statesWhere(f, kLage, [&](Eval& x) { return x.countFilled(*c.refs) == x.number(c.count); }), kAtLage)
+    for (const Case& c :
+         {Case{&owners, "2"}, Case{&names, "2"}, Case{&namesAndShares, "3"}, Case{&lines, "0"}}) {
+        EXPECT_EQ(statesWhere(f, kLage, [&](Eval& x) { return x.countFilled(*c.refs) == x.number(c.count); }),
+                  kAtLage)
             << c.count;
         EXPECT_EQ(statesWhere(f, kLage,
                               [&](Eval& x) { return x.countFilledContainers(*c.refs) == x.number(c.count); }),
@@ -85,10 +87,9 @@ TEST(EvalOperations, OccurrenceNumberOfTheCurrentOwner) {
     EXPECT_EQ(statesWhere(f, kOwners, [&](Eval& x) { return x.occurrenceNumber(name) == x.number("1"); }),
               (std::vector<std::vector<int>>{{1, 1, 1}, {1, 2, 1}, {1, 4, 1}}));
     for (int wanted : {1, 2, 4}) {
-        EXPECT_EQ(statesWhere(f, kOwners,
-                              [&](Eval& x) {
-                                  return x.occurrenceNumber(owner) == x.number(std::to_string(wanted));
-                              }),
+        EXPECT_EQ(statesWhere(
+                      f, kOwners,
+                      [&](Eval& x) { return x.occurrenceNumber(owner) == x.number(std::to_string(wanted)); }),
                   (std::vector<std::vector<int>>{{1, wanted, 1}}));
     }
 }
@@ -101,12 +102,16 @@ TEST(EvalOperations, SubstringsCountCodePoints) {
         const char* part;
     };
     const std::vector<Case> cases{
-        {"abcdef", 0, 2, "ab"}, {"abcdef", 2, 4, "cd"}, {"äöü", 1, 2, "ö"}, {"5123", 0, 1, "5"},
+        {"abcdef", 0, 2, "ab"},
+        {"abcdef", 2, 4, "cd"},
+        {"äöü", 1, 2, "ö"},
+        {"5123", 0, 1, "5"},
     };
     for (const Case& c : cases) {
         RuleApiFixture f;
         f.set(RuleApiFixture::lage("Text"), c.value);
-        EXPECT_EQ(statesWhere(f, kLage, [&](Eval& x) { return x.substring(text, c.from, c.to) == c.part; }), kAtLage)
+        EXPECT_EQ(statesWhere(f, kLage, [&](Eval& x) { return x.substring(text, c.from, c.to) == c.part; }),
+                  kAtLage)
             << c.value;
         EXPECT_EQ(statesWhere(f, kLage, [&](Eval& x) { return x.substring(text, c.from, c.to) != c.part; }),
                   kNowhere)
@@ -125,8 +130,9 @@ TEST(EvalOperations, SubstringAsNumber) {
     for (const Case& c : cases) {
         RuleApiFixture f;
         f.set(RuleApiFixture::lage("Text"), c.value);
-        EXPECT_EQ(statesWhere(f, kLage,
-                              [&](Eval& x) { return x.substringAsNumber(text, c.from, c.to) == x.number(c.number); }),
+        EXPECT_EQ(statesWhere(
+                      f, kLage,
+                      [&](Eval& x) { return x.substringAsNumber(text, c.from, c.to) == x.number(c.number); }),
                   kAtLage)
             << c.value;
     }
@@ -162,13 +168,14 @@ TEST(EvalOperations, QuotientIsExactAndNaNForAZeroDivisor) {
     };
     for (const Case& c : cases) {
         RuleApiFixture f;
-        EXPECT_EQ(statesWhere(f, kLage,
-                              [&](Eval& x) {
-                                  return x.holds([q = x.quotient(x.number(c.a), x.number(c.b)), &c](const Eval&) {
-                                      return c.holds(q()) ? qr::True : qr::False;
-                                  });
-                              }),
-                  kAtLage)
+        EXPECT_EQ(
+            statesWhere(f, kLage,
+                        [&](Eval& x) {
+                            return x.holds([q = x.quotient(x.number(c.a), x.number(c.b)), &c](const Eval&) {
+                                return c.holds(q()) ? qr::True : qr::False;
+                            });
+                        }),
+            kAtLage)
             << c.a << "/" << c.b;
     }
 }

@@ -7,8 +7,8 @@
 
 namespace {
 
-using quarinrules_54_0::ruleapi::RuleApiFixture;
 using quarinrules_54_0::ruleapi::ownerState;
+using quarinrules_54_0::ruleapi::RuleApiFixture;
 namespace qr = quarinrules_54_0;
 
 // Owners 1 to 5 named "1", "3", "2", "" (empty) and "be"; owner 6 not applicable.
@@ -62,4 +62,4 @@ TEST(FilterPredicates, FilteredRangeMakesAPredicateUnknown) {
     EXPECT_EQ(f.controller().isAnyFilled(state, {withNone}), qr::False);
 }
 
-} // namespace
+}  // namespace

@@ -1,14 +1,14 @@
 #pragma once
 
-// A form's payload through its validator for the tests of the federal forms' rules: values, the formal check with
-// tax-number definition data of a few tax offices, the rules of one rule kind, and the findings as lines
+// A form's payload through its validator for the tests of the federal forms' rules: values, the formal check
+// with tax-number definition data of a few tax offices, the rules of one rule kind, and the findings as lines
 // "kind ruleId path[indices]: text".
 
 #include "plugin/datablocks/JUXDaten.h"
 #include "plugin/datablocks/JUXIdentifier.h"
-#include "rules/verifiers/IDefdatenSteuernummer.h"
 #include "rules/formats/IJXValidator.h"
 #include "rules/runtime/ValidationOptions.h"
+#include "rules/verifiers/IDefdatenSteuernummer.h"
 #include "testsupport/RuleApiTestSupport.h"
 
 #include <boost/date_time/posix_time/posix_time.hpp>
@@ -23,9 +23,9 @@ namespace nubo::forms::test {
 
 namespace qr = quarinrules_54_0;
 
-// The definition data of the tests: the tax offices below are known (those of the federal office table that the
-// tests use), every state has the layout FFFF0BBBUUUUP with three district digits, and the check digit of every
-// tax number is 0.
+// The definition data of the tests: the tax offices below are known (those of the federal office table that
+// the tests use), every state has the layout FFFF0BBBUUUUP with three district digits, and the check digit of
+// every tax number is 0.
 class TestDefdaten : public qr::IDefdatenSteuernummer {
 public:
     qr::IFormatierung* getFormatierung(int32_t) override { return &layout_; }
@@ -39,9 +39,9 @@ public:
     bool isFinanzamtFuerAktenzeichen(int32_t, int32_t) override { return false; }
 
     static const std::set<int32_t>& offices() {
-        static const std::set<int32_t> known{1010, 1055, 1121, 1122, 2171, 2192, 2457, 2477, 2701, 2706, 2801,
-                                             3046, 3048, 3102, 3103, 3202, 3204, 4072, 4075, 4151, 4154, 5101,
-                                             5117, 9102};
+        static const std::set<int32_t> known{1010, 1055, 1121, 1122, 2171, 2192, 2457, 2477,
+                                             2701, 2706, 2801, 3046, 3048, 3102, 3103, 3202,
+                                             3204, 4072, 4075, 4151, 4154, 5101, 5117, 9102};
         return known;
     }
 
@@ -69,9 +69,9 @@ private:
     std::vector<std::string> noPatterns_;
 };
 
-// A tax number of the office that the definition data above accept, and a valid file number of each office above
-// in a state that identifies cases by file numbers (and of the tax-number states' offices, whose file numbers are
-// tax numbers).
+// A tax number of the office that the definition data above accept, and a valid file number of each office
+// above in a state that identifies cases by file numbers (and of the tax-number states' offices, whose file
+// numbers are tax numbers).
 inline std::string taxNumberOf(const std::string& office) { return office + "081508150"; }
 inline const std::string& fileNumberOf(const std::string& office) {
     static const std::map<std::string, std::string> numbers{
@@ -94,8 +94,8 @@ struct Value {
 };
 using Values = std::vector<Value>;
 
-// The values with the changes applied: a value of the same path and indices is replaced, an empty text removes
-// it, any other is added.
+// The values with the changes applied: a value of the same path and indices is replaced, an empty text
+// removes it, any other is added.
 inline Values with(Values values, const Values& changes) {
     for (const Value& change : changes) {
         auto same = std::find_if(values.begin(), values.end(), [&](const Value& v) {
@@ -109,10 +109,13 @@ inline Values with(Values values, const Values& changes) {
     return values;
 }
 
-// "kind ruleId path[i1,i2,...]: text"; kind "E" error, "H" hint, "I" information; the path is the anchor field's.
+// "kind ruleId path[i1,i2,...]: text"; kind "E" error, "H" hint, "I" information; the path is the anchor
+// field's.
 inline std::string lineOf(const qr::ruleapi::Finding& f) {
-    std::string line = std::string(f.kind == "Fehler" ? "E" : f.kind == "Hinweis" ? "H" : "I") + " " + f.ruleId + " " +
-                       f.path + "[";
+    std::string line = std::string(f.kind == "Fehler"    ? "E"
+                                   : f.kind == "Hinweis" ? "H"
+                                                         : "I") +
+                       " " + f.ruleId + " " + f.path + "[";
     for (std::size_t i = 0; i < f.indices.size(); ++i)
         line.append(i ? "," : "").append(std::to_string(f.indices[i]));
     return line + "]: " + f.text;
@@ -123,10 +126,10 @@ inline boost::posix_time::ptime referenceTime() {
     return boost::posix_time::ptime(boost::gregorian::date(2025, 6, 15), boost::posix_time::hours(12));
 }
 
-// Checks the payload through the form's validator with the rule kind and returns the findings of the rule ids (all
-// findings when ids is empty).
-inline std::vector<std::string> checkThrough(const qr::IJXValidator& validator, const Values& values, int regelart,
-                                             const std::set<std::string>& ids = {}) {
+// Checks the payload through the form's validator with the rule kind and returns the findings of the rule ids
+// (all findings when ids is empty).
+inline std::vector<std::string> checkThrough(const qr::IJXValidator& validator, const Values& values,
+                                             int regelart, const std::set<std::string>& ids = {}) {
     nubo::jux2::JUXDaten daten("");
     for (const Value& v : values)
         daten.addWert(nubo::jux2::JUXIdentifier(v.path, v.indices, -2), v.text);
@@ -145,4 +148,4 @@ inline std::vector<std::string> checkThrough(const qr::IJXValidator& validator, 
     return lines;
 }
 
-} // namespace nubo::forms::test
+}  // namespace nubo::forms::test

@@ -17,8 +17,8 @@ using quarinrules_54_0::ruleapi::RuleApiFixture;
 namespace qr = quarinrules_54_0;
 using States = std::vector<std::vector<int>>;
 
-// A group with two iterated levels below the section: municipalities (position 2), each with a list (position 3)
-// of parcels (position 4) that carry a number; a municipality may have its own data and no parcel.
+// A group with two iterated levels below the section: municipalities (position 2), each with a list (position
+// 3) of parcels (position 4) that carry a number; a municipality may have its own data and no parcel.
 struct Parcels : RuleApiFixture {
     Parcels() {
         form.addContainer("/GW3", {1});
@@ -29,7 +29,9 @@ struct Parcels : RuleApiFixture {
         form.addField("Land", "/GW3/Gemeinde/Daten/Land", {1, 99999, 1, 1});
         form.addField("Nr", "/GW3/Gemeinde/Liste/Stueck/Nr", {1, 99999, 1, 99999, 1});
     }
-    void parcel(int m, int p, const std::string& nr) { set(qr::RtInternalIdentifier("Nr", {1, m, 1, p, 1}, -2), nr); }
+    void parcel(int m, int p, const std::string& nr) {
+        set(qr::RtInternalIdentifier("Nr", {1, m, 1, p, 1}, -2), nr);
+    }
     void municipality(int m) { set(qr::RtInternalIdentifier("Land", {1, m, 1, 1}, -2), "BE"); }
 };
 
@@ -48,8 +50,9 @@ States visited(Parcels& f, const OuterIndices& outer) {
     return seen;
 }
 
-// Every parcel of every municipality present, municipality after municipality; a municipality without parcels is
-// visited at its first parcel position, as the levels below a level that advanced restart without a presence test.
+// Every parcel of every municipality present, municipality after municipality; a municipality without parcels
+// is visited at its first parcel position, as the levels below a level that advanced restart without a
+// presence test.
 TEST(NestedSpace, TwoIteratedLevelsVisitEveryParcelOfEveryMunicipality) {
     Parcels f;
     f.parcel(1, 1, "1");
@@ -66,9 +69,9 @@ TEST(NestedSpace, TwoIteratedLevelsVisitEveryParcelOfEveryMunicipality) {
     EXPECT_TRUE(visited(f, {0, 4}).empty());
 }
 
-// The repetition test over the parcel level groups the parcels of one municipality: its cache is cleared at the
-// first parcel of each municipality, so a number repeated in a later municipality is found and the same number in
-// two municipalities is no repetition.
+// The repetition test over the parcel level groups the parcels of one municipality: its cache is cleared at
+// the first parcel of each municipality, so a number repeated in a later municipality is found and the same
+// number in two municipalities is no repetition.
 TEST(NestedSpace, RepetitionsAreTestedPerMunicipality) {
     Parcels f;
     f.parcel(1, 1, "1");
@@ -88,4 +91,4 @@ TEST(NestedSpace, RepetitionsAreTestedPerMunicipality) {
     EXPECT_EQ(reported, (States{{1, 3, 1, 1, 1}, {1, 3, 1, 3, 1}, {1, 4, 1, 1, 1}, {1, 4, 1, 2, 1}}));
 }
 
-} // namespace
+}  // namespace

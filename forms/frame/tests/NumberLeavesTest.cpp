@@ -17,9 +17,11 @@ namespace qr = quarinrules_54_0;
 
 // A value for owner 1 of the fixture: empty text leaves it out, "-" stores a value the formal check refused.
 void put(RuleApiFixture& f, const std::string& field, int owner, const std::string& text) {
-    if (text.empty()) return;
+    if (text.empty())
+        return;
     f.set(RuleApiFixture::owner(field, owner), text == "-" ? "1" : text);
-    if (text == "-") f.refuse(RuleApiFixture::owner(field, owner));
+    if (text == "-")
+        f.refuse(RuleApiFixture::owner(field, owner));
 }
 
 TEST(NumberLeaves, SumOverTheOwners) {

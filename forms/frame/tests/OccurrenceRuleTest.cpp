@@ -22,8 +22,8 @@ protected:
         options.regelart = 0;
         check = std::make_unique<qr::CheckCommand>(nullptr, options, &form, &logger);
         store.setDaten(&daten);
-        controller_ = std::make_unique<qr::MainValidatorController>(ergebnis, store, validationLogger, options, form,
-                                                                    check.get());
+        controller_ = std::make_unique<qr::MainValidatorController>(ergebnis, store, validationLogger,
+                                                                    options, form, check.get());
         return *controller_;
     }
     std::unique_ptr<qr::CheckCommand> check;
@@ -35,8 +35,13 @@ TEST_F(OccurrenceRuleTest, UniquenessRuleReportsEveryCollidingOccurrenceAsFormal
     set(owner("Name", 2), "B");
     set(owner("Name", 3), "A");
     static const qr::FieldReferences key{nubo::forms::ref("Name@-2@1@e@1")};
-    const RuleDef def{"uniqueField", "/GW1/vk_vkEigentuemer_vk_grp_Name_unq", nubo::forms::kError, "Name", "",
-                      "uniqueIndex", 95};
+    const RuleDef def{"uniqueField",
+                      "/GW1/vk_vkEigentuemer_vk_grp_Name_unq",
+                      nubo::forms::kError,
+                      "Name",
+                      "",
+                      "uniqueIndex",
+                      95};
     nubo::forms::runRule(run(), {0}, def, Space::present({-2, 1, 1, 1}, {Iterated{2, 999}}),
                          [](Eval& x) { return x.isRepetitionNotUnique(key, {2}, 2); });
     ASSERT_EQ(ergebnis.findings.size(), 2u);
@@ -51,8 +56,13 @@ TEST_F(OccurrenceRuleTest, RequiredRuleReportsAMissingKey) {
     set(owner("Name", 2), "B");
     static const qr::FieldReferences share{nubo::forms::ref("Anteil@-2@1@e@1")};
     static const qr::FieldReferences key{nubo::forms::ref("Name@-2@1@e@1")};
-    const RuleDef def{"mandatoryField", "/GW1/Eigentuemer/vk_vkName_req", nubo::forms::kError, "Name", "",
-                      "mandatoryField", 94};
+    const RuleDef def{"mandatoryField",
+                      "/GW1/Eigentuemer/vk_vkName_req",
+                      nubo::forms::kError,
+                      "Name",
+                      "",
+                      "mandatoryField",
+                      94};
     nubo::forms::runRule(run(), {0}, def, Space::present({-2, 1, 1, 1}, {Iterated{2, 999}}),
                          [](Eval& x) { return x.isFilled(share) && x.isEmpty(key); });
     ASSERT_EQ(ergebnis.findings.size(), 1u);
@@ -60,4 +70,4 @@ TEST_F(OccurrenceRuleTest, RequiredRuleReportsAMissingKey) {
     EXPECT_EQ(ergebnis.findings[0].indices, (std::vector<int>{1, 1, 1}));
 }
 
-} // namespace
+}  // namespace

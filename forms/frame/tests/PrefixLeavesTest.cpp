@@ -14,7 +14,9 @@ using nubo::forms::Eval;
 using quarinrules_54_0::ruleapi::RuleApiFixture;
 namespace qr = quarinrules_54_0;
 
-const char* name(qr::ValidationResultType r) { return r == qr::True ? "True" : r == qr::False ? "False" : "Unknown"; }
+const char* name(qr::ValidationResultType r) {
+    return r == qr::True ? "True" : r == qr::False ? "False" : "Unknown";
+}
 
 // The leaves on the text field of the single group, with the value given ("" leaves it empty).
 struct Leaves {
@@ -37,13 +39,12 @@ TEST(PrefixLeaves, LeadingCharactersReadAsTheNumberOfThePrefix) {
         qr::ValidationResultType expected;
     };
     const std::vector<Case> cases{
-        {"3046", "30", qr::True},     {"3046", "3", qr::True},       {"3046", "3046", qr::True},
-        {"3146", "30", qr::False},    {"5917", "5", qr::True},       {"5X17", "5", qr::True},
-        {"5X17", "59", qr::False},    {"0512", "5", qr::False},      {"0512", "05", qr::True},
-        {"X112", "11", qr::False},    {"1X21", "11", qr::False},     {"2", "24", qr::False},
-        {"2457081", "2457", qr::True}, {"245", "2457", qr::False},    {"", "11", qr::False},
-        {"", "0", qr::Unknown},
-        {"Ä112", "11", qr::False},    {"11Ä2", "11", qr::True},
+        {"3046", "30", qr::True},      {"3046", "3", qr::True},    {"3046", "3046", qr::True},
+        {"3146", "30", qr::False},     {"5917", "5", qr::True},    {"5X17", "5", qr::True},
+        {"5X17", "59", qr::False},     {"0512", "5", qr::False},   {"0512", "05", qr::True},
+        {"X112", "11", qr::False},     {"1X21", "11", qr::False},  {"2", "24", qr::False},
+        {"2457081", "2457", qr::True}, {"245", "2457", qr::False}, {"", "11", qr::False},
+        {"", "0", qr::Unknown},        {"Ä112", "11", qr::False},  {"11Ä2", "11", qr::True},
     };
     for (const Case& c : cases) {
         Leaves l(c.value);
@@ -73,7 +74,8 @@ TEST(PrefixLeaves, NoneOfThePrefixesInTheirOrder) {
         EXPECT_STREQ(name(nubo::forms::leadingNumberIsNoneOf(l.x, l.text, c.prefixes)()), name(c.expected))
             << c.value;
     }
-    // A refused value is not applicable: its leading number is invalid and equals nothing, differs from nothing.
+    // A refused value is not applicable: its leading number is invalid and equals nothing, differs from
+    // nothing.
     Leaves refused("3046");
     refused.f.refuse(RuleApiFixture::lage("Text"));
     EXPECT_EQ(nubo::forms::leadingNumberIs(refused.x, refused.text, "30")(), qr::False);
@@ -100,4 +102,4 @@ TEST(PrefixLeaves, TwoTextValuesCompared) {
     }
 }
 
-} // namespace
+}  // namespace

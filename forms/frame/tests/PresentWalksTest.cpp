@@ -61,14 +61,18 @@ TEST(PresentWalks, AnyFilledAnswersAsTheFullWalk) {
         {"within a narrower range", {{"Flaeche", 1, 7, "2"}}, "Flaeche@-2@1@e@2..6@1", qr::False},
         {"a fixed part", {{"Flaeche", 1, 2, "2"}}, "Flaeche@-2@1@e@2@1", qr::True},
         {"two ranges", {{"Flaeche", 3, 7, "1"}}, "Flaeche@-2@1@1..9@1..99@1", qr::True},
-        {"two ranges, a house beyond them", {{"Flaeche", 12, 7, "1"}}, "Flaeche@-2@1@1..9@1..99@1", qr::False},
+        {"two ranges, a house beyond them",
+         {{"Flaeche", 12, 7, "1"}},
+         "Flaeche@-2@1@1..9@1..99@1",
+         qr::False},
         {"a range of houses", {{"Flaeche", 4, 1, "1"}}, "Flaeche@-2@1@2..5@1@1", qr::True},
     };
     for (const Case& c : cases) {
         Houses f;
         for (const Value& v : c.values) {
             f.set(f.at(v.field, v.house, v.part), std::string(v.text) == "-" ? "x" : v.text);
-            if (std::string(v.text) == "-") f.refuse(f.at(v.field, v.house, v.part));
+            if (std::string(v.text) == "-")
+                f.refuse(f.at(v.field, v.house, v.part));
         }
         const qr::FieldReferences refs{nubo::forms::ref(c.reference)};
         Eval x(f.controller());

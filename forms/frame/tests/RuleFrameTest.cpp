@@ -204,7 +204,8 @@ TEST(RuleFrame, ConditionsAreThreeValuedAndShortCircuit) {
     Eval x(f.controller());
     auto value = [&](qr::ValidationResultType r) { return x.holds([r](const Eval&) { return r; }); };
     auto boom = [&]() {
-        return x.holds([](const Eval&) -> qr::ValidationResultType { throw std::runtime_error("evaluated"); });
+        return x.holds(
+            [](const Eval&) -> qr::ValidationResultType { throw std::runtime_error("evaluated"); });
     };
     const auto T = qr::True, U = qr::Unknown, F = qr::False;
     struct Case {
@@ -258,19 +259,21 @@ TEST(RuleLists, UnsupportedRuleKindText) {
             nubo::forms::throwUnsupportedRegelart(kind);
             ADD_FAILURE();
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), "Regelart " + std::to_string(kind) + " wird nicht unterstuetzt.");
+            EXPECT_EQ(std::string(e.what()),
+                      "Regelart " + std::to_string(kind) + " wird nicht unterstuetzt.");
         }
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
 class ThrowingCondition : public quarinrules_54_0::IApplikationsBed {
 public:
     bool evaluate(quarinrules_54_0::IDaten*, const quarinrules_54_0::IIdentifier&,
-                  std::set<const quarinrules_54_0::IIdentifier*>&, const std::set<const quarinrules_54_0::IIdentifier*>&,
+                  std::set<const quarinrules_54_0::IIdentifier*>&,
+                  const std::set<const quarinrules_54_0::IIdentifier*>&,
                   quarinrules_54_0::ILogger*) override {
         throw std::runtime_error("Integer division by zero");
     }
@@ -298,4 +301,4 @@ TEST(RuleFrame, FailingApplicationConditionIsTheRulesEvaluationError) {
     EXPECT_NE(f.ergebnis.findings[1].text.find("Applikationsbedingung 'Unbekannt'"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

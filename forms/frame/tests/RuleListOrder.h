@@ -15,8 +15,8 @@
 
 namespace nubo::forms::test {
 
-// One entry of a list: the rule function's plain name, whether it is built (no "todo ") and the namespace it is
-// qualified with (empty for the form's own rules).
+// One entry of a list: the rule function's plain name, whether it is built (no "todo ") and the namespace it
+// is qualified with (empty for the form's own rules).
 struct ListedRule {
     std::string name;
     bool built;

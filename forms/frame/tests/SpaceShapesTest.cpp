@@ -100,16 +100,19 @@ TEST(SpaceShapes, FindingsAndAnEvaluationErrorInANestedSpace) {
     nubo::forms::runRule(f.controller(), {1}, kEntryRule, entries(),
                          [](Eval& x) { return x.isFilled(value); });
     std::vector<std::vector<int>> found;
-    for (const auto& finding : f.ergebnis.findings) found.push_back(finding.indices);
+    for (const auto& finding : f.ergebnis.findings)
+        found.push_back(finding.indices);
     EXPECT_EQ(found, (std::vector<std::vector<int>>{{1, 1, 1, 2, 1}, {1, 2, 1, 3, 1}}));
 
     Houses g;
-    for (int house = 1; house <= 4; ++house) g.entry(house, 1, 1, "1");
+    for (int house = 1; house <= 4; ++house)
+        g.entry(house, 1, 1, "1");
     std::vector<int> houses;
     nubo::forms::runRule(g.controller(), {1}, kEntryRule, entries(), [&](Eval& x) {
         return x.holds([&](const Eval& e) {
             houses.push_back(e.state().get(2));
-            if (e.state().get(2) == 3) throw std::runtime_error("kaputt");
+            if (e.state().get(2) == 3)
+                throw std::runtime_error("kaputt");
             return qr::False;
         });
     });

@@ -1,7 +1,7 @@
 #pragma once
 
-// A form's payload prepared by hand in a data store over the form's real meta data, and one rule run on it with
-// its own controller, as the dispatch lists run it.
+// A form's payload prepared by hand in a data store over the form's real meta data, and one rule run on it
+// with its own controller, as the dispatch lists run it.
 
 #include "frame/RuleFrame.h"
 
@@ -22,14 +22,17 @@ namespace qr = quarinrules_54_0;
 
 class StoredPayload {
 public:
-    explicit StoredPayload(qr::IMetaDataValidierung& validierung) : validierung_(validierung) { options.regelart = 3; }
+    explicit StoredPayload(qr::IMetaDataValidierung& validierung) : validierung_(validierung) {
+        options.regelart = 3;
+    }
 
-    // The value of the field at the indices after the running number, with its enclosing containers as the formal
-    // check records them.
+    // The value of the field at the indices after the running number, with its enclosing containers as the
+    // formal check records them.
     StoredPayload& set(const std::string& field, std::vector<int> indices, const std::string& text) {
         const qr::RtInternalIdentifier id(field, std::move(indices), -2);
         store.setValue(id, text, text);
-        std::optional<qr::RtInternalIdentifier> parent = qr::makeParentIdentifier(id, validierung_.getPfadName(field));
+        std::optional<qr::RtInternalIdentifier> parent =
+            qr::makeParentIdentifier(id, validierung_.getPfadName(field));
         while (parent && !store.hasValue(*parent)) {
             store.setValue(*parent, qr::SKIP_MARKER, qr::SKIP_MARKER);
             parent = qr::makeParentIdentifier(*parent, parent->getName());
@@ -53,13 +56,13 @@ public:
     std::vector<qr::ruleapi::Finding> run(RuleFunction rule, const OuterIndices& outer = {1}) {
         if (!controller_) {
             store.setDaten(&daten);
-            controller_ = std::make_unique<qr::MainValidatorController>(ergebnis, store, validationLogger, options,
-                                                                        validierung_, check_.get());
+            controller_ = std::make_unique<qr::MainValidatorController>(ergebnis, store, validationLogger,
+                                                                        options, validierung_, check_.get());
         }
         const std::size_t before = ergebnis.findings.size();
         rule(rules, *controller_, outer);
-        return std::vector<qr::ruleapi::Finding>(ergebnis.findings.begin() + static_cast<std::ptrdiff_t>(before),
-                                                 ergebnis.findings.end());
+        return std::vector<qr::ruleapi::Finding>(
+            ergebnis.findings.begin() + static_cast<std::ptrdiff_t>(before), ergebnis.findings.end());
     }
 
 private:
@@ -79,4 +82,4 @@ private:
     std::unique_ptr<qr::MainValidatorController> controller_;
 };
 
-} // namespace nubo::forms::test
+}  // namespace nubo::forms::test

@@ -1,8 +1,8 @@
 #pragma once
 
 // The attachments of the change notice: /Anhaenge/Anhaenge/Anhang, up to 100, each visited where present, its
-// fields at (-2, 1, 1, e, 1); and the single state of the attachment list, at which the rules over all attachments
-// stand (their findings at attachment 1).
+// fields at (-2, 1, 1, e, 1); and the single state of the attachment list, at which the rules over all
+// attachments stand (their findings at attachment 1).
 
 #include "frame/RuleFrame.h"
 

@@ -10,9 +10,10 @@ const std::string kListFile = std::string(NUBO_SOURCE_DIR) + "/forms/grundsteuer
 
 TEST(GrundsteueraendazDispatchLists, FullOrderHasTheListSizes) {
     const auto lists = nubo::forms::test::readRuleLists(kListFile);
-    const std::map<std::string, std::size_t> sizes{{"Formebene.Fehler", 7},           {"Aenderungsanzeige.Fehler", 46},
-                                                   {"Anhaenge.Fehler", 6},            {"Aenderungsanzeige.Hinweise", 30},
-                                                   {"Anhaenge.Hinweise", 1},          {"Vorkommen", 4}};
+    const std::map<std::string, std::size_t> sizes{
+        {"Formebene.Fehler", 7},  {"Aenderungsanzeige.Fehler", 46},
+        {"Anhaenge.Fehler", 6},   {"Aenderungsanzeige.Hinweise", 30},
+        {"Anhaenge.Hinweise", 1}, {"Vorkommen", 4}};
     ASSERT_EQ(lists.size(), sizes.size());
     for (const auto& [name, size] : sizes)
         EXPECT_EQ(lists.at(name).size(), size) << name;
@@ -35,4 +36,4 @@ TEST(GrundsteueraendazDispatchLists, BuiltListsFollowTheFullOrder) {
         EXPECT_EQ(named.list->size(), lists.at(named.name).size()) << named.name;
 }
 
-} // namespace
+}  // namespace

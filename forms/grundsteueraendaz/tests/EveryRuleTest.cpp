@@ -12,34 +12,64 @@ namespace {
 using namespace noticetest;
 
 void fill(Notice& n, bool refused) {
-    const std::vector<std::pair<const char*, const char*>> head{
-        {"Aenderungsstichtag", "2025"}, {"Bundesfinanzamtsnummer", "1121"}, {"StNr", "1121081508150"},
-        {"Aktenzeichen", "3046412345678901236"}};
+    const std::vector<std::pair<const char*, const char*>> head{{"Aenderungsstichtag", "2025"},
+                                                                {"Bundesfinanzamtsnummer", "1121"},
+                                                                {"StNr", "1121081508150"},
+                                                                {"Aktenzeichen", "3046412345678901236"}};
     for (const auto& [field, text] : head)
         n.set(field, {1, 1}, text);
     const std::vector<std::pair<const char*, const char*>> fields{
-        {"AnredeId_0", "03"},       {"Vorname_Firma1_0", "Erika"}, {"Name_Firma2_0", "Mustermann"},
-        {"Geburtsdatum", "01.01.1970"}, {"IdNr", "86095742719"},   {"Str_0", "Hauptstraße"},
-        {"HausNr_0", "12"},         {"HausNrZu_0", "a"},           {"Plz_0", "10115"},
-        {"Postfach_0", "1234"},     {"Ort_0", "Berlin"},           {"AuslPlz_0", "1010"},
-        {"StaatId_0", "008"},       {"Eigenschaft_Anzeigepflichtige_Entitaet", "1"},
-        {"Str_2", "Hauptstraße"},   {"HausNr_2", "12"},            {"HausNrZu_2", "a"},
-        {"Plz_2", "10115"},         {"Ort_2", "Berlin"},           {"Aenderungsbeschreibung_Freitext", "Text"}};
+        {"AnredeId_0", "03"},
+        {"Vorname_Firma1_0", "Erika"},
+        {"Name_Firma2_0", "Mustermann"},
+        {"Geburtsdatum", "01.01.1970"},
+        {"IdNr", "86095742719"},
+        {"Str_0", "Hauptstraße"},
+        {"HausNr_0", "12"},
+        {"HausNrZu_0", "a"},
+        {"Plz_0", "10115"},
+        {"Postfach_0", "1234"},
+        {"Ort_0", "Berlin"},
+        {"AuslPlz_0", "1010"},
+        {"StaatId_0", "008"},
+        {"Eigenschaft_Anzeigepflichtige_Entitaet", "1"},
+        {"Str_2", "Hauptstraße"},
+        {"HausNr_2", "12"},
+        {"HausNrZu_2", "a"},
+        {"Plz_2", "10115"},
+        {"Ort_2", "Berlin"},
+        {"Aenderungsbeschreibung_Freitext", "Text"}};
     for (const auto& [field, text] : fields)
         n.set(field, {1, 1, 1}, text);
-    const std::vector<std::pair<const char*, const char*>> agent{
-        {"Auswahl_Empfangsvollmacht", "3"}, {"AnredeId_1", "02"},   {"Titel_1", "Dr."},     {"Vorname_Firma1_1", "Max"},
-        {"Name_Firma2_1", "Muster"},        {"Str_1", "Ring"},      {"HausNr_1", "4"},      {"HausNrZu_1", "a"},
-        {"Plz_1", "10117"},                 {"Postfach_1", "12"},   {"Ort_1", "Berlin"},    {"AuslPlz_1", "1010"},
-        {"StaatId_1", "008"},               {"Tel_1", "0301234"},   {"Empfangsbev_nach_AO", "1"}};
+    const std::vector<std::pair<const char*, const char*>> agent{{"Auswahl_Empfangsvollmacht", "3"},
+                                                                 {"AnredeId_1", "02"},
+                                                                 {"Titel_1", "Dr."},
+                                                                 {"Vorname_Firma1_1", "Max"},
+                                                                 {"Name_Firma2_1", "Muster"},
+                                                                 {"Str_1", "Ring"},
+                                                                 {"HausNr_1", "4"},
+                                                                 {"HausNrZu_1", "a"},
+                                                                 {"Plz_1", "10117"},
+                                                                 {"Postfach_1", "12"},
+                                                                 {"Ort_1", "Berlin"},
+                                                                 {"AuslPlz_1", "1010"},
+                                                                 {"StaatId_1", "008"},
+                                                                 {"Tel_1", "0301234"},
+                                                                 {"Empfangsbev_nach_AO", "1"}};
     for (const auto& [field, text] : agent)
         n.set(field, {1, 1, 1}, text);
-    const std::vector<std::pair<const char*, const char*>> deeper{
-        {"Name", "Kanzlei"},    {"Str_HausNr", "Ring 4"},     {"Plz_Ort", "10117 Berlin"},
-        {"Tel_2", "0301234"},   {"Mandantennr", "77"},        {"Steuerberatung", "X"},
-        {"Grundvermoegen", "X"}, {"LuF", "X"},                {"Tatsaechliche_Verhaeltnisse", "X"},
-        {"Neu_Ermaessigung_Steuermesszahl", "X"},             {"Sonstige_Aenderungen", "X"},
-        {"RueckmeldungGewuenscht", "true"}};
+    const std::vector<std::pair<const char*, const char*>> deeper{{"Name", "Kanzlei"},
+                                                                  {"Str_HausNr", "Ring 4"},
+                                                                  {"Plz_Ort", "10117 Berlin"},
+                                                                  {"Tel_2", "0301234"},
+                                                                  {"Mandantennr", "77"},
+                                                                  {"Steuerberatung", "X"},
+                                                                  {"Grundvermoegen", "X"},
+                                                                  {"LuF", "X"},
+                                                                  {"Tatsaechliche_Verhaeltnisse", "X"},
+                                                                  {"Neu_Ermaessigung_Steuermesszahl", "X"},
+                                                                  {"Sonstige_Aenderungen", "X"},
+                                                                  {"RueckmeldungGewuenscht", "true"}};
     for (const auto& [field, text] : deeper)
         n.set(field, {1, 1, 1, 1}, text);
     for (int e = 1; e <= 3; ++e) {
@@ -73,7 +103,8 @@ TEST(EveryNoticeRule, OnEmptyAndFullNotices) {
                 EXPECT_NO_THROW(findings = n.run(rule.function, {0})) << rule.name;
                 EXPECT_NO_THROW(n.run(rule.function, {1})) << rule.name;
                 for (const auto& f : findings)
-                    EXPECT_EQ(f.text.find("Es trat ein Fehler"), std::string::npos) << rule.name << ": " << f.text;
+                    EXPECT_EQ(f.text.find("Es trat ein Fehler"), std::string::npos)
+                        << rule.name << ": " << f.text;
             }
         }
     }

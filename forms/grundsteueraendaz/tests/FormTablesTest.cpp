@@ -2,8 +2,8 @@
 #include "grundsteueraendaz/MetaTables.h"
 #include "grundsteueraendaz/Meta_nubo_grundsteueraendaz_2.h"
 
-#include "rules/runtime/FormatDefinitionString.h"
 #include "rules/payload/IMetaContainer.h"
+#include "rules/runtime/FormatDefinitionString.h"
 
 #include <gtest/gtest.h>
 
@@ -89,10 +89,11 @@ TEST(GrundsteueraendazMeta, ModelFromTheTables) {
     EXPECT_EQ(boost::any_cast<std::string>(meta->getWert("Version")), "8.0");
     EXPECT_EQ(boost::any_cast<std::string>(meta->getWert("AnhaengeVersion")), "3");
     EXPECT_TRUE(boost::any_cast<bool>(meta->getWert("IndexFields")));
-    const auto& top = boost::any_cast<const std::vector<const qr::IMetaContainer*>&>(meta->getWert("ContainerListe"));
+    const auto& top =
+        boost::any_cast<const std::vector<const qr::IMetaContainer*>&>(meta->getWert("ContainerListe"));
     ASSERT_EQ(top.size(), 2u);
     EXPECT_EQ(top[0]->getName(), "Aenderungsanzeige");
     EXPECT_EQ(top[1]->getName(), "Anhaenge");
 }
 
-} // namespace
+}  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-// Change notices through the change notice's validator: the fields of its sections, a complete notice, and tables
-// of changes to it with the findings they give.
+// Change notices through the change notice's validator: the fields of its sections, a complete notice, and
+// tables of changes to it with the findings they give.
 
 #include "grundsteueraendaz/JXValidator_nubo_grundsteueraendaz_2.h"
 
@@ -27,8 +27,8 @@ using nubo::forms::test::Value;
 using nubo::forms::test::Values;
 using nubo::forms::test::with;
 
-// A field of the head data, of the person obliged to notify (its element name, without the "_0" of the field),
-// of the location (without "_2"), of the description of the change, and of attachment e.
+// A field of the head data, of the person obliged to notify (its element name, without the "_0" of the
+// field), of the location (without "_2"), of the description of the change, and of attachment e.
 inline Value notice(const std::string& field, const std::string& text) {
     return {"/Aenderungsanzeige/" + field, {1, 1}, text};
 }
@@ -55,9 +55,9 @@ inline Value attachment(int e, const std::string& field, const std::string& text
     return {"/Anhaenge/Anhaenge/Anhang/" + field, {1, 1, e, 1}, text};
 }
 
-// A complete notice to the Berlin office 1121 under one of its tax numbers (the office number copied in from the
-// recipient as the pipeline does): a natural person with identification number and street address, the location
-// with street, house number, postcode and town, another kind of change and its description.
+// A complete notice to the Berlin office 1121 under one of its tax numbers (the office number copied in from
+// the recipient as the pipeline does): a natural person with identification number and street address, the
+// location with street, house number, postcode and town, another kind of change and its description.
 inline Values completeNotice() {
     return {notice("Aenderungsstichtag", "2025"),
             notice("Bundesfinanzamtsnummer", "1121"),
@@ -79,8 +79,10 @@ inline Values completeNotice() {
             description("Anbau einer Garage")};
 }
 
-// Checks the notice with the rule kind and returns the findings of the rule ids (all findings when ids is empty).
-inline std::vector<std::string> check(const Values& values, int regelart, const std::set<std::string>& ids = {}) {
+// Checks the notice with the rule kind and returns the findings of the rule ids (all findings when ids is
+// empty).
+inline std::vector<std::string> check(const Values& values, int regelart,
+                                      const std::set<std::string>& ids = {}) {
     static const nubo_grundsteueraendaz_2::JXValidator_nubo_grundsteueraendaz_2 validator;
     return nubo::forms::test::checkThrough(validator, values, regelart, ids);
 }
@@ -97,8 +99,8 @@ inline void runCases(const std::vector<Case>& cases, const std::set<std::string>
         EXPECT_EQ(check(with(completeNotice(), c.changes), regelart, ids), c.expected) << c.name;
 }
 
-// A change notice prepared by hand in a data store, for a rule on its own: values the formal check would refuse,
-// and data that other rules would mark before it runs.
+// A change notice prepared by hand in a data store, for a rule on its own: values the formal check would
+// refuse, and data that other rules would mark before it runs.
 class Notice : public nubo::forms::test::StoredPayload {
 public:
     Notice() : StoredPayload(validierung()) {}

@@ -38,10 +38,11 @@ TEST(GrundsteueraendazValidator, ShellRunsEveryRuleKind) {
     options.regelart = 4;
     EXPECT_THROW(validator->checkAll(daten, {}, ergebnis, options, logger), std::runtime_error);
     ASSERT_FALSE(logger.lines.empty());
-    EXPECT_EQ(logger.lines.back(),
-              "error:Unerwarteter Fehler in Validator_nubo_grundsteueraendaz_2::checkAll(): Regelart 4 wird nicht "
-              "unterstuetzt.");
+    EXPECT_EQ(
+        logger.lines.back(),
+        "error:Unerwarteter Fehler in Validator_nubo_grundsteueraendaz_2::checkAll(): Regelart 4 wird nicht "
+        "unterstuetzt.");
     az::ReleaseJXValidator_nubo_grundsteueraendaz_2(validator);
 }
 
-} // namespace
+}  // namespace

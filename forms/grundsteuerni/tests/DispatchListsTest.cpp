@@ -112,7 +112,8 @@ const std::map<std::string, std::string> kRows{
 std::vector<std::string> rowsOf(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> rows;
-    for (std::string row; in >> row;) rows.push_back(row);
+    for (std::string row; in >> row;)
+        rows.push_back(row);
     return rows;
 }
 
@@ -156,7 +157,8 @@ TEST(GrundsteuerNIDispatchLists, OrderAndOwnerOfEveryRow) {
                                                    {"Vorkommen.Eigentuemer", 3},
                                                    {"Vorkommen.GemarkungFlur", 3},
                                                    {"Vorkommen.Flurstuecke", 3}};
-    for (const auto& [name, size] : sizes) EXPECT_EQ(lists.at(name).size(), size) << name;
+    for (const auto& [name, size] : sizes)
+        EXPECT_EQ(lists.at(name).size(), size) << name;
 }
 
 TEST(GrundsteuerNIDispatchLists, BuiltListsFollowTheFullOrder) {
@@ -174,7 +176,8 @@ TEST(GrundsteuerNIDispatchLists, BuiltListsFollowTheFullOrder) {
 TEST(GrundsteuerNIDispatchLists, SharedRulesAreBuiltWithTheFederalForm) {
     std::map<std::string, bool> federal;
     for (const auto& [name, rules] : nubo::forms::test::readListedRules(kFederalListFile))
-        for (const ListedRule& rule : rules) federal[rule.name] = rule.built;
+        for (const ListedRule& rule : rules)
+            federal[rule.name] = rule.built;
     std::size_t shared = 0;
     for (const auto& [name, rules] : nubo::forms::test::readListedRules(kListFile))
         for (const ListedRule& rule : rules)
@@ -190,13 +193,15 @@ TEST(GrundsteuerNIDispatchLists, SharedRulesAreBuiltWithTheFederalForm) {
 std::vector<std::string> rulesRun(const TracingLogger& logger) {
     std::vector<std::string> names;
     for (const std::string& line : logger.lines)
-        if (line.rfind("trace:mvk_", 0) == 0) names.push_back(line.substr(6, line.find(':', 6) - 6));
+        if (line.rfind("trace:mvk_", 0) == 0)
+            names.push_back(line.substr(6, line.find(':', 6) - 6));
     return names;
 }
 
 const nubo::forms::RuleList& list(const std::string& name) {
     for (const auto& named : nubo_grundsteuerni_2::namedRuleLists())
-        if (name == named.name) return *named.list;
+        if (name == named.name)
+            return *named.list;
     throw std::logic_error("no list " + name);
 }
 
@@ -215,7 +220,8 @@ std::vector<std::string> expectedRules(const std::vector<std::string>& lists) {
 void addSections(Declaration& d, bool agriculture) {
     d.add("/GW1/Lage/E7401124", {1, 1, 1}, "Lange Straße");
     d.add("/GW2/Ang_Grund/Zusaetzliche_Angaben/E7422350", {1, 1, 1, 1}, "12");
-    if (agriculture) d.add("/GW3/Ang_Befreiung/Gesamt/E7431362", {1, 1, 1, 1}, "6");
+    if (agriculture)
+        d.add("/GW3/Ang_Befreiung/Gesamt/E7431362", {1, 1, 1, 1}, "6");
     d.add("/GW3A/Landw_Nutzung/E7402211", {1, 1, 1}, "5");
     d.add("/Vorsatz/Unterfallart", {1, 1}, "88");
 }

@@ -20,7 +20,8 @@ void reductionEntries(Store& store, const std::vector<std::string>& codes) {
     for (std::size_t j = 0; j < codes.size(); ++j) {
         const int entry = static_cast<int>(j + 1);
         store.set("E7422001", {1, 1, 1, entry, 1}, "40");
-        if (!codes[j].empty()) store.set("E7422003", {1, 1, 1, entry, 1}, codes[j]);
+        if (!codes[j].empty())
+            store.set("E7422003", {1, 1, 1, entry, 1}, codes[j]);
     }
 }
 
@@ -53,8 +54,10 @@ TEST(GrundsteuerNIFilterConditions, ReductionCodes) {
         nubo::forms::OneOfFilter company(&store.controller(), &code, filters::kCodesWohnungsbaugesellschaft);
         std::vector<int> keptBySubsidy, keptByCompany;
         for (int entry = 1; entry <= static_cast<int>(c.codes.size()); ++entry) {
-            if (subsidy(entryState(entry))) keptBySubsidy.push_back(entry);
-            if (company(entryState(entry))) keptByCompany.push_back(entry);
+            if (subsidy(entryState(entry)))
+                keptBySubsidy.push_back(entry);
+            if (company(entryState(entry)))
+                keptByCompany.push_back(entry);
         }
         EXPECT_EQ(keptBySubsidy, c.housingSubsidy) << c.codes.front();
         EXPECT_EQ(keptByCompany, c.housingCompany) << c.codes.front();
@@ -87,13 +90,15 @@ TEST(GrundsteuerNIFilterConditions, MunicipalitiesInLowerSaxony) {
         for (std::size_t i = 0; i < c.states.size(); ++i) {
             const int entry = static_cast<int>(i + 1);
             store.set("E7402118", {1, entry, 1, 1}, "Hildesheim");
-            if (!c.states[i].empty()) store.set("Bundesland_GW3", {1, entry, 1, 1}, c.states[i]);
+            if (!c.states[i].empty())
+                store.set("Bundesland_GW3", {1, entry, 1, 1}, c.states[i]);
         }
         const qr::FieldReference state = ref(filters::kStateOfMunicipality);
         nubo::forms::EqualsFilter lowerSaxony(&store.controller(), &state, filters::kNiedersachsen);
         std::vector<int> kept;
         for (int entry = 1; entry <= static_cast<int>(c.states.size()); ++entry)
-            if (lowerSaxony(qr::IterationState({-2, 1, entry, 1, 1}, std::string()))) kept.push_back(entry);
+            if (lowerSaxony(qr::IterationState({-2, 1, entry, 1, 1}, std::string())))
+                kept.push_back(entry);
         EXPECT_EQ(kept, c.kept) << c.states.front();
         // GW3_306_NI asks whether no municipality entry lies in Lower Saxony.
         const qr::FieldReference inLowerSaxony = ref(filters::kStatesOfAllMunicipalities, &lowerSaxony);

@@ -20,19 +20,22 @@ namespace qr = quarinrules_54_0;
 
 const qr::ContainerEintrag* container(const std::string& path) {
     for (const qr::ContainerEintrag* c = ni::kContainerTabelle; c->pfad; ++c)
-        if (path == c->pfad) return c;
+        if (path == c->pfad)
+            return c;
     return nullptr;
 }
 
 const qr::FeldEintrag* field(const std::string& id) {
     for (const qr::FeldEintrag* f = ni::kFeldTabelle; f->pfad; ++f)
-        if (id == f->uniqueName) return f;
+        if (id == f->uniqueName)
+            return f;
     return nullptr;
 }
 
 TEST(GrundsteuerNITables, GeneratedTablesHoldTheCounts) {
     std::size_t containers = 0;
-    while (ni::kContainerTabelle[containers].pfad) ++containers;
+    while (ni::kContainerTabelle[containers].pfad)
+        ++containers;
     EXPECT_EQ(containers, 61u);
     std::size_t fields = 0;
     std::set<const void*> records;
@@ -79,9 +82,12 @@ TEST(GrundsteuerNITables, ContainersAndFields) {
                  "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/FlurstueckNr");
     std::vector<std::string> keyFields, transient, annotated;
     for (const qr::FeldEintrag* f = ni::kFeldTabelle; f->pfad; ++f) {
-        if (f->indexField) keyFields.push_back(f->uniqueName);
-        if (f->transientField) transient.push_back(f->uniqueName);
-        if (f->annotationen) annotated.push_back(f->uniqueName);
+        if (f->indexField)
+            keyFields.push_back(f->uniqueName);
+        if (f->transientField)
+            transient.push_back(f->uniqueName);
+        if (f->annotationen)
+            annotated.push_back(f->uniqueName);
     }
     EXPECT_EQ(keyFields, (std::vector<std::string>{"Beteiligter", "FlurstueckNr_0", "FlurstueckNr_1"}));
     EXPECT_EQ(transient, (std::vector<std::string>{"Bundesfinanzamtsnummer"}));
@@ -153,7 +159,8 @@ TEST(GrundsteuerNIMeta, ModelFromTheTables) {
     const auto& top =
         boost::any_cast<const std::vector<const qr::IMetaContainer*>&>(meta->getWert("ContainerListe"));
     std::vector<std::string> names;
-    for (const auto* c : top) names.push_back(c->getName());
+    for (const auto* c : top)
+        names.push_back(c->getName());
     EXPECT_EQ(names, (std::vector<std::string>{"GW1", "GW2", "GW3", "GW3A", "Vorsatz"}));
 }
 
@@ -167,7 +174,8 @@ std::string displayText(const std::string& fieldId, const std::string& code) {
     const auto& texts = boost::any_cast<const std::vector<std::string>&>(
         format->getParameter("EnumerationOberflaechenwerte"));
     for (std::size_t i = 0; i < codes.size(); ++i)
-        if (codes[i] == code) return texts.at(i);
+        if (codes[i] == code)
+            return texts.at(i);
     return "(kein Code " + code + ")";
 }
 

@@ -23,7 +23,8 @@ std::string indexPath(const std::string& path, const std::vector<int>& indices) 
     std::size_t from = 1, level = 0;
     while (from < path.size()) {
         std::size_t to = path.find('/', from);
-        if (to == std::string::npos) to = path.size();
+        if (to == std::string::npos)
+            to = path.size();
         out += "/" + path.substr(from, to - from) + "[" + std::to_string(indices.at(level++)) + "]";
         from = to + 1;
     }
@@ -131,7 +132,8 @@ TEST(GrundsteuerNIFormalCheck, ValuesOfTheFormats) {
         if (!c.error.empty()) {
             std::string text = c.error;
             const std::size_t at = text.find("$F$");
-            if (at != std::string::npos) text.replace(at, 3, indexPath(c.path, c.indices));
+            if (at != std::string::npos)
+                text.replace(at, 3, indexPath(c.path, c.indices));
             expected.push_back(text);
         }
         EXPECT_EQ(errors, expected) << c.path << " " << c.value;

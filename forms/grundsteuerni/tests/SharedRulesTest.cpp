@@ -29,7 +29,8 @@ std::string validValue(const qr::FeldEintrag& f) {
         {"Zeitraum", "2022"},         {"E7401121", "31134"},        {"AbsPlz", "31134"},
         {"E7423510", "Braunschweig"}, {"E7402118", "Braunschweig"}, {"E7423511", "Braunschweig"},
         {"E7402119", "Braunschweig"}, {"E7402111", "030101"},       {"TeleNummer", "AB1"}};
-    if (const auto it = fixed.find(f.uniqueName); it != fixed.end()) return it->second;
+    if (const auto it = fixed.find(f.uniqueName); it != fixed.end())
+        return it->second;
     switch (f.formatTyp) {
         case 0: {
             const auto* r = static_cast<const qr::FormatDatenZahl*>(f.formatDaten);
@@ -42,7 +43,8 @@ std::string validValue(const qr::FeldEintrag& f) {
                                                                       {"S|A", "S"},
                                                                       {"INTERNET|PK", "INTERNET"}};
             const std::string pattern = r->muster ? r->muster : "";
-            if (const auto it = byPattern.find(pattern); it != byPattern.end()) return it->second;
+            if (const auto it = byPattern.find(pattern); it != byPattern.end())
+                return it->second;
             const std::size_t length = static_cast<std::size_t>(std::max(r->minLaengeParameter, 1));
             return std::string(length, pattern.empty() ? 'a' : '1');
         }
@@ -84,7 +86,8 @@ TEST(GrundsteuerNISharedRules, RunOnAFullDeclarationWithoutEvaluationError) {
     for (const auto& [name, rules] : nubo::forms::test::readListedRules(std::string(NUBO_SOURCE_DIR) +
                                                                         "/forms/grundsteuerni/RuleLists.txt"))
         for (const auto& rule : rules)
-            if (rule.built && rule.qualifier == "nubo_grundsteuerwert_2") shared.insert(rule.name);
+            if (rule.built && rule.qualifier == "nubo_grundsteuerwert_2")
+                shared.insert(rule.name);
     ASSERT_FALSE(shared.empty());
 
     Declaration d;
@@ -94,8 +97,10 @@ TEST(GrundsteuerNISharedRules, RunOnAFullDeclarationWithoutEvaluationError) {
     const auto& findings = d.check(3);
     std::set<std::string> ran;
     for (const std::string& line : logger.lines)
-        if (line.rfind("trace:mvk_", 0) == 0) ran.insert(line.substr(6, line.find_first_of("(:", 6) - 6));
-    for (const std::string& rule : shared) EXPECT_TRUE(ran.count(rule)) << rule << " did not run";
+        if (line.rfind("trace:mvk_", 0) == 0)
+            ran.insert(line.substr(6, line.find_first_of("(:", 6) - 6));
+    for (const std::string& rule : shared)
+        EXPECT_TRUE(ran.count(rule)) << rule << " did not run";
     for (const auto& f : findings) {
         EXPECT_NE(f.rulePath, "formalePruefung") << f.path << ": " << f.text;
         EXPECT_EQ(f.text.rfind("Es trat ein Fehler beim Auswerten", 0), std::string::npos)

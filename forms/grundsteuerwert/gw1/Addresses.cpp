@@ -1,7 +1,7 @@
-// The postal addresses of the main form GW1 (receiving proxy, community, owners and their legal representatives)
-// and of the property annex GW2 (the party obliged by a heritable building right). Five checks, each once per
-// section: suffix only with a house number (A), a postcode (B), a complete foreign address (C), a town (D), and
-// only one kind of address (E).
+// The postal addresses of the main form GW1 (receiving proxy, community, owners and their legal
+// representatives) and of the property annex GW2 (the party obliged by a heritable building right). Five
+// checks, each once per section: suffix only with a house number (A), a postcode (B), a complete foreign
+// address (C), a town (D), and only one kind of address (E).
 
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw1/Sections.h"
@@ -17,9 +17,9 @@ namespace {
 
 // When a section's address is expected (templates B and D).
 enum class Expected {
-    kAlways,             // any existing section
-    kWithOtherFields,    // only when another address field is filled
-    kByOwnershipRelation // by the ownership relation: for "4" only with another address field, else always
+    kAlways,              // any existing section
+    kWithOtherFields,     // only when another address field is filled
+    kByOwnershipRelation  // by the ownership relation: for "4" only with another address field, else always
 };
 
 // The address of a section: the ids of its fields.
@@ -37,16 +37,30 @@ struct AddressSection {
 };
 
 const AddressSection kReceivingProxy{&kEmpfangsv, Expected::kAlways, "E7404624", "E7404625", "E7404626",
-                                     "E7404640", "E7404627", "E7404622", "E7412802", "E7404630"};
-const AddressSection kCommunity{&kGemeinschaften, Expected::kWithOtherFields, "E7413501", "E7413601", "E7414526",
-                                "E7413701", "E7413702", "E7413703", "E7403901", "E7413801"};
-const AddressSection kOwner{&kEigentuemer, Expected::kByOwnershipRelation, "E7404524", "E7404525", "E7404526",
-                            "E7404540", "E7404527", "E7404522", "E7404520", "E7404530"};
+                                     "E7404640",  "E7404627",        "E7404622", "E7412802", "E7404630"};
+const AddressSection kCommunity{&kGemeinschaften, Expected::kWithOtherFields,
+                                "E7413501",       "E7413601",
+                                "E7414526",       "E7413701",
+                                "E7413702",       "E7413703",
+                                "E7403901",       "E7413801"};
+const AddressSection kOwner{&kEigentuemer, Expected::kByOwnershipRelation,
+                            "E7404524",    "E7404525",
+                            "E7404526",    "E7404540",
+                            "E7404527",    "E7404522",
+                            "E7404520",    "E7404530"};
 const AddressSection kRepresentative{&kGesVertreter, Expected::kAlways, "E7415401", "E7415501", "E7415502",
-                                     "E7415601", "E7415602", "E7415603", "E7415702", "E7415701"};
+                                     "E7415601",     "E7415602",        "E7415603", "E7415702", "E7415701"};
 
-const AddressSection kObligedParty{&gw2::kAnschrErbauverpflicht, Expected::kAlways, "E7424101", "E7424201",
-                                   "E7424202", "E7424301", "E7424302", "E7424303", "E7434401", "E7434402"};
+const AddressSection kObligedParty{&gw2::kAnschrErbauverpflicht,
+                                   Expected::kAlways,
+                                   "E7424101",
+                                   "E7424201",
+                                   "E7424202",
+                                   "E7424301",
+                                   "E7424302",
+                                   "E7424303",
+                                   "E7434401",
+                                   "E7434402"};
 
 // References to fields of the address's section.
 FieldReferences refs(const AddressSection& s, std::initializer_list<const char*> ids) {
@@ -69,7 +83,8 @@ const AddressRule kSuffixRules[] = {
     {{"GW1_027", "/GW1/Empfangsv/GW1_027", kError, "E7404626", kSuffixMessage}, &kReceivingProxy},
     {{"GW1_036", "/GW1/Ang_Gemeinschaften/GW1_036", kError, "E7414526", kSuffixMessage}, &kCommunity},
     {{"GW1_044", "/GW1/Eigentuemer/GW1_044", kError, "E7404526", kSuffixMessage}, &kOwner},
-    {{"GW1_057", "/GW1/Eigentuemer/Ges_Vertreter/GW1_057", kError, "E7415502", kSuffixMessage}, &kRepresentative},
+    {{"GW1_057", "/GW1/Eigentuemer/Ges_Vertreter/GW1_057", kError, "E7415502", kSuffixMessage},
+     &kRepresentative},
     {{"GW2_031", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/GW2_031", kError, "E7424202", kSuffixMessage},
      &kObligedParty},
 };
@@ -110,21 +125,26 @@ const AddressRule kPostcodeRules[] = {
       "Postleitzahl (Ausland) angegeben werden."},
      &kReceivingProxy},
     {{"GW1_037", "/GW1/Ang_Gemeinschaften/GW1_037", kError, "E7413701",
-      "Bei der Adresse der Gemeinschaft muss die Postleitzahl (Inland) beziehungsweise die Postleitzahl (Ausland) "
+      "Bei der Adresse der Gemeinschaft muss die Postleitzahl (Inland) beziehungsweise die Postleitzahl "
+      "(Ausland) "
       "angegeben werden."},
      &kCommunity},
     {{"GW1_045", "/GW1/Eigentuemer/GW1_045", kError, "E7404540",
-      "Bei der Adresse des Eigentümers / der Eigentümerin beziehungsweise des Miteigentümers / der Miteigentümerin "
-      "beziehungsweise des Erbbauberechtigten beziehungsweise des/der Beteiligten muss die Postleitzahl (Inland) "
+      "Bei der Adresse des Eigentümers / der Eigentümerin beziehungsweise des Miteigentümers / der "
+      "Miteigentümerin "
+      "beziehungsweise des Erbbauberechtigten beziehungsweise des/der Beteiligten muss die Postleitzahl "
+      "(Inland) "
       "beziehungsweise die Postleitzahl (Ausland) angegeben werden."},
      &kOwner},
     {{"GW1_058", "/GW1/Eigentuemer/Ges_Vertreter/GW1_058", kError, "E7415601",
-      "Bei der Adresse des gesetzlichen Vertreters / der gesetzlichen Vertreterin muss die Postleitzahl (Inland) "
+      "Bei der Adresse des gesetzlichen Vertreters / der gesetzlichen Vertreterin muss die Postleitzahl "
+      "(Inland) "
       "beziehungsweise die Postleitzahl (Ausland) angegeben werden."},
      &kRepresentative},
     {{"GW2_032", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/GW2_032", kError, "E7424301",
       "Bei der Adresse des/der Erbbauverpflichteten beziehungsweise des (wirtschaftlichen) Eigentümers / der "
-      "(wirtschaftlichen) Eigentümerin des Gebäudes auf fremdem Grund und Boden muss die Postleitzahl angegeben "
+      "(wirtschaftlichen) Eigentümerin des Gebäudes auf fremdem Grund und Boden muss die Postleitzahl "
+      "angegeben "
       "werden."},
      &kObligedParty},
 };
@@ -149,27 +169,41 @@ const ForeignAddressRule kForeignAddressRules[] = {
     {{"GW1_029", "/GW1/Empfangsv/GW1_029", kError, "E7404630",
       "Bei der Adresse des/der Empfangsbevollmächtigten wurde eine Auslandsanschrift erklärt. Bei einer "
       "Auslandsanschrift müssen die Postleitzahl (Ausland) und das Land (Ausland) angegeben werden."},
-     &kReceivingProxy, "E7412802", "E7404630"},
+     &kReceivingProxy,
+     "E7412802",
+     "E7404630"},
     {{"GW1_038", "/GW1/Ang_Gemeinschaften/GW1_038", kError, "E7413801",
-      "Bei der Adresse der Gemeinschaft wurde eine Auslandsanschrift erklärt. Bei einer Auslandsanschrift müssen die "
+      "Bei der Adresse der Gemeinschaft wurde eine Auslandsanschrift erklärt. Bei einer Auslandsanschrift "
+      "müssen die "
       "Postleitzahl (Ausland) und das Land (Ausland) angegeben werden."},
-     &kCommunity, "E7403901", "E7413801"},
+     &kCommunity,
+     "E7403901",
+     "E7413801"},
     {{"GW1_046", "/GW1/Eigentuemer/GW1_046", kError, "E7404530",
       "Bei der Adresse des Eigentümers / der Eigentümerin beziehungsweise des/der Beteiligten wurde eine "
       "Auslandsanschrift erklärt. Bei einer Auslandsanschrift müssen die Postleitzahl (Ausland) und das Land "
       "(Ausland) angegeben werden."},
-     &kOwner, "E7404520", "E7404530"},
+     &kOwner,
+     "E7404520",
+     "E7404530"},
     {{"GW1_059", "/GW1/Eigentuemer/Ges_Vertreter/GW1_059", kError, "E7415702",
-      "Bei der Adresse des gesetzlichen Vertreters / der gesetzlichen Vertreterin wurde eine Auslandsanschrift "
-      "erklärt. Bei einer Auslandsanschrift müssen die Postleitzahl (Ausland) und das Land (Ausland) angegeben "
+      "Bei der Adresse des gesetzlichen Vertreters / der gesetzlichen Vertreterin wurde eine "
+      "Auslandsanschrift "
+      "erklärt. Bei einer Auslandsanschrift müssen die Postleitzahl (Ausland) und das Land (Ausland) "
+      "angegeben "
       "werden."},
-     &kRepresentative, "E7415701", "E7415702"},
+     &kRepresentative,
+     "E7415701",
+     "E7415702"},
     {{"GW2_050", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/GW2_050", kError, "E7434401",
       "Bei der Adresse des/der Erbbauverpflichteten beziehungsweise des (wirtschaftlichen) Eigentümers/der "
       "(wirtschaftlichen) Eigentümerin des Gebäudes auf fremdem Grund und Boden wurde eine Auslandsanschrift "
-      "erklärt. Bei einer Auslandsanschrift müssen die Postleitzahl (Ausland) und das Land (Ausland) angegeben "
+      "erklärt. Bei einer Auslandsanschrift müssen die Postleitzahl (Ausland) und das Land (Ausland) "
+      "angegeben "
       "werden."},
-     &kObligedParty, "E7434401", "E7434402"},
+     &kObligedParty,
+     "E7434401",
+     "E7434402"},
 };
 
 void foreignAddressIncomplete(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
@@ -202,9 +236,9 @@ const AddressRule kTownRules[] = {
 void townRequired(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
     const AddressRule& r = familyMember(kTownRules, id);
     const AddressSection& s = *r.address;
-    requiredAddressPart(c, outer, r, refs(s, {s.town}),
-                        refs(s, {s.street, s.houseNumber, s.suffix, s.postcode, s.postBox, s.foreignPostcode,
-                                 s.country}));
+    requiredAddressPart(
+        c, outer, r, refs(s, {s.town}),
+        refs(s, {s.street, s.houseNumber, s.suffix, s.postcode, s.postBox, s.foreignPostcode, s.country}));
 }
 
 // Template E: the section exists and mixes a street address, a post box, a foreign address or a domestic
@@ -220,7 +254,8 @@ const AddressRule kOneAddressRules[] = {
     {{"GW1_061", "/GW1/Eigentuemer/Ges_Vertreter/GW1_061", kError, "E7415401", kOneAddressMessage},
      &kRepresentative},
     {{"GW2_036", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/GW2_036", kError, "E7424101",
-      "Bitte geben Sie nur genau eine Adresse des/der Erbbauverpflichteten beziehungsweise des (wirtschaftlichen) "
+      "Bitte geben Sie nur genau eine Adresse des/der Erbbauverpflichteten beziehungsweise des "
+      "(wirtschaftlichen) "
       "Eigentümers/der (wirtschaftlichen) Eigentümerin des Gebäudes auf fremdem Grund und Boden an (entweder "
       "inländische Straßenadresse oder Großkundenadresse, inländische Postfachadresse, Auslandsadresse)."},
      &kObligedParty},
@@ -235,9 +270,9 @@ void onlyOneAddress(MainValidatorController& c, const OuterIndices& outer, std::
     const FieldReferences foreign = refs(s, {s.foreignPostcode, s.country});
     const FieldReferences postcode = refs(s, {s.postcode});
     runRule(c, outer, r.def, s.section->space, [&](Eval& x) {
-        return x.isContainerFilled(section) &&
-               ((x.isAnyFilled(street) && x.isFilled(postBox)) || (x.isAnyFilled(foreign) && x.isFilled(postBox)) ||
-                (x.isAnyFilled(foreign) && x.isFilled(postcode)));
+        return x.isContainerFilled(section) && ((x.isAnyFilled(street) && x.isFilled(postBox)) ||
+                                                (x.isAnyFilled(foreign) && x.isFilled(postBox)) ||
+                                                (x.isAnyFilled(foreign) && x.isFilled(postcode)));
     });
 }
 

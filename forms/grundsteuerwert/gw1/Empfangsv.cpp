@@ -23,18 +23,22 @@ struct MissingProxy {
     const char* message;
 };
 
-#define NUBO_PROXY_MESSAGE(kind)                                                                          \
-    "Beim angegebenen Eigentumsverhältnis handelt es sich um " kind ", Sie haben aber keine Eintragungen " \
-    "zu einem Empfangsbevollmächtigten gemacht. Bitte prüfen Sie, ob es sich hierbei um ein Versehen handelt."
+#define NUBO_PROXY_MESSAGE(kind)                                                                         \
+    "Beim angegebenen Eigentumsverhältnis handelt es sich um " kind                                      \
+    ", Sie haben aber keine Eintragungen "                                                               \
+    "zu einem Empfangsbevollmächtigten gemacht. Bitte prüfen Sie, ob es sich hierbei um ein Versehen " \
+    "handelt."
 
 const MissingProxy kSchluessel5{"GW1_403_Schluessel_5", "/GW1/Empfangsv/GW1_403_Schluessel_5", "5",
                                 NUBO_PROXY_MESSAGE("eine Erbengemeinschaft")};
 const MissingProxy kSchluessel6{"GW1_403_Schluessel_6", "/GW1/Empfangsv/GW1_403_Schluessel_6", "6",
                                 NUBO_PROXY_MESSAGE("eine Bruchteilsgemeinschaft")};
-const MissingProxy kSchluessel7{"GW1_403_Schluessel_7", "/GW1/Empfangsv/GW1_403_Schluessel_7", "7",
-                                NUBO_PROXY_MESSAGE("eine Grundstücksgemeinschaft ausschließlich von natürlichen Personen")};
-const MissingProxy kSchluessel8{"GW1_403_Schluessel_8", "/GW1/Empfangsv/GW1_403_Schluessel_8", "8",
-                                NUBO_PROXY_MESSAGE("eine Grundstücksgemeinschaft ausschließlich von juristischen Personen")};
+const MissingProxy kSchluessel7{
+    "GW1_403_Schluessel_7", "/GW1/Empfangsv/GW1_403_Schluessel_7", "7",
+    NUBO_PROXY_MESSAGE("eine Grundstücksgemeinschaft ausschließlich von natürlichen Personen")};
+const MissingProxy kSchluessel8{
+    "GW1_403_Schluessel_8", "/GW1/Empfangsv/GW1_403_Schluessel_8", "8",
+    NUBO_PROXY_MESSAGE("eine Grundstücksgemeinschaft ausschließlich von juristischen Personen")};
 const MissingProxy kSchluessel9{"GW1_403_Schluessel_9", "/GW1/Empfangsv/GW1_403_Schluessel_9", "9",
                                 NUBO_PROXY_MESSAGE("eine andere Grundstücksgemeinschaft")};
 
@@ -67,12 +71,14 @@ void mvk_GW1_403_Schluessel_9(const RuleObject&, MainValidatorController& c, con
 }
 
 void mvk_GW1_404(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{
-        "GW1_404", "/GW1/Empfangsv/GW1_404", kHint, "E7412901",
-        "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Bruchteilsgemeinschaft und es liegen Angaben "
-        "zur Empfangsvollmacht vor, Sie haben aber keine Angaben dazu gemacht, ob es sich um einen gemeinsamen "
-        "Empfangsbevollmächtigten im Sinne von § 183 der Abgabenordnung handelt. Prüfen Sie bitte Ihre Angaben und "
-        "ergänzen Sie diese bitte gegebenenfalls."};
+    static const RuleDef def{"GW1_404", "/GW1/Empfangsv/GW1_404", kHint, "E7412901",
+                             "Beim angegebenen Eigentumsverhältnis handelt es sich um eine "
+                             "Bruchteilsgemeinschaft und es liegen Angaben "
+                             "zur Empfangsvollmacht vor, Sie haben aber keine Angaben dazu gemacht, ob es "
+                             "sich um einen gemeinsamen "
+                             "Empfangsbevollmächtigten im Sinne von § 183 der Abgabenordnung handelt. Prüfen "
+                             "Sie bitte Ihre Angaben und "
+                             "ergänzen Sie diese bitte gegebenenfalls."};
     static const FieldReferences line29{ref("E7412901@-2@1@1@1")};
     runRule(c, outer, def, kEmpfangsv.space, [](Eval& x) {
         return x.isFilled(relations()) && x.str(relation()) == "6" && x.isContainerFilled(proxy()) &&

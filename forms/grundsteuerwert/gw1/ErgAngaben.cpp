@@ -1,5 +1,5 @@
-// Main form GW1, line 30 "Ergänzende Angaben": the supplementary information, and its mark without text or the
-// other way round.
+// Main form GW1, line 30 "Ergänzende Angaben": the supplementary information, and its mark without text or
+// the other way round.
 
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw1/Sections.h"
@@ -20,12 +20,14 @@ const FieldReferences& line30() {
 }  // namespace
 
 void mvk_GW1_301_HW(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{
-        "GW1_301", "/GW1/Erg_Angaben/GW1_301_HW", kHint, "E7413001",
-        "Sie haben ergänzende Angaben eingetragen, die das Finanzamt prüfen wird. Diese Eintragung ist nur zu machen, "
-        "wenn über die Angaben im Formular hinaus weitere oder abweichende Angaben oder Sachverhalte berücksichtigt "
-        "werden sollen. Falls Sie lediglich Belege oder Aufstellungen zu Ihrer Erklärung zur Feststellung des "
-        "Grundsteuerwerts einreichen wollen, machen Sie hier bitte keine Angaben."};
+    static const RuleDef def{"GW1_301", "/GW1/Erg_Angaben/GW1_301_HW", kHint, "E7413001",
+                             "Sie haben ergänzende Angaben eingetragen, die das Finanzamt prüfen wird. Diese "
+                             "Eintragung ist nur zu machen, "
+                             "wenn über die Angaben im Formular hinaus weitere oder abweichende Angaben oder "
+                             "Sachverhalte berücksichtigt "
+                             "werden sollen. Falls Sie lediglich Belege oder Aufstellungen zu Ihrer "
+                             "Erklärung zur Feststellung des "
+                             "Grundsteuerwerts einreichen wollen, machen Sie hier bitte keine Angaben."};
     runRule(c, outer, def, kErgAngaben.space, [](Eval& x) { return x.isFilled(line30()); });
 }
 
@@ -33,7 +35,8 @@ void mvk_GW1_302(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const RuleDef def{
         "GW1_302", "/GW1/Erg_Angaben/GW1_302", kError, "E7413001",
         "Es wurde angegeben, dass ergänzende Angaben oder Sachverhalte zur Erklärung zur Feststellung des "
-        "Grundsteuerwerts zu berücksichtigen sind. Im dazugehörigen Textfeld wurden jedoch keine weiteren Angaben "
+        "Grundsteuerwerts zu berücksichtigen sind. Im dazugehörigen Textfeld wurden jedoch keine weiteren "
+        "Angaben "
         "gemacht, oder umgekehrt. Bitte prüfen Sie Ihre Eingaben."};
     runRule(c, outer, def, kErgAngaben.space, [](Eval& x) { return x.isPartiallyFilled(line30()); });
 }

@@ -13,11 +13,13 @@ using quarinrules_54_0::FieldReferences;
 void mvk_GW1_807(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const RuleDef def{
         "GW1_807", "/GW1/Ang_Gemeinschaften/GW1_807", kError, "E7404591",
-        "Sie haben eine Angabe bei \"Name der Gemeinschaft Zeile 2\" gemacht, die Angabemöglichkeit \"Name der "
+        "Sie haben eine Angabe bei \"Name der Gemeinschaft Zeile 2\" gemacht, die Angabemöglichkeit \"Name "
+        "der "
         "Gemeinschaft Zeile 1\" wurde jedoch nicht genutzt. Bitte überprüfen Sie Ihre Angaben."};
     static const FieldReferences line1{ref("E7404591@-2@1@1@1")};
     static const FieldReferences line2{ref("E7404592@-2@1@1@1")};
-    runRule(c, outer, def, kGemeinschaften.space, [](Eval& x) { return x.isEmpty(line1) && x.isFilled(line2); });
+    runRule(c, outer, def, kGemeinschaften.space,
+            [](Eval& x) { return x.isEmpty(line1) && x.isFilled(line2); });
 }
 
 }  // namespace nubo_grundsteuerwert_2

@@ -21,25 +21,28 @@ void mvk_GW1_001(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const RuleDef def{"GW1_001", "/GW1/GW1_001", kError, "E7401311",
                              "Auf dem Vordruck Hauptvordruck wurden keine Angaben getätigt."};
     static const FieldReference gw1 = ref("/GW1@-2@1");
-    runRule(c, outer, def, kGW1.space,
-            [](Eval& x) { return x.isContainerMissing("GW1", 1, -2, gw1); });
+    runRule(c, outer, def, kGW1.space, [](Eval& x) { return x.isContainerMissing("GW1", 1, -2, gw1); });
 }
 
 void mvk_GW1_1013(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{
-        "GW1_1013", "/GW1/GW1_1013", kError, "E7404519",
-        "Es wurde mehrfach die Identifikationsnummer $E7404519@-2@1@e@1.Wert$ beim Eigentümer / der Eigentümerin "
-        "beziehungsweise bei dem/der Beteiligten angegeben. Da die Identifikationsnummern personenbezogen eindeutig "
-        "vergeben werden, ist dies unzulässig. Bitte prüfen Sie die Angaben."};
+    static const RuleDef def{"GW1_1013", "/GW1/GW1_1013", kError, "E7404519",
+                             "Es wurde mehrfach die Identifikationsnummer $E7404519@-2@1@e@1.Wert$ beim "
+                             "Eigentümer / der Eigentümerin "
+                             "beziehungsweise bei dem/der Beteiligten angegeben. Da die "
+                             "Identifikationsnummern personenbezogen eindeutig "
+                             "vergeben werden, ist dies unzulässig. Bitte prüfen Sie die Angaben."};
     static const FieldReferences idnr{ref("E7404519@-2@1@e@1")};
-    runRule(c, outer, def, kEigentuemer.space, [](Eval& x) { return x.isRepetitionNotUnique(idnr, {2}, kOwnerLevel); });
+    runRule(c, outer, def, kEigentuemer.space,
+            [](Eval& x) { return x.isRepetitionNotUnique(idnr, {2}, kOwnerLevel); });
 }
 
 void mvk_GW1_1200(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const RuleDef def{
         "GW1_1200", "/GW1/GW1_1200", kHint, "E7404524",
-        "Bei Ehegatten oder Lebenspartnern mit gemeinsamer Anschrift sind keine Eintragungen zu den Adressangaben "
-        "(Straße, Hausnummer, Hausnummerzusatz, Postleitzahl, Postfach, Ort, Postleitzahl (Ausland), Land (bei "
+        "Bei Ehegatten oder Lebenspartnern mit gemeinsamer Anschrift sind keine Eintragungen zu den "
+        "Adressangaben "
+        "(Straße, Hausnummer, Hausnummerzusatz, Postleitzahl, Postfach, Ort, Postleitzahl (Ausland), Land "
+        "(bei "
         "Auslandsanschrift)) der zweiten Person vorzunehmen. Es genügt die Angabe der Adresse bei einem "
         "Ehegatten/Lebenspartner. In diesem Fall erhalten Sie einen zusammengefassten Bescheid unter ihrer "
         "gemeinsamen Anschrift."};
@@ -54,7 +57,8 @@ void mvk_GW1_1200(const RuleObject&, MainValidatorController& c, const OuterIndi
     runRule(c, outer, def, kEigentuemer.space, [](Eval& x) {
         return x.isFilled(relations) && x.str(relation) == "4" &&
                x.countFilledContainers(allOwners) == x.number("2") &&
-               x.isRepetitionNotUnique(address, {2}, kOwnerLevel) && x.occurrenceNumber(owner) == x.number("2");
+               x.isRepetitionNotUnique(address, {2}, kOwnerLevel) &&
+               x.occurrenceNumber(owner) == x.number("2");
     });
 }
 

@@ -27,11 +27,13 @@ const FieldReferences& severalMunicipalities() {
 void mvk_GW1_092(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const RuleDef def{
         "GW1_092", "/GW1/Mehrere_Gemeinden/GW1_092", kError, "E7401190",
-        "Als Art der wirtschaftlichen Einheit wurde ein Betrieb der Land- und Forstwirtschaft angegeben und erklärt, "
+        "Als Art der wirtschaftlichen Einheit wurde ein Betrieb der Land- und Forstwirtschaft angegeben und "
+        "erklärt, "
         "dass sich dieser Betrieb über mehrere hebeberechtigte Gemeinden erstreckt. Auf der Anlage Land- und "
         "Forstwirtschaft wurden aber nur zu einer Gemeinde Flurstücke erklärt."};
     runRule(c, outer, def, kMehrereGemeinden.space, [](Eval& x) {
-        return x.isFilled(kindsOfUnit()) && x.str(kindOfUnit()) == "3" && x.isFilled(severalMunicipalities()) &&
+        return x.isFilled(kindsOfUnit()) && x.str(kindOfUnit()) == "3" &&
+               x.isFilled(severalMunicipalities()) &&
                x.countFilledContainers(municipalityGroups()) == x.number("1");
     });
 }
@@ -39,12 +41,14 @@ void mvk_GW1_092(const RuleObject&, MainValidatorController& c, const OuterIndic
 void mvk_GW1_1020(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const RuleDef def{
         "GW1_1020", "/GW1/Mehrere_Gemeinden/GW1_1020", kHint, "E7401190",
-        "Auf der Anlage Land- und Forstwirtschaft wurden Angaben zu mindestens zwei verschiedenen Gemeinden gemacht, "
+        "Auf der Anlage Land- und Forstwirtschaft wurden Angaben zu mindestens zwei verschiedenen Gemeinden "
+        "gemacht, "
         "auf dem Hauptvordruck wurde aber keine Angabe zu mehreren hebeberechtigten Gemeinden gemacht. Bitte "
         "überprüfen Sie diese Angaben."};
     runRule(c, outer, def, kMehrereGemeinden.space, [](Eval& x) {
         return x.isFilled(kindsOfUnit()) && x.str(kindOfUnit()) == "3" &&
-               x.countFilledContainers(municipalityGroups()) >= x.number("2") && x.isEmpty(severalMunicipalities());
+               x.countFilledContainers(municipalityGroups()) >= x.number("2") &&
+               x.isEmpty(severalMunicipalities());
     });
 }
 

@@ -1,6 +1,6 @@
-// Salutation key and name of every group of persons that is filled in (on the main form GW1 the receiving proxy,
-// the community block, the owners and their legal representatives; on the property annex GW2 the party obliged by
-// a heritable building right), and the receiving proxy's telephone number.
+// Salutation key and name of every group of persons that is filled in (on the main form GW1 the receiving
+// proxy, the community block, the owners and their legal representatives; on the property annex GW2 the party
+// obliged by a heritable building right), and the receiving proxy's telephone number.
 
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw1/Sections.h"
@@ -14,8 +14,8 @@ using quarinrules_54_0::FieldReferences;
 
 namespace {
 
-// Template: the section's group is present and its field F is empty (A), or both its name lines N1, N2 are (B);
-// the anchor is F or N1.
+// Template: the section's group is present and its field F is empty (A), or both its name lines N1, N2 are
+// (B); the anchor is F or N1.
 struct PresentGroupField {
     RuleDef def;
     const Section* section;
@@ -26,46 +26,76 @@ struct PresentGroupField {
 const PresentGroupField kPresentGroupFields[] = {
     {{"GW1_023", "/GW1/Empfangsv/GW1_023", kError, "E7404610",
       "Bitte geben Sie bei der Empfangsvollmacht den Anredeschlüssel an."},
-     &kEmpfangsv, "E7404610", nullptr},
+     &kEmpfangsv,
+     "E7404610",
+     nullptr},
     {{"GW1_024", "/GW1/Empfangsv/GW1_024", kHint, "E7412201",
-      "Bitte geben Sie für telefonische Rückfragen des Finanzamts die Telefonnummer der/des Empfangsbevollmächtigten "
+      "Bitte geben Sie für telefonische Rückfragen des Finanzamts die Telefonnummer der/des "
+      "Empfangsbevollmächtigten "
       "an."},
-     &kEmpfangsv, "E7412201", nullptr},
+     &kEmpfangsv,
+     "E7412201",
+     nullptr},
     {{"GW1_025", "/GW1/Empfangsv/GW1_025", kError, "E7404613",
       "Bei der Empfangsvollmacht fehlen die Angaben zum Namen beziehungsweise Firmennamen."},
-     &kEmpfangsv, "E7404613", "E7404611"},
+     &kEmpfangsv,
+     "E7404613",
+     "E7404611"},
     {{"GW1_033", "/GW1/Ang_Gemeinschaften/GW1_033", kError, "E7403301",
       "Bitte geben Sie bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne "
       "geschäftsüblichen Namen den Anredeschlüssel an."},
-     &kGemeinschaften, "E7403301", nullptr},
+     &kGemeinschaften,
+     "E7403301",
+     nullptr},
     {{"GW1_034", "/GW1/Ang_Gemeinschaften/GW1_034", kError, "E7404591",
-      "Bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne geschäftsüblichen Namen "
+      "Bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne geschäftsüblichen "
+      "Namen "
       "fehlt die Angabe zum Namen der Gemeinschaft."},
-     &kGemeinschaften, "E7404591", "E7404592"},
+     &kGemeinschaften,
+     "E7404591",
+     "E7404592"},
     {{"GW1_041", "/GW1/Eigentuemer/GW1_041", kError, "E7404510",
-      "Bitte geben Sie beim Eigentümer / bei der Eigentümerin oder dem/der Beteiligten den Anredeschlüssel an."},
-     &kEigentuemer, "E7404510", nullptr},
+      "Bitte geben Sie beim Eigentümer / bei der Eigentümerin oder dem/der Beteiligten den Anredeschlüssel "
+      "an."},
+     &kEigentuemer,
+     "E7404510",
+     nullptr},
     {{"GW1_042", "/GW1/Eigentuemer/GW1_042", kError, "E7404513",
-      "Bei den Angaben zum Eigentümer / zur Eigentümerin beziehungsweise dem/der Beteiligten fehlt die Angabe zum "
+      "Bei den Angaben zum Eigentümer / zur Eigentümerin beziehungsweise dem/der Beteiligten fehlt die "
+      "Angabe zum "
       "Namen beziehungsweise Firmennamen."},
-     &kEigentuemer, "E7404513", "E7404511"},
+     &kEigentuemer,
+     "E7404513",
+     "E7404511"},
     {{"GW1_054", "/GW1/Eigentuemer/Ges_Vertreter/GW1_054", kError, "E7415101",
       "Bitte geben Sie beim gesetzlichen Vertreter / der gesetzlichen Vertreterin den Anredeschlüssel an."},
-     &kGesVertreter, "E7415101", nullptr},
+     &kGesVertreter,
+     "E7415101",
+     nullptr},
     {{"GW1_055", "/GW1/Eigentuemer/Ges_Vertreter/GW1_055", kError, "E7415201",
-      "Beim gesetzlichen Vertreter / der gesetzlichen Vertreterin fehlen die Angaben zum Namen beziehungsweise "
+      "Beim gesetzlichen Vertreter / der gesetzlichen Vertreterin fehlen die Angaben zum Namen "
+      "beziehungsweise "
       "Firmennamen."},
-     &kGesVertreter, "E7415201", "E7415301"},
+     &kGesVertreter,
+     "E7415201",
+     "E7415301"},
     {{"GW2_029", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/GW2_029", kError, "E7424001",
-      "Bitte geben Sie den Namen beziehungsweise Firmennamen des/der Erbbauverpflichteten beziehungsweise des "
-      "(wirtschaftlichen) Eigentümers / der (wirtschaftlichen) Eigentümerin des Gebäudes auf fremdem Grund und Boden "
+      "Bitte geben Sie den Namen beziehungsweise Firmennamen des/der Erbbauverpflichteten beziehungsweise "
+      "des "
+      "(wirtschaftlichen) Eigentümers / der (wirtschaftlichen) Eigentümerin des Gebäudes auf fremdem Grund "
+      "und Boden "
       "an."},
-     &gw2::kAnschrErbauverpflicht, "E7424001", nullptr},
+     &gw2::kAnschrErbauverpflicht,
+     "E7424001",
+     nullptr},
     {{"GW2_301", "/GW2/Erbbaurecht/Anschr_Erbauverpflicht/GW2_301", kHint, "E7423901",
       "Sie haben bei dem/der Erbbauverpflichteten beziehungsweise beim (wirtschaftlichen) Eigentümer/der "
-      "(wirtschaftlichen) Eigentümerin des Gebäudes auf fremden Grund und Boden keine Angaben im Feld \"Vorname\" "
+      "(wirtschaftlichen) Eigentümerin des Gebäudes auf fremden Grund und Boden keine Angaben im Feld "
+      "\"Vorname\" "
       "gemacht. Bei einer Person ergänzen Sie bitte den Vornamen, sofern dieser existiert."},
-     &gw2::kAnschrErbauverpflicht, "E7423901", nullptr},
+     &gw2::kAnschrErbauverpflicht,
+     "E7423901",
+     nullptr},
 };
 
 void presentGroupField(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {

@@ -42,7 +42,8 @@ inline const Section kGemeinschaften{"/GW1/Ang_Gemeinschaften", "@-2@1@1", "@-2@
 // Owners, their shares and their legal representatives.
 inline const Section kEigentuemer{"/GW1/Eigentuemer", "@-2@1@e", "@-2@1@e@1", kPerOwner};
 inline const Section kAnteil{"/GW1/Eigentuemer/Anteil", "@-2@1@e@1", "@-2@1@e@1@1", kPerOwnerBelow};
-inline const Section kGesVertreter{"/GW1/Eigentuemer/Ges_Vertreter", "@-2@1@e@1", "@-2@1@e@1@1", kPerOwnerBelow};
+inline const Section kGesVertreter{"/GW1/Eigentuemer/Ges_Vertreter", "@-2@1@e@1", "@-2@1@e@1@1",
+                                   kPerOwnerBelow};
 
 // Signature: the person who assisted.
 inline const Section kMitwirkung{"/GW1/Unterschrift/Mitwirkung", "@-2@1@1@1", "@-2@1@1@1@1", kOnceBelow};

@@ -94,7 +94,8 @@ const BuildingYear kNonResidentialRenovation{{"GW2_024", "/GW2/AngabenNichtwohn/
 void buildingYear(MainValidatorController& c, const OuterIndices& outer, const BuildingYear& r) {
     const FieldReference year = nubo::forms::ref(r.building->field(r.year));
     FieldReferences filled{year};
-    if (r.periodFilled) filled.insert(filled.begin(), gw2::period());
+    if (r.periodFilled)
+        filled.insert(filled.begin(), gw2::period());
     runRule(c, outer, r.def, r.building->space, [&](Eval& x) {
         const NumValue left = yearOf(x, x.date(year));
         const NumValue right =

@@ -91,7 +91,8 @@ const AreaSum kNonResidential{
 // the data can hold an area, so isAnyFilled walks those only.
 void areaSum(MainValidatorController& c, const OuterIndices& outer, const AreaSum& r) {
     FieldReferences filled;
-    for (const char* field : r.filled) filled.push_back(nubo::forms::ref(r.group->field(field)));
+    for (const char* field : r.filled)
+        filled.push_back(nubo::forms::ref(r.group->field(field)));
     const FieldReference& total = filled.back();
     const FieldReferences areas{nubo::forms::ref(r.exempt), nubo::forms::ref(r.concessionary)};
     runRule(c, outer, r.def, r.group->space, [&](Eval& x) {

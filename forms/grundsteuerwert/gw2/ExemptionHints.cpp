@@ -39,7 +39,8 @@ void groundAgainst(MainValidatorController& c, const OuterIndices& outer, const 
     std::vector<const Ground*> tested;
     for (const std::string& admitted : place.everyGround ? kEveryGround : kFewGrounds)
         for (const Ground& ground : grounds)
-            if (admitted == ground.code) tested.push_back(&ground);
+            if (admitted == ground.code)
+                tested.push_back(&ground);
     runRule(c, outer, def, place.section->space, [&](Eval& x) {
         Cond any = x.str(code) == tested.front()->code && x.isNoneOf(other, tested.front()->accepted);
         for (std::size_t i = 1; i < tested.size(); ++i)

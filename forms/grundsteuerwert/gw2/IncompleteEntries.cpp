@@ -154,7 +154,8 @@ const IncompleteEntry kConcessionAngabenNichtWohn{
 void incompleteEntry(MainValidatorController& c, const OuterIndices& outer, const IncompleteEntry& r) {
     const FieldReferences entry{nubo::forms::ref(r.entries->group())};
     FieldReferences fields;
-    for (const char* field : r.fields) fields.push_back(nubo::forms::ref(r.entries->field(field)));
+    for (const char* field : r.fields)
+        fields.push_back(nubo::forms::ref(r.entries->field(field)));
     // The fields of an entry that does not exist hold no value, so the entry's existence, one look-up,
     // answers as isPartiallyFilled does when it is False.
     runRule(c, outer, r.def, r.entries->space,

@@ -77,7 +77,8 @@ void concessionAgainst(MainValidatorController& c, const OuterIndices& outer, co
     const FieldReferences kinds{kind};
     runRule(c, outer, r.def, kVerguenstigungGesamt.space, [&](Eval& x) {
         Cond any = x.str(kind) == r.codes.front();
-        for (std::size_t i = 1; i < r.codes.size(); ++i) any = std::move(any) || x.str(kind) == r.codes[i];
+        for (std::size_t i = 1; i < r.codes.size(); ++i)
+            any = std::move(any) || x.str(kind) == r.codes[i];
         return x.isFilled(kinds) && std::move(any) && x.isFilled(concessionTypes());
     });
 }

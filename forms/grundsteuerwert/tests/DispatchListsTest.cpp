@@ -19,9 +19,10 @@ const std::string kListFile = std::string(NUBO_SOURCE_DIR) + "/forms/grundsteuer
 TEST(GrundsteuerwertDispatchLists, FullOrderHasTheListSizes) {
     const auto lists = nubo::forms::test::readRuleLists(kListFile);
     const std::map<std::string, std::size_t> sizes{
-        {"Formebene.Fehler", 67}, {"GW1.Fehler", 59},    {"GW2.Fehler", 72},         {"GW3.Fehler", 112},
-        {"GW3A.Fehler", 3},       {"Vorsatz.Fehler", 35}, {"Formebene.Hinweise", 28}, {"GW1.Hinweise", 30},
-        {"GW2.Hinweise", 37},     {"GW3.Hinweise", 7},    {"GW3A.Hinweise", 2},       {"Vorkommen.Eigentuemer", 3},
+        {"Formebene.Fehler", 67},    {"GW1.Fehler", 59},   {"GW2.Fehler", 72},
+        {"GW3.Fehler", 112},         {"GW3A.Fehler", 3},   {"Vorsatz.Fehler", 35},
+        {"Formebene.Hinweise", 28},  {"GW1.Hinweise", 30}, {"GW2.Hinweise", 37},
+        {"GW3.Hinweise", 7},         {"GW3A.Hinweise", 2}, {"Vorkommen.Eigentuemer", 3},
         {"Vorkommen.Flurstuecke", 3}};
     ASSERT_EQ(lists.size(), sizes.size());
     for (const auto& [name, size] : sizes)
@@ -31,8 +32,8 @@ TEST(GrundsteuerwertDispatchLists, FullOrderHasTheListSizes) {
     EXPECT_EQ(lists.at("Formebene.Fehler").back(), "mvk_Rueckuebermittlung_Bescheid_Pflichtfeld");
     EXPECT_EQ(lists.at("GW1.Fehler").front(), "mvk_GW1_1013");
     EXPECT_EQ(lists.at("Vorkommen.Eigentuemer"),
-              (std::vector<std::string>{"mvk_vk_vkEigentuemer_vk_grp_Beteiligter_unq", "mvk_vk_vkBeteiligter_req",
-                                        "mvk_vk_vkBeteiligter_solo"}));
+              (std::vector<std::string>{"mvk_vk_vkEigentuemer_vk_grp_Beteiligter_unq",
+                                        "mvk_vk_vkBeteiligter_req", "mvk_vk_vkBeteiligter_solo"}));
 }
 
 TEST(GrundsteuerwertDispatchLists, BuiltListsFollowTheFullOrder) {
@@ -69,28 +70,64 @@ TEST(GrundsteuerwertDispatchLists, HeaderAndOccurrenceListsAreComplete) {
               std::vector<std::string>(full.end() - 10, full.end()));
 }
 
-// Every rule of the first main-form batch stands in exactly one built list, the one its severity and level give, with its
-// own function, and the built lists keep the full order.
+// Every rule of the first main-form batch stands in exactly one built list, the one its severity and level
+// give, with its own function, and the built lists keep the full order.
 TEST(GrundsteuerwertDispatchLists, FirstMainFormRulesEachInTheirList) {
     const std::map<std::string, std::vector<std::string>> expected{
         {"Formebene.Fehler",
-         {"mvk_GW1_002", "mvk_GW1_003", "mvk_GW1_004", "mvk_GW1_005", "mvk_GW1_017", "mvk_GW1_019", "mvk_GW1_020",
-          "mvk_GW1_015", "mvk_GW1_032", "mvk_GW1_010", "mvk_GW1_011", "mvk_GW1_012"}},
+         {"mvk_GW1_002", "mvk_GW1_003", "mvk_GW1_004", "mvk_GW1_005", "mvk_GW1_017", "mvk_GW1_019",
+          "mvk_GW1_020", "mvk_GW1_015", "mvk_GW1_032", "mvk_GW1_010", "mvk_GW1_011", "mvk_GW1_012"}},
         {"GW1.Fehler",
-         {"mvk_GW1_007", "mvk_GW1_008", "mvk_GW1_009_Gemarkung", "mvk_GW1_009_Flurstueck_Zaehler",
-          "mvk_GW1_009_Flurstueckflaeche", "mvk_GW1_009_Anteil_Zaehler", "mvk_GW1_009_Anteil_Nenner", "mvk_GW1_021",
-          "mvk_GW1_023", "mvk_GW1_025", "mvk_GW1_027", "mvk_GW1_028", "mvk_GW1_029", "mvk_GW1_030", "mvk_GW1_031",
-          "mvk_GW1_014", "mvk_GW1_033", "mvk_GW1_034", "mvk_GW1_036", "mvk_GW1_037", "mvk_GW1_038", "mvk_GW1_039",
-          "mvk_GW1_040", "mvk_GW1_041", "mvk_GW1_042", "mvk_GW1_044", "mvk_GW1_045", "mvk_GW1_046", "mvk_GW1_047",
-          "mvk_GW1_048", "mvk_GW1_049", "mvk_GW1_050", "mvk_GW1_069", "mvk_GW1_052", "mvk_GW1_054", "mvk_GW1_055",
-          "mvk_GW1_057", "mvk_GW1_058", "mvk_GW1_059", "mvk_GW1_060", "mvk_GW1_061", "mvk_GW1_062", "mvk_GW1_064",
+         {"mvk_GW1_007",
+          "mvk_GW1_008",
+          "mvk_GW1_009_Gemarkung",
+          "mvk_GW1_009_Flurstueck_Zaehler",
+          "mvk_GW1_009_Flurstueckflaeche",
+          "mvk_GW1_009_Anteil_Zaehler",
+          "mvk_GW1_009_Anteil_Nenner",
+          "mvk_GW1_021",
+          "mvk_GW1_023",
+          "mvk_GW1_025",
+          "mvk_GW1_027",
+          "mvk_GW1_028",
+          "mvk_GW1_029",
+          "mvk_GW1_030",
+          "mvk_GW1_031",
+          "mvk_GW1_014",
+          "mvk_GW1_033",
+          "mvk_GW1_034",
+          "mvk_GW1_036",
+          "mvk_GW1_037",
+          "mvk_GW1_038",
+          "mvk_GW1_039",
+          "mvk_GW1_040",
+          "mvk_GW1_041",
+          "mvk_GW1_042",
+          "mvk_GW1_044",
+          "mvk_GW1_045",
+          "mvk_GW1_046",
+          "mvk_GW1_047",
+          "mvk_GW1_048",
+          "mvk_GW1_049",
+          "mvk_GW1_050",
+          "mvk_GW1_069",
+          "mvk_GW1_052",
+          "mvk_GW1_054",
+          "mvk_GW1_055",
+          "mvk_GW1_057",
+          "mvk_GW1_058",
+          "mvk_GW1_059",
+          "mvk_GW1_060",
+          "mvk_GW1_061",
+          "mvk_GW1_062",
+          "mvk_GW1_064",
           "mvk_GW1_066"}},
         {"GW1.Hinweise", {"mvk_GW1_024", "mvk_GW1_051", "mvk_GW1_063", "mvk_GW1_065", "mvk_GW1_067"}},
     };
     const std::map<std::string, nubo::forms::RuleFunction> functions{
-        {"mvk_GW1_002", &gw::mvk_GW1_002}, {"mvk_GW1_015", &gw::mvk_GW1_015}, {"mvk_GW1_032", &gw::mvk_GW1_032},
-        {"mvk_GW1_009_Anteil_Nenner", &gw::mvk_GW1_009_Anteil_Nenner}, {"mvk_GW1_069", &gw::mvk_GW1_069},
-        {"mvk_GW1_067", &gw::mvk_GW1_067}};
+        {"mvk_GW1_002", &gw::mvk_GW1_002}, {"mvk_GW1_015", &gw::mvk_GW1_015},
+        {"mvk_GW1_032", &gw::mvk_GW1_032}, {"mvk_GW1_009_Anteil_Nenner", &gw::mvk_GW1_009_Anteil_Nenner},
+        {"mvk_GW1_069", &gw::mvk_GW1_069}, {"mvk_GW1_067", &gw::mvk_GW1_067}};
     std::map<std::string, std::string> listOf;
     for (const auto& [list, rules] : expected)
         for (const auto& rule : rules)
@@ -134,18 +171,39 @@ TEST(GrundsteuerwertDispatchLists, SecondMainFormRulesEachInTheirList) {
           "mvk_GW1_701", "mvk_GW1_210_nur1Eigentuemer"}},
         {"GW1.Fehler",
          {"mvk_GW1_1013", "mvk_GW1_118", "mvk_GW1_920", "mvk_GW1_090", "mvk_GW1_602", "mvk_GW1_302",
-          "mvk_GW1_210_Gemeinschaft", "mvk_GW1_210_keineEigentuemer", "mvk_GW1_211", "mvk_GW1_100", "mvk_GW1_807",
-          "mvk_GW1_130", "mvk_GW1_1030", "mvk_GW1_601", "mvk_GW1_711"}},
+          "mvk_GW1_210_Gemeinschaft", "mvk_GW1_210_keineEigentuemer", "mvk_GW1_211", "mvk_GW1_100",
+          "mvk_GW1_807", "mvk_GW1_130", "mvk_GW1_1030", "mvk_GW1_601", "mvk_GW1_711"}},
         {"Formebene.Hinweise",
-         {"mvk_GW1_1200", "mvk_GW1_1100", "mvk_GW1_BE_801", "mvk_GW1_BB_801", "mvk_GW1_HB_801", "mvk_GW1_MV_801",
-          "mvk_GW1_NW_801", "mvk_GW1_RP_801", "mvk_GW1_SL_801", "mvk_GW1_SH_801", "mvk_GW1_SN_801", "mvk_GW1_ST_801",
-          "mvk_GW1_TH_801", "mvk_GW1_1102", "mvk_GW1_1020", "mvk_GW1_1101_nubo"}},
+         {"mvk_GW1_1200", "mvk_GW1_1100", "mvk_GW1_BE_801", "mvk_GW1_BB_801", "mvk_GW1_HB_801",
+          "mvk_GW1_MV_801", "mvk_GW1_NW_801", "mvk_GW1_RP_801", "mvk_GW1_SL_801", "mvk_GW1_SH_801",
+          "mvk_GW1_SN_801", "mvk_GW1_ST_801", "mvk_GW1_TH_801", "mvk_GW1_1102", "mvk_GW1_1020",
+          "mvk_GW1_1101_nubo"}},
         {"GW1.Hinweise",
-         {"mvk_GW1_901", "mvk_GW1_902", "mvk_GW1_903", "mvk_GW1_070", "mvk_GW1_119", "mvk_GW1_905", "mvk_GW1_906",
-          "mvk_GW1_907", "mvk_GW1_403_Schluessel_5", "mvk_GW1_403_Schluessel_6", "mvk_GW1_403_Schluessel_7",
-          "mvk_GW1_403_Schluessel_8", "mvk_GW1_403_Schluessel_9", "mvk_GW1_404", "mvk_GW1_301_HW", "mvk_GW1_908",
-          "mvk_GW1_909", "mvk_GW1_131_HW", "mvk_GW1_910", "mvk_GW1_911", "mvk_GW1_912", "mvk_GW1_1002",
-          "mvk_GW1_913", "mvk_GW1_914", "mvk_GW1_915"}},
+         {"mvk_GW1_901",
+          "mvk_GW1_902",
+          "mvk_GW1_903",
+          "mvk_GW1_070",
+          "mvk_GW1_119",
+          "mvk_GW1_905",
+          "mvk_GW1_906",
+          "mvk_GW1_907",
+          "mvk_GW1_403_Schluessel_5",
+          "mvk_GW1_403_Schluessel_6",
+          "mvk_GW1_403_Schluessel_7",
+          "mvk_GW1_403_Schluessel_8",
+          "mvk_GW1_403_Schluessel_9",
+          "mvk_GW1_404",
+          "mvk_GW1_301_HW",
+          "mvk_GW1_908",
+          "mvk_GW1_909",
+          "mvk_GW1_131_HW",
+          "mvk_GW1_910",
+          "mvk_GW1_911",
+          "mvk_GW1_912",
+          "mvk_GW1_1002",
+          "mvk_GW1_913",
+          "mvk_GW1_914",
+          "mvk_GW1_915"}},
     };
     std::size_t total = 0;
     std::map<std::string, std::string> listOf;
@@ -169,10 +227,11 @@ TEST(GrundsteuerwertDispatchLists, SecondMainFormRulesEachInTheirList) {
         EXPECT_EQ(seen[rule], 1) << rule;
     // The built lists keep the order of the full lists.
     const auto full = nubo::forms::test::readRuleLists(std::string(NUBO_SOURCE_DIR) +
-                                                      "/forms/grundsteuerwert/RuleLists.txt");
+                                                       "/forms/grundsteuerwert/RuleLists.txt");
     for (const auto& [list, rules] : expected)
         for (const auto& rule : rules)
-            EXPECT_NE(std::find(full.at(list).begin(), full.at(list).end(), rule), full.at(list).end()) << rule;
+            EXPECT_NE(std::find(full.at(list).begin(), full.at(list).end(), rule), full.at(list).end())
+                << rule;
 }
 
-} // namespace
+}  // namespace

@@ -3,9 +3,9 @@
 #include "grundsteuerwert/Meta_nubo_grundsteuerwert_2.h"
 #include "grundsteuerwert/T_nubo_grundsteuerwert_2.h"
 
-#include "rules/values/IFormatDefinition.h"
 #include "rules/payload/IMetaContainer.h"
 #include "rules/runtime/IMetaFeld.h"
+#include "rules/values/IFormatDefinition.h"
 
 #include <gtest/gtest.h>
 
@@ -49,10 +49,9 @@ TEST(GrundsteuerwertTables, CountsOfTheTables) {
 }
 
 TEST(GrundsteuerwertTables, AllowedCharacters) {
-    const std::vector<std::pair<int, int>> expected{{10, 10},   {13, 13},   {32, 126},  {161, 163}, {165, 165},
-                                                    {167, 167}, {170, 172}, {174, 179}, {181, 181}, {185, 187},
-                                                    {191, 255}, {338, 339}, {352, 353}, {376, 376}, {381, 382},
-                                                    {8364, 8364}};
+    const std::vector<std::pair<int, int>> expected{
+        {10, 10},   {13, 13},   {32, 126},  {161, 163}, {165, 165}, {167, 167}, {170, 172}, {174, 179},
+        {181, 181}, {185, 187}, {191, 255}, {338, 339}, {352, 353}, {376, 376}, {381, 382}, {8364, 8364}};
     ASSERT_EQ(gw::kZeichenBereichAnzahl, expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(gw::kZeichenBereiche[i].first, expected[i].first);
@@ -66,8 +65,9 @@ TEST(GrundsteuerwertTables, HeaderAndSelectedRecords) {
     EXPECT_STREQ(gw::kDatenartKopf.jXMLRootElementName, "E88");
     EXPECT_EQ(gw::kDatenartKopf.basisJahr, 2000);
     EXPECT_TRUE(gw::kDatenartKopf.z94dv);
-    EXPECT_NE(std::string(gw::kDatenartKopf.dvlNamespace).find("/quarin/quarinerklaerung/grundsteuerwert/e88/v2"),
-              std::string::npos);
+    EXPECT_NE(
+        std::string(gw::kDatenartKopf.dvlNamespace).find("/quarin/quarinerklaerung/grundsteuerwert/e88/v2"),
+        std::string::npos);
     auto container = [](const std::string& path) {
         for (const qr::ContainerEintrag* c = gw::kContainerTabelle; c->pfad; ++c)
             if (path == c->pfad)
@@ -77,7 +77,8 @@ TEST(GrundsteuerwertTables, HeaderAndSelectedRecords) {
     ASSERT_NE(container("/GW2/Ang_Grund/Ang_Flaeche"), nullptr);
     EXPECT_EQ(container("/GW2/Ang_Grund/Ang_Flaeche")->maxIndex, 2);
     EXPECT_STREQ(container("/GW1/Eigentuemer")->indexFelder, "Beteiligter");
-    EXPECT_STREQ(container("/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck")->indexFelder, "FlurstueckNr");
+    EXPECT_STREQ(container("/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck")->indexFelder,
+                 "FlurstueckNr");
     const qr::FeldEintrag& e7403010 = gw::kFeldTabelle[96];
     EXPECT_STREQ(e7403010.uniqueName, "E7403010");
     ASSERT_EQ(e7403010.sbKzAnzahl, 2u);
@@ -148,13 +149,15 @@ TEST(GrundsteuerwertMeta, ModelFromTheTables) {
     EXPECT_TRUE(boost::any_cast<bool>(meta->getWert("Z94DV")));
     EXPECT_TRUE(meta->getWert("VZ").empty());
     EXPECT_EQ(boost::any_cast<std::string>(meta->getWert("jXMLSchemaSpecificationVersion")), "2.0");
-    const auto& top = boost::any_cast<const std::vector<const qr::IMetaContainer*>&>(meta->getWert("ContainerListe"));
+    const auto& top =
+        boost::any_cast<const std::vector<const qr::IMetaContainer*>&>(meta->getWert("ContainerListe"));
     std::vector<std::string> names;
     for (const auto* c : top)
         names.push_back(c->getName());
     EXPECT_EQ(names, (std::vector<std::string>{"GW1", "GW2", "GW3", "GW3A", "Vorsatz"}));
-    EXPECT_TRUE(meta->getWertParams("Annotation", {boost::any(std::string("_Cpp_point_colon_instead_substitute"))})
-                    .empty());
+    EXPECT_TRUE(
+        meta->getWertParams("Annotation", {boost::any(std::string("_Cpp_point_colon_instead_substitute"))})
+            .empty());
 }
 
 TEST(GrundsteuerwertMeta, TableEnumerationsResolveAgainstTheCache) {
@@ -164,11 +167,12 @@ TEST(GrundsteuerwertMeta, TableEnumerationsResolveAgainstTheCache) {
              {"E7402118", "Gemeinde"}, {"E7402119", "Gemarkung"}, {"E7402111", "Gemarkungsnummer"}}) {
         const qr::IFormatDefinition* format = model.getFormatDefinition(field);
         ASSERT_NE(format, nullptr) << field;
-        const auto& codes = boost::any_cast<const std::vector<std::string>&>(format->getParameter("EnumerationWerte"));
+        const auto& codes =
+            boost::any_cast<const std::vector<std::string>&>(format->getParameter("EnumerationWerte"));
         const auto& cells = table.at(column);
         std::set<std::string> distinct(cells.begin(), cells.end());
         EXPECT_EQ(std::set<std::string>(codes.begin(), codes.end()), distinct) << field;
     }
 }
 
-} // namespace
+}  // namespace

@@ -3,9 +3,9 @@
 
 #include "grundsteuerwert/JXValidator_nubo_grundsteuerwert_2.h"
 
-#include "plugin/pipeline/EnrichmentSteps.h"
 #include "plugin/datablocks/JUXDaten.h"
 #include "plugin/datablocks/JUXIdentifier.h"
+#include "plugin/pipeline/EnrichmentSteps.h"
 #include "rules/runtime/ValidationOptions.h"
 #include "testsupport/RuleApiTestSupport.h"
 
@@ -69,7 +69,8 @@ TEST(GW1MainFormEndToEnd, RepeatedIdentificationNumberAmongOwners) {
         add(daten, "/GW1/Eigentuemer/E7404513", {1, e, 1}, "Name");
     add(daten, "/GW1/Eigentuemer/E7404519", {1, 1, 1}, "02476291358");
     add(daten, "/GW1/Eigentuemer/E7404519", {1, 3, 1}, "02476291358");
-    EXPECT_EQ(check(daten, 0, {"GW1_1013"}), (std::vector<std::string>{"GW1_1013 Fehler", "GW1_1013 Fehler"}));
+    EXPECT_EQ(check(daten, 0, {"GW1_1013"}),
+              (std::vector<std::string>{"GW1_1013 Fehler", "GW1_1013 Fehler"}));
 }
 
 TEST(GW1MainFormEndToEnd, ReceivingOfficeFromTheRecipientGivesTheStateHint) {

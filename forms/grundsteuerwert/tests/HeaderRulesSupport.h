@@ -1,7 +1,7 @@
 #pragma once
 
-// Declarations of the federal form through the declaration's validator, for the header and occurrence rules: the
-// header's fields, a complete header, and tables of changes to it with the findings they give.
+// Declarations of the federal form through the declaration's validator, for the header and occurrence rules:
+// the header's fields, a complete header, and tables of changes to it with the findings they give.
 
 #include "grundsteuerwert/JXValidator_nubo_grundsteuerwert_2.h"
 
@@ -23,7 +23,9 @@ using nubo::forms::test::Values;
 using nubo::forms::test::with;
 
 // A field of the header and of its return-delivery group.
-inline Value header(const std::string& field, const std::string& text) { return {"/Vorsatz/" + field, {1, 1}, text}; }
+inline Value header(const std::string& field, const std::string& text) {
+    return {"/Vorsatz/" + field, {1, 1}, text};
+}
 inline Value delivery(const std::string& field, const std::string& text) {
     return {"/Vorsatz/Rueckuebermittlung/" + field, {1, 1, 1}, text};
 }
@@ -44,9 +46,10 @@ inline Values completeHeader() {
             delivery("Bescheid", "2")};
 }
 
-// Checks the declaration with the rule kind and returns the findings of the rule ids (all findings when ids is
-// empty).
-inline std::vector<std::string> check(const Values& values, int regelart, const std::set<std::string>& ids = {}) {
+// Checks the declaration with the rule kind and returns the findings of the rule ids (all findings when ids
+// is empty).
+inline std::vector<std::string> check(const Values& values, int regelart,
+                                      const std::set<std::string>& ids = {}) {
     static const nubo_grundsteuerwert_2::JXValidator_nubo_grundsteuerwert_2 validator;
     return checkThrough(validator, values, regelart, ids);
 }

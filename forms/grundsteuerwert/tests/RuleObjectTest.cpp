@@ -30,8 +30,8 @@ public:
         if (!controller_) {
             store.setDaten(&daten);
             store.buildIdentifierTables();
-            controller_ = std::make_unique<qr::MainValidatorController>(ergebnis, store, validationLogger, options,
-                                                                        meta->model().getValidierung(), nullptr);
+            controller_ = std::make_unique<qr::MainValidatorController>(
+                ergebnis, store, validationLogger, options, meta->model().getValidierung(), nullptr);
         }
         return *controller_;
     }
@@ -94,10 +94,11 @@ TEST(GrundsteuerwertRules, RuleKindSwitch) {
             run.checkRules(regelart);
             ADD_FAILURE() << regelart;
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), "Regelart " + std::to_string(regelart) + " wird nicht unterstuetzt.");
+            EXPECT_EQ(std::string(e.what()),
+                      "Regelart " + std::to_string(regelart) + " wird nicht unterstuetzt.");
         }
         EXPECT_TRUE(run.ergebnis.findings.empty());
     }
 }
 
-} // namespace
+}  // namespace

@@ -1,26 +1,26 @@
 #pragma once
 
-// The harness of the declaration's rule tests. Two ways to give a rule its data: values put into a data store by
-// hand over the form's real meta data and one rule run on them (StoreRun, RuleCase), or a payload checked by the
-// declaration's validator: formal check, lists and rules of the rule kind (Declaration, Case). Findings are
-// compared as lines "kind ruleId path[indices]" (findingLine).
+// The harness of the declaration's rule tests. Two ways to give a rule its data: values put into a data store
+// by hand over the form's real meta data and one rule run on them (StoreRun, RuleCase), or a payload checked
+// by the declaration's validator: formal check, lists and rules of the rule kind (Declaration, Case).
+// Findings are compared as lines "kind ruleId path[indices]" (findingLine).
 
 #include "grundsteuerwert/JXValidator_nubo_grundsteuerwert_2.h"
 #include "grundsteuerwert/Meta_nubo_grundsteuerwert_2.h"
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw1/Sections.h"
 
-#include "plugin/pipeline/AreaSumConditions.h"
 #include "plugin/datablocks/JUXDaten.h"
 #include "plugin/datablocks/JUXIdentifier.h"
+#include "plugin/pipeline/AreaSumConditions.h"
 #include "rules/meta/MetaDataValidierungIntern.h"
 #include "rules/runtime/RtInternalIdentifier.h"
 #include "rules/runtime/RuntimeConstants.h"
 #include "rules/runtime/ValidationOptions.h"
 #include "testsupport/RuleApiTestSupport.h"
 
-#include <boost/date_time/posix_time/posix_time.hpp>
 #include <gtest/gtest.h>
+#include <boost/date_time/posix_time/posix_time.hpp>
 
 #include <algorithm>
 #include <map>
@@ -39,7 +39,10 @@ using Rule = nubo::forms::RuleFunction;
 // "kind ruleId path[i1,i2,...]"; kind "E" error, "H" hint, "I" information; the path is the anchor field's.
 inline std::string findingLine(const qr::ruleapi::Finding& f) {
     std::ostringstream out;
-    out << (f.kind == "Fehler" ? "E" : f.kind == "Hinweis" ? "H" : "I") << ' ' << f.ruleId << ' ' << f.path << '[';
+    out << (f.kind == "Fehler"    ? "E"
+            : f.kind == "Hinweis" ? "H"
+                                  : "I")
+        << ' ' << f.ruleId << ' ' << f.path << '[';
     for (std::size_t i = 0; i < f.indices.size(); ++i)
         out << (i ? "," : "") << f.indices[i];
     out << ']';
@@ -91,7 +94,8 @@ public:
     StoreRun& set(const std::string& field, std::vector<int> indices, const std::string& text) {
         const qr::RtInternalIdentifier id(field, std::move(indices), -2);
         store.setValue(id, text, text);
-        std::optional<qr::RtInternalIdentifier> parent = qr::makeParentIdentifier(id, validierung().getPfadName(field));
+        std::optional<qr::RtInternalIdentifier> parent =
+            qr::makeParentIdentifier(id, validierung().getPfadName(field));
         while (parent && !store.hasValue(*parent)) {
             store.setValue(*parent, qr::SKIP_MARKER, qr::SKIP_MARKER);
             parent = qr::makeParentIdentifier(*parent, parent->getName());
@@ -108,8 +112,8 @@ public:
         if (!controller_) {
             store.setDaten(&daten);
             store.buildIdentifierTables();
-            controller_ = std::make_unique<qr::MainValidatorController>(ergebnis, store, validationLogger, options,
-                                                                        validierung(), nullptr);
+            controller_ = std::make_unique<qr::MainValidatorController>(ergebnis, store, validationLogger,
+                                                                        options, validierung(), nullptr);
         }
         return *controller_;
     }
@@ -123,8 +127,8 @@ public:
     std::vector<qr::ruleapi::Finding> newFindings(Rule rule, const nubo::forms::OuterIndices& outer = {1}) {
         const std::size_t before = ergebnis.findings.size();
         run(rule, outer);
-        return std::vector<qr::ruleapi::Finding>(ergebnis.findings.begin() + static_cast<std::ptrdiff_t>(before),
-                                                 ergebnis.findings.end());
+        return std::vector<qr::ruleapi::Finding>(
+            ergebnis.findings.begin() + static_cast<std::ptrdiff_t>(before), ergebnis.findings.end());
     }
 
     // Every finding so far, as lines.
@@ -142,8 +146,8 @@ private:
     std::unique_ptr<qr::MainValidatorController> controller_;
 };
 
-// A table row of a rule on stored values: the values, the rule, the lines of the findings it must add, and the
-// outer indices it runs with.
+// A table row of a rule on stored values: the values, the rule, the lines of the findings it must add, and
+// the outer indices it runs with.
 struct RuleCase {
     const char* name;
     StoredValues values;
@@ -159,13 +163,17 @@ inline void expectRuleCases(const std::vector<RuleCase>& cases) {
     }
 }
 
-// Stored values by shape: an owner field at owner e (indices 1, e, 1), a share field (1, e, 1, 1), a single field
-// of a group below GW1 or another top-level group (1, 1, 1), a parcel row field (1, 1, row, 1).
-inline StoredValue owner(const std::string& field, int e, const std::string& text) { return {field, {1, e, 1}, text}; }
+// Stored values by shape: an owner field at owner e (indices 1, e, 1), a share field (1, e, 1, 1), a single
+// field of a group below GW1 or another top-level group (1, 1, 1), a parcel row field (1, 1, row, 1).
+inline StoredValue owner(const std::string& field, int e, const std::string& text) {
+    return {field, {1, e, 1}, text};
+}
 inline StoredValue share(const std::string& field, int e, const std::string& text) {
     return {field, {1, e, 1, 1}, text};
 }
-inline StoredValue single(const std::string& field, const std::string& text) { return {field, {1, 1, 1}, text}; }
+inline StoredValue single(const std::string& field, const std::string& text) {
+    return {field, {1, 1, 1}, text};
+}
 inline StoredValue parcel(const std::string& field, int row, const std::string& text) {
     return {field, {1, 1, row, 1}, text};
 }
@@ -215,7 +223,8 @@ struct Value {
     std::string value;
 };
 
-// A small declaration, the rule kind it is checked with, and the lines of the findings of the rules under test.
+// A small declaration, the rule kind it is checked with, and the lines of the findings of the rules under
+// test.
 struct Case {
     std::string name;
     std::vector<Value> values;

@@ -3,9 +3,9 @@
 
 #include "HeaderRulesSupport.h"
 
-#include "plugin/pipeline/AreaSumConditions.h"
 #include "plugin/datablocks/JUXErklDaten.h"
 #include "plugin/datablocks/JUXIdentifier.h"
+#include "plugin/pipeline/AreaSumConditions.h"
 #include "plugin/pipeline/JuxValidator.h"
 #include "plugin/pipeline/ProcessingSteps.h"
 #include "rules/runtime/IErgebnis.h"
@@ -90,7 +90,8 @@ TEST(ValidatorStep, CodesOfTheDeclarationsFindings) {
         // GW1_001, and GW2_004 and GW2_009 for the annex without plot data and residential buildings.
         ASSERT_EQ(call.results.errors.size(), 3u);
         EXPECT_EQ(call.results.errors[0].regelId, "GW1_001");
-        EXPECT_EQ(call.results.errors[0].nachricht, "Auf dem Vordruck Hauptvordruck wurden keine Angaben getätigt.");
+        EXPECT_EQ(call.results.errors[0].nachricht,
+                  "Auf dem Vordruck Hauptvordruck wurden keine Angaben getätigt.");
         EXPECT_TRUE(scope.logger.contains("Es wurden 3 Plausibilisierungsfehler gefunden", 2));
     }
 }
@@ -126,7 +127,8 @@ TEST(ValidatorStep, RuleKindFromTheTransferOptions) {
         bool hinweise, fehler;
         int regelart;
     };
-    for (const auto& c : std::vector<Case>{{false, true, 0}, {false, false, 0}, {true, true, 3}, {true, false, 1}}) {
+    for (const auto& c :
+         std::vector<Case>{{false, true, 0}, {false, false, 0}, {true, true, 3}, {true, false, 1}}) {
         FakeValidator validator;
         int seen = -1;
         int checkMode = -1;
@@ -175,10 +177,12 @@ TEST(ValidatorStep, TestDate) {
         EXPECT_EQ(now, c.now) << c.value;
         if (c.expected == 610001019) {
             EXPECT_TRUE(scope.logger.contains(
-                "Wenn in den Einstellungen ein Test-Datum gesetzt ist, darf kein Echtfall übergeben werden.", 4));
+                "Wenn in den Einstellungen ein Test-Datum gesetzt ist, darf kein Echtfall übergeben werden.",
+                4));
         }
         if (c.expected == 610001861) {
-            EXPECT_EQ(scope.logger.countStartingWith("Fehler beim Auswerten des Test-Datums '" + c.value + "': ", 4),
+            EXPECT_EQ(scope.logger.countStartingWith(
+                          "Fehler beim Auswerten des Test-Datums '" + c.value + "': ", 4),
                       1u);
         }
     }
@@ -234,9 +238,10 @@ TEST(ValidatorStep, RegistersTheReleaseDateCondition) {
     FakeValidator validator;
     JuxValidator step(&validator, false);
     EXPECT_EQ(step.getConditions().getMap().count("NUBO_DV_Freigabedatum_pruefen"), 1u);
-    step.addApplikationsbedingung("Summe_AnteiligeFlaechenGrundvermoegen_Unstimmig_BUND",
-                                  std::make_unique<nubo::jux2::CheckSummenFlaechenGrundvermoegen>(gw::getMetaInstance()));
+    step.addApplikationsbedingung(
+        "Summe_AnteiligeFlaechenGrundvermoegen_Unstimmig_BUND",
+        std::make_unique<nubo::jux2::CheckSummenFlaechenGrundvermoegen>(gw::getMetaInstance()));
     EXPECT_EQ(step.getConditions().getMap().size(), 2u);
 }
 
-} // namespace
+}  // namespace

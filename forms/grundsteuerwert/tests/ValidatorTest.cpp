@@ -73,7 +73,8 @@ TEST(GrundsteuerwertValidator, GW1_001WithoutAndWithTheMainForm) {
         ASSERT_EQ(check.ergebnis.findings.size(), 3u);
         EXPECT_EQ(check.ergebnis.findings[0].kind, "Fehler");
         EXPECT_EQ(check.ergebnis.findings[0].path, "/GW1/Ang_Feststellung/E7401311");
-        EXPECT_EQ(check.ergebnis.findings[0].text, "Auf dem Vordruck Hauptvordruck wurden keine Angaben getätigt.");
+        EXPECT_EQ(check.ergebnis.findings[0].text,
+                  "Auf dem Vordruck Hauptvordruck wurden keine Angaben getätigt.");
     }
     {
         JUXDaten daten("");
@@ -101,12 +102,14 @@ TEST(GrundsteuerwertValidator, UnsupportedRuleKindIsLoggedAndRethrown) {
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Regelart 7 wird nicht unterstuetzt.");
     }
-    EXPECT_NE(std::find(check.logger.lines.begin(), check.logger.lines.end(),
-                        "error:Unerwarteter Fehler in Validator_nubo_grundsteuerwert_2::checkAll(): Regelart 7 wird "
-                        "nicht unterstuetzt."),
-              check.logger.lines.end());
+    EXPECT_NE(
+        std::find(
+            check.logger.lines.begin(), check.logger.lines.end(),
+            "error:Unerwarteter Fehler in Validator_nubo_grundsteuerwert_2::checkAll(): Regelart 7 wird "
+            "nicht unterstuetzt."),
+        check.logger.lines.end());
     Check formalOnly;
     EXPECT_NO_THROW(formalOnly.run(validator, daten, 7, 0));
 }
 
-} // namespace
+}  // namespace

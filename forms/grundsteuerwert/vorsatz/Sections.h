@@ -1,9 +1,9 @@
 #pragma once
 
-// The header group /Vorsatz of the declaration (one occurrence, its fields at (-2, 1, 1)) and its return-delivery
-// group /Vorsatz/Rueckuebermittlung (one occurrence, its fields at (-2, 1, 1, 1)), each described once; and the
-// header fields that name the recipient office and the case. The header rules evaluate the single state of their
-// group whatever occurrence their list passes.
+// The header group /Vorsatz of the declaration (one occurrence, its fields at (-2, 1, 1)) and its
+// return-delivery group /Vorsatz/Rueckuebermittlung (one occurrence, its fields at (-2, 1, 1, 1)), each
+// described once; and the header fields that name the recipient office and the case. The header rules
+// evaluate the single state of their group whatever occurrence their list passes.
 
 #include "frame/RuleFrame.h"
 

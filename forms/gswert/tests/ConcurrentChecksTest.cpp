@@ -56,9 +56,11 @@ class Plugin {
 public:
     Plugin() {
         handle_ = ::dlopen(NUBO_GSWERT_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-        if (!handle_) throw std::runtime_error(::dlerror());
+        if (!handle_)
+            throw std::runtime_error(::dlerror());
         standin::StandInPluginRegistry registry;
-        reinterpret_cast<bool (*)(iface::PluginRegistry*)>(::dlsym(handle_, "nubo_plugin2_initialize"))(&registry);
+        reinterpret_cast<bool (*)(iface::PluginRegistry*)>(::dlsym(handle_, "nubo_plugin2_initialize"))(
+            &registry);
         declaration_ = factory("grundsteuerwert");
         notice_ = factory("grundsteueraendaz");
     }
@@ -71,7 +73,8 @@ public:
 
 private:
     ServiceFactory factory(const std::string& form) const {
-        return reinterpret_cast<ServiceFactory>(::dlsym(handle_, ("nubo_plugin_get_dataprocessing_service_" + form).c_str()));
+        return reinterpret_cast<ServiceFactory>(
+            ::dlsym(handle_, ("nubo_plugin_get_dataprocessing_service_" + form).c_str()));
     }
     void* handle_;
     ServiceFactory declaration_ = nullptr;
@@ -80,13 +83,15 @@ private:
 
 std::string elementText(const std::string& xml, const std::string& name) {
     const std::size_t at = xml.find("<" + name + ">");
-    if (at == std::string::npos) return std::string();
+    if (at == std::string::npos)
+        return std::string();
     const std::size_t start = at + name.size() + 2;
     return xml.substr(start, xml.find('<', start) - start);
 }
 
 // The result code and every finding and host message of one check (the random TeleNummern left out).
-std::string checkOnce(const Plugin& plugin, const standin::ReferenceData& referenceData, const std::string& xml) {
+std::string checkOnce(const Plugin& plugin, const standin::ReferenceData& referenceData,
+                      const std::string& xml) {
     standin::CommandLineSettings settings;
     standin::ReferenceData defdaten = referenceData;
     const std::string datenArt = elementText(xml, "DatenArt");
@@ -100,7 +105,8 @@ std::string checkOnce(const Plugin& plugin, const standin::ReferenceData& refere
     data.options.hinweisPruefung = true;
     standin::StandInResultList results;
     int code = service->read(&data);
-    if (code == 0) code = service->process(&data, &defdaten, &results);
+    if (code == 0)
+        code = service->process(&data, &defdaten, &results);
     std::ostringstream out;
     out << "result " << code << "\n";
     for (const auto* list : {&results.errors, &results.hints}) {
@@ -109,7 +115,8 @@ std::string checkOnce(const Plugin& plugin, const standin::ReferenceData& refere
                 << e.regelName << " " << e.feld << ": " << e.nachricht << "\n";
         }
     }
-    for (const auto& [ticket, number] : results.meldungen) out << "message " << ticket << " " << number << "\n";
+    for (const auto& [ticket, number] : results.meldungen)
+        out << "message " << ticket << " " << number << "\n";
     return out.str();
 }
 
@@ -118,10 +125,14 @@ std::string checkOnce(const Plugin& plugin, const standin::ReferenceData& refere
 TEST(ConcurrentChecks, GiveTheResultsOfSingleChecks) {
     const std::string samples = std::string(NUBO_SOURCE_DIR) + "/host/samples/";
     const std::vector<std::string> files = {
-        samples + "grundsteuerwert-clean.xml",      samples + "grundsteuerwert-hints.xml",
-        samples + "grundsteuerwert-gw1-001.xml",    samples + "grundsteuerwert-formal.xml",
-        samples + "grundsteuerwert-two-blocks.xml", std::string(NUBO_TEST_DATA_DIR) + "/mainform1-parcels.xml",
-        samples + "grundsteueraendaz-clean.xml",    samples + "grundsteueraendaz-formal.xml",
+        samples + "grundsteuerwert-clean.xml",
+        samples + "grundsteuerwert-hints.xml",
+        samples + "grundsteuerwert-gw1-001.xml",
+        samples + "grundsteuerwert-formal.xml",
+        samples + "grundsteuerwert-two-blocks.xml",
+        std::string(NUBO_TEST_DATA_DIR) + "/mainform1-parcels.xml",
+        samples + "grundsteueraendaz-clean.xml",
+        samples + "grundsteueraendaz-formal.xml",
     };
     ASSERT_EQ(files.size(), static_cast<std::size_t>(kThreads));
     std::vector<std::string> documents;
@@ -145,7 +156,8 @@ TEST(ConcurrentChecks, GiveTheResultsOfSingleChecks) {
                 concurrent[t].push_back(checkOnce(plugin, referenceData, documents[t]));
         });
     }
-    for (std::thread& thread : threads) thread.join();
+    for (std::thread& thread : threads)
+        thread.join();
 
     for (int t = 0; t < kThreads; ++t) {
         const std::string alone = checkOnce(plugin, referenceData, documents[t]);

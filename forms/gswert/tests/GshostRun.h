@@ -94,8 +94,8 @@ inline std::vector<std::string> linesOf(const std::string& out, const std::set<s
     return lines;
 }
 
-// One run of "gshost check gswert ARGUMENTS": its exit status and the finding lines of the rules under test with the
-// result line.
+// One run of "gshost check gswert ARGUMENTS": its exit status and the finding lines of the rules under test
+// with the result line.
 struct CheckCase {
     std::string arguments;
     int status;
@@ -111,6 +111,8 @@ inline void expectCheckCases(const std::vector<CheckCase>& cases, const std::set
 }
 
 // A document of the tests' data folder.
-inline std::string testDocument(const std::string& name) { return std::string(NUBO_TEST_DATA_DIR) + "/" + name; }
+inline std::string testDocument(const std::string& name) {
+    return std::string(NUBO_TEST_DATA_DIR) + "/" + name;
+}
 
 }  // namespace gswert_test

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
 #include "GshostRun.h"
 #include "testsupport/PluginLibrary.h"
-#include <zlib.h>
 
 #include <dlfcn.h>
 #include <sys/wait.h>
@@ -63,9 +63,13 @@ TEST(GswertPlugin, Registration) {
     };
     ASSERT_EQ(registry.services.size(), expected.size());
     using Map = std::map<std::string, std::string>;
-    const Map erkl{{"Label-Information", "53.0"}, {"Datenart", "Grundsteuerwert"}, {"Version", "2"},
+    const Map erkl{{"Label-Information", "53.0"},
+                   {"Datenart", "Grundsteuerwert"},
+                   {"Version", "2"},
                    {"JUX Runtime-Version", "54_0"}};
-    const Map aend{{"Label-Information", "8.0"}, {"Datenart", "GrundsteuerAendAZ"}, {"Version", "2"},
+    const Map aend{{"Label-Information", "8.0"},
+                   {"Datenart", "GrundsteuerAendAZ"},
+                   {"Version", "2"},
                    {"JUX Runtime-Version", "54_0"}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const auto& s = registry.services[i];
@@ -76,14 +80,16 @@ TEST(GswertPlugin, Registration) {
         Map props = i < 4 ? erkl : aend;
         if (s.type == 2) {
             props["JUX Paketbezeichnung"] = i < 4 ? "Grundsteuerwert_53.0_zu_38.0_v2" : "";
-            props["Druckvorlage-Information"] = i < 4 ? "2_grundsteuerwert.xml*53.0" : "2_grundsteueraendaz.xml*8.0";
+            props["Druckvorlage-Information"] =
+                i < 4 ? "2_grundsteuerwert.xml*53.0" : "2_grundsteueraendaz.xml*8.0";
         }
         EXPECT_EQ(s.properties, props) << i;
     }
     std::vector<int> list{5};
     types(&list);
     EXPECT_EQ(list, (std::vector<int>{5, 2}));
-    for (const char* name : {"ErzeugeJXValidator_nubo_grundsteuerwert_2", "nubo_plugin_get_dataprocessing_service"})
+    for (const char* name :
+         {"ErzeugeJXValidator_nubo_grundsteuerwert_2", "nubo_plugin_get_dataprocessing_service"})
         EXPECT_EQ(library().get<void*>(name), nullptr) << name;  // C++ names and no stray C names
 }
 
@@ -100,8 +106,9 @@ TEST(GswertPlugin, ExactlyTheExports) {
         "nubo_plugin2_initialize",
         "nubo_plugin_get_types"};
     for (const char* form : {"grundsteuerwert", "grundsteueraendaz"})
-        for (const char* prefix : {"nubo_plugin_get_dataprocessing_service_", "nubo_plugin_get_processinginformation_service_",
-                                   "nubo_plugin_get_schema_resolver_service_", "nubo_plugin_get_selectlistservice_"})
+        for (const char* prefix :
+             {"nubo_plugin_get_dataprocessing_service_", "nubo_plugin_get_processinginformation_service_",
+              "nubo_plugin_get_schema_resolver_service_", "nubo_plugin_get_selectlistservice_"})
             expected.push_back(std::string(prefix) + form);
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(symbols, expected);
@@ -122,7 +129,8 @@ TEST(GswertPlugin, ProcessingInformation) {
     for (const auto& c : cases) {
         auto factory = library().get<iface::IProcessingInfoService* (*)(iface::HostContext*)>(c.exportName);
         ASSERT_NE(factory, nullptr);
-        std::unique_ptr<iface::IProcessingInfoService> service(factory(new nubo::standin::StandInHostContext()));
+        std::unique_ptr<iface::IProcessingInfoService> service(
+            factory(new nubo::standin::StandInHostContext()));
         std::string value;
         EXPECT_TRUE(service->getValue(c.key, value)) << c.key;
         EXPECT_EQ(value, c.value) << c.key;
@@ -132,7 +140,9 @@ TEST(GswertPlugin, ProcessingInformation) {
 std::string inflate(const unsigned char* data, uint64_t compressed, uint64_t size) {
     std::string text(size, '\0');
     uLongf length = static_cast<uLongf>(size);
-    EXPECT_EQ(::uncompress(reinterpret_cast<Bytef*>(text.data()), &length, data, static_cast<uLong>(compressed)), Z_OK);
+    EXPECT_EQ(
+        ::uncompress(reinterpret_cast<Bytef*>(text.data()), &length, data, static_cast<uLong>(compressed)),
+        Z_OK);
     EXPECT_EQ(length, size);
     return text;
 }
@@ -144,19 +154,25 @@ TEST(GswertPlugin, SchemaResolution) {
         std::vector<std::string> files;
     };
     const std::vector<Form> forms{
-        {"nubo_plugin_get_schema_resolver_service_grundsteuerwert", "quarin11_Grundsteuerwert_2_extern.xsd", "2",
-         {"quarin11_Grundsteuerwert_2_extern.xsd", "Grundsteuerwert-2-Nutzdaten.xsd", "Grundsteuerwert-2.xsd"}},
-        {"nubo_plugin_get_schema_resolver_service_grundsteueraendaz", "quarin11_GrundsteuerAendAZ_2_extern.xsd",
+        {"nubo_plugin_get_schema_resolver_service_grundsteuerwert",
+         "quarin11_Grundsteuerwert_2_extern.xsd",
+         "2",
+         {"quarin11_Grundsteuerwert_2_extern.xsd", "Grundsteuerwert-2-Nutzdaten.xsd",
+          "Grundsteuerwert-2.xsd"}},
+        {"nubo_plugin_get_schema_resolver_service_grundsteueraendaz",
+         "quarin11_GrundsteuerAendAZ_2_extern.xsd",
          "GrundsteuerAendAZ (8.0-43.2-0)",
-         {"quarin11_GrundsteuerAendAZ_2_extern.xsd", "GrundsteuerAendAZ-2-Nutzdaten.xsd", "GrundsteuerAendAZ-2.xsd",
-          "Anhaenge-simple-3.xsd"}},
+         {"quarin11_GrundsteuerAendAZ_2_extern.xsd", "GrundsteuerAendAZ-2-Nutzdaten.xsd",
+          "GrundsteuerAendAZ-2.xsd", "Anhaenge-simple-3.xsd"}},
     };
     char dir[] = "/tmp/gsxsdXXXXXX";
     ASSERT_NE(::mkdtemp(dir), nullptr);
     for (const auto& form : forms) {
-        auto factory = library().get<iface::ISchemaResolverService* (*)(iface::HostContext*)>(form.exportName);
+        auto factory =
+            library().get<iface::ISchemaResolverService* (*)(iface::HostContext*)>(form.exportName);
         ASSERT_NE(factory, nullptr);
-        std::unique_ptr<iface::ISchemaResolverService> service(factory(new nubo::standin::StandInHostContext()));
+        std::unique_ptr<iface::ISchemaResolverService> service(
+            factory(new nubo::standin::StandInHostContext()));
         std::string name;
         EXPECT_TRUE(service->getMainSchemaName(name));
         EXPECT_EQ(name, form.main);
@@ -189,14 +205,17 @@ TEST(GswertPlugin, SchemaResolution) {
     const std::string copy = std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir;
     ASSERT_EQ(std::system(copy.c_str()), 0);
     const std::vector<std::pair<std::string, std::string>> samples{
-        {"grundsteuerwert-clean.xml", forms[0].main},       {"grundsteuerwert-gw1-001.xml", forms[0].main},
+        {"grundsteuerwert-clean.xml", forms[0].main},
+        {"grundsteuerwert-gw1-001.xml", forms[0].main},
         {"grundsteuerwert-hints.xml", forms[0].main},
-        {"grundsteuerwert-two-blocks.xml", forms[0].main},  {"grundsteuerwert-formal.xml", forms[0].main},
-        {"grundsteueraendaz-clean.xml", forms[1].main},     {"grundsteueraendaz-attachment.xml", forms[1].main},
+        {"grundsteuerwert-two-blocks.xml", forms[0].main},
+        {"grundsteuerwert-formal.xml", forms[0].main},
+        {"grundsteueraendaz-clean.xml", forms[1].main},
+        {"grundsteueraendaz-attachment.xml", forms[1].main},
         {"grundsteueraendaz-formal.xml", forms[1].main}};
     for (const auto& [sample, schema] : samples) {
-        const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + schema + " " +
-                                    kSamples + sample + " >/dev/null 2>&1";
+        const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + schema +
+                                    " " + kSamples + sample + " >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << sample;
     }
     std::system((std::string("rm -rf ") + dir).c_str());
@@ -207,7 +226,8 @@ std::vector<std::string> filesMatching(const std::string& patterns) {
     std::vector<std::string> files;
     const std::string command = "ls " + patterns + " 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
-    if (!pipe) return files;
+    if (!pipe)
+        return files;
     std::array<char, 4096> line{};
     while (std::fgets(line.data(), line.size(), pipe.get()) != nullptr) {
         std::string name(line.data());
@@ -230,7 +250,8 @@ TEST(GswertPlugin, SamplesAndSchemasUseTheNamespaceHost) {
         std::ifstream in(file);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         int uris = 0;
-        for (std::size_t at = text.find("\"http://"); at != std::string::npos; at = text.find("\"http://", at + 1)) {
+        for (std::size_t at = text.find("\"http://"); at != std::string::npos;
+             at = text.find("\"http://", at + 1)) {
             const std::string uri = text.substr(at + 1, text.find('"', at + 1) - at - 1);
             if (uri == "http://www.w3.org/2001/XMLSchema")
                 continue;
@@ -245,13 +266,14 @@ TEST(GswertPlugin, SamplesAndSchemasUseTheNamespaceHost) {
 // the processing information gives for its data type.
 TEST(GswertPlugin, TransferDocumentsNameTheProcedureOfTheirForm) {
     std::map<std::string, std::string> procedures;  // datenArt -> verfahren
-    for (const std::string form : {"gswert --form grundsteuerwert", "gswert --form grundsteueraendaz",
-                                   "gsni --form grundsteuerni"}) {
+    for (const std::string form :
+         {"gswert --form grundsteuerwert", "gswert --form grundsteueraendaz", "gsni --form grundsteuerni"}) {
         const gswert_test::GshostRun run = gshost("processing-info " + form);
         ASSERT_EQ(run.status, 0) << run.out;
         auto value = [&](const std::string& key) {
             const std::size_t at = run.out.find("\n" + key + " = ");
-            if (at == std::string::npos) return std::string();
+            if (at == std::string::npos)
+                return std::string();
             const std::size_t start = at + key.size() + 4;
             return run.out.substr(start, run.out.find('\n', start) - start);
         };
@@ -260,14 +282,15 @@ TEST(GswertPlugin, TransferDocumentsNameTheProcedureOfTheirForm) {
     ASSERT_EQ(procedures.size(), 3u);
     const std::string source = NUBO_SOURCE_DIR;
     const std::vector<std::string> files =
-        filesMatching(source + "/host/samples/*.xml " + source + "/forms/gswert/tests/data/*.xml " + source + "/forms/gsni/tests/data/*.xml " + source +
-                      "/bench/*.cpp " + source + "/bench/*.h");
+        filesMatching(source + "/host/samples/*.xml " + source + "/forms/gswert/tests/data/*.xml " + source +
+                      "/forms/gsni/tests/data/*.xml " + source + "/bench/*.cpp " + source + "/bench/*.h");
     int documents = 0;
     for (const std::string& file : files) {
         const std::string text = gswert_test::readFile(file);
         const bool transfer = text.find("<Quarin") != std::string::npos;
         int headers = 0;
-        for (std::size_t at = text.find("<Verfahren>"); at != std::string::npos; at = text.find("<Verfahren>", at + 1)) {
+        for (std::size_t at = text.find("<Verfahren>"); at != std::string::npos;
+             at = text.find("<Verfahren>", at + 1)) {
             const std::size_t start = at + 11;
             // In a source file the text may end with its string literal.
             const std::string verfahren = text.substr(start, text.find_first_of("<\"", start) - start);
@@ -286,8 +309,8 @@ TEST(GswertPlugin, TransferDocumentsNameTheProcedureOfTheirForm) {
 }
 
 TEST(GswertPlugin, SelectLists) {
-    auto factory =
-        library().get<iface::ISelectListService* (*)(iface::HostContext*)>("nubo_plugin_get_selectlistservice_grundsteuerwert");
+    auto factory = library().get<iface::ISelectListService* (*)(iface::HostContext*)>(
+        "nubo_plugin_get_selectlistservice_grundsteuerwert");
     ASSERT_NE(factory, nullptr);
     std::unique_ptr<iface::ISelectListService> service(factory(new nubo::standin::StandInHostContext()));
     // The federal declaration has no open enumerations.
@@ -307,13 +330,16 @@ TEST(GswertEndToEnd, CodesThroughGshost) {
         std::string contains;
     };
     const std::vector<Case> cases{
-        {"check gswert " + kSamples + "grundsteuerwert-gw1-001.xml", 2, "result: 610001002 NUBO_GLOBAL_PRUEF_FEHLER",
-         "error GW1_001 /GW1[1]/Ang_Feststellung[1]/E7401311[1]: Auf dem Vordruck Hauptvordruck wurden keine Angaben "
+        {"check gswert " + kSamples + "grundsteuerwert-gw1-001.xml", 2,
+         "result: 610001002 NUBO_GLOBAL_PRUEF_FEHLER",
+         "error GW1_001 /GW1[1]/Ang_Feststellung[1]/E7401311[1]: Auf dem Vordruck Hauptvordruck wurden keine "
+         "Angaben "
          "getätigt."},
-        {"check gswert " + kSamples + "grundsteuerwert-formal.xml", 2, "result: 610001002 NUBO_GLOBAL_PRUEF_FEHLER",
+        {"check gswert " + kSamples + "grundsteuerwert-formal.xml", 2,
+         "result: 610001002 NUBO_GLOBAL_PRUEF_FEHLER",
          "error stringFalschesMuster /GW1[1]/Lage[1]/E7401121[1]: "},
-        {"check gswert " + kSamples + "grundsteuerwert-two-blocks.xml", 2, "result: 610001002 NUBO_GLOBAL_PRUEF_FEHLER",
-         "ticket GW-0011"},
+        {"check gswert " + kSamples + "grundsteuerwert-two-blocks.xml", 2,
+         "result: 610001002 NUBO_GLOBAL_PRUEF_FEHLER", "ticket GW-0011"},
         {"check gswert " + kSamples + "grundsteuerwert-duplicate-tickets.xml", 3,
          "result: 610001865 NUBO_GLOBAL_NUTZDATENTICKETS_NICHT_EINDEUTIG", ""},
         {"check gswert " + kSamples + "grundsteuerwert-header-versions.xml", 3,
@@ -322,18 +348,21 @@ TEST(GswertEndToEnd, CodesThroughGshost) {
          "result: 610001867 NUBO_GLOBAL_BUNDESLAENDER_UNEINHEITLICH", ""},
         {"check gswert " + kSamples + "grundsteuerwert-unknown-office.xml", 3,
          "result: 610001038 NUBO_GLOBAL_BUFANR_UNBEKANNT", ""},
-        {"check gswert " + kSamples + "grundsteuerwert-no-block.xml", 3, "read result: 610301006 NUBO_IO_PARSE_FEHLER",
-         ""},
-        {"check gswert - < " + kSamples + "grundsteueraendaz-clean.xml", 0, "result: 0 NUBO_OK", "form: grundsteueraendaz"},
+        {"check gswert " + kSamples + "grundsteuerwert-no-block.xml", 3,
+         "read result: 610301006 NUBO_IO_PARSE_FEHLER", ""},
+        {"check gswert - < " + kSamples + "grundsteueraendaz-clean.xml", 0, "result: 0 NUBO_OK",
+         "form: grundsteueraendaz"},
         {"check gswert " + kSamples + "grundsteueraendaz-attachment.xml", 0, "result: 0 NUBO_OK", ""},
-        {"check gswert " + kSamples + "grundsteueraendaz-formal.xml", 2, "result: 610001002 NUBO_GLOBAL_PRUEF_FEHLER",
+        {"check gswert " + kSamples + "grundsteueraendaz-formal.xml", 2,
+         "result: 610001002 NUBO_GLOBAL_PRUEF_FEHLER",
          "error stringFalschesMuster /Aenderungsanzeige[1]/Lage[1]/Plz[1]: "},
         {"check gswert " + kSamples + "grundsteueraendaz-two-blocks.xml", 3,
          "result: 610301110 NUBO_IO_READER_MEHRFACHE_NUTZDATENBLOCK_ELEMENTE", ""},
         {"check gswert " + kSamples + "grundsteueraendaz-bavaria.xml", 3,
          "result: 610001869 NUBO_GLOBAL_NUTZDATENHEADER_EMPFAENGER_NICHT_KORREKT", ""},
         {"check gswert " + kSamples + "grundsteuerwert-clean.xml --form grundsteueraendaz", 2, "", ""},
-        {"check gswert " + kSamples + "grundsteueraendaz-clean.xml --json", 0, "", "{\"code\":0,\"codeName\":\"NUBO_OK\""},
+        {"check gswert " + kSamples + "grundsteueraendaz-clean.xml --json", 0, "",
+         "{\"code\":0,\"codeName\":\"NUBO_OK\""},
         {"check gswert /nicht/da.xml", 4, "", ""},
         {"check /nicht/libda.so " + kSamples + "grundsteuerwert-clean.xml", 4, "", ""},
         {"frobnicate gswert", 4, "", ""},
@@ -371,7 +400,8 @@ TEST(GswertEndToEnd, DeclarationSamples) {
     const std::string ok = "result: 0 NUBO_OK";
     const std::string hints = "result: 610001003 NUBO_GLOBAL_HINWEISE";
     const std::string taxNumberHint =
-        "hint GW1_051 /GW1[1]/Eigentuemer[1]/E7404573[1]: Geben Sie bitte - falls vorhanden - für den Eigentümer / "
+        "hint GW1_051 /GW1[1]/Eigentuemer[1]/E7404573[1]: Geben Sie bitte - falls vorhanden - für den "
+        "Eigentümer / "
         "die Eigentümerin beziehungsweise für den Beteiligten/die Beteiligte die Einkommen- beziehungsweise "
         "Körperschaftsteuernummer an. Diese finden Sie auf Ihrem letzten Einkommen- beziehungsweise "
         "Körperschaftsteuerbescheid.";
@@ -398,19 +428,23 @@ TEST(GswertEndToEnd, DeclarationSamples) {
 }
 
 TEST(GswertEndToEnd, JsonOutput) {
-    const gswert_test::GshostRun run = gshost("check gswert " + kSamples + "grundsteuerwert-gw1-001.xml --json");
+    const gswert_test::GshostRun run =
+        gshost("check gswert " + kSamples + "grundsteuerwert-gw1-001.xml --json");
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out.rfind("{\"code\":610001002,\"codeName\":\"NUBO_GLOBAL_PRUEF_FEHLER\"", 0), 0u) << run.out;
+    EXPECT_EQ(run.out.rfind("{\"code\":610001002,\"codeName\":\"NUBO_GLOBAL_PRUEF_FEHLER\"", 0), 0u)
+        << run.out;
     EXPECT_NE(run.out.find("{\"kind\":\"error\",\"ruleId\":\"GW1_001\""), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"ticket\":\"GW-0002\""), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"messages\":[]"), std::string::npos) << run.out;
-    const gswert_test::GshostRun read = gshost("check gswert " + kSamples + "grundsteuerwert-no-block.xml --json");
+    const gswert_test::GshostRun read =
+        gshost("check gswert " + kSamples + "grundsteuerwert-no-block.xml --json");
     EXPECT_EQ(read.status, 3);
     EXPECT_NE(read.out.find("\"code\":610301006"), std::string::npos) << read.out;
 }
 
 TEST(GswertEndToEnd, ReadThenWrite) {
-    const gswert_test::GshostRun run = gshost("write gswert " + kSamples + "grundsteuerwert-clean.xml --process");
+    const gswert_test::GshostRun run =
+        gshost("write gswert " + kSamples + "grundsteuerwert-clean.xml --process");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out.rfind("<Nutzdatenblock>", 0), 0u) << run.out;
     EXPECT_NE(run.out.find("<NutzdatenTicket>GW-0001</NutzdatenTicket>"), std::string::npos);
@@ -427,4 +461,4 @@ TEST(GswertEndToEnd, ReadThenWrite) {
     EXPECT_NE(notice.out.find("<Pdf>JVBERi0"), std::string::npos) << notice.out;
 }
 
-} // namespace
+}  // namespace

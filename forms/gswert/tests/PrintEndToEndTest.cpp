@@ -34,7 +34,8 @@ struct Folder {
 
 // A command's stdout and exit status, run in a folder.
 gswert_test::GshostRun runIn(const fs::path& folder, const std::string& arguments) {
-    const std::string command = "cd " + folder.string() + " && " + NUBO_GSHOST + " " + arguments + " 2>/dev/null";
+    const std::string command =
+        "cd " + folder.string() + " && " + NUBO_GSHOST + " " + arguments + " 2>/dev/null";
     gswert_test::GshostRun result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
@@ -74,7 +75,8 @@ std::string textOf(const fs::path& pdf) {
 
 const char* const kHead =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
-    "version=\"11\"><TransferHeader version=\"11\"><Verfahren>QuarinErklaerung</Verfahren><DatenArt>%s</DatenArt>"
+    "version=\"11\"><TransferHeader "
+    "version=\"11\"><Verfahren>QuarinErklaerung</Verfahren><DatenArt>%s</DatenArt>"
     "<Vorgang>send-Auth</Vorgang><HerstellerID>74931</HerstellerID></TransferHeader><DatenTeil>";
 
 std::string head(const std::string& datenArt) {
@@ -89,33 +91,44 @@ std::string declarationBlock(const std::string& ticket, const std::string& stree
     std::string rows;
     for (int i = 1; i <= parcels; ++i)
         rows += "<Einz><E7401141>Mitte</E7401141><E7401142>1234</E7401142><E7401143>3</E7401143><E7401144>" +
-                std::to_string(100 + i) + "</E7401144><E7401145>2</E7401145><E7411001>412</E7411001>"
+                std::to_string(100 + i) +
+                "</E7401144><E7401145>2</E7401145><E7411001>412</E7411001>"
                 "<E7410702>1</E7410702><E7410703>1</E7410703><E7410704>1</E7410704></Einz>";
     return "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>" + ticket +
            "</NutzdatenTicket><Empfaenger id=\"F\">1121</Empfaenger></NutzdatenHeader><Nutzdaten><E88 "
-           "xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" version=\"2\"><GW1>"
-           "<Ang_Feststellung><E7401311>2</E7401311><E7401310>1</E7401310></Ang_Feststellung><Lage><E7401124>" +
-           street + "</E7401124><E7401125>12</E7401125><E7401121>10115</E7401121><E7401122>Berlin</E7401122>"
-           "</Lage><Gemarkungen>" + rows + "</Gemarkungen><Eigentumsverh><E7401340>0</E7401340></Eigentumsverh>"
+           "xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" "
+           "version=\"2\"><GW1>"
+           "<Ang_Feststellung><E7401311>2</E7401311><E7401310>1</E7401310></"
+           "Ang_Feststellung><Lage><E7401124>" +
+           street +
+           "</E7401124><E7401125>12</E7401125><E7401121>10115</E7401121><E7401122>Berlin</E7401122>"
+           "</Lage><Gemarkungen>" +
+           rows +
+           "</Gemarkungen><Eigentumsverh><E7401340>0</E7401340></Eigentumsverh>"
            "<Eigentuemer><Beteiligter>1</Beteiligter><E7404510>03</E7404510><E7404518>14.03.1968</E7404518>"
            "<E7404513>Mustermann</E7404513><E7404511>Erika</E7404511><E7404524>Hauptstraße</E7404524>"
-           "<E7404525>12</E7404525><E7404540>10115</E7404540><E7404522>Berlin</E7404522><E7404573>1121081508150"
+           "<E7404525>12</E7404525><E7404540>10115</E7404540><E7404522>Berlin</"
+           "E7404522><E7404573>1121081508150"
            "</E7404573><E7404519>86095742719</E7404519><Anteil><E7404570>1</E7404570><E7404571>1</E7404571>"
-           "</Anteil></Eigentuemer></GW1><GW2><Ang_Grundstuecksart><E7401322>1</E7401322></Ang_Grundstuecksart>"
-           "<Ang_Grund><Ang_Flaeche><E7403010>" + std::to_string(412 * parcels) + "</E7403010><E7403011>350,00</E7403011></Ang_Flaeche></Ang_Grund></GW2>"
+           "</Anteil></Eigentuemer></GW1><GW2><Ang_Grundstuecksart><E7401322>1</E7401322></"
+           "Ang_Grundstuecksart>"
+           "<Ang_Grund><Ang_Flaeche><E7403010>" +
+           std::to_string(412 * parcels) +
+           "</E7403010><E7403011>350,00</E7403011></Ang_Flaeche></Ang_Grund></GW2>"
            "<Vorsatz><Unterfallart>88</Unterfallart><Vorgang>01</Vorgang>"
-           "<StNr>1121081508150</StNr><Zeitraum>2025</Zeitraum><AbsName>Erika Mustermann</AbsName><AbsStr>Hauptstraße 12</AbsStr><AbsPlz>10115</AbsPlz>"
+           "<StNr>1121081508150</StNr><Zeitraum>2025</Zeitraum><AbsName>Erika "
+           "Mustermann</AbsName><AbsStr>Hauptstraße 12</AbsStr><AbsPlz>10115</AbsPlz>"
            "<AbsOrt>Berlin</AbsOrt><Copyright>Beispielsoftware GmbH</Copyright><OrdNrArt>S</OrdNrArt>"
            "<Rueckuebermittlung><Bescheid>2</Bescheid></Rueckuebermittlung></Vorsatz></E88></Nutzdaten>"
            "</Nutzdatenblock>";
 }
 
-// The lines of the main form's part of such a block's printout: the title, and each block with values its heading and one row per
-// value (the Vorsatz with the TeleNummer and the office number the processing adds, and its return-delivery
-// group).
+// The lines of the main form's part of such a block's printout: the title, and each block with values its
+// heading and one row per value (the Vorsatz with the TeleNummer and the office number the processing adds,
+// and its return-delivery group).
 int declarationLines(int parcels) {
-    const int vorsatz = 1 + 10 + 2 + (1 + 1), feststellung = 1 + 2, lage = 1 + 4, gemarkungen = 1 + 9 * parcels,
-              eigentum = 1 + 1, eigentuemer = 1 + 11 + 2;
+    const int vorsatz = 1 + 10 + 2 + (1 + 1), feststellung = 1 + 2, lage = 1 + 4,
+              gemarkungen = 1 + 9 * parcels, eigentum = 1 + 1, eigentuemer = 1 + 11 + 2;
     return 1 + vorsatz + feststellung + lage + gemarkungen + eigentum + eigentuemer;
 }
 
@@ -128,18 +141,17 @@ int pagesFor(int lines) {
 // with its heading.
 constexpr int kAnnexLines = 1 + (1 + 1) + (1 + 2);
 
-int declarationPages(int parcels) {
-    return pagesFor(declarationLines(parcels)) + pagesFor(kAnnexLines);
-}
+int declarationPages(int parcels) { return pagesFor(declarationLines(parcels)) + pagesFor(kAnnexLines); }
 
 TEST(PrintEndToEnd, OnePdfPerBlockUnderTheRequestedName) {
     const Folder folder("gswert-druck");
-    const std::string document = folder.write(
-        "d.xml", head("Grundsteuerwert") + declarationBlock("T1", "Lindenallee", 1) +
-                     declarationBlock("T2", "Birkenweg", 10) + "</DatenTeil></Quarin>");
+    const std::string document =
+        folder.write("d.xml", head("Grundsteuerwert") + declarationBlock("T1", "Lindenallee", 1) +
+                                  declarationBlock("T2", "Birkenweg", 10) + "</DatenTeil></Quarin>");
     const gswert_test::GshostRun r = runIn(folder.path, "print gswert " + document + " --pdf=out/d.pdf");
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("pdf: out/d_T1.pdf\npdf: out/d_T2.pdf\nprint result: 0 NUBO_OK\n"), std::string::npos)
+    EXPECT_NE(r.out.find("pdf: out/d_T1.pdf\npdf: out/d_T2.pdf\nprint result: 0 NUBO_OK\n"),
+              std::string::npos)
         << r.out;
     const fs::path t1 = folder.path / "out" / "d_T1.pdf", t2 = folder.path / "out" / "d_T2.pdf";
     ASSERT_TRUE(fs::exists(t1));
@@ -165,21 +177,26 @@ TEST(PrintEndToEnd, TheChangeNoticeEmbedsItsPdfs) {
     auto block = [](const std::string& ticket, const std::string& street) {
         return "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>" + ticket +
                "</NutzdatenTicket><Empfaenger id=\"F\">1121</Empfaenger></NutzdatenHeader><Nutzdaten>"
-               "<GrundsteuerAendAZ xmlns=\"http://xml.nubo.local/quarin/quarinnachricht/grundsteueraendaz/v2\" "
-               "version=\"2\"><Aenderungsanzeige><Aenderungsstichtag>2025</Aenderungsstichtag><StNr>1121081508150</StNr>"
+               "<GrundsteuerAendAZ "
+               "xmlns=\"http://xml.nubo.local/quarin/quarinnachricht/grundsteueraendaz/v2\" "
+               "version=\"2\"><Aenderungsanzeige><Aenderungsstichtag>2025</"
+               "Aenderungsstichtag><StNr>1121081508150</StNr>"
                "<Anzeigepflichtige_Entitaet><AnredeId>03</AnredeId><Vorname_Firma1>Erika</Vorname_Firma1>"
-               "<Name_Firma2>Mustermann</Name_Firma2><IdNr>86095742719</IdNr><Str>Hauptstraße</Str><HausNr>12</HausNr>"
+               "<Name_Firma2>Mustermann</Name_Firma2><IdNr>86095742719</IdNr><Str>Hauptstraße</"
+               "Str><HausNr>12</HausNr>"
                "<Plz>10115</Plz><Ort>Berlin</Ort><Eigenschaft_Anzeigepflichtige_Entitaet>1"
                "</Eigenschaft_Anzeigepflichtige_Entitaet></Anzeigepflichtige_Entitaet><Lage><Str>" +
-               street + "</Str><HausNr>12</HausNr><Plz>10115</Plz><Ort>Berlin</Ort></Lage><Aenderungsart><Aenderung_Sonstiges>"
+               street +
+               "</Str><HausNr>12</HausNr><Plz>10115</Plz><Ort>Berlin</Ort></"
+               "Lage><Aenderungsart><Aenderung_Sonstiges>"
                "<Sonstige_Aenderungen>X</Sonstige_Aenderungen></Aenderung_Sonstiges></Aenderungsart>"
                "<Aenderungsbeschreibung><Aenderungsbeschreibung_Freitext>Anbau einer Garage"
                "</Aenderungsbeschreibung_Freitext></Aenderungsbeschreibung></Aenderungsanzeige>"
                "</GrundsteuerAendAZ></Nutzdaten></Nutzdatenblock>";
     };
     // The change notice takes one block per transfer.
-    const std::string document =
-        folder.write("a.xml", head("GrundsteuerAendAZ") + block("A1", "Lindenallee") + "</DatenTeil></Quarin>");
+    const std::string document = folder.write(
+        "a.xml", head("GrundsteuerAendAZ") + block("A1", "Lindenallee") + "</DatenTeil></Quarin>");
     const gswert_test::GshostRun r = runIn(folder.path, "write gswert " + document + " --process");
     ASSERT_EQ(r.status, 0) << r.out;
     const std::size_t open = r.out.find("<Pdf>"), close = r.out.find("</Pdf>");
@@ -189,21 +206,24 @@ TEST(PrintEndToEnd, TheChangeNoticeEmbedsItsPdfs) {
     folder.write("eingebettet.pdf", bytes);
     const std::string text = textOf(folder.path / "eingebettet.pdf");
     EXPECT_NE(text.find("/Aenderungsanzeige/Lage/Str[1,1,1] Lindenallee"), std::string::npos) << text;
-    EXPECT_NE(text.find("Anzeige über die Änderung der tatsächlichen Verhältnisse"), std::string::npos) << text;
+    EXPECT_NE(text.find("Anzeige über die Änderung der tatsächlichen Verhältnisse"), std::string::npos)
+        << text;
     EXPECT_EQ(pagesOf(folder.path / "eingebettet.pdf"), 1);
     // "Pdf" closes the block's "Nutzdaten".
     EXPECT_NE(r.out.find("</Pdf>\r\n\t</Nutzdaten>"), std::string::npos) << r.out.substr(0, 2000);
 
     // The print of the change notice writes the file itself.
-    const gswert_test::GshostRun p = runIn(folder.path, "print gswert " + document + " --pdf=out/a.pdf --signed");
+    const gswert_test::GshostRun p =
+        runIn(folder.path, "print gswert " + document + " --pdf=out/a.pdf --signed");
     ASSERT_EQ(p.status, 0) << p.out;
     EXPECT_NE(textOf(folder.path / "out" / "a.pdf").find("Lindenallee"), std::string::npos);
 }
 
 TEST(PrintEndToEnd, FailuresHaveTheirCodes) {
     const Folder folder("gswert-fehler");
-    const std::string two = folder.write("d.xml", head("Grundsteuerwert") + declarationBlock("T1", "A", 1) +
-                                                      declarationBlock("T2", "B", 1) + "</DatenTeil></Quarin>");
+    const std::string two =
+        folder.write("d.xml", head("Grundsteuerwert") + declarationBlock("T1", "A", 1) +
+                                  declarationBlock("T2", "B", 1) + "</DatenTeil></Quarin>");
     // A folder that does not exist: the pipeline's probe refuses the names.
     gswert_test::GshostRun r = runIn(folder.path, "print gswert " + two + " --pdf=fehlt/d.pdf");
     EXPECT_EQ(r.status, 3) << r.out;
@@ -211,20 +231,25 @@ TEST(PrintEndToEnd, FailuresHaveTheirCodes) {
     EXPECT_EQ(r.out.find("print result"), std::string::npos);
     // A template of the caller's that names an unregistered fixation.
     const std::string vorlage = folder.write(
-        "vorlage.xml", "<?xml version=\"1.0\"?><druckvorlage><fixierungsklasse klassenname=\"GrundsteuerwertVorbereitung\"/>"
-                       "</druckvorlage>");
-    r = runIn(folder.path, "print gswert " + two + " --pdf=out/d.pdf --setting nubo.druck.druckvorlage=" + vorlage);
+        "vorlage.xml",
+        "<?xml version=\"1.0\"?><druckvorlage><fixierungsklasse klassenname=\"GrundsteuerwertVorbereitung\"/>"
+        "</druckvorlage>");
+    r = runIn(folder.path,
+              "print gswert " + two + " --pdf=out/d.pdf --setting nubo.druck.druckvorlage=" + vorlage);
     EXPECT_EQ(r.status, 3) << r.out;
-    EXPECT_NE(r.out.find("print result: 610501009 NUBO_PRINT_ABBRUCH_DRUCKVORBEREITUNG"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("print result: 610501009 NUBO_PRINT_ABBRUCH_DRUCKVORBEREITUNG"), std::string::npos)
+        << r.out;
     // The JSON form carries the print's code and files.
     r = runIn(folder.path, "print gswert " + two + " --pdf=out/j.pdf --json");
     EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("\"printCode\":0,\"printCodeName\":\"NUBO_OK\",\"pdfs\":[\"out/j_T1.pdf\",\"out/j_T2.pdf\"]}"),
-              std::string::npos)
+    EXPECT_NE(
+        r.out.find(
+            "\"printCode\":0,\"printCodeName\":\"NUBO_OK\",\"pdfs\":[\"out/j_T1.pdf\",\"out/j_T2.pdf\"]}"),
+        std::string::npos)
         << r.out;
     // Usage.
     EXPECT_EQ(runIn(folder.path, "print gswert " + two).status, 4);
     EXPECT_EQ(runIn(folder.path, "print gswert " + two + " --pdf=x.pdf --mode irgendwie").status, 4);
 }
 
-} // namespace
+}  // namespace

@@ -29,8 +29,10 @@ std::set<std::string> annexRules() {
         const std::string number = std::to_string(n);
         ids.insert("GW2_" + std::string(3 - number.size(), '0') + number);
     }
-    for (int n = 1401; n <= 1410; ++n) ids.insert("GW2_" + std::to_string(n));
-    for (int n = 1501; n <= 1520; ++n) ids.insert("GW2_" + std::to_string(n));
+    for (int n = 1401; n <= 1410; ++n)
+        ids.insert("GW2_" + std::to_string(n));
+    for (int n = 1501; n <= 1520; ++n)
+        ids.insert("GW2_" + std::to_string(n));
     return ids;
 }
 

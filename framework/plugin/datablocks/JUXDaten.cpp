@@ -36,7 +36,7 @@ std::size_t keyHash(uint32_t path, int32_t usb, const std::vector<int>& indices)
     return h ^ (h >> 29);
 }
 
-} // namespace
+}  // namespace
 
 const std::string& detail::StoredIdentifier::getIndexLieferung() const {
     static const std::string text = "DEFAULT";
@@ -49,16 +49,24 @@ IIdentifier* detail::StoredIdentifier::clone() const {
 
 JUXDaten::JUXDaten(std::string nutzdatenXPath) : nutzdatenXPath_(std::move(nutzdatenXPath)) {}
 
-JUXDaten::JUXDaten(const JUXDaten& other) : JUXDaten(other, WithoutValues{}) {
-    copyValues(other);
-}
+JUXDaten::JUXDaten(const JUXDaten& other) : JUXDaten(other, WithoutValues{}) { copyValues(other); }
 
 JUXDaten::JUXDaten(const JUXDaten& other, WithoutValues)
-    : IDaten(), NutzdatenblockSide(other), nutzdatenXPath_(other.nutzdatenXPath_),
-      nutzdatenHeaderVersion_(other.nutzdatenHeaderVersion_), version_(other.version_), art_(other.art_),
-      empfaengerId_(other.empfaengerId_), empfaenger_(other.empfaenger_), produktName_(other.produktName_),
-      produktVersion_(other.produktVersion_), datenLieferant_(other.datenLieferant_), zusatzInfos_(other.zusatzInfos_),
-      anhaengeVersion_(other.anhaengeVersion_), zusatzDaten_(other.zusatzDaten_), mivoDaten_(other.mivoDaten_) {}
+    : IDaten(),
+      NutzdatenblockSide(other),
+      nutzdatenXPath_(other.nutzdatenXPath_),
+      nutzdatenHeaderVersion_(other.nutzdatenHeaderVersion_),
+      version_(other.version_),
+      art_(other.art_),
+      empfaengerId_(other.empfaengerId_),
+      empfaenger_(other.empfaenger_),
+      produktName_(other.produktName_),
+      produktVersion_(other.produktVersion_),
+      datenLieferant_(other.datenLieferant_),
+      zusatzInfos_(other.zusatzInfos_),
+      anhaengeVersion_(other.anhaengeVersion_),
+      zusatzDaten_(other.zusatzDaten_),
+      mivoDaten_(other.mivoDaten_) {}
 
 void JUXDaten::copyValues(const JUXDaten& other) {
     paths_ = other.paths_;
@@ -84,7 +92,8 @@ void JUXDaten::copyValues(const JUXDaten& other) {
 
 JUXDaten::~JUXDaten() = default;
 
-std::size_t JUXDaten::findKey(uint32_t path, int32_t usb, const std::vector<int>& indices, std::size_t hash) const {
+std::size_t JUXDaten::findKey(uint32_t path, int32_t usb, const std::vector<int>& indices,
+                              std::size_t hash) const {
     if (slots_.empty())
         return NONE;
     const auto tag = static_cast<uint32_t>(hash);
@@ -229,9 +238,9 @@ bool JUXDaten::store(const IIdentifier& identifier, const std::string& value, bo
         // Sorted already: the new value goes to its place (in a copy when an iterator walks the old order).
         std::shared_ptr<Order> updated = order_.use_count() == 1 ? std::const_pointer_cast<Order>(order_)
                                                                  : std::make_shared<Order>(*order_);
-        const auto place = std::upper_bound(updated->begin(), updated->end(), index, [this](uint32_t a, uint32_t b) {
-            return identifierLess(entries_[a].id, entries_[b].id);
-        });
+        const auto place = std::upper_bound(
+            updated->begin(), updated->end(), index,
+            [this](uint32_t a, uint32_t b) { return identifierLess(entries_[a].id, entries_[b].id); });
         updated->insert(place, index);
         order_ = std::move(updated);
     }
@@ -330,13 +339,9 @@ std::string JUXDaten::getIndexPfad(const IIdentifier* identifier) const {
     return identifier ? getIndexPfad(*identifier) : std::string();
 }
 
-quarinrules_54_0::IDatenIterator* JUXDaten::iterator() const {
-    return new JUXDatenIterator(*this);
-}
+quarinrules_54_0::IDatenIterator* JUXDaten::iterator() const { return new JUXDatenIterator(*this); }
 
-void JUXDaten::addWert(const IIdentifier& identifier, std::string value) {
-    store(identifier, value, true);
-}
+void JUXDaten::addWert(const IIdentifier& identifier, std::string value) { store(identifier, value, true); }
 
 nubo::plugin2::iface::IPrintDatenIterator* JUXDaten::createPrintIterator() const {
     return new JUXDatenIterator(*this);
@@ -346,8 +351,9 @@ JUXDaten::Werte JUXDaten::getWerte() const {
     Werte werte;
     werte.reserve(entries_.size());
     for (JUXDatenIterator it(*this); it.isValid(); it.next())
-        werte.emplace_back(JUXIdentifier(static_cast<const quarinrules_54_0::IDatenIterator&>(it).getIdentifier()),
-                           it.getWert());
+        werte.emplace_back(
+            JUXIdentifier(static_cast<const quarinrules_54_0::IDatenIterator&>(it).getIdentifier()),
+            it.getWert());
     return werte;
 }
 
@@ -375,13 +381,9 @@ void JUXDaten::logContents() const {
     }
 }
 
-const std::vector<std::string>& JUXDaten::getZusatzInfos() const {
-    return zusatzInfos_;
-}
+const std::vector<std::string>& JUXDaten::getZusatzInfos() const { return zusatzInfos_; }
 
-void JUXDaten::addZusatzInfo(const std::string& info) {
-    zusatzInfos_.push_back(info);
-}
+void JUXDaten::addZusatzInfo(const std::string& info) { zusatzInfos_.push_back(info); }
 
 void JUXDaten::setZusatzDaten(std::map<std::string, std::string>& zusatzDaten) {
     if (&zusatzDaten == &zusatzDaten_)
@@ -394,9 +396,7 @@ bool JUXDaten::insertWert(const IIdentifier& identifier, const std::string& valu
     return store(identifier, value, false);
 }
 
-bool JUXDaten::hasWert(const IIdentifier& identifier) const {
-    return find(identifier) != NONE;
-}
+bool JUXDaten::hasWert(const IIdentifier& identifier) const { return find(identifier) != NONE; }
 
 bool JUXDaten::hasContainer(const std::string& name) const {
     std::unique_ptr<quarinrules_54_0::IDatenIterator> it(iterator());
@@ -412,8 +412,8 @@ bool JUXDaten::operator==(const JUXDaten& other) const {
     for (JUXDatenIterator a(*this), b(other); a.isValid(); a.next(), b.next()) {
         const IIdentifier& x = static_cast<const quarinrules_54_0::IDatenIterator&>(a).getIdentifier();
         const IIdentifier& y = static_cast<const quarinrules_54_0::IDatenIterator&>(b).getIdentifier();
-        if (x.getPfadName() != y.getPfadName() || x.getLfdNr() != y.getLfdNr() || x.getIndizes() != y.getIndizes() ||
-            a.getWert() != b.getWert())
+        if (x.getPfadName() != y.getPfadName() || x.getLfdNr() != y.getLfdNr() ||
+            x.getIndizes() != y.getIndizes() || a.getWert() != b.getWert())
             return false;
     }
     return nutzdatenXPath_ == other.nutzdatenXPath_ && nutzdatenTicket_ == other.nutzdatenTicket_ &&
@@ -466,10 +466,11 @@ std::size_t base64DecodedSize(const char* bytes, std::size_t length) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < length; ++i) {
         const char c = bytes[i];
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/')
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+            c == '/')
             ++count;
     }
     return count * 3 / 4;
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -25,7 +25,7 @@ class XmlStreamWriter;
 namespace quarinrules_54_0 {
 class IMetaContainer;
 class IMetaFeld;
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0
 
 namespace nubo::jux2 {
 
@@ -41,14 +41,15 @@ protected:
     NutzdatenblockSide(const NutzdatenblockSide&) = default;
     std::string nutzdatenTicket_;
 };
-} // namespace detail
+}  // namespace detail
 
 class JUXDaten;
 
 namespace detail {
 // The identifier of one stored value: the block's own path text, no copy of it. Lives as long as the block.
 // With the value's place in the block's text pool it makes one entry of the block.
-class StoredIdentifier final : public quarinrules_54_0::IIdentifier, public nubo::plugin2::iface::IPrintIdentifier {
+class StoredIdentifier final : public quarinrules_54_0::IIdentifier,
+                               public nubo::plugin2::iface::IPrintIdentifier {
 public:
     const std::string& getPfadName() const override { return *path; }
     const std::vector<int>& getIndizes() const override { return *indices; }
@@ -64,7 +65,7 @@ public:
     uint32_t valueBegin = 0;  // in the block's text pool
     uint32_t valueLength = 0;
 };
-} // namespace detail
+}  // namespace detail
 
 // One data block of a transfer: header texts, control information, payload values by identifier,
 // receipt-reference data, Zusatz/Info texts and the payload reader's additional data.
@@ -137,8 +138,9 @@ protected:
 private:
     friend class JUXDatenIterator;
 
-    // Values are kept in arrival order; the identifier order is sorted once on demand. While every path's values
-    // arrive ascending, lookups search that order; a hash table takes over when they do not or after many lookups.
+    // Values are kept in arrival order; the identifier order is sorted once on demand. While every path's
+    // values arrive ascending, lookups search that order; a hash table takes over when they do not or after
+    // many lookups.
     struct Entry {
         detail::StoredIdentifier id;
     };
@@ -219,7 +221,7 @@ public:
 protected:
     virtual const nubo::plugin2::iface::IPrintIdentifier& printIdentifier() const = 0;
 };
-} // namespace detail
+}  // namespace detail
 
 // Walks the values of a block in identifier order; the block must outlive it. Values stored after its
 // creation are not visited.
@@ -258,4 +260,4 @@ void collectFelder(const quarinrules_54_0::IMetaContainer& container,
 // Decoded size of base64 content: alphabet characters times 3, divided by 4.
 std::size_t base64DecodedSize(const char* bytes, std::size_t length);
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -12,9 +12,7 @@ using quarinrules_54_0::IIdentifier;
 namespace {
 
 // A Vorsatz identifier: the path with indices (1, 1) and Usb -2.
-JUXIdentifier vorsatz(const char* path) {
-    return JUXIdentifier(path, false);
-}
+JUXIdentifier vorsatz(const char* path) { return JUXIdentifier(path, false); }
 
 const JUXIdentifier& vorsatzdaten(int field) {
     static const std::array<JUXIdentifier, 13> identifiers = {
@@ -28,21 +26,38 @@ const JUXIdentifier& vorsatzdaten(int field) {
     return identifiers[static_cast<std::size_t>(field)];
 }
 
-enum Feld { UNTERFALLART, ORDNRART, VORGANG, STNR, ID, IDEHEFRAU, ZEITRAUM, ERSTELLDATUM, ERSTELLZEIT, ABSNAME,
-            ABSSTR, ABSPLZ, ABSORT };
+enum Feld {
+    UNTERFALLART,
+    ORDNRART,
+    VORGANG,
+    STNR,
+    ID,
+    IDEHEFRAU,
+    ZEITRAUM,
+    ERSTELLDATUM,
+    ERSTELLZEIT,
+    ABSNAME,
+    ABSSTR,
+    ABSPLZ,
+    ABSORT
+};
 
-} // namespace
+}  // namespace
 
 JUXErklDaten::JUXErklDaten() : JUXDaten(std::string()) {}
 
 JUXErklDaten::JUXErklDaten(const JUXErklDaten& other) = default;
 
 JUXErklDaten::JUXErklDaten(const JUXErklDaten& other, WithoutValues)
-    : JUXDaten(other, WithoutValues{}), copyright_(other.copyright_), bescheid_(other.bescheid_),
+    : JUXDaten(other, WithoutValues{}),
+      copyright_(other.copyright_),
+      bescheid_(other.bescheid_),
       artRueckuebermittlung_(other.artRueckuebermittlung_),
       schluesselRueckuebermittlung_(other.schluesselRueckuebermittlung_),
-      adresseRueckuebermittlung_(other.adresseRueckuebermittlung_), teleNummer_(other.teleNummer_),
-      weitererText_(other.weitererText_), privateKennnummern_(other.privateKennnummern_),
+      adresseRueckuebermittlung_(other.adresseRueckuebermittlung_),
+      teleNummer_(other.teleNummer_),
+      weitererText_(other.weitererText_),
+      privateKennnummern_(other.privateKennnummern_),
       feldTexte_(other.feldTexte_) {}
 
 JUXErklDaten::~JUXErklDaten() = default;
@@ -99,12 +114,19 @@ void JUXErklDaten::addFeldText(const IIdentifier& identifier, const std::string&
 }
 
 JUXEErklDaten::JUXEErklDaten()
-    : ordNrArt_(vorsatz("/Vorsatz/OrdNrArt")), unterfallart_(vorsatz("/Vorsatz/Unterfallart")),
-      vorgang_(vorsatz("/Vorsatz/Vorgang")), erstelldatum_(vorsatz("/Vorsatz/Erstelldatum")),
-      erstellzeit_(vorsatz("/Vorsatz/Erstellzeit")), stNr_(vorsatz("/Vorsatz/StNr")),
-      ordnungsbegriff_(vorsatz("/Vorsatz/Ordnungsbegriff")), id_(vorsatz("/Vorsatz/ID")),
-      idEhefrau_(vorsatz("/Vorsatz/IDEhefrau")), zeitraum_(vorsatz("/Vorsatz/Zeitraum")),
-      absName_(vorsatz("/Vorsatz/AbsName")), absStr_(vorsatz("/Vorsatz/AbsStr")), absPlz_(vorsatz("/Vorsatz/AbsPlz")),
+    : ordNrArt_(vorsatz("/Vorsatz/OrdNrArt")),
+      unterfallart_(vorsatz("/Vorsatz/Unterfallart")),
+      vorgang_(vorsatz("/Vorsatz/Vorgang")),
+      erstelldatum_(vorsatz("/Vorsatz/Erstelldatum")),
+      erstellzeit_(vorsatz("/Vorsatz/Erstellzeit")),
+      stNr_(vorsatz("/Vorsatz/StNr")),
+      ordnungsbegriff_(vorsatz("/Vorsatz/Ordnungsbegriff")),
+      id_(vorsatz("/Vorsatz/ID")),
+      idEhefrau_(vorsatz("/Vorsatz/IDEhefrau")),
+      zeitraum_(vorsatz("/Vorsatz/Zeitraum")),
+      absName_(vorsatz("/Vorsatz/AbsName")),
+      absStr_(vorsatz("/Vorsatz/AbsStr")),
+      absPlz_(vorsatz("/Vorsatz/AbsPlz")),
       absOrt_(vorsatz("/Vorsatz/AbsOrt")) {}
 
 JUXEErklDaten::~JUXEErklDaten() = default;
@@ -135,7 +157,7 @@ bool isFree(const std::string& candidate, const std::set<std::string>& used) {
 
 constexpr int RANDOM_DRAWS = 256;
 
-} // namespace
+}  // namespace
 
 std::string generateTeleNummer(const std::set<std::string>& vergebeneTeleNummern) {
     nubo::util::RandomGenerator generator;
@@ -159,4 +181,4 @@ std::string generateTeleNummer(const std::set<std::string>& vergebeneTeleNummern
     throw std::runtime_error("Es ist keine freie TeleNummer mehr vorhanden");
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

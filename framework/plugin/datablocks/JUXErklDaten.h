@@ -87,7 +87,9 @@ protected:
     JUXErklDaten(const JUXErklDaten& other, WithoutValues);
     // Value and setter at a Vorsatz path with indices (1, 1) and Usb -2.
     std::string vorsatzWert(const JUXIdentifier& identifier) const { return JUXDaten::getWert(identifier); }
-    void setVorsatzWert(const JUXIdentifier& identifier, const std::string& value) { addWert(identifier, value); }
+    void setVorsatzWert(const JUXIdentifier& identifier, const std::string& value) {
+        addWert(identifier, value);
+    }
 
 private:
     std::string copyright_;
@@ -143,12 +145,12 @@ public:
     using JUXDaten::getIndexPfad;
 
 private:
-    JUXIdentifier ordNrArt_, unterfallart_, vorgang_, erstelldatum_, erstellzeit_, stNr_, ordnungsbegriff_, id_,
-        idEhefrau_, zeitraum_, absName_, absStr_, absPlz_, absOrt_;
+    JUXIdentifier ordNrArt_, unterfallart_, vorgang_, erstelldatum_, erstellzeit_, stNr_, ordnungsbegriff_,
+        id_, idEhefrau_, zeitraum_, absName_, absStr_, absPlz_, absOrt_;
 };
 
 // A new TeleNummer: 3 characters of "123456789ABCDEFGHIJKLMNPQRSTUVWXYZ" in which no id of the set occurs.
 // Throws std::runtime_error when no such id is left.
 std::string generateTeleNummer(const std::set<std::string>& vergebeneTeleNummern);
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

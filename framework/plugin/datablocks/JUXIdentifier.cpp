@@ -4,8 +4,8 @@
 #include "rules/runtime/IMetaFeld.h"
 
 #include <algorithm>
-#include <charconv>
 #include <boost/any.hpp>
+#include <charconv>
 #include <limits>
 #include <stdexcept>
 
@@ -25,7 +25,7 @@ std::vector<int> onePerLevel(const std::string& path) {
     return std::vector<int>(static_cast<std::size_t>(std::count(path.begin(), path.end(), '/')), 1);
 }
 
-} // namespace
+}  // namespace
 
 JUXIdentifier::JUXIdentifier() : indizes_{1, 1}, usb_(-2) {}
 
@@ -36,7 +36,8 @@ JUXIdentifier::JUXIdentifier(std::string pfadName, std::vector<int> indizes, int
     : pfadName_(std::move(pfadName)), indizes_(std::move(checked(indizes))), usb_(usb) {}
 
 JUXIdentifier::JUXIdentifier(std::string pfadName, bool perLevel, PerLevelTag)
-    : pfadName_(std::move(pfadName)), indizes_(perLevel ? onePerLevel(pfadName_) : std::vector<int>{1, 1}),
+    : pfadName_(std::move(pfadName)),
+      indizes_(perLevel ? onePerLevel(pfadName_) : std::vector<int>{1, 1}),
       usb_(-2) {}
 
 JUXIdentifier::JUXIdentifier(const IIdentifier& other)
@@ -44,13 +45,21 @@ JUXIdentifier::JUXIdentifier(const IIdentifier& other)
 
 JUXIdentifier::JUXIdentifier(const IIdentifier* other)
     : pfadName_(other ? other->getPfadName() : std::string()),
-      indizes_(other ? checked(other->getIndizes()) : std::vector<int>{1, 1}), usb_(other ? other->getLfdNr() : -2) {}
+      indizes_(other ? checked(other->getIndizes()) : std::vector<int>{1, 1}),
+      usb_(other ? other->getLfdNr() : -2) {}
 
 JUXIdentifier::JUXIdentifier(const JUXIdentifier& other)
-    : IIdentifier(), IPrintIdentifier(), pfadName_(other.pfadName_), indizes_(other.indizes_), usb_(other.usb_) {}
+    : IIdentifier(),
+      IPrintIdentifier(),
+      pfadName_(other.pfadName_),
+      indizes_(other.indizes_),
+      usb_(other.usb_) {}
 
 JUXIdentifier::JUXIdentifier(JUXIdentifier&& other) noexcept
-    : IIdentifier(), IPrintIdentifier(), pfadName_(std::move(other.pfadName_)), indizes_(std::move(other.indizes_)),
+    : IIdentifier(),
+      IPrintIdentifier(),
+      pfadName_(std::move(other.pfadName_)),
+      indizes_(std::move(other.indizes_)),
       usb_(other.usb_) {
     other.pfadName_.clear();
     other.indizes_.clear();
@@ -91,9 +100,7 @@ bool JUXIdentifier::operator<(const IIdentifier& other) const {
     return std::lexicographical_compare(indizes_.begin(), indizes_.end(), o.begin(), o.end());
 }
 
-JUXIdentifier* JUXIdentifier::clone() const {
-    return new JUXIdentifier(*this);
-}
+JUXIdentifier* JUXIdentifier::clone() const { return new JUXIdentifier(*this); }
 
 const std::string& JUXIdentifier::getIndexLieferung() const {
     static const std::string text = "DEFAULT";
@@ -168,21 +175,23 @@ std::string getFeldPfadName(const std::string& feldName, const quarinrules_54_0:
         const boost::any answer = meta.getWertParams("MetaFeld", {boost::any(feldName)});
         const quarinrules_54_0::IMetaFeld* feld = boost::any_cast<const quarinrules_54_0::IMetaFeld*>(answer);
         if (!feld)
-            throw std::runtime_error("Meta-Informationen zum Feld " + quoted + " koennen nicht geladen werden");
+            throw std::runtime_error("Meta-Informationen zum Feld " + quoted +
+                                     " koennen nicht geladen werden");
         return boost::any_cast<std::string>(feld->getWert("PfadName"));
     } catch (const boost::bad_any_cast& e) {
-        throw std::runtime_error("Meta-Informationen zum Feld " + quoted + " liegen nicht im richtigen Format vor: " +
-                                 e.what());
+        throw std::runtime_error("Meta-Informationen zum Feld " + quoted +
+                                 " liegen nicht im richtigen Format vor: " + e.what());
     } catch (const std::runtime_error& e) {
-        throw std::runtime_error("Es liegen keine entsprechenden Meta-Informationen zum Feld " + quoted + " vor: " +
-                                 e.what());
+        throw std::runtime_error("Es liegen keine entsprechenden Meta-Informationen zum Feld " + quoted +
+                                 " vor: " + e.what());
     }
 }
 
-JUXIdentifier makeFeldIdentifier(const std::string& feldName, const quarinrules_54_0::IMetaDatenartVZApp& meta) {
+JUXIdentifier makeFeldIdentifier(const std::string& feldName,
+                                 const quarinrules_54_0::IMetaDatenartVZApp& meta) {
     std::string path = getFeldPfadName(feldName, meta);
     std::vector<int> indizes = onePerLevel(path);
     return JUXIdentifier(std::move(path), std::move(indizes), -2);
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -24,7 +24,8 @@ public:
     // perLevel: one index 1 for every "/" of the path (unchecked); otherwise the indices (1, 1).
     // (A template, so that a braced index list such as {2} never binds to the flag.)
     template <class Flag, std::enable_if_t<std::is_same_v<Flag, bool>, int> = 0>
-    JUXIdentifier(std::string pfadName, Flag perLevel) : JUXIdentifier(std::move(pfadName), perLevel, PerLevelTag{}) {}
+    JUXIdentifier(std::string pfadName, Flag perLevel)
+        : JUXIdentifier(std::move(pfadName), perLevel, PerLevelTag{}) {}
     explicit JUXIdentifier(const quarinrules_54_0::IIdentifier& other);
     // Null gives the empty path, indices (1, 1) and Usb -2.
     explicit JUXIdentifier(const quarinrules_54_0::IIdentifier* other);
@@ -65,6 +66,7 @@ std::string identifierFirstPathSegment(const quarinrules_54_0::IIdentifier& iden
 
 // The path of the form's field with that name; throws std::runtime_error naming the field.
 std::string getFeldPfadName(const std::string& feldName, const quarinrules_54_0::IMetaDatenartVZApp& meta);
-JUXIdentifier makeFeldIdentifier(const std::string& feldName, const quarinrules_54_0::IMetaDatenartVZApp& meta);
+JUXIdentifier makeFeldIdentifier(const std::string& feldName,
+                                 const quarinrules_54_0::IMetaDatenartVZApp& meta);
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -19,7 +19,8 @@ std::string JUXMivoDaten::getReferenzId(const quarinrules_54_0::IIdentifier* ide
     return identifier ? getReferenzId(*identifier) : std::string();
 }
 
-void JUXMivoDaten::setReferenzId(const quarinrules_54_0::IIdentifier& identifier, const std::string& referenzId) {
+void JUXMivoDaten::setReferenzId(const quarinrules_54_0::IIdentifier& identifier,
+                                 const std::string& referenzId) {
     referenzIds_[JUXIdentifier(identifier)] = referenzId;
 }
 
@@ -34,4 +35,4 @@ bool JUXMivoDaten::isEmpty() const {
 JUXMivoDatenIterator::JUXMivoDatenIterator(const JUXMivoDaten::ReferenzIds& referenzIds)
     : current_(referenzIds.begin()), end_(referenzIds.end()) {}
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -23,7 +23,8 @@ public:
     std::string getReferenzId(const quarinrules_54_0::IIdentifier& identifier) const override;
     // Null gives the empty text.
     std::string getReferenzId(const quarinrules_54_0::IIdentifier* identifier) const;
-    void setReferenzId(const quarinrules_54_0::IIdentifier& identifier, const std::string& referenzId) override;
+    void setReferenzId(const quarinrules_54_0::IIdentifier& identifier,
+                       const std::string& referenzId) override;
     std::string getMivoId() const override { return mivoId_; }
     void setMivoId(const std::string& id) override { mivoId_ = id; }
     std::string getVerifikationsId() const override { return verifikationsId_; }
@@ -74,4 +75,4 @@ private:
     std::string anhaengeVersion_;
 };
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

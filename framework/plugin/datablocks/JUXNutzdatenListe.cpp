@@ -20,7 +20,8 @@ JUXDaten& JUXNutzdatenListe::at(std::size_t i) const {
 }
 
 void JUXNutzdatenListe::logContents() const {
-    logLine(2, "JUXNutzdatenListe  Nutzdatenliste mit " + std::to_string(blocks_.size()) + " Nutzdatensaetzen");
+    logLine(2,
+            "JUXNutzdatenListe  Nutzdatenliste mit " + std::to_string(blocks_.size()) + " Nutzdatensaetzen");
     nubo::plugin2::iface::HostLogger* logger = getLogger();
     if (logger && !logger->isEnabled(1))
         return;
@@ -30,4 +31,4 @@ void JUXNutzdatenListe::logContents() const {
     }
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

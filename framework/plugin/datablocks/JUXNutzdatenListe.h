@@ -29,4 +29,4 @@ private:
     std::vector<std::unique_ptr<JUXDaten>> blocks_;
 };
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -19,4 +19,4 @@ void ApplikationsbedingungRegistry::initAll(nubo::plugin2::iface::TransferOption
             jux->init(options, daten, context, ergebnis);
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

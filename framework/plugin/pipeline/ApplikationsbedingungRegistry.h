@@ -42,4 +42,4 @@ private:
     std::vector<std::unique_ptr<quarinrules_54_0::IApplikationsBed>> owned_;
 };
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -68,7 +68,8 @@ std::string metaText(const quarinrules_54_0::IMetaDatenartVZApp* meta, const std
 }
 
 RationalNumber toRational(const BigRational& value) {
-    return RationalNumber::fromFraction(boost::multiprecision::numerator(value), boost::multiprecision::denominator(value));
+    return RationalNumber::fromFraction(boost::multiprecision::numerator(value),
+                                        boost::multiprecision::denominator(value));
 }
 
 // The key of a value read by path and indices (no Usb), set anew for every read without copying the path;
@@ -92,13 +93,14 @@ private:
     std::vector<int> indices_;
 };
 
-std::string readValue(const quarinrules_54_0::IDaten& data, const std::string& path, std::vector<int> indices) {
+std::string readValue(const quarinrules_54_0::IDaten& data, const std::string& path,
+                      std::vector<int> indices) {
     return data.getWert(JUXIdentifier(path, std::move(indices), -2));
 }
 
-// parseDezimalzahl as an exact number. The plain form - blanks around, an optional "-", at most 18 digits with at
-// most one "," among them - is read directly; every other text goes through parseDezimalzahl, which reads or
-// refuses it.
+// parseDezimalzahl as an exact number. The plain form - blanks around, an optional "-", at most 18 digits
+// with at most one "," among them - is read directly; every other text goes through parseDezimalzahl, which
+// reads or refuses it.
 RationalNumber readDezimalzahl(const std::string& text) {
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     std::size_t begin = 0, end = text.size();
@@ -125,16 +127,33 @@ RationalNumber readDezimalzahl(const std::string& text) {
     }
     if (count == 0)
         return toRational(parseDezimalzahl(text));
-    static const int64_t powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000,
-                                     10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000,
-                                     1000000000000000, 10000000000000000, 100000000000000000, 1000000000000000000};
+    static const int64_t powers[] = {1,
+                                     10,
+                                     100,
+                                     1000,
+                                     10000,
+                                     100000,
+                                     1000000,
+                                     10000000,
+                                     100000000,
+                                     1000000000,
+                                     10000000000,
+                                     100000000000,
+                                     1000000000000,
+                                     10000000000000,
+                                     100000000000000,
+                                     1000000000000000,
+                                     10000000000000000,
+                                     100000000000000000,
+                                     1000000000000000000};
     return RationalNumber::fromFraction(negative ? -digits : digits, powers[decimals < 0 ? 0 : decimals]);
 }
 
 // Adds area times share of one row; true when the row is half filled (an area without its share or a share
 // without an area), which decides the condition at once. The denominator is read first, then the numerator,
 // then the area.
-bool addRow(const std::string& a, const std::string& z, const std::string& n, RationalNumber& sum, bool& complete) {
+bool addRow(const std::string& a, const std::string& z, const std::string& n, RationalNumber& sum,
+            bool& complete) {
     if (!a.empty()) {
         if (z.empty() || n.empty())
             return true;
@@ -143,7 +162,8 @@ bool addRow(const std::string& a, const std::string& z, const std::string& n, Ra
             throw std::overflow_error("Integer division by zero");
         const RationalNumber share = readDezimalzahl(z);
         const RationalNumber area = readDezimalzahl(a);
-        sum = RationalNumber::add(sum, RationalNumber::divide(RationalNumber::multiply(area, share), denominator));
+        sum = RationalNumber::add(sum,
+                                  RationalNumber::divide(RationalNumber::multiply(area, share), denominator));
         complete = true;
         return false;
     }
@@ -155,7 +175,7 @@ BigInt wholePart(const RationalNumber& value) {
     return BigInt(boost::multiprecision::numerator(exact) / boost::multiprecision::denominator(exact));
 }
 
-} // namespace
+}  // namespace
 
 BigRational parseDezimalzahl(const std::string& text) {
     if (text.empty())
@@ -174,22 +194,27 @@ BigRational parseDezimalzahl(const std::string& text) {
 }
 
 quarinrules_54_0::ValidatorException CheckSummeFlurstuecksflaechen::failure(const std::string& reason) const {
-    return quarinrules_54_0::ValidatorException("Nubo", metaText(meta_, "AppVersion"), metaText(meta_, "Datenart"),
+    return quarinrules_54_0::ValidatorException("Nubo", metaText(meta_, "AppVersion"),
+                                                metaText(meta_, "Datenart"),
                                                 "Fehler in CheckSummeFlurstuecksflaechen: " + reason);
 }
 
-quarinrules_54_0::ValidatorException CheckSummenFlaechenGrundvermoegen::failure(const std::string& reason) const {
-    return quarinrules_54_0::ValidatorException("Nubo", metaText(meta_, "AppVersion"), metaText(meta_, "Datenart"),
+quarinrules_54_0::ValidatorException CheckSummenFlaechenGrundvermoegen::failure(
+    const std::string& reason) const {
+    return quarinrules_54_0::ValidatorException("Nubo", metaText(meta_, "AppVersion"),
+                                                metaText(meta_, "Datenart"),
                                                 "Fehler in CheckSummenFlaechenGrundvermoegen: " + reason);
 }
 
-bool CheckSummeFlurstuecksflaechen::evaluate(quarinrules_54_0::IDaten* data, const quarinrules_54_0::IIdentifier&,
+bool CheckSummeFlurstuecksflaechen::evaluate(quarinrules_54_0::IDaten* data,
+                                             const quarinrules_54_0::IIdentifier&,
                                              std::set<const quarinrules_54_0::IIdentifier*>&,
                                              const std::set<const quarinrules_54_0::IIdentifier*>&,
                                              quarinrules_54_0::ILogger*) {
     if (!meta_ || !data)
         throw failure("Unerwartete Felder");
-    const std::vector<std::string> paths{getFeldPfadName("E7423516", *meta_), getFeldPfadName("E7423517", *meta_),
+    const std::vector<std::string> paths{getFeldPfadName("E7423516", *meta_),
+                                         getFeldPfadName("E7423517", *meta_),
                                          getFeldPfadName("E7423518", *meta_)};
     for (const auto& path : paths)
         if (path.empty())
@@ -218,7 +243,8 @@ bool CheckSummeFlurstuecksflaechen::evaluate(quarinrules_54_0::IDaten* data, con
         at.index(2) = key;
         for (int r = 1; r <= rows; ++r) {
             at.index(4) = r;
-            const std::string a = at.read(*data, paths[0]), z = at.read(*data, paths[1]), n = at.read(*data, paths[2]);
+            const std::string a = at.read(*data, paths[0]), z = at.read(*data, paths[1]),
+                              n = at.read(*data, paths[2]);
             if (addRow(a, z, n, sum, complete))
                 return true;
         }
@@ -236,13 +262,15 @@ bool CheckSummeFlurstuecksflaechen::evaluate(quarinrules_54_0::IDaten* data, con
     return complete;
 }
 
-bool CheckSummenFlaechenGrundvermoegen::evaluate(quarinrules_54_0::IDaten* data, const quarinrules_54_0::IIdentifier&,
+bool CheckSummenFlaechenGrundvermoegen::evaluate(quarinrules_54_0::IDaten* data,
+                                                 const quarinrules_54_0::IIdentifier&,
                                                  std::set<const quarinrules_54_0::IIdentifier*>&,
                                                  const std::set<const quarinrules_54_0::IIdentifier*>&,
                                                  quarinrules_54_0::ILogger*) {
     if (!meta_ || !data)
         throw failure("Unerwartete Felder");
-    const std::vector<std::string> paths{getFeldPfadName("E7411001", *meta_), getFeldPfadName("E7410702", *meta_),
+    const std::vector<std::string> paths{getFeldPfadName("E7411001", *meta_),
+                                         getFeldPfadName("E7410702", *meta_),
                                          getFeldPfadName("E7410703", *meta_)};
     const std::string pathFlaeche = getFeldPfadName("E7403010", *meta_);
     for (const auto& path : paths)
@@ -274,7 +302,8 @@ bool CheckSummenFlaechenGrundvermoegen::evaluate(quarinrules_54_0::IDaten* data,
     LookupKey row({1, 1, 1, 1});
     for (int i = 1; i <= rows; ++i) {
         row.index(2) = i;
-        const std::string a = row.read(*data, paths[0]), z = row.read(*data, paths[1]), n = row.read(*data, paths[2]);
+        const std::string a = row.read(*data, paths[0]), z = row.read(*data, paths[1]),
+                          n = row.read(*data, paths[2]);
         if (addRow(a, z, n, s1, has1))
             return true;
     }
@@ -296,4 +325,4 @@ bool CheckSummenFlaechenGrundvermoegen::evaluate(quarinrules_54_0::IDaten* data,
     return abs(wholePart(s1) - wholePart(s2)) > 1;
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "plugin/pipeline/JuxApplikationsbedingung.h"
-#include "rules/values/RationalNumber.h"
 #include "rules/runtime/ValidatorException.h"
+#include "rules/values/RationalNumber.h"
 
 #include <cstdint>
 #include <string>
@@ -38,10 +38,12 @@ private:
 };
 
 // Sum of the parcels of the main form (area times share) against the land areas of the property annex
-// (Grundsteuerwert, GrundsteuerBW): true when only one side is given or their whole parts differ by more than 1.
+// (Grundsteuerwert, GrundsteuerBW): true when only one side is given or their whole parts differ by more
+// than 1.
 class CheckSummenFlaechenGrundvermoegen : public JuxApplikationsbedingung {
 public:
-    explicit CheckSummenFlaechenGrundvermoegen(const quarinrules_54_0::IMetaDatenartVZApp* meta) : meta_(meta) {}
+    explicit CheckSummenFlaechenGrundvermoegen(const quarinrules_54_0::IMetaDatenartVZApp* meta)
+        : meta_(meta) {}
 
     bool evaluate(quarinrules_54_0::IDaten* data, const quarinrules_54_0::IIdentifier& anchor,
                   std::set<const quarinrules_54_0::IIdentifier*>& found,
@@ -54,4 +56,4 @@ private:
     const quarinrules_54_0::IMetaDatenartVZApp* meta_;
 };
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -51,8 +51,9 @@ std::vector<int32_t> parseHerstellerIdList(const std::string& text) {
         item.erase(end == std::string::npos ? 0 : end + 1);
         std::size_t begin = item.find_first_not_of(" \t\r\n");
         item.erase(0, begin == std::string::npos ? item.size() : begin);
-        bool digitsOnly = !item.empty() && std::all_of(item.begin() + (item[0] == '-' || item[0] == '+' ? 1 : 0),
-                                                         item.end(), [](unsigned char c) { return std::isdigit(c); });
+        bool digitsOnly =
+            !item.empty() && std::all_of(item.begin() + (item[0] == '-' || item[0] == '+' ? 1 : 0),
+                                         item.end(), [](unsigned char c) { return std::isdigit(c); });
         if (digitsOnly)
             if (auto id = readHerstellerId(item))
                 ids.push_back(*id);
@@ -102,4 +103,4 @@ bool CheckFreigabedatumPruefen::evaluate(quarinrules_54_0::IDaten*, const quarin
     return false;
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

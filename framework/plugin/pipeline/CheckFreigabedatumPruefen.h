@@ -44,4 +44,4 @@ std::vector<int32_t> parseHerstellerIdList(const std::string& text);
 // non-digit; none when no digit follows or the number leaves the 32-bit range.
 std::optional<int32_t> readHerstellerId(const std::string& text);
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -26,14 +26,17 @@ quarinrules_54_0::IFormatierung* DefdatenSteuernummerImpl::getFormatierung(int32
     std::unique_ptr<iface::HostFormatierung> host(defdaten_->getFormatierung(praefix));
     if (!host)
         throw std::runtime_error("Keine Formatierung der Steuernummer fuer " + std::to_string(praefix));
-    const int32_t stellen[4] = {host->getStellenBezirk(), host->getStellenFinanzamt(), host->getStellenGesamt(),
-                                host->getStellenUnterscheidungsnummer()};
-    const std::string texte[4] = {host->getPraefix(), host->getTrenner1(), host->getTrenner2(), host->getTrenner3()};
+    const int32_t stellen[4] = {host->getStellenBezirk(), host->getStellenFinanzamt(),
+                                host->getStellenGesamt(), host->getStellenUnterscheidungsnummer()};
+    const std::string texte[4] = {host->getPraefix(), host->getTrenner1(), host->getTrenner2(),
+                                  host->getTrenner3()};
     formatierung_.set(stellen, texte);
     return &formatierung_;
 }
 
-bool DefdatenSteuernummerImpl::isFinanzamt(int32_t finanzamtsnummer) { return defdaten_->isFinanzamt(finanzamtsnummer); }
+bool DefdatenSteuernummerImpl::isFinanzamt(int32_t finanzamtsnummer) {
+    return defdaten_->isFinanzamt(finanzamtsnummer);
+}
 
 quarinrules_54_0::IPruefziffernverfahrenDefinition* DefdatenSteuernummerImpl::getPruefziffernverfahren(
     int32_t praefix, int32_t finanzamtsnummer, int32_t bezirk) {
@@ -72,4 +75,4 @@ std::string extractDigits(const std::string& text) {
     return digits;
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

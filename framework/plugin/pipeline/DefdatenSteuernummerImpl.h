@@ -46,8 +46,8 @@ private:
     std::vector<int32_t> summanden_;
 };
 
-// The host's tax-number reference data for the rule runtime's verifiers. Returned pointers and references point
-// into the adapter and stay valid until the same operation is called again.
+// The host's tax-number reference data for the rule runtime's verifiers. Returned pointers and references
+// point into the adapter and stay valid until the same operation is called again.
 class DefdatenSteuernummerImpl : public quarinrules_54_0::IDefdatenSteuernummer {
 public:
     explicit DefdatenSteuernummerImpl(nubo::plugin2::iface::HostDefdaten* defdaten) : defdaten_(defdaten) {}
@@ -72,4 +72,4 @@ private:
 // The characters "0" to "9" of the text, in their order.
 std::string extractDigits(const std::string& text);
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

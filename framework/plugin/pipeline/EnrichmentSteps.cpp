@@ -5,9 +5,9 @@
 #include "nuboapi/ResultList.h"
 #include "nuboapi/TransferHeader.h"
 #include "nuboapi/TransferOptions.h"
-#include "plugin/shell/HostLoggerAccess.h"
 #include "plugin/datablocks/JUXErklDaten.h"
 #include "plugin/datablocks/JUXNutzdatenListe.h"
+#include "plugin/shell/HostLoggerAccess.h"
 #include "rules/runtime/IMetaEntity.h"
 #include "util/StringUtils.h"
 #include "util/ValueConversion.h"
@@ -30,9 +30,10 @@ std::string textOf(const qr::IMetaDatenartVZApp& meta, const std::string& key) {
     return {};
 }
 
-} // namespace
+}  // namespace
 
-int32_t AnreichernContent::process(iface::TransferOptions*, JUXDaten& block, ProcessingContext&, iface::ResultList*) {
+int32_t AnreichernContent::process(iface::TransferOptions*, JUXDaten& block, ProcessingContext&,
+                                   iface::ResultList*) {
     const std::string value = nubo::util::trim((block.*getter_)(), " \t\r\n");
     if (!value.empty())
         block.addWert(ziel_, value);
@@ -48,7 +49,8 @@ AnreichernMappingInfos::AnreichernMappingInfos(const qr::IMetaDatenartVZApp* met
     if (!textOf(*meta, "BranchUrsprung").empty())
         mappingInfo_ += "_branch";
     if (textOf(*meta, "jXMLSchemaSpecificationVersion").empty())
-        throw std::runtime_error("Interner Fehler: Mapping-Infos sollen nur fuer jXML-Datenarten angereichert werden");
+        throw std::runtime_error(
+            "Interner Fehler: Mapping-Infos sollen nur fuer jXML-Datenarten angereichert werden");
 }
 
 int32_t AnreichernMappingInfos::process(iface::TransferOptions*, JUXDaten& block, ProcessingContext&,
@@ -61,13 +63,14 @@ int32_t AnreichernMappingInfos::process(iface::TransferOptions*, JUXDaten& block
     return 610301200;
 }
 
-int32_t AnreichernTeleNummer::process(iface::TransferOptions*, JUXErklDaten& block, ProcessingContext& context,
-                                      iface::ResultList* results) {
+int32_t AnreichernTeleNummer::process(iface::TransferOptions*, JUXErklDaten& block,
+                                      ProcessingContext& context, iface::ResultList* results) {
     logLine(1, "Telenummer wird generiert");
     const iface::HostDefdaten* defdaten = context.getDefdaten();
     std::string teleNummer;
     try {
-        teleNummer = generateTeleNummer(defdaten ? defdaten->getVergebeneTeleNummern() : std::set<std::string>());
+        teleNummer =
+            generateTeleNummer(defdaten ? defdaten->getVergebeneTeleNummern() : std::set<std::string>());
     } catch (const std::runtime_error& e) {
         logLine(4, std::string("Telenummer kann nicht generiert werden: ") + e.what());
         return 610001032;
@@ -103,4 +106,4 @@ int32_t AnreichernEmpfaenger::process(iface::HostData* data, ProcessingContext& 
     return 0;
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

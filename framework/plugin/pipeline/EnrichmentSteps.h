@@ -16,8 +16,8 @@ class AnreichernContent : public INutzdatenProcessingStep {
 public:
     using Getter = const std::string& (JUXDaten::*)() const;
     AnreichernContent(Getter getter, JUXIdentifier ziel) : getter_(getter), ziel_(std::move(ziel)) {}
-    int32_t process(nubo::plugin2::iface::TransferOptions* options, JUXDaten& block, ProcessingContext& context,
-                    nubo::plugin2::iface::ResultList* results) override;
+    int32_t process(nubo::plugin2::iface::TransferOptions* options, JUXDaten& block,
+                    ProcessingContext& context, nubo::plugin2::iface::ResultList* results) override;
 
 private:
     Getter getter_;
@@ -29,8 +29,8 @@ class AnreichernMappingInfos : public INutzdatenProcessingStep {
 public:
     // Throws std::runtime_error for a form without a "JXMLSchemaSpecificationVersion".
     explicit AnreichernMappingInfos(const quarinrules_54_0::IMetaDatenartVZApp* meta);
-    int32_t process(nubo::plugin2::iface::TransferOptions* options, JUXDaten& block, ProcessingContext& context,
-                    nubo::plugin2::iface::ResultList* results) override;
+    int32_t process(nubo::plugin2::iface::TransferOptions* options, JUXDaten& block,
+                    ProcessingContext& context, nubo::plugin2::iface::ResultList* results) override;
     const std::string& getMappingInfo() const { return mappingInfo_; }
 
 private:
@@ -40,8 +40,8 @@ private:
 // Generates a TeleNummer for the block, hands it to the host and stores it in the payload.
 class AnreichernTeleNummer : public IErklProcessingStep {
 public:
-    int32_t process(nubo::plugin2::iface::TransferOptions* options, JUXErklDaten& block, ProcessingContext& context,
-                    nubo::plugin2::iface::ResultList* results) override;
+    int32_t process(nubo::plugin2::iface::TransferOptions* options, JUXErklDaten& block,
+                    ProcessingContext& context, nubo::plugin2::iface::ResultList* results) override;
 };
 
 // Sets the transfer header's recipient to the state of the first block's recipient (kind "L").
@@ -51,4 +51,4 @@ public:
                     nubo::plugin2::iface::ResultList* results) override;
 };
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

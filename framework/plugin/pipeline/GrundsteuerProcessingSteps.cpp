@@ -1,14 +1,14 @@
 #include "plugin/pipeline/GrundsteuerProcessingSteps.h"
 
+#include "plugin/datablocks/JUXDaten.h"
 #include "plugin/pipeline/AreaSumConditions.h"
 #include "plugin/pipeline/EnrichmentSteps.h"
 #include "plugin/pipeline/HeaderChecks.h"
-#include "plugin/datablocks/JUXDaten.h"
 #include "plugin/pipeline/JuxValidator.h"
-#include "plugin/shell/ProcessingInfo.h"
 #include "plugin/pipeline/RecipientChecks.h"
 #include "plugin/pipeline/ReturnDeliveryChecks.h"
 #include "plugin/pipeline/TransferChecks.h"
+#include "plugin/shell/ProcessingInfo.h"
 #include "rules/formats/IJXValidator.h"
 
 #include <memory>
@@ -20,7 +20,8 @@ using namespace nubo::jux2;
 
 namespace {
 
-void addAreaSumConditions(JuxValidator& step, const std::string& d, const quarinrules_54_0::IMetaDatenartVZApp* meta) {
+void addAreaSumConditions(JuxValidator& step, const std::string& d,
+                          const quarinrules_54_0::IMetaDatenartVZApp* meta) {
     if (d == "GrundsteuerBW") {
         step.addApplikationsbedingung("Summe_AnteiligeFlaechenGrundvermoegen_Unstimmig_BW",
                                       std::make_unique<CheckSummenFlaechenGrundvermoegen>(meta));
@@ -39,7 +40,7 @@ void addAreaSumConditions(JuxValidator& step, const std::string& d, const quarin
 
 constexpr uint64_t kDefaultSizeLimit = 104857600;
 
-} // namespace
+}  // namespace
 
 GrundsteuerProcessingSteps::GrundsteuerProcessingSteps(const quarinrules_54_0::IJXValidator* validator,
                                                        const std::string& d, const DataProcessingInfo& info)
@@ -50,8 +51,8 @@ GrundsteuerProcessingSteps::GrundsteuerProcessingSteps(const quarinrules_54_0::I
     steps_.add(std::make_unique<CheckPrintWriteAccess>());
     auto comparisons = std::make_unique<NutzdatenComparisons>(d + "-Sammeldaten-Vergleich");
     comparisons->add(std::make_unique<CompareBundesland>(610001867));
-    comparisons->add(std::make_unique<CompareContent>("NutzdatenHeader/@version", &JUXDaten::getNutzdatenHeaderVersion,
-                                                      610001866));
+    comparisons->add(std::make_unique<CompareContent>("NutzdatenHeader/@version",
+                                                      &JUXDaten::getNutzdatenHeaderVersion, 610001866));
     steps_.add(std::make_unique<CheckSammeldaten>(std::move(comparisons)));
 
     auto block = std::make_unique<NutzdatenProcessingSteps>("");
@@ -81,9 +82,8 @@ int32_t GrundsteuerProcessingSteps::process(iface::HostData* data, ProcessingCon
     return steps_.process(data, context, results);
 }
 
-GrundsteuerAendAZProcessingSteps::GrundsteuerAendAZProcessingSteps(const quarinrules_54_0::IJXValidator* validator,
-                                                                   const std::string& d,
-                                                                   const DataProcessingInfo& info)
+GrundsteuerAendAZProcessingSteps::GrundsteuerAendAZProcessingSteps(
+    const quarinrules_54_0::IJXValidator* validator, const std::string& d, const DataProcessingInfo& info)
     : steps_(d + "-Verarbeitung"), sizeLimit_(kDefaultSizeLimit) {
     const quarinrules_54_0::IMetaDatenartVZApp* meta = validator->getMetaDatenartVZApp();
     bool found = false;
@@ -104,7 +104,8 @@ GrundsteuerAendAZProcessingSteps::GrundsteuerAendAZProcessingSteps(const quarinr
     block->add(std::make_unique<CheckAnhaengeSchluesselRueckmeldung>());
     block->add(std::make_unique<AnreichernAnhaengeDateigroesse>());
     block->add(std::make_unique<AnreichernContent>(
-        &JUXDaten::getEmpfaenger, JUXIdentifier("/Aenderungsanzeige/Bundesfinanzamtsnummer", std::vector<int>{1, 1})));
+        &JUXDaten::getEmpfaenger,
+        JUXIdentifier("/Aenderungsanzeige/Bundesfinanzamtsnummer", std::vector<int>{1, 1})));
     block->add(std::make_unique<JuxValidator>(validator));
     steps_.add(std::make_unique<LoopNutzdaten>(std::move(block)));
     steps_.add(std::make_unique<AnreichernEmpfaenger>());
@@ -115,4 +116,4 @@ int32_t GrundsteuerAendAZProcessingSteps::process(iface::HostData* data, Process
     return steps_.process(data, context, results);
 }
 
-} // namespace nubo::grundsteuer
+}  // namespace nubo::grundsteuer

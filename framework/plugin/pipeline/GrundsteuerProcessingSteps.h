@@ -22,7 +22,9 @@ public:
                                const nubo::jux2::DataProcessingInfo& info);
     int32_t process(nubo::plugin2::iface::HostData* data, nubo::jux2::ProcessingContext& context,
                     nubo::plugin2::iface::ResultList* results) override;
-    uint32_t countStepsOfType(const std::string& typeName) const override { return steps_.countStepsOfType(typeName); }
+    uint32_t countStepsOfType(const std::string& typeName) const override {
+        return steps_.countStepsOfType(typeName);
+    }
     const nubo::jux2::ProcessingSteps& steps() const { return steps_; }
 
 private:
@@ -33,11 +35,13 @@ private:
 // validator and the transfer recipient.
 class GrundsteuerAendAZProcessingSteps : public nubo::jux2::IProcessingStep {
 public:
-    GrundsteuerAendAZProcessingSteps(const quarinrules_54_0::IJXValidator* validator, const std::string& datenart,
-                                     const nubo::jux2::DataProcessingInfo& info);
+    GrundsteuerAendAZProcessingSteps(const quarinrules_54_0::IJXValidator* validator,
+                                     const std::string& datenart, const nubo::jux2::DataProcessingInfo& info);
     int32_t process(nubo::plugin2::iface::HostData* data, nubo::jux2::ProcessingContext& context,
                     nubo::plugin2::iface::ResultList* results) override;
-    uint32_t countStepsOfType(const std::string& typeName) const override { return steps_.countStepsOfType(typeName); }
+    uint32_t countStepsOfType(const std::string& typeName) const override {
+        return steps_.countStepsOfType(typeName);
+    }
     const nubo::jux2::ProcessingSteps& steps() const { return steps_; }
     uint64_t getSizeLimit() const { return sizeLimit_; }
 
@@ -46,4 +50,4 @@ private:
     uint64_t sizeLimit_;
 };
 
-} // namespace nubo::grundsteuer
+}  // namespace nubo::grundsteuer

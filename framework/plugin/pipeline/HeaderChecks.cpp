@@ -1,8 +1,8 @@
 #include "plugin/pipeline/HeaderChecks.h"
 
 #include "nuboapi/PublicKeyChecker.h"
-#include "plugin/shell/HostLoggerAccess.h"
 #include "plugin/datablocks/JUXDaten.h"
+#include "plugin/shell/HostLoggerAccess.h"
 #include "rules/runtime/IDaten.h"
 #include "rules/runtime/IMetaEntity.h"
 #include "rules/runtime/IMetaFeld.h"
@@ -26,9 +26,7 @@ namespace {
 
 const std::string kSchluesselPfad = "/Anhaenge/Anhaenge/Rueckmeldung/SchluesselRueckmeldung";
 
-std::string quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 const qr::IMetaFeld* metaFeld(const qr::IMetaDatenartVZApp& meta, const std::string& path) {
     const boost::any found = meta.getWertParams("MetaFeld", std::vector<boost::any>{boost::any(path)});
@@ -39,13 +37,16 @@ const qr::IMetaFeld* metaFeld(const qr::IMetaDatenartVZApp& meta, const std::str
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
-int32_t CheckNdhZusatzInfo::process(iface::TransferOptions*, JUXDaten& block, ProcessingContext&, iface::ResultList*) {
+int32_t CheckNdhZusatzInfo::process(iface::TransferOptions*, JUXDaten& block, ProcessingContext&,
+                                    iface::ResultList*) {
     for (const std::string& info : block.getZusatzInfos()) {
         if (info.size() >= 2 && info.compare(0, 2, "#!") == 0) {
-            logLine(4, "In einem NutzdatenHeader beginnt der Inhalt eines Zusatz/Info-Elements mit der Zeichenfolge " +
-                           quoted("#!") + ".");
+            logLine(4,
+                    "In einem NutzdatenHeader beginnt der Inhalt eines Zusatz/Info-Elements mit der "
+                    "Zeichenfolge " +
+                        quoted("#!") + ".");
             return 610301006;
         }
     }
@@ -77,31 +78,33 @@ int32_t CheckEingefuegtKennzeichen::process(iface::TransferOptions*, JUXDaten& b
                 haveLast = true;
             }
             if (!feld) {
-                logLine(3, "Unbekanntes Feld " + quoted(path) +
-                               " - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt "
-                               "aufgebaut.");
+                logLine(3,
+                        "Unbekanntes Feld " + quoted(path) +
+                            " - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt "
+                            "aufgebaut.");
                 continue;
             }
             if (eingefuegt) {
-                logLine(4, "Nutzdaten enthalten das Feld " + quoted(path) + " mit dem Eingefuegt-Kennzeichen " +
-                               quoted("J") + " oder " + quoted("P"));
+                logLine(4, "Nutzdaten enthalten das Feld " + quoted(path) +
+                               " mit dem Eingefuegt-Kennzeichen " + quoted("J") + " oder " + quoted("P"));
                 found = true;
             }
         } catch (const std::runtime_error& e) {
-            logLine(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu " + quoted(path) + " : " +
-                           e.what());
+            logLine(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu " + quoted(path) +
+                           " : " + e.what());
             return 610001032;
         }
     }
     return found ? 610301106 : 0;
 }
 
-int32_t CheckAnhaengeVersion::process(iface::TransferOptions*, JUXDaten& block, ProcessingContext&, iface::ResultList*) {
+int32_t CheckAnhaengeVersion::process(iface::TransferOptions*, JUXDaten& block, ProcessingContext&,
+                                      iface::ResultList*) {
     const std::string& v = block.getAnhaengeVersion();
     if (v.empty() || v == erlaubteVersion_)
         return 0;
-    logLine(4, "Es sind nur Anhaenge der Version " + erlaubteVersion_ + " zulaessig. Die angegebene Version " +
-                   quoted(v) + " ist nicht erlaubt.");
+    logLine(4, "Es sind nur Anhaenge der Version " + erlaubteVersion_ +
+                   " zulaessig. Die angegebene Version " + quoted(v) + " ist nicht erlaubt.");
     return 610301200;
 }
 
@@ -125,7 +128,8 @@ int32_t CheckAnhaengeSchluesselRueckmeldung::process(iface::TransferOptions*, JU
         return 0;
     std::unique_ptr<iface::PublicKeyChecker> checker(createPublicKeyChecker(context.getHostContext()));
     if (!checker) {
-        logLine(4, "Das Element " + name + " kann mit der vorliegenden Version des Nubo-Kerns nicht geprueft werden");
+        logLine(4, "Das Element " + name +
+                       " kann mit der vorliegenden Version des Nubo-Kerns nicht geprueft werden");
         return 610001032;
     }
     try {
@@ -135,8 +139,8 @@ int32_t CheckAnhaengeSchluesselRueckmeldung::process(iface::TransferOptions*, JU
             return r;
         }
     } catch (const std::exception& e) {
-        logLine(4, "Der Inhalt des Elements " + name + " liegt nicht in einer gueltigen Base64-Kodierung vor: " +
-                       e.what());
+        logLine(4, "Der Inhalt des Elements " + name +
+                       " liegt nicht in einer gueltigen Base64-Kodierung vor: " + e.what());
         return 610001048;
     }
     return 0;
@@ -165,4 +169,4 @@ int32_t AnreichernAnhaengeDateigroesse::process(iface::TransferOptions*, JUXDate
     return 0;
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

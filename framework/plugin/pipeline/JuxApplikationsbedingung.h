@@ -39,4 +39,4 @@ private:
     JuxErgebnisAdapter* ergebnis_ = nullptr;
 };
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -4,10 +4,10 @@
 #include "nuboapi/HostSettings.h"
 #include "nuboapi/ResultList.h"
 #include "nuboapi/TransferOptions.h"
+#include "plugin/datablocks/JUXErklDaten.h"
 #include "plugin/pipeline/CheckFreigabedatumPruefen.h"
 #include "plugin/pipeline/DefdatenSteuernummerImpl.h"
 #include "plugin/shell/HostLoggerAccess.h"
-#include "plugin/datablocks/JUXErklDaten.h"
 #include "plugin/transfer/JuxAdapters.h"
 #include "rules/formats/IJXValidator.h"
 #include "rules/payload/IMetaContainer.h"
@@ -51,7 +51,8 @@ public:
         : JUXDaten(block, WithoutValues{}), wrapped_(block), meta_(meta) {}
     using JUXDaten::getWert;
     std::string getWert(const qr::IIdentifier& identifier) const override {
-        return isContainerPath(meta_, identifier.getPfadName()) ? std::string("x") : wrapped_.getWert(identifier);
+        return isContainerPath(meta_, identifier.getPfadName()) ? std::string("x")
+                                                                : wrapped_.getWert(identifier);
     }
     qr::IDatenIterator* iterator() const override { return wrapped_.iterator(); }
     void addWert(const qr::IIdentifier&, std::string) override { throw std::runtime_error(kNoAddWert); }
@@ -68,7 +69,8 @@ public:
     using JUXDaten::getIndexPfad;
     using JUXDaten::getWert;
     std::string getWert(const qr::IIdentifier& identifier) const override {
-        return isContainerPath(meta_, identifier.getPfadName()) ? std::string("x") : wrapped_.getWert(identifier);
+        return isContainerPath(meta_, identifier.getPfadName()) ? std::string("x")
+                                                                : wrapped_.getWert(identifier);
     }
     std::string getIndexPfad(const qr::IIdentifier& identifier) const override {
         return wrapped_.getIndexPfad(identifier);
@@ -99,7 +101,8 @@ int32_t applyTestDatum(const iface::TransferOptions& options, iface::HostContext
     if (value.empty())
         return kOk;
     if (!options.isTestfall()) {
-        logLine(4, "Wenn in den Einstellungen ein Test-Datum gesetzt ist, darf kein Echtfall übergeben werden.");
+        logLine(4,
+                "Wenn in den Einstellungen ein Test-Datum gesetzt ist, darf kein Echtfall übergeben werden.");
         return kEchtfallNichtErlaubt;
     }
     try {
@@ -124,7 +127,8 @@ const std::string& testDatumSetting() {
 
 bool isEmptyContextCheckEnabled(const qr::IMetaDatenartVZApp* meta) {
     try {
-        const std::string version = boost::any_cast<std::string>(meta->getWert("jXMLSchemaSpecificationVersion"));
+        const std::string version =
+            boost::any_cast<std::string>(meta->getWert("jXMLSchemaSpecificationVersion"));
         const bool enabled = !(version.size() >= 2 && version.compare(0, 2, "1.") == 0);
         logLine(1, "J-XML Schemaversion " + version + ", Pruefung auf leere Kontexte " +
                        (enabled ? "aktiv" : "inaktiv"));
@@ -140,7 +144,8 @@ JuxValidator::JuxValidator(const qr::IJXValidator* validator)
 
 JuxValidator::JuxValidator(const qr::IJXValidator* validator, bool emptyContextCheck)
     : validator_(validator), emptyContextCheck_(emptyContextCheck) {
-    logLine(1, std::string("Pruefung auf leere Kontexte explizit ") + (emptyContextCheck ? "aktiviert" : "deaktiviert"));
+    logLine(1, std::string("Pruefung auf leere Kontexte explizit ") +
+                   (emptyContextCheck ? "aktiviert" : "deaktiviert"));
     auto freigabe = std::make_unique<CheckFreigabedatumPruefen>();
     freigabe_ = freigabe.get();
     addApplikationsbedingung("NUBO_DV_Freigabedatum_pruefen", std::move(freigabe));
@@ -148,7 +153,8 @@ JuxValidator::JuxValidator(const qr::IJXValidator* validator, bool emptyContextC
 
 JuxValidator::~JuxValidator() = default;
 
-void JuxValidator::addApplikationsbedingung(const std::string& name, std::unique_ptr<qr::IApplikationsBed> condition) {
+void JuxValidator::addApplikationsbedingung(const std::string& name,
+                                            std::unique_ptr<qr::IApplikationsBed> condition) {
     conditions_.add(name, std::move(condition));
 }
 
@@ -199,11 +205,12 @@ int32_t JuxValidator::checkBlock(iface::TransferOptions* options, JUXDaten& bloc
                 if (!container)
                     continue;
                 const std::string location = block.getIndexPfad(identifier);
-                const std::string message = nubo::util::replaceAll("Der Kontext '%s' ist leer.", "%s", location);
+                const std::string message =
+                    nubo::util::replaceAll("Der Kontext '%s' ist leer.", "%s", location);
                 const std::vector<int>& indices = identifier.getIndizes();
                 results->addErrorEntry(block.getNutzdatenTicket(), location, "",
-                                       indices.empty() ? std::string() : std::to_string(indices.front()), "", {}, "",
-                                       "", "formalePruefung", "kontextLeer", message);
+                                       indices.empty() ? std::string() : std::to_string(indices.front()), "",
+                                       {}, "", "", "formalePruefung", "kontextLeer", message);
                 logLine(2, message);
                 ++emptyContexts;
             } catch (const std::runtime_error& e) {
@@ -237,7 +244,8 @@ int32_t JuxValidator::checkBlock(iface::TransferOptions* options, JUXDaten& bloc
     const int32_t errors = adapter.getAnzahl();
     const int32_t hints = adapter.getHintCount();
     if (errors > 0 || emptyContexts > 0) {
-        logLine(2, "Es wurden " + std::to_string(errors + emptyContexts) + " Plausibilisierungsfehler gefunden");
+        logLine(2,
+                "Es wurden " + std::to_string(errors + emptyContexts) + " Plausibilisierungsfehler gefunden");
         return kPruefFehler;
     }
     if (hints > 0) {
@@ -248,4 +256,4 @@ int32_t JuxValidator::checkBlock(iface::TransferOptions* options, JUXDaten& bloc
     return kOk;
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

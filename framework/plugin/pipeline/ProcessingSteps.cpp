@@ -4,10 +4,10 @@
 #include "nuboapi/HostData.h"
 #include "nuboapi/ProgressReporter.h"
 #include "nuboapi/PublicKeyChecker.h"
-#include "plugin/shell/HostLoggerAccess.h"
 #include "plugin/datablocks/JUXErklDaten.h"
 #include "plugin/datablocks/JUXNutzdatenListe.h"
 #include "plugin/pipeline/StepResults.h"
+#include "plugin/shell/HostLoggerAccess.h"
 #include "util/ErrorCodeNames.h"
 
 #include <boost/core/demangle.hpp>
@@ -46,11 +46,9 @@ int32_t runChildren(const Children& children, Call call) {
     return r;
 }
 
-} // namespace
+}  // namespace
 
-std::string stepTypeName(const std::type_info& type) {
-    return boost::core::demangle(type.name());
-}
+std::string stepTypeName(const std::type_info& type) { return boost::core::demangle(type.name()); }
 
 uint32_t IProcessingStep::countStepsOfType(const std::string& typeName) const {
     return ownCount(typeid(*this), typeName);
@@ -65,9 +63,11 @@ uint32_t INutzdatenComparison::countStepsOfType(const std::string& typeName) con
     return ownCount(typeid(*this), typeName);
 }
 
-int32_t ProcessingSteps::process(iface::HostData* data, ProcessingContext& context, iface::ResultList* results) {
+int32_t ProcessingSteps::process(iface::HostData* data, ProcessingContext& context,
+                                 iface::ResultList* results) {
     logLine(1, "Beginne Verarbeitung von " + name_);
-    const int32_t r = runChildren(children(), [&](IProcessingStep& s) { return s.process(data, context, results); });
+    const int32_t r =
+        runChildren(children(), [&](IProcessingStep& s) { return s.process(data, context, results); });
     logLine(1, "Beende Verarbeitung von " + name_);
     return r;
 }
@@ -83,11 +83,11 @@ int32_t NutzdatenProcessingSteps::process(iface::TransferOptions* options, JUXDa
     return r;
 }
 
-int32_t ErklProcessingSteps::process(iface::TransferOptions* options, JUXErklDaten& block, ProcessingContext& context,
-                                     iface::ResultList* results) {
+int32_t ErklProcessingSteps::process(iface::TransferOptions* options, JUXErklDaten& block,
+                                     ProcessingContext& context, iface::ResultList* results) {
     logLine(1, "Beginne Verarbeitung von " + name_);
-    const int32_t r =
-        runChildren(children(), [&](IErklProcessingStep& s) { return s.process(options, block, context, results); });
+    const int32_t r = runChildren(
+        children(), [&](IErklProcessingStep& s) { return s.process(options, block, context, results); });
     logLine(1, "Beende Verarbeitung von " + name_);
     return r;
 }
@@ -100,14 +100,17 @@ int32_t NutzdatenComparisons::compare(ProcessingContext& context, JUXDaten& firs
     return r;
 }
 
-int32_t LoopNutzdaten::process(iface::HostData* data, ProcessingContext& context, iface::ResultList* results) {
+int32_t LoopNutzdaten::process(iface::HostData* data, ProcessingContext& context,
+                               iface::ResultList* results) {
     JUXNutzdatenListe* liste = nutzdatenListe(data);
     if (!liste)
         return ILLEGAL_STATE;
     iface::TransferOptions* options = data->getOptions();
     const auto n = static_cast<uint32_t>(liste->size());
-    const auto factory = iface::getFactoryById<iface::ProgressReporterFactory>(iface::FACTORY_PROGRESS_REPORTER);
-    const std::unique_ptr<iface::ProgressReporter> progress(factory ? factory(context.getHostContext()) : nullptr);
+    const auto factory =
+        iface::getFactoryById<iface::ProgressReporterFactory>(iface::FACTORY_PROGRESS_REPORTER);
+    const std::unique_ptr<iface::ProgressReporter> progress(factory ? factory(context.getHostContext())
+                                                                    : nullptr);
     int32_t r = 0;
     for (uint32_t i = 0; i < n; ++i) {
         if (progress)
@@ -164,8 +167,9 @@ uint32_t CheckSammeldaten::countStepsOfType(const std::string& typeName) const {
 }
 
 iface::PublicKeyChecker* createPublicKeyChecker(iface::HostContext* hostContext) {
-    const auto factory = iface::getFactoryById<iface::PublicKeyCheckerFactory>(iface::FACTORY_PUBLIC_KEY_CHECKER);
+    const auto factory =
+        iface::getFactoryById<iface::PublicKeyCheckerFactory>(iface::FACTORY_PUBLIC_KEY_CHECKER);
     return factory ? factory(hostContext) : nullptr;
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -13,7 +13,7 @@ class HostDefdaten;
 class PublicKeyChecker;
 class ResultList;
 class TransferOptions;
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface
 
 namespace nubo::jux2 {
 
@@ -23,7 +23,8 @@ class JUXErklDaten;
 // What every step of one process call receives: the service's host context and the call's reference data.
 class ProcessingContext {
 public:
-    ProcessingContext(nubo::plugin2::iface::HostContext* hostContext, nubo::plugin2::iface::HostDefdaten* defdaten)
+    ProcessingContext(nubo::plugin2::iface::HostContext* hostContext,
+                      nubo::plugin2::iface::HostDefdaten* defdaten)
         : hostContext_(hostContext), defdaten_(defdaten) {}
     nubo::plugin2::iface::HostContext* getHostContext() const { return hostContext_; }
     nubo::plugin2::iface::HostDefdaten* getDefdaten() const { return defdaten_; }
@@ -108,8 +109,8 @@ private:
 class NutzdatenProcessingSteps : public Composite<INutzdatenProcessingStep> {
 public:
     explicit NutzdatenProcessingSteps(std::string name) : name_(std::move(name)) {}
-    int32_t process(nubo::plugin2::iface::TransferOptions* options, JUXDaten& block, ProcessingContext& context,
-                    nubo::plugin2::iface::ResultList* results) override;
+    int32_t process(nubo::plugin2::iface::TransferOptions* options, JUXDaten& block,
+                    ProcessingContext& context, nubo::plugin2::iface::ResultList* results) override;
 
 private:
     std::string name_;
@@ -118,8 +119,8 @@ private:
 class ErklProcessingSteps : public Composite<IErklProcessingStep> {
 public:
     explicit ErklProcessingSteps(std::string name) : name_(std::move(name)) {}
-    int32_t process(nubo::plugin2::iface::TransferOptions* options, JUXErklDaten& block, ProcessingContext& context,
-                    nubo::plugin2::iface::ResultList* results) override;
+    int32_t process(nubo::plugin2::iface::TransferOptions* options, JUXErklDaten& block,
+                    ProcessingContext& context, nubo::plugin2::iface::ResultList* results) override;
 
 private:
     std::string name_;
@@ -149,9 +150,10 @@ private:
 // Runs declaration steps on a data block that carries declaration data.
 class ErklProcessingStepAdapter : public INutzdatenProcessingStep {
 public:
-    explicit ErklProcessingStepAdapter(std::unique_ptr<ErklProcessingSteps> steps) : steps_(std::move(steps)) {}
-    int32_t process(nubo::plugin2::iface::TransferOptions* options, JUXDaten& block, ProcessingContext& context,
-                    nubo::plugin2::iface::ResultList* results) override;
+    explicit ErklProcessingStepAdapter(std::unique_ptr<ErklProcessingSteps> steps)
+        : steps_(std::move(steps)) {}
+    int32_t process(nubo::plugin2::iface::TransferOptions* options, JUXDaten& block,
+                    ProcessingContext& context, nubo::plugin2::iface::ResultList* results) override;
     uint32_t countStepsOfType(const std::string& typeName) const override;
 
 private:
@@ -172,6 +174,7 @@ private:
 };
 
 // The host's public-key checker for the context (factory 6), owned by the caller; null when there is none.
-nubo::plugin2::iface::PublicKeyChecker* createPublicKeyChecker(nubo::plugin2::iface::HostContext* hostContext);
+nubo::plugin2::iface::PublicKeyChecker* createPublicKeyChecker(
+    nubo::plugin2::iface::HostContext* hostContext);
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

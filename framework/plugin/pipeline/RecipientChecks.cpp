@@ -2,8 +2,8 @@
 
 #include "nuboapi/HostDefdaten.h"
 #include "nuboapi/ResultList.h"
-#include "plugin/shell/HostLoggerAccess.h"
 #include "plugin/datablocks/JUXErklDaten.h"
+#include "plugin/shell/HostLoggerAccess.h"
 #include "rules/runtime/IMetaEntity.h"
 #include "util/StringUtils.h"
 #include "util/ValueConversion.h"
@@ -43,8 +43,8 @@ int32_t CheckEmpfaenger::checkEmpfaenger(const std::string& value, const std::st
     return 610001038;
 }
 
-int32_t CheckErklEmpfaenger::process(iface::TransferOptions* options, JUXErklDaten& block, ProcessingContext& context,
-                                     iface::ResultList* results) {
+int32_t CheckErklEmpfaenger::process(iface::TransferOptions* options, JUXErklDaten& block,
+                                     ProcessingContext& context, iface::ResultList* results) {
     int32_t r = 0;
     const std::string value = nubo::util::trim(block.getEmpfaenger(), kTrim);
     const std::string id = nubo::util::trim(block.getEmpfaengerId(), kTrim);
@@ -65,7 +65,7 @@ int32_t CheckErklEmpfaenger::process(iface::TransferOptions* options, JUXErklDat
     return r;
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2
 
 namespace nubo::grundsteuer {
 
@@ -82,7 +82,8 @@ int32_t CheckGrundsteuerEmpfaenger::process(iface::TransferOptions*, nubo::jux2:
     const std::string id = nubo::util::trim(block.getEmpfaengerId(), trimSet);
     if (id != "F") {
         if (id == "L") {
-            logLine(4, "Im Empfaenger-Element " + value + " im NutzdatenHeader muss eine Finanzamtsnummer angegeben werden");
+            logLine(4, "Im Empfaenger-Element " + value +
+                           " im NutzdatenHeader muss eine Finanzamtsnummer angegeben werden");
             return 610001869;
         }
         return 0;
@@ -107,8 +108,9 @@ int32_t CheckGrundsteuerEmpfaenger::process(iface::TransferOptions*, nubo::jux2:
         fits = datenart_ == "Grundsteuerwert" || datenart_ == "GrundsteuerAendAZ";
     if (fits)
         return 0;
-    logLine(4, "Das Empfaenger-Element " + value + " im NutzdatenHeader passt nicht zur Datenart " + datenart_);
+    logLine(4,
+            "Das Empfaenger-Element " + value + " im NutzdatenHeader passt nicht zur Datenart " + datenart_);
     return 610001869;
 }
 
-} // namespace nubo::grundsteuer
+}  // namespace nubo::grundsteuer

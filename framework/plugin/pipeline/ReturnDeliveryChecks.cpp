@@ -6,8 +6,8 @@
 #include "nuboapi/ResultList.h"
 #include "nuboapi/TransferHeader.h"
 #include "nuboapi/TransferOptions.h"
-#include "plugin/shell/HostLoggerAccess.h"
 #include "plugin/datablocks/JUXErklDaten.h"
+#include "plugin/shell/HostLoggerAccess.h"
 #include "util/Base64.h"
 #include "util/StringUtils.h"
 #include "util/ValueConversion.h"
@@ -30,30 +30,35 @@ std::string herstellerIdOf(const iface::TransferOptions* options) {
     return header ? header->getHerstellerId() : std::string();
 }
 
-} // namespace
+}  // namespace
 
 iface::IHersteller* createHersteller(iface::HostContext* hostContext) {
     const auto factory = iface::getFactoryById<iface::HerstellerFactory>(iface::FACTORY_HERSTELLER);
     return factory ? factory(hostContext) : nullptr;
 }
 
-int32_t CheckMivoDaten::process(iface::TransferOptions*, JUXDaten& block, ProcessingContext&, iface::ResultList*) {
+int32_t CheckMivoDaten::process(iface::TransferOptions*, JUXDaten& block, ProcessingContext&,
+                                iface::ResultList*) {
     if (block.getMivoDaten().isEmpty())
         return 0;
-    logLine(4, "Fuer diese Kombination von Datenart und Testmerker duerfen keine MIVO-bezogenen Angaben gemacht werden");
+    logLine(4,
+            "Fuer diese Kombination von Datenart und Testmerker duerfen keine MIVO-bezogenen Angaben gemacht "
+            "werden");
     return 610301170;
 }
 
-int32_t CheckRueckuebermittlungE::process(iface::TransferOptions* options, JUXErklDaten& block, ProcessingContext&,
-                                          iface::ResultList* results) {
+int32_t CheckRueckuebermittlungE::process(iface::TransferOptions* options, JUXErklDaten& block,
+                                          ProcessingContext&, iface::ResultList* results) {
     const std::string& bescheid = block.getBescheid();
     const std::string& art = block.getArtRueckuebermittlung();
     const int32_t hersteller = nubo::util::fromStringOrDefault<int>(herstellerIdOf(options), -1);
     const bool inOrder = bescheid == "1" ? art == "INTERNET" : art.empty();
     if (inOrder || (hersteller == 200 && art == "PK"))
         return 0;
-    logLine(4, "Falls eine Bescheidabholung gewünscht ist, darf das Element <ArtRueckuebermittlung> nur den Wert "
-               "\"INTERNET\" enthalten, andernfalls darf es nicht angegeben werden");
+    logLine(
+        4,
+        "Falls eine Bescheidabholung gewünscht ist, darf das Element <ArtRueckuebermittlung> nur den Wert "
+        "\"INTERNET\" enthalten, andernfalls darf es nicht angegeben werden");
     if (results)
         results->addMeldung(block.getNutzdatenTicket(), 10150);
     return 610001002;
@@ -69,16 +74,20 @@ int32_t CheckSchluesselRueckuebermittlungE::process(iface::TransferOptions* opti
     if (key.size() >= 6) {
         std::unique_ptr<iface::PublicKeyChecker> checker(createPublicKeyChecker(context.getHostContext()));
         if (!checker) {
-            logLine(3, "Das Element <SchluesselRueckuebermittlung> kann mit der vorliegenden Version des Nubo-Kerns "
-                       "nicht geprueft werden");
+            logLine(
+                3,
+                "Das Element <SchluesselRueckuebermittlung> kann mit der vorliegenden Version des Nubo-Kerns "
+                "nicht geprueft werden");
             return 0;
         }
         std::string bytes;
         try {
             bytes = nubo::util::base64Decode(key);
         } catch (const std::exception& e) {
-            logLine(4, std::string("Die Daten im Element <SchluesselRueckuebermittlung> liegen nicht in einer "
-                                   "gueltigen Base64-Kodierung vor: ") + e.what());
+            logLine(4,
+                    std::string("Die Daten im Element <SchluesselRueckuebermittlung> liegen nicht in einer "
+                                "gueltigen Base64-Kodierung vor: ") +
+                        e.what());
             return 610001048;
         }
         const int r = checker->checkPublicKey(bytes);
@@ -103,4 +112,4 @@ int32_t CheckSchluesselRueckuebermittlungE::process(iface::TransferOptions* opti
     return 610001048;
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -16,8 +16,8 @@ namespace nubo::jux2 {
 class CheckMivoDaten : public INutzdatenProcessingStep {
 public:
     explicit CheckMivoDaten(const quarinrules_54_0::IMetaDatenartVZApp* meta) : meta_(meta) {}
-    int32_t process(nubo::plugin2::iface::TransferOptions* options, JUXDaten& block, ProcessingContext& context,
-                    nubo::plugin2::iface::ResultList* results) override;
+    int32_t process(nubo::plugin2::iface::TransferOptions* options, JUXDaten& block,
+                    ProcessingContext& context, nubo::plugin2::iface::ResultList* results) override;
 
 private:
     const quarinrules_54_0::IMetaDatenartVZApp* meta_;
@@ -26,18 +26,18 @@ private:
 // Bescheid and ArtRueckuebermittlung of the return-delivery request (host message 10150).
 class CheckRueckuebermittlungE : public IErklProcessingStep {
 public:
-    int32_t process(nubo::plugin2::iface::TransferOptions* options, JUXErklDaten& block, ProcessingContext& context,
-                    nubo::plugin2::iface::ResultList* results) override;
+    int32_t process(nubo::plugin2::iface::TransferOptions* options, JUXErklDaten& block,
+                    ProcessingContext& context, nubo::plugin2::iface::ResultList* results) override;
 };
 
 // The key of the return delivery: a public key (6 or more characters) or a manufacturer number.
 class CheckSchluesselRueckuebermittlungE : public IErklProcessingStep {
 public:
-    int32_t process(nubo::plugin2::iface::TransferOptions* options, JUXErklDaten& block, ProcessingContext& context,
-                    nubo::plugin2::iface::ResultList* results) override;
+    int32_t process(nubo::plugin2::iface::TransferOptions* options, JUXErklDaten& block,
+                    ProcessingContext& context, nubo::plugin2::iface::ResultList* results) override;
 };
 
 // The host's manufacturer object for the context (factory 7), owned by the caller; null when there is none.
 nubo::plugin2::iface::IHersteller* createHersteller(nubo::plugin2::iface::HostContext* hostContext);
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -11,4 +11,4 @@ bool isContinuable(int32_t code);
 // replaces either and is never replaced itself.
 int32_t combineResult(int32_t running, int32_t step);
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

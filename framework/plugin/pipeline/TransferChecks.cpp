@@ -5,9 +5,9 @@
 #include "nuboapi/HostDefdaten.h"
 #include "nuboapi/IFileSystemObject.h"
 #include "nuboapi/TransferOptions.h"
-#include "plugin/shell/HostLoggerAccess.h"
 #include "plugin/datablocks/JUXDaten.h"
 #include "plugin/datablocks/JUXNutzdatenListe.h"
+#include "plugin/shell/HostLoggerAccess.h"
 #include "plugin/shell/PrintUtils.h"
 #include "plugin/shell/ProcessingInfo.h"
 #include "util/Deflater.h"
@@ -30,7 +30,8 @@ namespace {
 
 constexpr int32_t ILLEGAL_STATE = 610001017;
 constexpr int32_t INTERNER_FEHLER = 610001032;
-constexpr const char* kInkonsistent = "Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor";
+constexpr const char* kInkonsistent =
+    "Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor";
 const std::string kForbidden = "<>?\":|\\/*";
 
 JUXNutzdatenListe* listeOf(iface::HostData* data) {
@@ -51,9 +52,10 @@ struct FileSystemObjectDeleter {
     void operator()(iface::IFileSystemObject* object) const { delete object; }
 };
 
-} // namespace
+}  // namespace
 
-CheckMaxNumSammeldaten::CheckMaxNumSammeldaten(const DataProcessingInfo& info) : maximum_(getAllowMultipleData(info)) {}
+CheckMaxNumSammeldaten::CheckMaxNumSammeldaten(const DataProcessingInfo& info)
+    : maximum_(getAllowMultipleData(info)) {}
 
 int32_t CheckMaxNumSammeldaten::process(iface::HostData* data, ProcessingContext&, iface::ResultList*) {
     JUXNutzdatenListe* liste = listeOf(data);
@@ -132,15 +134,18 @@ int32_t CheckNutzdatenTickets::process(iface::HostData* data, ProcessingContext&
             return 610001865;
         }
         if (n > 1 && t.find_first_of(kForbidden) != std::string::npos) {
-            logLine(4, "Bei Sammeldaten duerfen die Nutzdatentickets keine Zeichen enthalten, die in Dateinamen "
-                       "nicht zulaessig sind. Unzulaessig: " + kForbidden);
+            logLine(4,
+                    "Bei Sammeldaten duerfen die Nutzdatentickets keine Zeichen enthalten, die in Dateinamen "
+                    "nicht zulaessig sind. Unzulaessig: " +
+                        kForbidden);
             return 610301107;
         }
     }
     return 0;
 }
 
-int32_t CheckPrintWriteAccess::process(iface::HostData* data, ProcessingContext& context, iface::ResultList*) {
+int32_t CheckPrintWriteAccess::process(iface::HostData* data, ProcessingContext& context,
+                                       iface::ResultList*) {
     const iface::TransferOptions* options = data ? data->getOptionsConst() : nullptr;
     if (!options || !options->isDruck() || options->getDruckModus() != 0)
         return 0;
@@ -158,7 +163,8 @@ int32_t CheckPrintWriteAccess::process(iface::HostData* data, ProcessingContext&
 
 int32_t probePdfWriteAccess(iface::HostContext* hostContext, const iface::TransferOptions& options,
                             const std::vector<std::string>& tickets) {
-    const auto factory = iface::getFactoryById<iface::FileSystemObjectFactory>(iface::FACTORY_FILE_SYSTEM_OBJECT);
+    const auto factory =
+        iface::getFactoryById<iface::FileSystemObjectFactory>(iface::FACTORY_FILE_SYSTEM_OBJECT);
     if (!factory) {
         logLine(4, "Factory fuer Dateisystemobjekt kann nicht instanziiert werden");
         return INTERNER_FEHLER;
@@ -204,7 +210,8 @@ int32_t CompareContent::compare(ProcessingContext&, JUXDaten& first, JUXDaten& o
     const std::string& b = (other.*getter_)();
     if (a == b)
         return 0;
-    logLine(4, "Die angegebenen Werte \"" + a + "\" und: \"" + b + "\" in " + name_ + " sind nicht einheitlich");
+    logLine(4,
+            "Die angegebenen Werte \"" + a + "\" und: \"" + b + "\" in " + name_ + " sind nicht einheitlich");
     return resultCode_;
 }
 
@@ -224,8 +231,8 @@ int32_t CompareBundesland::compare(ProcessingContext& context, JUXDaten& first, 
         a = stateOf(first);
         b = stateOf(other);
     } catch (const std::bad_cast&) {
-        logLine(4, "Ein angegebender Empfaenger ist nicht numerisch (" + first.getEmpfaenger() + "\" oder: \"" +
-                       other.getEmpfaenger() + ")");
+        logLine(4, "Ein angegebender Empfaenger ist nicht numerisch (" + first.getEmpfaenger() +
+                       "\" oder: \"" + other.getEmpfaenger() + ")");
         return 0;
     }
     if (a == b)
@@ -235,4 +242,4 @@ int32_t CompareBundesland::compare(ProcessingContext& context, JUXDaten& first, 
     return resultCode_;
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -85,4 +85,4 @@ private:
     int32_t resultCode_;
 };
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

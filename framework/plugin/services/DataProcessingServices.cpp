@@ -1,15 +1,15 @@
 #include "plugin/services/DataProcessingServices.h"
 
 #include "nuboapi/HostData.h"
-#include "plugin/pipeline/GrundsteuerProcessingSteps.h"
-#include "plugin/shell/HostLoggerAccess.h"
 #include "plugin/datablocks/JUXErklDaten.h"
 #include "plugin/datablocks/JUXNutzdatenListe.h"
+#include "plugin/pipeline/GrundsteuerProcessingSteps.h"
+#include "plugin/shell/HostLoggerAccess.h"
 #include "plugin/transfer/TransferReader.h"
 #include "plugin/transfer/TransferWriter.h"
 #include "rules/formats/IJXValidator.h"
-#include "rules/runtime/IMetaEntity.h"
 #include "rules/payload/JXMLReader.h"
+#include "rules/runtime/IMetaEntity.h"
 
 #include <boost/any.hpp>
 
@@ -21,7 +21,7 @@ QuarinDataProcessingService::QuarinDataProcessingService(const ProcessingInfoLis
     logLine(1, "QuarinDataProcessingService instanziiert");
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2
 
 namespace nubo::grundsteuer {
 
@@ -37,7 +37,7 @@ const qr::IXMLReader* readerOf(const qr::IJXValidator* validator) {
     return boost::any_cast<const qr::IXMLReader*>(validator->getMetaDatenartVZApp()->getWert("XMLReader"));
 }
 
-} // namespace
+}  // namespace
 
 std::string GrundsteuerServiceBase::datenart() const {
     return boost::any_cast<std::string>(validator_->getMetaDatenartVZApp()->getWert("Datenart"));
@@ -59,7 +59,8 @@ int GrundsteuerDataProcessingService::read(iface::HostData* data) {
             continue;
         block->setCopyright(wert(*block, "/Vorsatz/Copyright", {1, 1}));
         block->setBescheid(wert(*block, "/Vorsatz/Rueckuebermittlung/Bescheid", {1, 1, 1}));
-        block->setArtRueckuebermittlung(wert(*block, "/Vorsatz/Rueckuebermittlung/ArtRueckuebermittlung", {1, 1, 1}));
+        block->setArtRueckuebermittlung(
+            wert(*block, "/Vorsatz/Rueckuebermittlung/ArtRueckuebermittlung", {1, 1, 1}));
         block->setAdresseRueckuebermittlung(
             wert(*block, "/Vorsatz/Rueckuebermittlung/AdresseRueckuebermittlung", {1, 1, 1}));
         block->setSchluesselRueckuebermittlung(
@@ -68,14 +69,14 @@ int GrundsteuerDataProcessingService::read(iface::HostData* data) {
     return 0;
 }
 
-int GrundsteuerDataProcessingService::readVariant(iface::HostData* data) {
-    return read(data);
-}
+int GrundsteuerDataProcessingService::readVariant(iface::HostData* data) { return read(data); }
 
-int GrundsteuerDataProcessingService::write(iface::HostData* data, iface::PrintContext*, iface::PrintEngine*) {
+int GrundsteuerDataProcessingService::write(iface::HostData* data, iface::PrintContext*,
+                                            iface::PrintEngine*) {
     std::string output;
     const auto* liste = data ? dynamic_cast<const JUXNutzdatenListe*>(data->getNutzdaten()) : nullptr;
-    const int32_t r = writeNutzdaten(getServiceContext(), validator_->getMetaDatenartVZApp(), liste, output, true);
+    const int32_t r =
+        writeNutzdaten(getServiceContext(), validator_->getMetaDatenartVZApp(), liste, output, true);
     if (r == 0)
         data->setOutputXml(output);
     return r;
@@ -93,9 +94,7 @@ int GrundsteuerAendAZDataProcessingService::read(iface::HostData* data) {
     return static_cast<int>(readNutzdaten(getServiceContext(), data, readerOf(validator_)));
 }
 
-int GrundsteuerAendAZDataProcessingService::readVariant(iface::HostData*) {
-    return NICHT_UNTERSTUETZT;
-}
+int GrundsteuerAendAZDataProcessingService::readVariant(iface::HostData*) { return NICHT_UNTERSTUETZT; }
 
 int GrundsteuerAendAZDataProcessingService::process(iface::HostData* data, iface::HostDefdaten* defdaten,
                                                     iface::ResultList* results) {
@@ -105,4 +104,4 @@ int GrundsteuerAendAZDataProcessingService::process(iface::HostData* data, iface
     return pipeline.process(data, context, results);
 }
 
-} // namespace nubo::grundsteuer
+}  // namespace nubo::grundsteuer

@@ -13,9 +13,11 @@ class IJXValidator;
 namespace nubo::jux2 {
 
 // A data-processing service with its copy of the form's processing-information list.
-class QuarinDataProcessingService : public BasePluginService<nubo::plugin2::iface::IQuarinDataProcessingService> {
+class QuarinDataProcessingService
+    : public BasePluginService<nubo::plugin2::iface::IQuarinDataProcessingService> {
 public:
-    QuarinDataProcessingService(const ProcessingInfoList& list, nubo::plugin2::iface::HostContext* hostContext);
+    QuarinDataProcessingService(const ProcessingInfoList& list,
+                                nubo::plugin2::iface::HostContext* hostContext);
     virtual const DataProcessingInfo& getProcessingInfoConst() const { return processingInfo_; }
     virtual DataProcessingInfo& getProcessingInfo() { return processingInfo_; }
 
@@ -23,7 +25,7 @@ private:
     DataProcessingInfo processingInfo_;
 };
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2
 
 namespace nubo::grundsteuer {
 
@@ -33,9 +35,13 @@ class GrundsteuerServiceBase : public nubo::jux2::QuarinDataProcessingService {
 public:
     GrundsteuerServiceBase(const quarinrules_54_0::IJXValidator* validator, const unsigned char* templateData,
                            uint64_t templateCompressedSize, uint64_t templateSize,
-                           const nubo::jux2::ProcessingInfoList& list, nubo::plugin2::iface::HostContext* hostContext)
-        : QuarinDataProcessingService(list, hostContext), validator_(validator), templateData_(templateData),
-          templateCompressedSize_(templateCompressedSize), templateSize_(templateSize) {}
+                           const nubo::jux2::ProcessingInfoList& list,
+                           nubo::plugin2::iface::HostContext* hostContext)
+        : QuarinDataProcessingService(list, hostContext),
+          validator_(validator),
+          templateData_(templateData),
+          templateCompressedSize_(templateCompressedSize),
+          templateSize_(templateSize) {}
 
 protected:
     std::string datenart() const;
@@ -68,4 +74,4 @@ public:
                 nubo::plugin2::iface::ResultList* results) override;
 };
 
-} // namespace nubo::grundsteuer
+}  // namespace nubo::grundsteuer

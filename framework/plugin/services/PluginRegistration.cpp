@@ -20,7 +20,8 @@ namespace {
 std::string propertyText(const qr::IJXValidator& validator, const std::string& key) {
     try {
         const boost::any value = validator.getProperty(key);
-        if (const auto* text = boost::any_cast<std::string>(&value)) return *text;
+        if (const auto* text = boost::any_cast<std::string>(&value))
+            return *text;
     } catch (const std::exception&) {
     }
     return {};
@@ -32,7 +33,8 @@ PluginProperties makePluginProperties(const qr::IJXValidator& validator) {
     PluginProperties props;
     auto setText = [&](const char* key, const char* property) {
         const std::string value = propertyText(validator, property);
-        if (!value.empty()) props[key] = value;
+        if (!value.empty())
+            props[key] = value;
     };
     setText("Label-Information", "Version");
     setText("Branch-Information", "BranchUrsprung");
@@ -56,7 +58,8 @@ ProcessingInfoList makeProcessingInfoEntries(const ProcessingInfoList& list) {
     result.reserve(list.size() + 1);
     result.emplace_back("isBetaVersion", "false");
     for (const auto& entry : list)
-        if (entry.first != "isBetaVersion") result.push_back(entry);
+        if (entry.first != "isBetaVersion")
+            result.push_back(entry);
     return result;
 }
 

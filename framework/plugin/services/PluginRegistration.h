@@ -93,7 +93,8 @@ nubo::plugin2::iface::IQuarinDataProcessingService* makeDataProcessingService(
         return nullptr;
     }
     const PrintTemplate print = form.printTemplate ? form.printTemplate() : PrintTemplate{};
-    return new Service(validator, print.data, print.compressedSize, print.uncompressedSize, list, hostContext);
+    return new Service(validator, print.data, print.compressedSize, print.uncompressedSize, list,
+                       hostContext);
 }
 
 }  // namespace nubo::jux2

@@ -6,12 +6,15 @@ namespace {
 std::optional<std::string> optionalText(const char* text) {
     return text ? std::optional<std::string>(text) : std::nullopt;
 }
-} // namespace
+}  // namespace
 
-BaseResolverService::BaseResolverService(nubo::plugin2::iface::HostContext* hostContext, const char* mainSchemaName,
-                                         const char* secondSchemaName, const char* label)
-    : BasePluginService(hostContext), mainSchemaName_(optionalText(mainSchemaName)),
-      secondSchemaName_(optionalText(secondSchemaName)), label_(optionalText(label)) {}
+BaseResolverService::BaseResolverService(nubo::plugin2::iface::HostContext* hostContext,
+                                         const char* mainSchemaName, const char* secondSchemaName,
+                                         const char* label)
+    : BasePluginService(hostContext),
+      mainSchemaName_(optionalText(mainSchemaName)),
+      secondSchemaName_(optionalText(secondSchemaName)),
+      label_(optionalText(label)) {}
 
 void BaseResolverService::addSchemas(const unsigned char* const* data, const char* const* names,
                                      const uint32_t* compressedSizes, const uint32_t* uncompressedSizes) {
@@ -47,9 +50,7 @@ bool BaseResolverService::resolveSchema(const std::string& fileName, const unsig
     return true;
 }
 
-std::string BaseResolverService::getSchemaLabel() const {
-    return label_ ? *label_ : std::string("NN");
-}
+std::string BaseResolverService::getSchemaLabel() const { return label_ ? *label_ : std::string("NN"); }
 
 BaseResolverService* createSchemaResolverService(nubo::plugin2::iface::HostContext* hostContext,
                                                  const char* mainSchemaName, const char* secondSchemaName,
@@ -57,4 +58,4 @@ BaseResolverService* createSchemaResolverService(nubo::plugin2::iface::HostConte
     return new BaseResolverService(hostContext, mainSchemaName, secondSchemaName, label);
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

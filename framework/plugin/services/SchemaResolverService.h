@@ -24,8 +24,8 @@ public:
                         const char* secondSchemaName, const char* label);
 
     // Adds entry i for every data pointer before the terminating null; a known name keeps its first entry.
-    void addSchemas(const unsigned char* const* data, const char* const* names, const uint32_t* compressedSizes,
-                    const uint32_t* uncompressedSizes);
+    void addSchemas(const unsigned char* const* data, const char* const* names,
+                    const uint32_t* compressedSizes, const uint32_t* uncompressedSizes);
 
     bool getMainSchemaName(std::string& name) const override;
     bool getSecondSchemaName(std::string& name) const override;
@@ -45,4 +45,4 @@ BaseResolverService* createSchemaResolverService(nubo::plugin2::iface::HostConte
                                                  const char* mainSchemaName, const char* secondSchemaName,
                                                  const char* label);
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -1,7 +1,7 @@
 #include "plugin/services/SelectListService.h"
 
-#include "plugin/shell/HostLoggerAccess.h"
 #include "plugin/datablocks/JUXDaten.h"
+#include "plugin/shell/HostLoggerAccess.h"
 #include "plugin/transfer/JuxAdapters.h"
 #include "rules/formats/IJXValidator.h"
 #include "rules/payload/IMetaContainer.h"
@@ -30,7 +30,9 @@ public:
     SelectListDocument& operator=(const SelectListDocument&) = delete;
     ~SelectListDocument() { finish(); }
 
-    void add(const std::string& feldkennung, const std::vector<std::string>& werte) { lists_.emplace(feldkennung, werte); }
+    void add(const std::string& feldkennung, const std::vector<std::string>& werte) {
+        lists_.emplace(feldkennung, werte);
+    }
     void finish() {
         if (lists_.empty() || finished_)
             return;
@@ -68,7 +70,8 @@ const qr::IMetaFeld* metaFeld(const qr::IMetaDatenartVZApp& meta, const std::str
 }
 
 void collect(const qr::IMetaContainer& container, std::vector<const qr::IMetaFeld*>& felder) {
-    for (const qr::IMetaFeld* feld : boost::any_cast<const std::vector<const qr::IMetaFeld*>&>(container.getWert("FelderListe")))
+    for (const qr::IMetaFeld* feld :
+         boost::any_cast<const std::vector<const qr::IMetaFeld*>&>(container.getWert("FelderListe")))
         felder.push_back(feld);
     for (const qr::IMetaContainer* child :
          boost::any_cast<const std::vector<const qr::IMetaContainer*>&>(container.getWert("ContainerListe")))
@@ -76,7 +79,7 @@ void collect(const qr::IMetaContainer& container, std::vector<const qr::IMetaFel
             collect(*child, felder);
 }
 
-} // namespace
+}  // namespace
 
 const std::string& getSelectListNamespace() {
     static const std::string uri = getNamespaceHost() + "/NuboXML/1.0/NuboGetAuswahlListen";
@@ -91,7 +94,8 @@ std::string getFeldtyp(const qr::IMetaFeld& feld) {
     return text ? *text : std::string();
 }
 
-SelectListService::SelectListService(const qr::IJXValidator* validator, nubo::plugin2::iface::HostContext* hostContext)
+SelectListService::SelectListService(const qr::IJXValidator* validator,
+                                     nubo::plugin2::iface::HostContext* hostContext)
     : BasePluginService(hostContext), meta_(validator->getMetaDatenartVZApp()) {}
 
 int SelectListService::getSelectList(const std::string& pfadName, std::string& output) {
@@ -105,14 +109,16 @@ int SelectListService::getSelectList(const std::string& pfadName, std::string& o
                 return 610001008;
             }
             if (getFeldtyp(*feld) == kOpenEnumeration)
-                document.add(pfadName, boost::any_cast<const std::vector<std::string>&>(feld->getWert("EnumerationWerte")));
+                document.add(pfadName, boost::any_cast<const std::vector<std::string>&>(
+                                           feld->getWert("EnumerationWerte")));
         } else {
             const boost::any& z94 = meta_->getWert("Z94DV");
             const bool pfad = !z94.empty() && boost::any_cast<bool>(z94);
             const std::string key = pfad ? "PfadName" : "Name";
             std::vector<const qr::IMetaFeld*> felder;
             for (const qr::IMetaContainer* container :
-                 boost::any_cast<const std::vector<const qr::IMetaContainer*>&>(meta_->getWert("ContainerListe")))
+                 boost::any_cast<const std::vector<const qr::IMetaContainer*>&>(
+                     meta_->getWert("ContainerListe")))
                 if (container)
                     collect(*container, felder);
             for (const qr::IMetaFeld* feld : felder) {
@@ -123,8 +129,8 @@ int SelectListService::getSelectList(const std::string& pfadName, std::string& o
                     return 610001032;
                 }
                 if (getFeldtyp(*feld) == kOpenEnumeration)
-                    document.add(*text,
-                                 boost::any_cast<const std::vector<std::string>&>(feld->getWert("EnumerationWerte")));
+                    document.add(*text, boost::any_cast<const std::vector<std::string>&>(
+                                            feld->getWert("EnumerationWerte")));
             }
         }
     }
@@ -134,4 +140,4 @@ int SelectListService::getSelectList(const std::string& pfadName, std::string& o
     return 610001008;
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

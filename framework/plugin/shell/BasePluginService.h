@@ -23,4 +23,4 @@ private:
     nubo::plugin2::iface::HostContext* hostContext_;
 };
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -8,7 +8,8 @@ namespace iface = nubo::plugin2::iface;
 
 iface::HostLogger* getLogger() {
     // Looked up once per process, called on every use.
-    static const iface::LoggerFactory factory = iface::getFactoryById<iface::LoggerFactory>(iface::FACTORY_LOGGER);
+    static const iface::LoggerFactory factory =
+        iface::getFactoryById<iface::LoggerFactory>(iface::FACTORY_LOGGER);
     return factory ? factory() : nullptr;
 }
 
@@ -22,4 +23,4 @@ bool isLogLevelEnabled(int level) {
     return logger && logger->isEnabled(level);
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

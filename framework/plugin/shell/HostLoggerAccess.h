@@ -15,4 +15,4 @@ void logLine(int level, const std::string& text);
 // Whether the host's logger takes lines of the level; false without a logger.
 bool isLogLevelEnabled(int level);
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

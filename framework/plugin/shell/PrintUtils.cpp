@@ -28,9 +28,7 @@ std::string PrintUtils::getDruckvorlageInformation(const std::string& fileName, 
     return fileName + "*" + version;
 }
 
-std::string PrintUtils::convertUtf8ToCodepage(const std::string& text) {
-    return text;
-}
+std::string PrintUtils::convertUtf8ToCodepage(const std::string& text) { return text; }
 
 bool isPureAscii(const std::string& text) {
     for (const char c : text)
@@ -52,4 +50,4 @@ bool isTicketUsableInPdfFileName(const std::string& ticket, bool handover, bool 
     return true;
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

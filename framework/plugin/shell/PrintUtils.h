@@ -20,7 +20,7 @@ std::string getPdfFileName(nubo::plugin2::iface::HostContext* hostContext, const
 std::string getDruckvorlageInformation(const std::string& fileName, const std::string& version);
 // File names are UTF-8 on this platform: the text comes back unchanged.
 std::string convertUtf8ToCodepage(const std::string& text);
-} // namespace PrintUtils
+}  // namespace PrintUtils
 
 // True when no byte has its high bit set.
 bool isPureAscii(const std::string& text);
@@ -29,4 +29,4 @@ bool isPureAscii(const std::string& text);
 // name must not hold a path separator, ".." or a control character.
 bool isTicketUsableInPdfFileName(const std::string& ticket, bool handover, bool severalBlocks);
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -32,9 +32,10 @@ ProcessingInfoList commonList(const std::string& verfahren, const std::string& d
             {"validateXmlFull", yes}};
 }
 
-} // namespace
+}  // namespace
 
-ProcessingInfoService::ProcessingInfoService(iface::HostContext* hostContext) : BasePluginService(hostContext) {}
+ProcessingInfoService::ProcessingInfoService(iface::HostContext* hostContext)
+    : BasePluginService(hostContext) {}
 
 bool ProcessingInfoService::getValue(const std::string& key, std::string& value) const {
     const auto it = values_.find(key);
@@ -59,7 +60,8 @@ iface::IProcessingInfoService* fillProcessingInfoService(iface::IProcessingInfoS
 
 ProcessingInfoList erklaerungProcessingInfo(const std::string& datenArt) {
     ProcessingInfoList list = commonList("QuarinErklaerung", datenArt);
-    list.emplace_back("allowMultipleData", nubo::util::toString<unsigned int>(std::numeric_limits<uint32_t>::max()));
+    list.emplace_back("allowMultipleData",
+                      nubo::util::toString<unsigned int>(std::numeric_limits<uint32_t>::max()));
     return list;
 }
 
@@ -90,4 +92,4 @@ uint32_t getUnsignedEntry(const DataProcessingInfo& info, const std::string& key
     }
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -49,4 +49,4 @@ uint32_t getAllowMultipleData(const DataProcessingInfo& info);
 // The key's value as unsigned number with found set; 0 with found clear when absent or not a number.
 uint32_t getUnsignedEntry(const DataProcessingInfo& info, const std::string& key, bool& found);
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

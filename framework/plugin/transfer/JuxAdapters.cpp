@@ -4,13 +4,13 @@
 #include "nuboapi/HostSettings.h"
 #include "nuboapi/ResultList.h"
 #include "nuboapi/TransferOptions.h"
-#include "plugin/shell/HostLoggerAccess.h"
 #include "plugin/datablocks/JUXErklDaten.h"
+#include "plugin/shell/HostLoggerAccess.h"
 #include "rules/payload/IMetaContainer.h"
 #include "rules/runtime/IMetaFeld.h"
 
-#include <boost/any.hpp>
 #include <algorithm>
+#include <boost/any.hpp>
 #include <limits>
 #include <memory>
 
@@ -66,7 +66,8 @@ std::vector<std::string> pathSegments(const std::string& path) {
 
 // The key fields of the containers along a path, outermost first, as the meta model lists them.
 void collectKeyFields(const std::vector<const IMetaContainer*>& containers, std::size_t level,
-                      const std::vector<std::string>& segments, std::vector<JuxErgebnisAdapter::KeyField>& keys) {
+                      const std::vector<std::string>& segments,
+                      std::vector<JuxErgebnisAdapter::KeyField>& keys) {
     if (level + 1 >= segments.size())
         return;
     const IMetaContainer* container = nullptr;
@@ -77,7 +78,8 @@ void collectKeyFields(const std::vector<const IMetaContainer*>& containers, std:
         }
     if (!container)
         return;
-    if (const auto* indexFields = held<const std::vector<const IMetaFeld*>*>(container->getWert("IndexFields"));
+    if (const auto* indexFields =
+            held<const std::vector<const IMetaFeld*>*>(container->getWert("IndexFields"));
         indexFields && *indexFields) {
         for (const IMetaFeld* feld : **indexFields) {
             if (!feld)
@@ -94,7 +96,8 @@ void collectKeyFields(const std::vector<const IMetaContainer*>& containers, std:
         collectKeyFields(*children, level + 1, segments, keys);
 }
 
-// The instance of a key field a finding's text list reads: a path without Usb, indices reused from key to key.
+// The instance of a key field a finding's text list reads: a path without Usb, indices reused from key to
+// key.
 class KeyIdentifier final : public IIdentifier {
 public:
     const std::string& getPfadName() const override { return *pfad; }
@@ -110,14 +113,20 @@ std::string decimalOrMinus2(int value) {
     return value == std::numeric_limits<int32_t>::min() ? std::string("-2") : std::to_string(value);
 }
 
-} // namespace
+}  // namespace
 
 JuxErgebnisAdapter::JuxErgebnisAdapter(const iface::TransferOptions& options, const JUXDaten* daten,
-                                       const quarinrules_54_0::IMetaDatenartVZApp* meta, iface::ResultList* results)
-    : isZ94DV_(heldBool(meta, "Z94DV")), isTestfall_(options.isTestfall()), daten_(daten),
-      erkl_(dynamic_cast<const JUXErklDaten*>(daten)), results_(results), meta_(meta) {}
+                                       const quarinrules_54_0::IMetaDatenartVZApp* meta,
+                                       iface::ResultList* results)
+    : isZ94DV_(heldBool(meta, "Z94DV")),
+      isTestfall_(options.isTestfall()),
+      daten_(daten),
+      erkl_(dynamic_cast<const JUXErklDaten*>(daten)),
+      results_(results),
+      meta_(meta) {}
 
-void JuxErgebnisAdapter::addInfo(const std::string&, const std::string&, const IIdentifier&, const std::string&) {}
+void JuxErgebnisAdapter::addInfo(const std::string&, const std::string&, const IIdentifier&,
+                                 const std::string&) {}
 
 void JuxErgebnisAdapter::addHinweis(const std::string& ruleName, const std::string& ruleId,
                                     const IIdentifier& identifier, const std::string& message) {
@@ -167,7 +176,8 @@ void JuxErgebnisAdapter::handOver(bool error, const std::string& ruleName, const
     const std::vector<int>& indizes = identifier.getIndizes();
     static const std::string noTicket;
     entry->setTicket(daten_ ? daten_->getNutzdatenTicket() : noTicket);
-    entry->setFeld(isZ94DV_ && !indizes.empty() ? formatIndexedPath(identifier) : lastPathSegment(identifier));
+    entry->setFeld(isZ94DV_ && !indizes.empty() ? formatIndexedPath(identifier)
+                                                : lastPathSegment(identifier));
     // An identifier of the rule runtime without indices counts as occurrence 0.
     entry->setLetzterIndex(indizes.empty() ? std::string("0") : std::to_string(indizes.back()));
     entry->setErsterIndex(indizes.empty() || indizes.front() == -5 ? std::string("0")
@@ -220,11 +230,13 @@ const std::string& ruleLoggingSettingKey() {
 }
 
 iface::HostSettings* getHostSettings(iface::HostContext* hostContext) {
-    static const iface::SettingsFactory factory = iface::getFactoryById<iface::SettingsFactory>(iface::FACTORY_SETTINGS);
+    static const iface::SettingsFactory factory =
+        iface::getFactoryById<iface::SettingsFactory>(iface::FACTORY_SETTINGS);
     return factory ? factory(hostContext) : nullptr;
 }
 
-JuxLoggerAdapter::JuxLoggerAdapter(iface::HostContext* hostContext) : settings_(getHostSettings(hostContext)) {}
+JuxLoggerAdapter::JuxLoggerAdapter(iface::HostContext* hostContext)
+    : settings_(getHostSettings(hostContext)) {}
 
 void JuxLoggerAdapter::debug(const std::string& text) { logLine(1, "JUX  " + text); }
 void JuxLoggerAdapter::info(const std::string& text) { logLine(1, "JUX  " + text); }
@@ -240,7 +252,8 @@ bool JuxLoggerAdapter::isDebugEnabled() const {
     return settings_->getSettingBool(ruleLoggingSettingKey(), flag) == 0 && flag;
 }
 
-LogScope::LogScope(uint32_t level, std::string name) : logger_(getLogger()), level_(level), name_(std::move(name)) {
+LogScope::LogScope(uint32_t level, std::string name)
+    : logger_(getLogger()), level_(level), name_(std::move(name)) {
     if (logger_)
         logger_->log(static_cast<int>(level_), "{{ >>" + name_ + "<<");
 }
@@ -254,4 +267,4 @@ LogScope::~LogScope() {
     }
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

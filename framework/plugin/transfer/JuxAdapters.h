@@ -14,7 +14,7 @@ class HostLogger;
 class HostSettings;
 class ResultList;
 class TransferOptions;
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface
 
 namespace quarinrules_54_0 {
 class IMetaDatenartVZApp;
@@ -30,10 +30,11 @@ class JUXErklDaten;
 class JuxErgebnisAdapter : public quarinrules_54_0::IErgebnis {
 public:
     JuxErgebnisAdapter(const nubo::plugin2::iface::TransferOptions& options, const JUXDaten* daten,
-                       const quarinrules_54_0::IMetaDatenartVZApp* meta, nubo::plugin2::iface::ResultList* results);
+                       const quarinrules_54_0::IMetaDatenartVZApp* meta,
+                       nubo::plugin2::iface::ResultList* results);
 
-    void addInfo(const std::string& ruleName, const std::string& ruleId, const quarinrules_54_0::IIdentifier& identifier,
-                 const std::string& message) override;
+    void addInfo(const std::string& ruleName, const std::string& ruleId,
+                 const quarinrules_54_0::IIdentifier& identifier, const std::string& message) override;
     void addHinweis(const std::string& ruleName, const std::string& ruleId,
                     const quarinrules_54_0::IIdentifier& identifier, const std::string& message) override;
     void addFehler(const std::string& ruleName, const std::string& ruleId,
@@ -116,4 +117,4 @@ private:
     std::string name_;
 };
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -11,8 +11,8 @@ namespace {
 XPathQuery buildQueries() {
     XPathQuery header("NutzdatenHeader", -1);
     for (const char* xpath : {"@version", "NutzdatenTicket[1]", "Empfaenger[1]", "Empfaenger[1]/@id",
-                              "Hersteller[1]/ProduktName[1]", "Hersteller[1]/ProduktVersion[1]", "DatenLieferant[1]",
-                              "Zusatz/Info"})
+                              "Hersteller[1]/ProduktName[1]", "Hersteller[1]/ProduktVersion[1]",
+                              "DatenLieferant[1]", "Zusatz/Info"})
         header.addChild(XPathQuery(xpath, -1));
     XPathQuery block("/Quarin[1]/DatenTeil[1]/Nutzdatenblock", -1);
     block.addChild(header);
@@ -23,11 +23,11 @@ XPathQuery buildQueries() {
     return root;
 }
 
-} // namespace
+}  // namespace
 
 const XPathQuery& transferQuery() {
     static const XPathQuery root = buildQueries();
     return root;
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -3,9 +3,9 @@
 #include "nuboapi/FactoryFunctions.h"
 #include "nuboapi/HostData.h"
 #include "nuboapi/ProgressReporter.h"
-#include "plugin/shell/HostLoggerAccess.h"
 #include "plugin/datablocks/JUXErklDaten.h"
 #include "plugin/datablocks/JUXNutzdatenListe.h"
+#include "plugin/shell/HostLoggerAccess.h"
 #include "plugin/transfer/JuxAdapters.h"
 #include "plugin/transfer/TransferQuery.h"
 #include "rules/payload/JXMLReader.h"
@@ -82,9 +82,9 @@ public:
 
     xercesc::DefaultHandler* begin(const nubo::util::xml::XPathStepList& path) override {
         using nubo::util::xml::XPathStepKind;
-        if (path.size() != 4 || path[0].name != "Quarin" || path[0].position != 1 || path[1].name != "DatenTeil" ||
-            path[1].position != 1 || path[2].name != "Nutzdatenblock" || path[3].name != "Nutzdaten" ||
-            path[3].position != 1 || path[2].position < 1)
+        if (path.size() != 4 || path[0].name != "Quarin" || path[0].position != 1 ||
+            path[1].name != "DatenTeil" || path[1].position != 1 || path[2].name != "Nutzdatenblock" ||
+            path[3].name != "Nutzdaten" || path[3].position != 1 || path[2].position < 1)
             return nullptr;
         const auto block = static_cast<std::size_t>(path[2].position);
         if (payloads_.size() < block)
@@ -134,7 +134,8 @@ bool isXml10(const std::string& input) {
     if (input.compare(start, 5, "<?xml") != 0)
         return true;
     const std::size_t close = input.find("?>", start);
-    const std::string_view decl(input.data() + start, (close == std::string::npos ? input.size() : close) - start);
+    const std::string_view decl(input.data() + start,
+                                (close == std::string::npos ? input.size() : close) - start);
     const std::size_t version = decl.find("version");
     if (version == std::string_view::npos)
         return false;
@@ -158,7 +159,8 @@ uint32_t finishXml(const JuxSteuerungsInformation& steuerung, JUXDaten& kennnumm
     block.setArt(steuerung.getArt());
     if (errors.empty())
         return 0;
-    logLine(4, "Das Einlesen durch den JUX-Reader hat " + std::to_string(errors.size()) + " Fehler geliefert: ");
+    logLine(4,
+            "Das Einlesen durch den JUX-Reader hat " + std::to_string(errors.size()) + " Fehler geliefert: ");
     for (const auto& [code, message] : errors)
         logLine(4, "Einlesefehler: Code " + code + "; Text \"" + message + "\"");
     return IO_PARSE_FEHLER;
@@ -189,11 +191,13 @@ uint32_t readLogged(iface::HostContext* hostContext, std::size_t blockNumber, Re
 
 // readXml for a payload read during the transfer pass.
 uint32_t readCaptured(iface::HostContext* hostContext, std::size_t blockNumber,
-                      const quarinrules_54_0::JXMLReader& reader, CapturedPayload& payload, JUXErklDaten& block) {
+                      const quarinrules_54_0::JXMLReader& reader, CapturedPayload& payload,
+                      JUXErklDaten& block) {
     return readLogged(hostContext, blockNumber, [&](JuxLoggerAdapter& logger) {
         payload.logger.replay(logger);
         reader.finishReading(payload.target, &logger);
-        return finishXml(payload.steuerung, payload.kennnummern, payload.mivo, payload.errors, payload.target, block);
+        return finishXml(payload.steuerung, payload.kennnummern, payload.mivo, payload.errors, payload.target,
+                         block);
     });
 }
 
@@ -209,7 +213,7 @@ void readHeader(const XmlResultSet& header, JUXErklDaten& block) {
         block.addZusatzInfo(info);
 }
 
-} // namespace
+}  // namespace
 
 uint32_t readNutzdaten(iface::HostContext* hostContext, iface::HostData* data,
                        const quarinrules_54_0::IXMLReader* reader) {
@@ -221,8 +225,8 @@ uint32_t readNutzdaten(iface::HostContext* hostContext, iface::HostData* data,
     std::unique_ptr<PayloadCapture> capture;
     if (jxmlReader && isXml10(input))
         capture = std::make_unique<PayloadCapture>(hostContext, *jxmlReader);
-    const XmlResultSet result(input.data(), input.size(), transferQuery(), std::string(), nullptr, "UTF-8", nullptr,
-                              nullptr, capture.get());
+    const XmlResultSet result(input.data(), input.size(), transferQuery(), std::string(), nullptr, "UTF-8",
+                              nullptr, nullptr, capture.get());
     if (result.hasError()) {
         logLine(4, "Fehler beim Lesen der XML-Daten: " + result.getErrorMessage());
         return IO_PARSE_FEHLER;
@@ -242,15 +246,18 @@ uint32_t readNutzdaten(iface::HostContext* hostContext, iface::HostData* data,
         return IO_PARSE_FEHLER;
     }
 
-    const auto progressFactory = iface::getFactoryById<iface::ProgressReporterFactory>(iface::FACTORY_PROGRESS_REPORTER);
-    const std::unique_ptr<iface::ProgressReporter> progress(progressFactory ? progressFactory(hostContext) : nullptr);
+    const auto progressFactory =
+        iface::getFactoryById<iface::ProgressReporterFactory>(iface::FACTORY_PROGRESS_REPORTER);
+    const std::unique_ptr<iface::ProgressReporter> progress(progressFactory ? progressFactory(hostContext)
+                                                                            : nullptr);
     auto liste = std::make_unique<JUXNutzdatenListe>();
     const auto n = static_cast<uint32_t>(blocks.size());
 
     for (uint32_t k = 1; k <= n; ++k) {
         const XmlResultSet& blockResult = blocks[k - 1];
         if (blockResult.getMatchCount(QUERY_NUTZDATEN) > 1) {
-            logLine(4, "Mehrere Nutzdaten-Elemente innerhalb des " + std::to_string(k) + ". Nutzdatenblocks gefunden");
+            logLine(4, "Mehrere Nutzdaten-Elemente innerhalb des " + std::to_string(k) +
+                           ". Nutzdatenblocks gefunden");
             return IO_MEHRFACHE_NUTZDATEN;
         }
         std::unique_ptr<CapturedPayload> captured = capture ? capture->take(k) : nullptr;
@@ -265,7 +272,8 @@ uint32_t readNutzdaten(iface::HostContext* hostContext, iface::HostData* data,
         std::size_t payloadLength = 0;
         if (blockResult.getMatchCount(QUERY_NUTZDATEN) == 0 ||
             !blockResult.getFirstMatchSource(QUERY_NUTZDATEN, payload, payloadLength)) {
-            logLine(4, "Kein Nutzdaten-Element innerhalb des " + std::to_string(k) + ". Nutzdatenblock gefunden");
+            logLine(
+                4, "Kein Nutzdaten-Element innerhalb des " + std::to_string(k) + ". Nutzdatenblock gefunden");
             return IO_PARSE_FEHLER;
         }
         if (progress)
@@ -290,8 +298,8 @@ uint32_t readNutzdaten(iface::HostContext* hostContext, iface::HostData* data,
     return 0;
 }
 
-uint32_t readXml(iface::HostContext* hostContext, const char* payload, std::size_t length, std::size_t blockNumber,
-                 const quarinrules_54_0::IXMLReader* reader, JUXErklDaten& block) {
+uint32_t readXml(iface::HostContext* hostContext, const char* payload, std::size_t length,
+                 std::size_t blockNumber, const quarinrules_54_0::IXMLReader* reader, JUXErklDaten& block) {
     JuxSteuerungsInformation steuerung;
     JUXDaten kennnummern{std::string()};
     JUXMivoDaten mivo;
@@ -307,4 +315,4 @@ uint32_t readXml(iface::HostContext* hostContext, const char* payload, std::size
     });
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -6,7 +6,7 @@
 namespace nubo::plugin2::iface {
 class HostContext;
 class HostData;
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface
 
 namespace quarinrules_54_0 {
 class IXMLReader;
@@ -25,4 +25,4 @@ uint32_t readNutzdaten(nubo::plugin2::iface::HostContext* hostContext, nubo::plu
 uint32_t readXml(nubo::plugin2::iface::HostContext* hostContext, const char* payload, std::size_t length,
                  std::size_t blockNumber, const quarinrules_54_0::IXMLReader* reader, JUXErklDaten& block);
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

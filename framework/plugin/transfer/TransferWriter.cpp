@@ -2,13 +2,13 @@
 
 #include "nuboapi/FactoryFunctions.h"
 #include "nuboapi/ProgressReporter.h"
-#include "plugin/shell/HostLoggerAccess.h"
 #include "plugin/datablocks/JUXDaten.h"
 #include "plugin/datablocks/JUXNutzdatenListe.h"
+#include "plugin/shell/HostLoggerAccess.h"
 #include "plugin/transfer/JuxAdapters.h"
-#include "rules/runtime/IMetaEntity.h"
 #include "rules/payload/JXMLWriter.h"
 #include "rules/payload/XMLException.h"
+#include "rules/runtime/IMetaEntity.h"
 #include "util/XmlStreamWriter.h"
 
 #include <boost/any.hpp>
@@ -70,9 +70,9 @@ const qr::IXMLWriter* getXmlWriter(const qr::IMetaDatenartVZApp* meta) {
     return nullptr;
 }
 
-int32_t writeNutzdatenblock(iface::HostContext* hostContext, const qr::IXMLWriter* writer, const JUXDaten& block,
-                            std::string& output, bool mitMivoDaten, const std::string& pdf,
-                            const qr::XMLWriterModus& modus) {
+int32_t writeNutzdatenblock(iface::HostContext* hostContext, const qr::IXMLWriter* writer,
+                            const JUXDaten& block, std::string& output, bool mitMivoDaten,
+                            const std::string& pdf, const qr::XMLWriterModus& modus) {
     nubo::util::xml::XmlStreamWriter xml(output, "UTF-8", true);
     xml.setDefaultNamespace(getTransferNamespace());
     xml.setDefaultNamespaceDeclared(true);
@@ -82,8 +82,8 @@ int32_t writeNutzdatenblock(iface::HostContext* hostContext, const qr::IXMLWrite
     std::string payload;
     JuxLoggerAdapter logger(hostContext);
     try {
-        payload = writer->write(block, &block.getZusatzDaten(), mitMivoDaten ? &block.getMivoDaten() : nullptr, modus,
-                                &logger);
+        payload = writer->write(block, &block.getZusatzDaten(),
+                                mitMivoDaten ? &block.getMivoDaten() : nullptr, modus, &logger);
     } catch (const qr::XMLException& e) {
         logLine(4, std::string("Fehler beim Erstellen der Nutzdaten: ") + e.what());
         return 610001032;
@@ -106,7 +106,8 @@ int32_t writeNutzdaten(iface::HostContext* hostContext, const qr::IMetaDatenartV
         logLine(4, "Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor");
         return 610001017;
     }
-    const auto factory = iface::getFactoryById<iface::ProgressReporterFactory>(iface::FACTORY_PROGRESS_REPORTER);
+    const auto factory =
+        iface::getFactoryById<iface::ProgressReporterFactory>(iface::FACTORY_PROGRESS_REPORTER);
     std::unique_ptr<iface::ProgressReporter> reporter(factory ? factory(hostContext) : nullptr);
     const qr::IXMLWriter* writer = getXmlWriter(meta);
     if (!writer) {
@@ -118,7 +119,8 @@ int32_t writeNutzdaten(iface::HostContext* hostContext, const qr::IMetaDatenartV
         if (reporter)
             reporter->reportProgress(20, i, n);
         const qr::XMLWriterModus modus("", true);
-        const int32_t r = writeNutzdatenblock(hostContext, writer, liste->at(i), output, mitMivoDaten, "", modus);
+        const int32_t r =
+            writeNutzdatenblock(hostContext, writer, liste->at(i), output, mitMivoDaten, "", modus);
         if (r != 0)
             return r;
     }
@@ -127,4 +129,4 @@ int32_t writeNutzdaten(iface::HostContext* hostContext, const qr::IMetaDatenartV
     return 0;
 }
 
-} // namespace nubo::jux2
+}  // namespace nubo::jux2

@@ -15,7 +15,9 @@ struct Zwei : p2::BaseObject {};
 
 TEST(PrintClassRegistration, RegistersTheEntriesThatHaveTheirClass) {
     p2::ObjectFactory factory;
-    p2::registerAll(factory, {{"A", &p2::registerClassUnder<Eins>}, {"B", nullptr}, {"C", &p2::registerClassUnder<Zwei>},
+    p2::registerAll(factory, {{"A", &p2::registerClassUnder<Eins>},
+                              {"B", nullptr},
+                              {"C", &p2::registerClassUnder<Zwei>},
                               {"A", &p2::registerClassUnder<Zwei>}});
     EXPECT_FALSE(factory.isRegistered("B"));
     p2::BaseIntrusivePtr<p2::BaseObject> a(factory.createObject("A"));
@@ -41,5 +43,5 @@ TEST(PrintClassRegistration, ValueFormsByDatenart) {
     EXPECT_EQ(&p2::registerChangeNoticeClasses(factory), &factory);
 }
 
-} // namespace
-} // namespace nubo::print_test
+}  // namespace
+}  // namespace nubo::print_test

@@ -87,8 +87,8 @@ TEST(PrintDaten, MetaDataOfFieldsWithAndWithoutMeta) {
     const std::vector<Case> cases{
         {"/A/Betrag", 2, "Zahl", "ha/a/m", "S"},
         {"/A/Text", -1, "String", "", ""},  // meta data without decimal places
-        {"/X/Unbekannt", 0, "", "", ""},     // no meta data
-        {"X", 0, "", "", ""},                // a path name too short for the '_' test
+        {"/X/Unbekannt", 0, "", "", ""},    // no meta data
+        {"X", 0, "", "", ""},               // a path name too short for the '_' test
         {"", 0, "", "", ""},
     };
     for (const Case& c : cases) {
@@ -117,8 +117,8 @@ TEST(PrintDaten, KennzahlAndSachbereichUntilThePrintOptionIsSet) {
         {Handle("/A/Betrag", {1, 1}), "11", "101"},
         // The group's index value is read at the handle's occurrence: its indices above the field, then 1.
         {Handle("/G/Grp/Wert", {1, 2, 1}), "22", "202"},
-        // A handle with fewer indices than the index field's levels: the missing levels count as 1, so the index
-        // value of occurrence (1, 1, 1) is read, which is empty.
+        // A handle with fewer indices than the index field's levels: the missing levels count as 1, so the
+        // index value of occurrence (1, 1, 1) is read, which is empty.
         {Handle("/G/Grp/Wert", {1}), "33", "303"},
         {Handle("/A/Text", {1, 1}), "", ""},
         {Handle("/X/Unbekannt", {1, 1}), "", ""},
@@ -234,5 +234,5 @@ TEST(PrintDaten, NeverChangesTheBlockAndWorksWithoutValidator) {
     EXPECT_EQ(bare.getBlockCount(), 2);
 }
 
-} // namespace
-} // namespace nubo::print_test
+}  // namespace
+}  // namespace nubo::print_test

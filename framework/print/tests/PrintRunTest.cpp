@@ -74,10 +74,20 @@ TEST(PrintRun, TheFirstFailingBlockEndsTheRun) {
         const char* line;
     };
     const std::vector<Case> cases{
-        {"engine code", {0, 610501002, 0}, 610501002, 2,
+        {"engine code",
+         {0, 610501002, 0},
+         610501002,
+         2,
          "Aufruf der PDF-Erstellung ist gescheitert, Fehlercode = NUBO_PRINT_DRUCKVORLAGE_NICHT_GEFUNDEN"},
-        {"exception", {0, -1, 0}, 610001001, 2, "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: kaputt"},
-        {"first block", {610501010}, 610501010, 1,
+        {"exception",
+         {0, -1, 0},
+         610001001,
+         2,
+         "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: kaputt"},
+        {"first block",
+         {610501010},
+         610501010,
+         1,
          "Aufruf der PDF-Erstellung ist gescheitert, Fehlercode = NUBO_PRINT_ABBRUCH_GENERIERUNG"},
     };
     for (const Case& c : cases) {
@@ -125,8 +135,8 @@ TEST(PrintRun, RefusesTicketsThatCannotBePartOfAName) {
 TEST(PrintRun, WithoutEngine) {
     PrintRunner run;
     auto data = hostData({"T1"});
-    EXPECT_EQ(PrintUtils::createPdf(nullptr, data.get(), nullptr, &run.factory, nullptr, {}, "", &run.validator,
-                                    false, false),
+    EXPECT_EQ(PrintUtils::createPdf(nullptr, data.get(), nullptr, &run.factory, nullptr, {}, "",
+                                    &run.validator, false, false),
               610001001);
 }
 
@@ -138,5 +148,5 @@ TEST(PrintRun, OtherExceptionsPassTheRun) {
     EXPECT_THROW(run.print(data.get()), int);
 }
 
-} // namespace
-} // namespace nubo::print_test
+}  // namespace
+}  // namespace nubo::print_test

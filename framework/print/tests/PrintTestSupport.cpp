@@ -27,7 +27,8 @@ nubo::jux2::JUXNutzdatenListe* listOfBlocks(const std::vector<std::string>& tick
     return liste;
 }
 
-int EngineDouble::renderPdf(iface::HostData*, iface::IPrintDaten* printDaten, nubo::print2::ObjectFactory* factory,
+int EngineDouble::renderPdf(iface::HostData*, iface::IPrintDaten* printDaten,
+                            nubo::print2::ObjectFactory* factory,
                             const std::vector<std::pair<std::string, std::string>>&,
                             const std::string& pageDescription, bool severalBlocks,
                             std::vector<unsigned char>* output, bool) {
@@ -53,4 +54,4 @@ int EngineDouble::renderPdf(iface::HostData*, iface::IPrintDaten* printDaten, nu
     return code;
 }
 
-} // namespace nubo::print_test
+}  // namespace nubo::print_test

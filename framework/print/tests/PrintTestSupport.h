@@ -1,25 +1,25 @@
 #pragma once
 
-// Doubles for the print layer's tests: a form model with the meta data print reads, a validator over it, a print
-// engine that records its calls, and a recording host logger.
+// Doubles for the print layer's tests: a form model with the meta data print reads, a validator over it, a
+// print engine that records its calls, and a recording host logger.
 
 #include "nuboapi/IPrintDaten.h"
 #include "nuboapi/PrintEngine.h"
 #include "plugin/datablocks/JUXDaten.h"
 #include "plugin/datablocks/JUXNutzdatenListe.h"
-#include "rules/runtime/FormalUngueltigException.h"
 #include "rules/formats/IJXValidator.h"
+#include "rules/payload/JXMLWriter.h"
+#include "rules/runtime/FormalUngueltigException.h"
 #include "rules/runtime/IMetaEntity.h"
 #include "rules/runtime/IMetaFeld.h"
-#include "rules/payload/JXMLWriter.h"
 #include "standin/Factories.h"
 #include "standin/StderrLogger.h"
 
 #include <boost/any.hpp>
 
 #include <functional>
-#include <memory>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -63,17 +63,21 @@ public:
         static const std::set<std::string> none;
         return none;
     }
-    const std::string& getName() const override { return boost::any_cast<const std::string&>(values.at("PfadName")); }
+    const std::string& getName() const override {
+        return boost::any_cast<const std::string&>(values.at("PfadName"));
+    }
     const boost::any& getWert(const std::string& key) const override {
         static const boost::any none;
         const auto it = values.find(key);
         return it == values.end() ? none : it->second;
     }
     boost::any getWertParams(const std::string&, const std::vector<boost::any>&) const override { return {}; }
-    const std::string& getSbKzZusatz(const std::vector<int>& indices, const std::string& index) const override {
+    const std::string& getSbKzZusatz(const std::vector<int>& indices,
+                                     const std::string& index) const override {
         return entry(indices, index).second;
     }
-    const std::string& getSbKzEintrag(const std::vector<int>& indices, const std::string& index) const override {
+    const std::string& getSbKzEintrag(const std::vector<int>& indices,
+                                      const std::string& index) const override {
         return entry(indices, index).first;
     }
     std::string convertFromDarstellung(const std::string& value, const qr::DarstellungsInformation*, bool,
@@ -85,7 +89,8 @@ public:
     }
 
 private:
-    const std::pair<std::string, std::string>& entry(const std::vector<int>& indices, const std::string& index) const {
+    const std::pair<std::string, std::string>& entry(const std::vector<int>& indices,
+                                                     const std::string& index) const {
         static const std::pair<std::string, std::string> none;
         const auto it = sbKz.find({indices, index});
         return it == sbKz.end() ? none : it->second;
@@ -159,7 +164,8 @@ struct EngineCall {
 };
 
 // An engine that answers each call with the next scripted code (0 when the script is used up); a code of -1
-// throws std::runtime_error "kaputt", -2 throws an int. With a buffer it hands out the bytes "%PDF-" + ticket.
+// throws std::runtime_error "kaputt", -2 throws an int. With a buffer it hands out the bytes "%PDF-" +
+// ticket.
 class EngineDouble : public iface::PrintEngine {
 public:
     std::vector<int> script;
@@ -170,4 +176,4 @@ public:
                   bool severalBlocks, std::vector<unsigned char>* output, bool) override;
 };
 
-} // namespace nubo::print_test
+}  // namespace nubo::print_test

@@ -32,5 +32,5 @@ TEST(PrintVariables, DocumentTypesAndTheirTexts) {
     EXPECT_EQ(static_cast<int>(Druckmodus::Live), 2);
 }
 
-} // namespace
-} // namespace nubo::print2
+}  // namespace
+}  // namespace nubo::print2

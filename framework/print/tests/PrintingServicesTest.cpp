@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <tuple>
-#include <unistd.h>
 
 namespace nubo::print_test {
 namespace {
@@ -38,7 +38,8 @@ struct Services {
     EngineDouble engine;
     LoggerScope log;
 
-    explicit Services(const std::string& datenart, const std::vector<std::string>& tickets = {"T1", "T2", "T3"}) {
+    explicit Services(const std::string& datenart,
+                      const std::vector<std::string>& tickets = {"T1", "T2", "T3"}) {
         meta.values["Datenart"] = datenart;
         meta.values["XMLWriter"] = static_cast<const qr::IXMLWriter*>(&writer);
         data.setNutzdaten(listOfBlocks(tickets));
@@ -47,7 +48,8 @@ struct Services {
     template <class Service>
     std::unique_ptr<Service> make() {
         return std::make_unique<Service>(&validator, stream.data(), stream.size(), kTemplate.size(),
-                                         nubo::jux2::ProcessingInfoList{{"verfahren", "X"}}, ownContext.release());
+                                         nubo::jux2::ProcessingInfoList{{"verfahren", "X"}},
+                                         ownContext.release());
     }
 };
 
@@ -62,7 +64,8 @@ TEST(ValueFormPrint, TheDatenartChoosesTheFormsClasses) {
         EXPECT_EQ(s.engine.calls[1].pdfFileName, "d_T2.pdf");
     }
     Services s("GrundsteuerAendAZ");
-    EXPECT_EQ(s.make<PrintingGrundsteuerDataProcessingService>()->print(&s.data, nullptr, &s.engine), 610001032);
+    EXPECT_EQ(s.make<PrintingGrundsteuerDataProcessingService>()->print(&s.data, nullptr, &s.engine),
+              610001032);
     EXPECT_TRUE(s.engine.calls.empty());
     EXPECT_TRUE(s.log.has(4, "Unerwartete Datenart: GrundsteuerAendAZ"));
 }
@@ -72,17 +75,21 @@ TEST(ValueFormPrint, NoExceptionLeavesThePrint) {
     {
         Services s("Grundsteuerwert");
         s.engine.script = {-2};
-        EXPECT_EQ(s.make<PrintingGrundsteuerDataProcessingService>()->print(&s.data, nullptr, &s.engine), 610001001);
-        EXPECT_TRUE(s.log.has(4, "Es wurde eine Ausnahme beim Druck erzeugt und gefangen (keine Standardausnahme)"));
+        EXPECT_EQ(s.make<PrintingGrundsteuerDataProcessingService>()->print(&s.data, nullptr, &s.engine),
+                  610001001);
+        EXPECT_TRUE(
+            s.log.has(4, "Es wurde eine Ausnahme beim Druck erzeugt und gefangen (keine Standardausnahme)"));
     }
     {
         Services s("GrundsteuerAendAZ");
         s.engine.script = {-2};
-        EXPECT_EQ(s.make<PrintingGrundsteuerAendAZDataProcessingService>()->print(&s.data, nullptr, &s.engine),
-                  610001001);
+        EXPECT_EQ(
+            s.make<PrintingGrundsteuerAendAZDataProcessingService>()->print(&s.data, nullptr, &s.engine),
+            610001001);
     }
     // A template setting that is a loop of links: its file status cannot be read.
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("schleife" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("schleife" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::filesystem::remove(dir / "a");
     std::filesystem::remove(dir / "b");
@@ -93,14 +100,16 @@ TEST(ValueFormPrint, NoExceptionLeavesThePrint) {
         s.settings.set(nubo::jux2::PrintUtils::druckvorlageSettingKey(), (dir / "a").string());
         const int code =
             form == 0 ? s.make<PrintingGrundsteuerDataProcessingService>()->print(&s.data, nullptr, &s.engine)
-                      : s.make<PrintingGrundsteuerAendAZDataProcessingService>()->write(&s.data, nullptr, &s.engine);
+                      : s.make<PrintingGrundsteuerAendAZDataProcessingService>()->write(&s.data, nullptr,
+                                                                                        &s.engine);
         EXPECT_EQ(code, 610001001) << form;
         EXPECT_TRUE(s.engine.calls.empty());
-        EXPECT_EQ(s.log.logger.countStartingWith(form == 0 ? "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: "
-                                                                 "Die Dateiattribute von "
-                                                           : "Es wurde eine Ausnahme bei der PDF-Erstellung geworfen "
-                                                             "und gefangen: Die Dateiattribute von ",
-                                                  4),
+        EXPECT_EQ(s.log.logger.countStartingWith(
+                      form == 0 ? "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: "
+                                  "Die Dateiattribute von "
+                                : "Es wurde eine Ausnahme bei der PDF-Erstellung geworfen "
+                                  "und gefangen: Die Dateiattribute von ",
+                      4),
                   1u)
             << form;
     }
@@ -122,7 +131,8 @@ TEST(ChangeNoticeWrite, EmbedsEveryBlocksPdf) {
     EXPECT_EQ(s.context->progress, (std::vector<Report>{{20, 0, 3}, {20, 1, 3}, {20, 2, 3}, {20, 3, 3}}));
     const std::string& out = s.data.outputXml;
     std::size_t fragments = 0;
-    for (std::size_t at = out.find("<Nutzdatenblock>"); at != std::string::npos; at = out.find("<Nutzdatenblock>", at + 1))
+    for (std::size_t at = out.find("<Nutzdatenblock>"); at != std::string::npos;
+         at = out.find("<Nutzdatenblock>", at + 1))
         ++fragments;
     EXPECT_EQ(fragments, 3u);
     const std::size_t pdf = out.find("<Pdf>");
@@ -141,9 +151,10 @@ TEST(ChangeNoticeWrite, AFailedPdfHandsOverTheBlocksBeforeIt) {
         int expected;
         const char* line;
     };
-    for (const Case& c : {Case{610501004, 610501004, nullptr},
-                          Case{-1, 610001001, "Es wurde eine Ausnahme bei der PDF-Erstellung geworfen und gefangen: kaputt"},
-                          Case{-2, 610001001, nullptr}}) {
+    for (const Case& c :
+         {Case{610501004, 610501004, nullptr},
+          Case{-1, 610001001, "Es wurde eine Ausnahme bei der PDF-Erstellung geworfen und gefangen: kaputt"},
+          Case{-2, 610001001, nullptr}}) {
         Services s("GrundsteuerAendAZ");
         s.data.options.vorschau = true;
         s.engine.script = {0, c.code, 0};
@@ -155,10 +166,11 @@ TEST(ChangeNoticeWrite, AFailedPdfHandsOverTheBlocksBeforeIt) {
         EXPECT_EQ(out.find("<NutzdatenTicket>T2</NutzdatenTicket>"), std::string::npos);
         EXPECT_EQ(s.context->progress.back(), std::make_tuple(20u, 3u, 3u));
         EXPECT_FALSE(s.data.options.vorschau);  // not restored after the failed block
-        EXPECT_EQ(s.log.logger.countStartingWith("Die PDF-Erstellung ist beim 1-ten Nutzdatenblock gescheitert, "
-                                                 "Fehlercode = ",
-                                                 4),
-                  1u);
+        EXPECT_EQ(
+            s.log.logger.countStartingWith("Die PDF-Erstellung ist beim 1-ten Nutzdatenblock gescheitert, "
+                                           "Fehlercode = ",
+                                           4),
+            1u);
         if (c.line) {
             EXPECT_TRUE(s.log.has(4, c.line));
         }
@@ -168,9 +180,11 @@ TEST(ChangeNoticeWrite, AFailedPdfHandsOverTheBlocksBeforeIt) {
 TEST(ChangeNoticeWrite, RefusesWhatItCannotWrite) {
     {
         Services s("GrundsteuerAendAZ", {});
-        EXPECT_EQ(s.make<PrintingGrundsteuerAendAZDataProcessingService>()->write(&s.data, nullptr, &s.engine),
-                  610001017);
-        EXPECT_TRUE(s.log.has(4, "Inkonsistenter Zustand: Die Nutzdaten liegen nicht im erwarteten Format vor"));
+        EXPECT_EQ(
+            s.make<PrintingGrundsteuerAendAZDataProcessingService>()->write(&s.data, nullptr, &s.engine),
+            610001017);
+        EXPECT_TRUE(
+            s.log.has(4, "Inkonsistenter Zustand: Die Nutzdaten liegen nicht im erwarteten Format vor"));
     }
     {
         Services s("GrundsteuerAendAZ");
@@ -187,5 +201,5 @@ TEST(ChangeNoticeWrite, RefusesWhatItCannotWrite) {
     }
 }
 
-} // namespace
-} // namespace nubo::print_test
+}  // namespace
+}  // namespace nubo::print_test

@@ -1,22 +1,22 @@
 #include "rules/formats/CheckCommand.h"
 
-#include "rules/runtime/FieldPath.h"
 #include "rules/meta/FormalCheckContext.h"
+#include "rules/runtime/FieldPath.h"
 #include "rules/runtime/FormatDefinitionString.h"
 #include "rules/runtime/IDaten.h"
 #include "rules/runtime/IErgebnis.h"
-#include "rules/values/IFormatDefinition.h"
 #include "rules/runtime/IMetaDataValidierung.h"
 #include "rules/runtime/MetaLookups.h"
 #include "rules/runtime/RtExternalIdentifier.h"
 #include "rules/runtime/RuntimeConstants.h"
 #include "rules/runtime/Utf8CodePoints.h"
+#include "rules/values/IFormatDefinition.h"
 #include "util/StringUtils.h"
 
 #include <algorithm>
 #include <sstream>
-#include <string_view>
 #include <stdexcept>
+#include <string_view>
 
 namespace quarinrules_54_0 {
 
@@ -32,7 +32,7 @@ std::string hexAddress(const void* p) {
 std::string replace(const std::string& text, const std::string& from, const std::string& to) {
     return nubo::util::replaceAll(text, from, to);
 }
-} // namespace
+}  // namespace
 
 FeldWerteIteratorWrapper::FeldWerteIteratorWrapper(ILogger* logger, IDatenIterator* iterator)
     : logger_(logger), iterator_(iterator) {
@@ -49,8 +49,8 @@ bool FeldWerteIteratorWrapper::isValid() const { return iterator_->isValid(); }
 
 const IIdentifier& FeldWerteIteratorWrapper::getIdentifier() const {
     if (!iterator_->isValid()) {
-        const std::string text = "Es wird versucht das aktuelle Element fuer den FeldWerteIterator @" + address() +
-                                 " abzufragen, aber dieser iterator ist nicht gueltig.";
+        const std::string text = "Es wird versucht das aktuelle Element fuer den FeldWerteIterator @" +
+                                 address() + " abzufragen, aber dieser iterator ist nicht gueltig.";
         if (logger_ != nullptr && logger_->isErrorEnabled()) {
             logger_->error(text);
         }
@@ -73,12 +73,17 @@ void FeldWerteIteratorWrapper::next() {
 
 CheckCommand::CheckCommand(IValidatorIntern* validatorIntern, const ValidationOptions& runOptions,
                            IMetaDataValidierung* metaData, ILogger* hostLogger)
-    : logger(hostLogger), options(runOptions),
-      darstellung(metaData->getDezimalTrenner(), runOptions.darstellungsInformation, metaData->getBasisJahr()),
-      validator(validatorIntern), meta(metaData), dataStore(metaData, &darstellung, runOptions.defdaten),
+    : logger(hostLogger),
+      options(runOptions),
+      darstellung(metaData->getDezimalTrenner(), runOptions.darstellungsInformation,
+                  metaData->getBasisJahr()),
+      validator(validatorIntern),
+      meta(metaData),
+      dataStore(metaData, &darstellung, runOptions.defdaten),
       legalChars(metaData->getLegalCharRanges().first, metaData->getLegalCharRanges().second,
                  metaData->getLegalCharSequences(), metaData->isLegalCharCheckDeactivated()),
-      reportsFormalErrors_(runOptions.regelart == 0 || runOptions.regelart == 3), defdaten_(runOptions.defdaten) {}
+      reportsFormalErrors_(runOptions.regelart == 0 || runOptions.regelart == 3),
+      defdaten_(runOptions.defdaten) {}
 
 CheckCommand::~CheckCommand() = default;
 
@@ -158,7 +163,8 @@ void CheckCommand::run(IErgebnis* sink) {
         if (result == 2) {
             ++testIdNummerCount;
         }
-        std::string converted = format != nullptr ? format->convert(value, darstellung, false, defdaten_) : value;
+        std::string converted =
+            format != nullptr ? format->convert(value, darstellung, false, defdaten_) : value;
         recordValue(recorded, std::move(internal), std::move(value), std::move(converted), facts);
     }
     storeValues(recorded);
@@ -266,7 +272,8 @@ bool CheckCommand::checkIndicesWithinMax(IErgebnis* sink, const IIdentifier& ide
     return true;
 }
 
-bool CheckCommand::checkIndexRanges(IErgebnis* sink, const IIdentifier& identifier, const MaxIndexVector& maxima) {
+bool CheckCommand::checkIndexRanges(IErgebnis* sink, const IIdentifier& identifier,
+                                    const MaxIndexVector& maxima) {
     return checkIndicesPositive(sink, identifier) && checkIndicesWithinMax(sink, identifier, maxima);
 }
 
@@ -323,8 +330,8 @@ int CheckCommand::checkValue(IErgebnis* sink, const IIdentifier& identifier, con
     if (format == nullptr) {
         return 0;
     }
-    FormalCheckContext context(value, identifier, sink, !reportsFormalErrors_, darstellung, defdaten_, &logger,
-                               dataStore.getDaten());
+    FormalCheckContext context(value, identifier, sink, !reportsFormalErrors_, darstellung, defdaten_,
+                               &logger, dataStore.getDaten());
     return format->check(context, meta);
 }
 
@@ -337,9 +344,10 @@ void CheckCommand::recordContainerEntry(IErgebnis* sink, const IIdentifier& iden
     }
     if (!text.empty()) {
         std::string converted = text;
-        recordValue(recorded,
-                    RtInternalIdentifier(identifier.getPfadName(), identifier.getIndizes(), identifier.getLfdNr()),
-                    std::move(text), std::move(converted), facts);
+        recordValue(
+            recorded,
+            RtInternalIdentifier(identifier.getPfadName(), identifier.getIndizes(), identifier.getLfdNr()),
+            std::move(text), std::move(converted), facts);
     }
 }
 
@@ -365,8 +373,7 @@ void CheckCommand::recordValue(std::vector<Recorded>& recorded, RtInternalIdenti
     }
     if (streaming_) {
         if (dataStore.addCheckedValue(std::move(identifier), std::move(delivered), std::move(converted),
-                                      facts.storeHint) !=
-            CheckedValueTable::npos) {
+                                      facts.storeHint) != CheckedValueTable::npos) {
             storedFacts_.push_back(&facts);
         }
         return;
@@ -426,15 +433,16 @@ void CheckCommand::storeEnclosingContainers() {
         const std::string_view parentPath =
             slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(0, slash);
         const std::vector<int>& indices = identifier.getIndices();
-        if (parentPath.empty() || dataStore.hasPlainValue(parentPath, indices,
-                                                          indices.size() > 1 ? indices.size() - 1 : indices.size(),
-                                                          identifier.getLfd())) {
+        if (parentPath.empty() ||
+            dataStore.hasPlainValue(parentPath, indices,
+                                    indices.size() > 1 ? indices.size() - 1 : indices.size(),
+                                    identifier.getLfd())) {
             continue;
         }
         std::optional<RtInternalIdentifier> parent = makeParentIdentifier(identifier, path);
         while (parent) {
-            const std::size_t added =
-                dataStore.addCheckedValue(std::move(*parent), std::string(SKIP_MARKER), std::string(SKIP_MARKER));
+            const std::size_t added = dataStore.addCheckedValue(std::move(*parent), std::string(SKIP_MARKER),
+                                                                std::string(SKIP_MARKER));
             if (added == CheckedValueTable::npos) {
                 break;
             }
@@ -468,4 +476,4 @@ void CheckCommand::reportUnknownFields(IErgebnis* sink) {
     }
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

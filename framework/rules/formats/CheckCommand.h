@@ -1,8 +1,8 @@
 #pragma once
 
+#include "rules/meta/LegalCharTester.h"
 #include "rules/runtime/DarstellungsEinstellungen.h"
 #include "rules/runtime/IMetaDataValidierung.h"
-#include "rules/meta/LegalCharTester.h"
 #include "rules/runtime/RtDataStore.h"
 #include "rules/runtime/RtInternalIdentifier.h"
 #include "rules/runtime/ValidationLogger.h"
@@ -115,8 +115,8 @@ private:
                    const PathFacts& facts);
     void recordContainerEntry(IErgebnis* sink, const IIdentifier& identifier, std::string text,
                               std::vector<Recorded>& recorded);
-    void recordValue(std::vector<Recorded>& recorded, RtInternalIdentifier&& identifier, std::string delivered,
-                     std::string converted, PathFacts& facts);
+    void recordValue(std::vector<Recorded>& recorded, RtInternalIdentifier&& identifier,
+                     std::string delivered, std::string converted, PathFacts& facts);
     void storeValues(std::vector<Recorded>& recorded);
     void storeInOrder(std::vector<Recorded>& recorded);
     void recordEnclosingContainers(RecordedValues& recorded);
@@ -133,4 +133,4 @@ private:
     IDefdatenSteuernummer* defdaten_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,9 +1,9 @@
 #include "rules/meta/FormalCheckContext.h"
 
-#include "rules/verifiers/FehlerLookup.h"
 #include "rules/runtime/IDaten.h"
 #include "rules/runtime/IErgebnis.h"
 #include "rules/runtime/RuntimeConstants.h"
+#include "rules/verifiers/FehlerLookup.h"
 #include "util/StringUtils.h"
 
 namespace quarinrules_54_0 {
@@ -12,7 +12,7 @@ namespace {
 std::string indexPfad(IDaten* daten, const IIdentifier& identifier) {
     return daten != nullptr ? daten->getIndexPfad(identifier) : identifier.getPfadName();
 }
-} // namespace
+}  // namespace
 
 int reportFormalError(const std::string& errorKey, const std::string& messageTemplate,
                       const FormalCheckContext& context) {
@@ -30,12 +30,13 @@ std::string getFormalErrorTextForKey(const std::string& errorKey, int number) {
     return defaultFehlerLookup.getFehlertext(errorKey, number);
 }
 
-std::string expandFieldNamePlaceholder(const std::string& message, IDaten* daten, const IIdentifier& identifier) {
+std::string expandFieldNamePlaceholder(const std::string& message, IDaten* daten,
+                                       const IIdentifier& identifier) {
     return nubo::util::replaceAll(message, "<fieldName>", indexPfad(daten, identifier));
 }
 
-std::string expandFormalErrorMessage(const std::string& messageTemplate, IDaten* daten, const IIdentifier& identifier,
-                                     const std::string& value) {
+std::string expandFormalErrorMessage(const std::string& messageTemplate, IDaten* daten,
+                                     const IIdentifier& identifier, const std::string& value) {
     std::string text = nubo::util::replaceAll(messageTemplate, "$Feld.Wert$", value);
     std::string path = "$";
     path += indexPfad(daten, identifier);
@@ -44,7 +45,8 @@ std::string expandFormalErrorMessage(const std::string& messageTemplate, IDaten*
 }
 
 std::string expandFormalErrorMessage(const std::string& messageTemplate, const FormalCheckContext& context) {
-    return expandFormalErrorMessage(messageTemplate, context.getDaten(), context.getIdentifier(), context.getWert());
+    return expandFormalErrorMessage(messageTemplate, context.getDaten(), context.getIdentifier(),
+                                    context.getWert());
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -3,16 +3,16 @@
 #include <stdexcept>
 #include <vector>
 
+#include "rules/meta/FormalCheckContext.h"
 #include "rules/runtime/DarstellungsEinstellungen.h"
+#include "rules/runtime/IMetaDataValidierung.h"
+#include "rules/runtime/RuntimeConstants.h"
+#include "rules/runtime/ValidationLogger.h"
 #include "rules/values/DatePattern.h"
 #include "rules/values/DatumText.h"
-#include "rules/verifiers/FehlerLookup.h"
-#include "rules/meta/FormalCheckContext.h"
-#include "rules/runtime/IMetaDataValidierung.h"
 #include "rules/values/RuleText.h"
-#include "rules/runtime/RuntimeConstants.h"
 #include "rules/values/TeilbekanntesDatum.h"
-#include "rules/runtime/ValidationLogger.h"
+#include "rules/verifiers/FehlerLookup.h"
 
 namespace quarinrules_54_0 {
 
@@ -69,7 +69,8 @@ std::string toMeldungsMuster(const std::string& pattern) {
     return out;
 }
 
-FormatDefinitionDatum::FormatDefinitionDatum(std::string datumsmuster, bool zusatzPruefung, int teilbekanntheit)
+FormatDefinitionDatum::FormatDefinitionDatum(std::string datumsmuster, bool zusatzPruefung,
+                                             int teilbekanntheit)
     : datumsmuster_(std::move(datumsmuster)),
       zusatzPruefung_(zusatzPruefung),
       teilbekanntheit_(teilbekanntheit),
@@ -91,9 +92,9 @@ int FormatDefinitionDatum::check(FormalCheckContext& context, const IMetaDataVal
     text.completeYear(datumsmuster_, settings.isDayMonthDotPattern(datumsmuster_), basisJahr);
     if (isTeilbekannt()) {
         if (!text.isParsable()) {
-            return reportFormalError(ERRORKEY_datumFormatFalsch,
-                                     replaceAll(getFormalErrorText(DATUM_FORMAT_FALSCH), "<dateFormat>", meldung),
-                                     context);
+            return reportFormalError(
+                ERRORKEY_datumFormatFalsch,
+                replaceAll(getFormalErrorText(DATUM_FORMAT_FALSCH), "<dateFormat>", meldung), context);
         }
         const int number = teilbekanntheitsArt(text, teilbekanntheit_);
         if (number != 0) {
@@ -110,18 +111,20 @@ int FormatDefinitionDatum::check(FormalCheckContext& context, const IMetaDataVal
     }
     if (zusatzPruefung_ && date.date().year() < 1900) {
         return reportFormalError(ERRORKEY_datumFalsch,
-                                 replaceAll(getFormalErrorText(DATUM_VOR_1900), "<dateFormat>", meldung), context);
+                                 replaceAll(getFormalErrorText(DATUM_VOR_1900), "<dateFormat>", meldung),
+                                 context);
     }
     if (date.date().julian_day() <= LETZTER_TAG_VOR_1583) {
         return reportFormalError(ERRORKEY_datumFalsch,
-                                 replaceAll(getFormalErrorText(DATUM_VOR_1583), "<dateFormat>", meldung), context);
+                                 replaceAll(getFormalErrorText(DATUM_VOR_1583), "<dateFormat>", meldung),
+                                 context);
     }
     return 0;
 }
 
 int FormatDefinitionDatum::analyseUngueltigesDatum(const DatumText& text, const std::string& meldung,
-                                                   const FormalCheckContext& context, const std::string& bereich,
-                                                   int mode) const {
+                                                   const FormalCheckContext& context,
+                                                   const std::string& bereich, int mode) const {
     const bool einzeln = mode == 2;
     const std::string& errorKey = einzeln ? ERRORKEY_datumFormatFalsch : ERRORKEY_datumBereichFormatFalsch;
     auto withFormats = [&](int number) {
@@ -136,16 +139,17 @@ int FormatDefinitionDatum::analyseUngueltigesDatum(const DatumText& text, const 
     const int m = leadingInt(text.getPart(DATUMTEIL_MONAT));
     const int y = leadingInt(text.getPart(DATUMTEIL_JAHR));
     if (!text.isParsable() || d == 0 || m == 0 || y == 0) {
-        return reportFormalError(errorKey, withFormats(einzeln ? DATUM_FORMAT_FALSCH : DATUM_BEREICH_FORMAT_FALSCH),
-                                 context);
+        return reportFormalError(
+            errorKey, withFormats(einzeln ? DATUM_FORMAT_FALSCH : DATUM_BEREICH_FORMAT_FALSCH), context);
     }
     if (zusatzPruefung_ && y < 1900) {
-        return reportFormalError(errorKey, withFormats(einzeln ? DATUM_VOR_1900 : DATUM_BEREICH_DATUM_VOR_1900),
-                                 context);
+        return reportFormalError(
+            errorKey, withFormats(einzeln ? DATUM_VOR_1900 : DATUM_BEREICH_DATUM_VOR_1900), context);
     }
     if (m >= 13) {
-        const int number = einzeln ? DATUM_MONAT_UNGUELTIG
-                                   : (mode == 0 ? DATUM_BEREICH_START_MONAT_UNGUELTIG : DATUM_BEREICH_ENDE_MONAT_UNGUELTIG);
+        const int number =
+            einzeln ? DATUM_MONAT_UNGUELTIG
+                    : (mode == 0 ? DATUM_BEREICH_START_MONAT_UNGUELTIG : DATUM_BEREICH_ENDE_MONAT_UNGUELTIG);
         std::string message = replaceAll(getFormalErrorText(number), "<dateStringMonth>", std::to_string(m));
         message = replaceAll(message, "<dateFormat>", meldung);
         if (!einzeln) {
@@ -154,8 +158,9 @@ int FormatDefinitionDatum::analyseUngueltigesDatum(const DatumText& text, const 
         return reportFormalError(errorKey, message, context);
     }
     if (d == 29 && m == 2) {
-        const int number = einzeln ? DATUM_KEIN_SCHALTJAHR
-                                   : (mode == 0 ? DATUM_BEREICH_START_KEIN_SCHALTJAHR : DATUM_BEREICH_ENDE_KEIN_SCHALTJAHR);
+        const int number =
+            einzeln ? DATUM_KEIN_SCHALTJAHR
+                    : (mode == 0 ? DATUM_BEREICH_START_KEIN_SCHALTJAHR : DATUM_BEREICH_ENDE_KEIN_SCHALTJAHR);
         std::string message = replaceAll(getFormalErrorText(number), "<dateString>", text.value);
         message = replaceAll(message, "<dateStringYear>", std::to_string(y));
         message = replaceAll(message, "<dateFormat>", meldung);
@@ -164,8 +169,9 @@ int FormatDefinitionDatum::analyseUngueltigesDatum(const DatumText& text, const 
         }
         return reportFormalError(errorKey, message, context);
     }
-    const int number = einzeln ? DATUM_TAG_UNGUELTIG
-                               : (mode == 0 ? DATUM_BEREICH_START_TAG_UNGUELTIG : DATUM_BEREICH_ENDE_TAG_UNGUELTIG);
+    const int number =
+        einzeln ? DATUM_TAG_UNGUELTIG
+                : (mode == 0 ? DATUM_BEREICH_START_TAG_UNGUELTIG : DATUM_BEREICH_ENDE_TAG_UNGUELTIG);
     std::string message = replaceAll(getFormalErrorText(number), "<dateString>", text.value);
     message = replaceAll(message, "<dateStringDay>", std::to_string(d));
     message = replaceAll(message, "<dateFormat>", meldung);
@@ -188,12 +194,14 @@ const boost::any& FormatDefinitionDatum::getParameter(const std::string& name) c
     return emptyParameter_;
 }
 
-std::string FormatDefinitionDatum::getZeroText(const IMetaDataValidierung*, const DarstellungsInformation&) const {
+std::string FormatDefinitionDatum::getZeroText(const IMetaDataValidierung*,
+                                               const DarstellungsInformation&) const {
     return std::string();
 }
 
-std::string FormatDefinitionDatum::convert(const std::string& value, const DarstellungsEinstellungen& settings,
-                                           bool toDarstellung, IDefdatenSteuernummer*) const {
+std::string FormatDefinitionDatum::convert(const std::string& value,
+                                           const DarstellungsEinstellungen& settings, bool toDarstellung,
+                                           IDefdatenSteuernummer*) const {
     if (value.empty()) {
         return value;
     }

@@ -3,17 +3,16 @@
 #include <stdexcept>
 #include <vector>
 
+#include "rules/meta/FormalCheckContext.h"
 #include "rules/runtime/DarstellungsEinstellungen.h"
+#include "rules/runtime/IMetaDataValidierung.h"
+#include "rules/runtime/RuntimeConstants.h"
 #include "rules/values/DatePattern.h"
 #include "rules/values/DatumText.h"
-#include "rules/verifiers/FehlerLookup.h"
-#include "rules/meta/FormalCheckContext.h"
-#include "rules/runtime/IMetaDataValidierung.h"
 #include "rules/values/RuleText.h"
-#include "rules/runtime/RuntimeConstants.h"
+#include "rules/verifiers/FehlerLookup.h"
 
 namespace quarinrules_54_0 {
-
 
 FormatDefinitionDatumBereich::FormatDefinitionDatumBereich(const FormatDatenDatumBereich& record)
     : FormatDefinitionDatum(record.datumsmuster ? record.datumsmuster : "", record.zusatzPruefung, 0),
@@ -32,8 +31,8 @@ int FormatDefinitionDatumBereich::check(FormalCheckContext& context, const IMeta
     const std::string meldung = toMeldungsMuster(anzeige);
     const std::string bereich = toMeldungsMuster(anzeige + trenner + anzeige);
     auto rangeError = [&](int number, const std::string& errorKey) {
-        return reportFormalError(errorKey, replaceAll(getFormalErrorText(number), "<timeIntervalFormat>", bereich),
-                                 context);
+        return reportFormalError(
+            errorKey, replaceAll(getFormalErrorText(number), "<timeIntervalFormat>", bereich), context);
     };
 
     const std::size_t at = value.find(trenner);
@@ -62,8 +61,9 @@ int FormatDefinitionDatumBereich::check(FormalCheckContext& context, const IMeta
         return rangeError(DATUM_BEREICH_NICHT_GUELTIG, ERRORKEY_datumBereichNichtGueltig);
     }
     if (zusatzPruefung_) {
-        return start.date().year() < 1900 ? rangeError(DATUM_BEREICH_DATUM_VOR_1900, ERRORKEY_datumBereichDatumFalsch)
-                                          : 0;
+        return start.date().year() < 1900
+                   ? rangeError(DATUM_BEREICH_DATUM_VOR_1900, ERRORKEY_datumBereichDatumFalsch)
+                   : 0;
     }
     if (start.date().julian_day() <= LETZTER_TAG_VOR_1583) {
         return rangeError(DATUM_BEREICH_DATUM_VOR_1583, ERRORKEY_datumBereichDatumFalsch);
@@ -84,13 +84,15 @@ const boost::any& FormatDefinitionDatumBereich::getParameter(const std::string& 
     return emptyParameter_;
 }
 
-std::string FormatDefinitionDatumBereich::convert(const std::string& value, const DarstellungsEinstellungen& settings,
+std::string FormatDefinitionDatumBereich::convert(const std::string& value,
+                                                  const DarstellungsEinstellungen& settings,
                                                   bool toDarstellung, IDefdatenSteuernummer*) const {
     if (value.empty()) {
         return value;
     }
     return toDarstellung
-               ? settings.datumBereichToDarstellung(value, datumsmuster_, bereichTrenner_, jahreswechselModus_)
+               ? settings.datumBereichToDarstellung(value, datumsmuster_, bereichTrenner_,
+                                                    jahreswechselModus_)
                : settings.datumBereichToIntern(value, datumsmuster_, bereichTrenner_, jahreswechselModus_);
 }
 

@@ -1,13 +1,13 @@
 #include "rules/meta/FormatDefinitionFactory.h"
 
-#include "rules/runtime/FormatDefinitionDatum.h"
-#include "rules/runtime/FormatDefinitionDatumBereich.h"
 #include "rules/formats/FormatDefinitionJa.h"
 #include "rules/formats/FormatDefinitionJaNein.h"
+#include "rules/meta/MetaDatenartVZApp.h"
+#include "rules/runtime/FormatDefinitionDatum.h"
+#include "rules/runtime/FormatDefinitionDatumBereich.h"
 #include "rules/runtime/FormatDefinitionString.h"
 #include "rules/runtime/FormatDefinitionVordefiniert.h"
 #include "rules/values/FormatDefinitionZahl.h"
-#include "rules/meta/MetaDatenartVZApp.h"
 
 #include <stdexcept>
 
@@ -29,8 +29,9 @@ IFormatDefinition* createFormatDefinition(int32_t code, const void* record, cons
         case 9: {
             const auto* form = dynamic_cast<const MetaDatenartVZApp*>(meta);
             if (form == nullptr) {
-                throw std::runtime_error("MetaDatenartVZApp::getTableCache() has been called although the generated "
-                                         "code has not provided any ITableCache. This should not happen.");
+                throw std::runtime_error(
+                    "MetaDatenartVZApp::getTableCache() has been called although the generated "
+                    "code has not provided any ITableCache. This should not happen.");
             }
             return new FormatDefinitionString(*static_cast<const FormatDatenTabellenEnumeration*>(record),
                                               form->getTableCache());
@@ -50,4 +51,4 @@ IFormatDefinition* createFormatDefinition(int32_t code, const void* record, cons
     }
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

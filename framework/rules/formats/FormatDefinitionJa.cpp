@@ -1,10 +1,10 @@
 #include "rules/formats/FormatDefinitionJa.h"
 
-#include "rules/runtime/DarstellungsEinstellungen.h"
-#include "rules/verifiers/FehlerLookup.h"
 #include "rules/meta/FormalCheckContext.h"
-#include "rules/values/RuleText.h"
+#include "rules/runtime/DarstellungsEinstellungen.h"
 #include "rules/runtime/RuntimeConstants.h"
+#include "rules/values/RuleText.h"
+#include "rules/verifiers/FehlerLookup.h"
 
 namespace quarinrules_54_0 {
 
@@ -25,8 +25,8 @@ int FormatDefinitionJa::check(FormalCheckContext& context, const IMetaDataValidi
     if (context.getWert() == w) {
         return 0;
     }
-    return reportFormalError(ERRORKEY_feldJaFalsch, replaceAll(getFormalErrorText(FELD_JA_FALSCH), "<trueValue>", w),
-                             context);
+    return reportFormalError(ERRORKEY_feldJaFalsch,
+                             replaceAll(getFormalErrorText(FELD_JA_FALSCH), "<trueValue>", w), context);
 }
 
 const boost::any& FormatDefinitionJa::getParameter(const std::string& name) const {
@@ -42,7 +42,8 @@ const boost::any& FormatDefinitionJa::getParameter(const std::string& name) cons
     return emptyParameter_;
 }
 
-std::string FormatDefinitionJa::getZeroText(const IMetaDataValidierung*, const DarstellungsInformation&) const {
+std::string FormatDefinitionJa::getZeroText(const IMetaDataValidierung*,
+                                            const DarstellungsInformation&) const {
     return std::string();
 }
 

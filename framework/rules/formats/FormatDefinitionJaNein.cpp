@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "rules/runtime/DarstellungsEinstellungen.h"
-#include "rules/verifiers/FehlerLookup.h"
 #include "rules/meta/FormalCheckContext.h"
-#include "rules/values/RuleText.h"
+#include "rules/runtime/DarstellungsEinstellungen.h"
 #include "rules/runtime/RuntimeConstants.h"
+#include "rules/values/RuleText.h"
+#include "rules/verifiers/FehlerLookup.h"
 
 namespace quarinrules_54_0 {
 
@@ -58,12 +58,14 @@ const boost::any& FormatDefinitionJaNein::getParameter(const std::string& name) 
     return emptyParameter_;
 }
 
-std::string FormatDefinitionJaNein::getZeroText(const IMetaDataValidierung*, const DarstellungsInformation&) const {
+std::string FormatDefinitionJaNein::getZeroText(const IMetaDataValidierung*,
+                                                const DarstellungsInformation&) const {
     return std::string();
 }
 
-std::string FormatDefinitionJaNein::convert(const std::string& value, const DarstellungsEinstellungen& settings,
-                                            bool toDarstellung, IDefdatenSteuernummer*) const {
+std::string FormatDefinitionJaNein::convert(const std::string& value,
+                                            const DarstellungsEinstellungen& settings, bool toDarstellung,
+                                            IDefdatenSteuernummer*) const {
     if (value.empty()) {
         return value;
     }

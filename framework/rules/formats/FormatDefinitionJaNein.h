@@ -19,10 +19,11 @@ public:
 
     int check(FormalCheckContext& context, const IMetaDataValidierung* meta) const override;
     const boost::any& getParameter(const std::string& name) const override;
-    std::string getZeroText(const IMetaDataValidierung* meta, const DarstellungsInformation& display) const override;
+    std::string getZeroText(const IMetaDataValidierung* meta,
+                            const DarstellungsInformation& display) const override;
     FormatTyp getFormatTyp() const override { return 5; }
-    std::string convert(const std::string& value, const DarstellungsEinstellungen& settings, bool toDarstellung,
-                        IDefdatenSteuernummer* defdaten) const override;
+    std::string convert(const std::string& value, const DarstellungsEinstellungen& settings,
+                        bool toDarstellung, IDefdatenSteuernummer* defdaten) const override;
     // The yes word sorts first.
     int compareValues(const std::string& a, const std::string& b) const override;
 

@@ -1,12 +1,12 @@
 #include "rules/runtime/FormatDefinitionString.h"
 
-#include "rules/runtime/DarstellungsEinstellungen.h"
-#include "rules/verifiers/FehlerLookup.h"
 #include "rules/meta/FormalCheckContext.h"
-#include "rules/runtime/RuntimeConstants.h"
 #include "rules/meta/TableCache.h"
+#include "rules/runtime/DarstellungsEinstellungen.h"
+#include "rules/runtime/RuntimeConstants.h"
 #include "rules/runtime/Utf8CodePoints.h"
 #include "rules/values/ValueRegex.h"
+#include "rules/verifiers/FehlerLookup.h"
 #include "util/StringUtils.h"
 
 #include <algorithm>
@@ -38,21 +38,29 @@ const std::vector<std::string>& column(const TabellenDaten& table, const std::st
     return it->second;
 }
 
-} // namespace
+}  // namespace
 
 FormatDefinitionString::FormatDefinitionString(const FormatDatenString& record)
-    : feldtyp_(STRING), minLaenge_(record.minLaenge), maxLaenge_(record.maxLaenge),
-      minLaengeParameter_(record.minLaengeParameter), maxLaengeParameter_(record.maxLaengeParameter),
-      muster_(text(record.muster)), fehlertext_(text(record.fehlertext)),
-      zeilenumbruchErlaubt_(record.zeilenumbruchErlaubt), skipsFormalCheck_(record.skipsFormalCheck) {
+    : feldtyp_(STRING),
+      minLaenge_(record.minLaenge),
+      maxLaenge_(record.maxLaenge),
+      minLaengeParameter_(record.minLaengeParameter),
+      maxLaengeParameter_(record.maxLaengeParameter),
+      muster_(text(record.muster)),
+      fehlertext_(text(record.fehlertext)),
+      zeilenumbruchErlaubt_(record.zeilenumbruchErlaubt),
+      skipsFormalCheck_(record.skipsFormalCheck) {
     setParameters();
     minLaengeParameterValue_ = static_cast<int>(minLaenge_ == -1 ? 1 : minLaenge_);
     fehlertextParameter_ = fehlertext_.empty() ? boost::any() : boost::any(fehlertext_);
 }
 
 FormatDefinitionString::FormatDefinitionString(const FormatDatenEnumeration& record)
-    : feldtyp_(ENUMERATION), fehlertext_(text(record.fehlertext)), werte_(readList(record.werte)),
-      oberflaechenwerte_(readList(record.oberflaechenwerte)), sValue_(text(record.sValue)) {
+    : feldtyp_(ENUMERATION),
+      fehlertext_(text(record.fehlertext)),
+      werte_(readList(record.werte)),
+      oberflaechenwerte_(readList(record.oberflaechenwerte)),
+      sValue_(text(record.sValue)) {
     erlaubteWerte_.insert(werte_.begin(), werte_.end());
     for (std::size_t i = 0; i < werte_.size() && i < oberflaechenwerte_.size(); ++i) {
         werteZuOberflaeche_.emplace(werte_[i], oberflaechenwerte_[i]);
@@ -73,7 +81,9 @@ FormatDefinitionString::FormatDefinitionString(const FormatDatenEnumeration& rec
 }
 
 FormatDefinitionString::FormatDefinitionString(const FormatDatenOffeneEnumeration& record)
-    : feldtyp_(OFFENE_ENUMERATION), maxLaenge_(record.maxLaenge), maxLaengeParameter_(record.maxLaenge),
+    : feldtyp_(OFFENE_ENUMERATION),
+      maxLaenge_(record.maxLaenge),
+      maxLaengeParameter_(record.maxLaenge),
       werte_(readList(record.werte)) {
     setParameters();
     fehlertextParameter_ = boost::any();
@@ -81,7 +91,10 @@ FormatDefinitionString::FormatDefinitionString(const FormatDatenOffeneEnumeratio
 
 FormatDefinitionString::FormatDefinitionString(const FormatDatenTabellenEnumeration& record,
                                                const ITableCache& cache)
-    : feldtyp_(ENUMERATION), minLaenge_(1), fehlertext_(text(record.fehlertext)), wertSpalte_(text(record.wertSpalte)) {
+    : feldtyp_(ENUMERATION),
+      minLaenge_(1),
+      fehlertext_(text(record.fehlertext)),
+      wertSpalte_(text(record.wertSpalte)) {
     const TabellenDaten& table = cache.getTabelle(text(record.tabelle));
     tabelle_ = &table;
     anzeigeSpalte_ = table.count(wertSpalte_ + "_Display") != 0 ? wertSpalte_ + "_Display" : wertSpalte_;
@@ -116,7 +129,8 @@ FormatDefinitionString::FormatDefinitionString(const FormatDatenTabellenEnumerat
     if (anzeigeSpalte_ != wertSpalte_) {
         const std::vector<std::string>& display = column(table, anzeigeSpalte_);
         if (display.size() != values.size()) {
-            throw std::invalid_argument("Inconsistent table for columns " + wertSpalte_ + " and " + anzeigeSpalte_);
+            throw std::invalid_argument("Inconsistent table for columns " + wertSpalte_ + " and " +
+                                        anzeigeSpalte_);
         }
         for (std::size_t r = 0; r < values.size(); ++r) {
             if (werteZuOberflaeche_.emplace(values[r], display[r]).second) {
@@ -163,13 +177,15 @@ int FormatDefinitionString::check(FormalCheckContext& context, const IMetaDataVa
         std::call_once(musterOnce_, [this] { musterRegex_ = std::make_unique<ValueRegex>(muster_, 0); });
         ValueRegexMatcher matcher(*musterRegex_, s);
         if (!matcher.matches()) {
-            return reportFormalError(ERRORKEY_stringFalschesMuster, expandFormalErrorMessage(fehlertext_, context),
-                                     context);
+            return reportFormalError(ERRORKEY_stringFalschesMuster,
+                                     expandFormalErrorMessage(fehlertext_, context), context);
         }
     } else if (isClosedEnumeration()) {
         bool allowed;
-        if (context.getDarstellungsEinstellungen().konvertiereEnumerationen() && !werteZuOberflaeche_.empty()) {
-            allowed = std::find(oberflaechenwerte_.begin(), oberflaechenwerte_.end(), s) != oberflaechenwerte_.end();
+        if (context.getDarstellungsEinstellungen().konvertiereEnumerationen() &&
+            !werteZuOberflaeche_.empty()) {
+            allowed = std::find(oberflaechenwerte_.begin(), oberflaechenwerte_.end(), s) !=
+                      oberflaechenwerte_.end();
         } else {
             allowed = erlaubteWerte_.count(s) != 0;
         }
@@ -180,16 +196,16 @@ int FormatDefinitionString::check(FormalCheckContext& context, const IMetaDataVa
     }
     const std::size_t n = utf8Length(s);
     if (minLaenge_ > 0 && n < static_cast<std::size_t>(minLaenge_)) {
-        return reportFormalError(
-            ERRORKEY_stringZuKurz,
-            nubo::util::replaceAll(getFormalErrorText(STRING_ZU_KURZ), "<minLength>", intToString(minLaenge_)),
-            context);
+        return reportFormalError(ERRORKEY_stringZuKurz,
+                                 nubo::util::replaceAll(getFormalErrorText(STRING_ZU_KURZ), "<minLength>",
+                                                        intToString(minLaenge_)),
+                                 context);
     }
     if (maxLaenge_ > 0 && n > static_cast<std::size_t>(maxLaenge_)) {
-        return reportFormalError(
-            ERRORKEY_stringZuLang,
-            nubo::util::replaceAll(getFormalErrorText(STRING_ZU_LANG), "<maxLength>", intToString(maxLaenge_)),
-            context);
+        return reportFormalError(ERRORKEY_stringZuLang,
+                                 nubo::util::replaceAll(getFormalErrorText(STRING_ZU_LANG), "<maxLength>",
+                                                        intToString(maxLaenge_)),
+                                 context);
     }
     return 0;
 }
@@ -222,12 +238,14 @@ const boost::any& FormatDefinitionString::getParameter(const std::string& name) 
     return emptyParameter_;
 }
 
-std::string FormatDefinitionString::getZeroText(const IMetaDataValidierung*, const DarstellungsInformation&) const {
+std::string FormatDefinitionString::getZeroText(const IMetaDataValidierung*,
+                                                const DarstellungsInformation&) const {
     return std::string();
 }
 
-std::string FormatDefinitionString::convert(const std::string& value, const DarstellungsEinstellungen& settings,
-                                            bool toDarstellung, IDefdatenSteuernummer*) const {
+std::string FormatDefinitionString::convert(const std::string& value,
+                                            const DarstellungsEinstellungen& settings, bool toDarstellung,
+                                            IDefdatenSteuernummer*) const {
     if (werteZuOberflaeche_.empty() || !settings.konvertiereEnumerationen()) {
         return value;
     }
@@ -262,7 +280,8 @@ int FormatDefinitionString::compareValues(const std::string& a, const std::strin
     return less(b, a) ? 1 : 0;
 }
 
-std::set<std::string> FormatDefinitionString::getEnumerationCategoryValues(const std::vector<std::string>& key) const {
+std::set<std::string> FormatDefinitionString::getEnumerationCategoryValues(
+    const std::vector<std::string>& key) const {
     std::set<std::string> result;
     auto it = kategorien_.find(key);
     if (it == kategorien_.end()) {
@@ -300,4 +319,4 @@ std::string FormatDefinitionString::getEnumerationColumnValue(const std::string&
     return cell == row->second.end() ? std::string() : cell->second;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

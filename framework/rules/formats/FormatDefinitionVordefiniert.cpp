@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "rules/verifiers/FehlerLookup.h"
 #include "rules/meta/FormalCheckContext.h"
-#include "rules/values/RuleText.h"
 #include "rules/runtime/RuntimeConstants.h"
 #include "rules/runtime/Utf8CodePoints.h"
+#include "rules/values/RuleText.h"
+#include "rules/verifiers/FehlerLookup.h"
 
 namespace quarinrules_54_0 {
 
 namespace {
 
 std::runtime_error unsupportedType(const std::string& typName) {
-    return std::runtime_error(replaceAll("Der vordefinierte Feldtyp '%s' wird nicht unterstuetzt.", "%s", typName));
+    return std::runtime_error(
+        replaceAll("Der vordefinierte Feldtyp '%s' wird nicht unterstuetzt.", "%s", typName));
 }
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -25,7 +26,8 @@ FormatDefinitionVordefiniert::FormatDefinitionVordefiniert(const FormatDatenVord
     : FormatDefinitionVordefiniert(record.minLaenge, record.maxLaenge,
                                    record.typName == nullptr ? std::string() : std::string(record.typName)) {}
 
-FormatDefinitionVordefiniert::FormatDefinitionVordefiniert(int minLaenge, int maxLaenge, const std::string& typName)
+FormatDefinitionVordefiniert::FormatDefinitionVordefiniert(int minLaenge, int maxLaenge,
+                                                           const std::string& typName)
     : feldtypParameter_(typName),
       minLaenge_(minLaenge),
       minLaengeParameter_(minLaenge),
@@ -46,14 +48,14 @@ int FormatDefinitionVordefiniert::check(FormalCheckContext& context, const IMeta
         }
         const auto n = static_cast<int64_t>(utf8Length(context.getWert()));
         if (minLaenge_ > 0 && n < minLaenge_) {
-            std::string text = expandFieldNamePlaceholder(getFormalErrorText(STRING_ZU_KURZ), context.getDaten(),
-                                                          context.getIdentifier());
+            std::string text = expandFieldNamePlaceholder(getFormalErrorText(STRING_ZU_KURZ),
+                                                          context.getDaten(), context.getIdentifier());
             return reportFormalError(ERRORKEY_stringZuKurz,
                                      replaceAll(text, "<minLength>", std::to_string(minLaenge_)), context);
         }
         if (maxLaenge_ > 0 && n > maxLaenge_) {
-            std::string text = expandFieldNamePlaceholder(getFormalErrorText(STRING_ZU_LANG), context.getDaten(),
-                                                          context.getIdentifier());
+            std::string text = expandFieldNamePlaceholder(getFormalErrorText(STRING_ZU_LANG),
+                                                          context.getDaten(), context.getIdentifier());
             return reportFormalError(ERRORKEY_stringZuLang,
                                      replaceAll(text, "<maxLength>", std::to_string(maxLaenge_)), context);
         }
@@ -66,7 +68,8 @@ int FormatDefinitionVordefiniert::check(FormalCheckContext& context, const IMeta
     return reportFormalError(errorKey, getFormalErrorTextForKey(errorKey, r.getFehlerId()), context);
 }
 
-int FormatDefinitionVordefiniert::pruefeWert(const std::string& value, IDefdatenSteuernummer* defdaten) const {
+int FormatDefinitionVordefiniert::pruefeWert(const std::string& value,
+                                             IDefdatenSteuernummer* defdaten) const {
     const PruefErgebnis r = feldtyp_.verify(value, defdaten);
     if (!r.isVerifiziert()) {
         return r.getErgebnis();
@@ -98,7 +101,8 @@ std::string FormatDefinitionVordefiniert::getZeroText(const IMetaDataValidierung
     return std::string();
 }
 
-std::string FormatDefinitionVordefiniert::convert(const std::string& value, const DarstellungsEinstellungen& settings,
+std::string FormatDefinitionVordefiniert::convert(const std::string& value,
+                                                  const DarstellungsEinstellungen& settings,
                                                   bool toDarstellung, IDefdatenSteuernummer* defdaten) const {
     return feldtyp_.convert(value, settings, toDarstellung, defdaten).first;
 }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "rules/runtime/DarstellungsEinstellungen.h"
-#include "rules/verifiers/FehlerLookup.h"
 #include "rules/meta/FormalCheckContext.h"
+#include "rules/runtime/DarstellungsEinstellungen.h"
 #include "rules/runtime/IMetaDataValidierung.h"
-#include "rules/values/RuleText.h"
 #include "rules/runtime/RuntimeConstants.h"
+#include "rules/values/RuleText.h"
+#include "rules/verifiers/FehlerLookup.h"
 
 namespace quarinrules_54_0 {
 
@@ -86,13 +86,15 @@ FormatDefinitionZahl::FormatDefinitionZahl(const FormatDatenZahl& record)
         feldtyp = record.nachkommastellen != 0 ? "GeldBetragMitCent" : "GeldBetragOhneCent";
     }
     feldtypParameter_ = feldtyp;
-    nachkommastellenParameter_ = static_cast<int>(record.nachkommastellen == -1 ? 0 : record.nachkommastellen);
+    nachkommastellenParameter_ =
+        static_cast<int>(record.nachkommastellen == -1 ? 0 : record.nachkommastellen);
     minLaengeParameter_ = static_cast<int>(record.minLaengeParameter);
     maxLaengeParameter_ = static_cast<int>(record.maxLaengeParameter);
 
     for (int k = 0; k < 2; ++k) {
         const std::string sepPart = numberPatternPart(k);
-        if (nachkommastellen_ > 0 && (nachkommastellenBis_ == nachkommastellen_ || nachkommastellenBis_ == -1)) {
+        if (nachkommastellen_ > 0 &&
+            (nachkommastellenBis_ == nachkommastellen_ || nachkommastellenBis_ == -1)) {
             exakt_[k].emplace("[-]?[0-9]+" + sepPart + "[0-9]{" + std::to_string(nachkommastellen_) + "}");
         }
     }
@@ -110,8 +112,8 @@ FormatDefinitionZahl::FormatDefinitionZahl(const FormatDatenZahl& record)
         if (nachkommastellen_ > 0) {
             for (int k = 0; k < 2; ++k) {
                 bereich_[k].emplace("[-]?[0-9]+" + numberPatternPart(k) + "[0-9]{" +
-                                    std::to_string(nachkommastellen_) + "," + std::to_string(nachkommastellenBis_) +
-                                    "}");
+                                    std::to_string(nachkommastellen_) + "," +
+                                    std::to_string(nachkommastellenBis_) + "}");
             }
         }
     }
@@ -283,9 +285,11 @@ int FormatDefinitionZahl::check(FormalCheckContext& context, const IMetaDataVali
         return report(ZahlFehlerArt::FalscheNachkommastellen, ERRORKEY_zahlFalscheAnzahlNachkommastellen, sep,
                       context);
     }
-    if (vorkomma_ && (sep == patternSeparator ? shape.integerDigits > static_cast<std::size_t>(vorkommastellen_)
-                                              : !fullMatch(*vorkomma_, v.substr(0, v.find(sep))))) {
-        return report(ZahlFehlerArt::ZuvieleVorkommastellen, ERRORKEY_zahlZuvieleVorkommastellen, sep, context);
+    if (vorkomma_ &&
+        (sep == patternSeparator ? shape.integerDigits > static_cast<std::size_t>(vorkommastellen_)
+                                 : !fullMatch(*vorkomma_, v.substr(0, v.find(sep))))) {
+        return report(ZahlFehlerArt::ZuvieleVorkommastellen, ERRORKEY_zahlZuvieleVorkommastellen, sep,
+                      context);
     }
     if (zero && !nullErlaubt_) {
         return report(ZahlFehlerArt::NullNichtErlaubt, ERRORKEY_zahlIstNull, sep, context);

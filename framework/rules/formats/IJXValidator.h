@@ -24,4 +24,4 @@ public:
     virtual boost::any getProperty(const std::string& key) const = 0;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -11,8 +11,9 @@
 
 namespace quarinrules_54_0 {
 
-void MainValidatorController::reportFormalError(const std::string& anchorFieldName, const IterationState& state,
-                                                const std::string& errorKey, int formalErrorNumber) {
+void MainValidatorController::reportFormalError(const std::string& anchorFieldName,
+                                                const IterationState& state, const std::string& errorKey,
+                                                int formalErrorNumber) {
     RtInternalIdentifier internal = makeAnchorIdentifier(anchorFieldName, state);
     RtExternalIdentifier external = dataStore_->toExternal(internal);
     std::string text = formalErrorText(anchorFieldName, formalErrorNumber);
@@ -27,11 +28,12 @@ void MainValidatorController::reportFormalError(const std::string& anchorFieldNa
     dataStore_->markInvalidAndRecord(internal);
 }
 
-std::string MainValidatorController::formalErrorText(const std::string& fieldName, int formalErrorNumber) const {
+std::string MainValidatorController::formalErrorText(const std::string& fieldName,
+                                                     int formalErrorNumber) const {
     if (formalErrorNumber == 94) {
         return meta_->getCustomErrorMessageForRequired(fieldName);
     }
     return getFormalErrorText(formalErrorNumber);
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -47,4 +47,4 @@ bool ValidationCommand::continueAfterFormalCheck(IErgebnis* result) {
     return true;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -9,8 +9,8 @@ namespace quarinrules_54_0 {
 
 class IApplikationsBed;
 
-// One validation run of a data block: the formal check, then by check mode the occurrence rules and the rules of
-// the requested rule kind.
+// One validation run of a data block: the formal check, then by check mode the occurrence rules and the rules
+// of the requested rule kind.
 class ValidationCommand : public CheckCommand {
 public:
     ValidationCommand(IValidatorIntern* rules, const ValidationOptions& options, IMetaDataValidierung* meta,
@@ -23,4 +23,4 @@ public:
     bool continueAfterFormalCheck(IErgebnis* result);
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -3,10 +3,10 @@
 #include <stdexcept>
 #include <utility>
 
-#include "rules/runtime/DarstellungsEinstellungen.h"
 #include "rules/meta/FormalCheckContext.h"
-#include "rules/values/RuleText.h"
+#include "rules/runtime/DarstellungsEinstellungen.h"
 #include "rules/runtime/RuntimeConstants.h"
+#include "rules/values/RuleText.h"
 #include "rules/verifiers/VerifierRegistry.h"
 
 namespace quarinrules_54_0 {

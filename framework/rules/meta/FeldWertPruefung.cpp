@@ -4,16 +4,16 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "rules/runtime/DarstellungsEinstellungen.h"
+#include "rules/meta/FormalCheckContext.h"
 #include "rules/payload/DatenImpl.h"
 #include "rules/payload/ErgebnisFacade.h"
-#include "rules/meta/FormalCheckContext.h"
+#include "rules/payload/LoggerImpl.h"
+#include "rules/runtime/DarstellungsEinstellungen.h"
 #include "rules/runtime/FormalUngueltigException.h"
 #include "rules/runtime/FormatDefinitionDatum.h"
 #include "rules/runtime/FormatDefinitionDatumBereich.h"
 #include "rules/runtime/FormatDefinitionString.h"
 #include "rules/runtime/IMetaEntity.h"
-#include "rules/payload/LoggerImpl.h"
 #include "rules/runtime/RtExternalIdentifier.h"
 #include "rules/runtime/RuntimeConstants.h"
 #include "rules/runtime/Utf8CodePoints.h"
@@ -25,7 +25,9 @@ namespace {
 
 const std::string kNull = "null";
 
-bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
 
 struct Wegwerfkontext {
     ErgebnisFacade sink;
@@ -78,7 +80,8 @@ std::unique_ptr<DarstellungsEinstellungen> FeldWertPruefung::createDarstellungsE
         dezimalTrenner(), display != nullptr ? *display : DarstellungsInformation(), getBasisJahr());
 }
 
-std::string FeldWertPruefung::getFormalFehlertext(const std::string& value, const DarstellungsEinstellungen& settings,
+std::string FeldWertPruefung::getFormalFehlertext(const std::string& value,
+                                                  const DarstellungsEinstellungen& settings,
                                                   IDefdatenSteuernummer* defdaten) const {
     if (format_ == nullptr) {
         return std::string();
@@ -98,24 +101,29 @@ bool FeldWertPruefung::answers(const std::string& key, const std::vector<boost::
     }
     if (key == KEY_MaxLaenge || key == KEY_MinLaenge) {
         const std::string typ = feldtyp();
-        return params.size() > 1 || (params.size() == 1 && (startsWith(typ, "Datum") || startsWith(typ, "Ja")));
+        return params.size() > 1 ||
+               (params.size() == 1 && (startsWith(typ, "Datum") || startsWith(typ, "Ja")));
     }
     return false;
 }
 
-boost::any FeldWertPruefung::getWertParams(const std::string& key, const std::vector<boost::any>& params) const {
+boost::any FeldWertPruefung::getWertParams(const std::string& key,
+                                           const std::vector<boost::any>& params) const {
     if (key == KEY_Validierung) {
         if (params.empty()) {
-            throw std::runtime_error("Unerwarteter Fehler beim Aufruf des internen Schluessels MetaFeld::KEY_Validierung.");
+            throw std::runtime_error(
+                "Unerwarteter Fehler beim Aufruf des internen Schluessels MetaFeld::KEY_Validierung.");
         }
         IDefdatenSteuernummer* defdaten = nullptr;
         if (params.size() >= 2) {
-            defdaten = const_cast<IDefdatenSteuernummer*>(boost::any_cast<const IDefdatenSteuernummer*>(params[1]));
+            defdaten =
+                const_cast<IDefdatenSteuernummer*>(boost::any_cast<const IDefdatenSteuernummer*>(params[1]));
         }
         const std::string value = boost::any_cast<std::string>(params[0]);
         const std::string typ = feldtyp();
-        if (defdaten == nullptr && (typ == FELDTYP_Steuernummer || typ == FELDTYP_Laenderkuerzel ||
-                                    typ == FELDTYP_Bundesfinanzamtsnummer || typ == FELDTYP_Bundessteuernummer)) {
+        if (defdaten == nullptr &&
+            (typ == FELDTYP_Steuernummer || typ == FELDTYP_Laenderkuerzel ||
+             typ == FELDTYP_Bundesfinanzamtsnummer || typ == FELDTYP_Bundessteuernummer)) {
             return ValidTypeUngeprueft;
         }
         if (format_ == nullptr) {
@@ -126,19 +134,22 @@ boost::any FeldWertPruefung::getWertParams(const std::string& key, const std::ve
         Wegwerfkontext umgebung;
         const RtExternalIdentifier identifier(pfad, std::vector<int>{1, 1}, 1);
         if (checkAlone(*format_, view_, value, identifier, settings, defdaten, umgebung) == 1) {
-            throw std::runtime_error("Der Wert '" + value + "' ist fuer das Feld '" + pfad + "' nicht gueltig.");
+            throw std::runtime_error("Der Wert '" + value + "' ist fuer das Feld '" + pfad +
+                                     "' nicht gueltig.");
         }
         return true;
     }
     if (key == KEY_MaxLaenge || key == KEY_MinLaenge) {
         if (params.size() > 1) {
-            throw std::runtime_error("Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter darf hoechstens 1 sein");
+            throw std::runtime_error(
+                "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter darf hoechstens 1 sein");
         }
         const std::string typ = feldtyp();
         if (params.size() == 1 && (startsWith(typ, "Datum") || startsWith(typ, "Ja"))) {
             const auto* display = boost::any_cast<DarstellungsInformation>(&params[0]);
             if (display == nullptr) {
-                throw std::runtime_error("Falscher Datentyp fuer Parameter (erwartet: DarstellungsInformation).");
+                throw std::runtime_error(
+                    "Falscher Datentyp fuer Parameter (erwartet: DarstellungsInformation).");
             }
             return getDarstellungsLaenge(*display, key);
         }
@@ -146,7 +157,8 @@ boost::any FeldWertPruefung::getWertParams(const std::string& key, const std::ve
     return field_.getWert(key);
 }
 
-int FeldWertPruefung::getDarstellungsLaenge(const DarstellungsInformation& display, const std::string& key) const {
+int FeldWertPruefung::getDarstellungsLaenge(const DarstellungsInformation& display,
+                                            const std::string& key) const {
     const auto settings = createDarstellungsEinstellungen(&display);
     const bool max = key == KEY_MaxLaenge;
     const std::string typ = feldtyp();
@@ -157,7 +169,8 @@ int FeldWertPruefung::getDarstellungsLaenge(const DarstellungsInformation& displ
         return static_cast<int>(utf8Length(settings->getWertWahr()));
     }
     if (typ == "JaNein") {
-        const std::string wahr = settings->getWertWahr() != kNull ? settings->getWertWahr() : textProperty(KEY_WertWahr);
+        const std::string wahr =
+            settings->getWertWahr() != kNull ? settings->getWertWahr() : textProperty(KEY_WertWahr);
         const std::string falsch =
             settings->getWertFalsch() != kNull ? settings->getWertFalsch() : textProperty(KEY_WertFalsch);
         const int a = static_cast<int>(utf8Length(wahr));
@@ -176,8 +189,10 @@ int FeldWertPruefung::getDarstellungsLaenge(const DarstellungsInformation& displ
     return max ? settings->getDatumLaenge(muster) : settings->getInternDatumLaenge(muster);
 }
 
-std::string FeldWertPruefung::convertFromDarstellung(const std::string& value, const DarstellungsInformation* display,
-                                                     bool toDarstellung, IDefdatenSteuernummer* defdaten) const {
+std::string FeldWertPruefung::convertFromDarstellung(const std::string& value,
+                                                     const DarstellungsInformation* display,
+                                                     bool toDarstellung,
+                                                     IDefdatenSteuernummer* defdaten) const {
     const auto* string = dynamic_cast<const FormatDefinitionString*>(format_);
     if (format_ == nullptr || (string != nullptr && string->skipsFormalCheck())) {
         return value;
@@ -195,8 +210,9 @@ std::string FeldWertPruefung::convertFromDarstellung(const std::string& value, c
         fehler = getFormalFehlertext(value, *settings, defdaten);
     }
     if (!fehler.empty()) {
-        throw FormalUngueltigException("Der Wert '" + value +
-                                       "' ist mit der gegebenen Darstellungsinformation formal ungueltig: " + fehler);
+        throw FormalUngueltigException(
+            "Der Wert '" + value +
+            "' ist mit der gegebenen Darstellungsinformation formal ungueltig: " + fehler);
     }
     if (!kept.empty()) {
         return kept;

@@ -35,8 +35,8 @@ public:
     // The text of the first formal error of the value, empty when it is valid.
     std::string getFormalFehlertext(const std::string& value, const DarstellungsEinstellungen& settings,
                                     IDefdatenSteuernummer* defdaten) const;
-    // Whether this object answers the key with these parameters ("Validierung"; "MaxLaenge"/"MinLaenge" of date
-    // and yes fields with one parameter, or with too many parameters).
+    // Whether this object answers the key with these parameters ("Validierung"; "MaxLaenge"/"MinLaenge" of
+    // date and yes fields with one parameter, or with too many parameters).
     bool answers(const std::string& key, const std::vector<boost::any>& params) const;
     // The answer for a key that answers() accepts.
     boost::any getWertParams(const std::string& key, const std::vector<boost::any>& params) const;

@@ -14,11 +14,17 @@ class ValidationLogger;
 // What one format check needs: the value, its field instance, the sink and the run's settings.
 class FormalCheckContext {
 public:
-    FormalCheckContext(std::string wert, const IIdentifier& identifier, IErgebnis* sink, bool meldungUnterdrueckt,
-                       const DarstellungsEinstellungen& settings, IDefdatenSteuernummer* defdaten,
-                       ValidationLogger* logger, IDaten* daten)
-        : wert_(std::move(wert)), identifier_(&identifier), sink_(sink), meldungUnterdrueckt_(meldungUnterdrueckt),
-          settings_(&settings), defdaten_(defdaten), logger_(logger), daten_(daten) {}
+    FormalCheckContext(std::string wert, const IIdentifier& identifier, IErgebnis* sink,
+                       bool meldungUnterdrueckt, const DarstellungsEinstellungen& settings,
+                       IDefdatenSteuernummer* defdaten, ValidationLogger* logger, IDaten* daten)
+        : wert_(std::move(wert)),
+          identifier_(&identifier),
+          sink_(sink),
+          meldungUnterdrueckt_(meldungUnterdrueckt),
+          settings_(&settings),
+          defdaten_(defdaten),
+          logger_(logger),
+          daten_(daten) {}
 
     const std::string& getWert() const { return wert_; }
     void copyWert(std::string& target) const { target = wert_; }
@@ -48,10 +54,11 @@ int reportFormalError(const std::string& errorKey, const std::string& messageTem
 std::string getFormalErrorText(int number);
 std::string getFormalErrorTextForKey(const std::string& errorKey, int number);
 // "<fieldName>" becomes the instance's index path.
-std::string expandFieldNamePlaceholder(const std::string& message, IDaten* daten, const IIdentifier& identifier);
+std::string expandFieldNamePlaceholder(const std::string& message, IDaten* daten,
+                                       const IIdentifier& identifier);
 // "$Feld.Wert$" becomes the value, then "$Feld$" the index path between dollar signs.
-std::string expandFormalErrorMessage(const std::string& messageTemplate, IDaten* daten, const IIdentifier& identifier,
-                                     const std::string& value);
+std::string expandFormalErrorMessage(const std::string& messageTemplate, IDaten* daten,
+                                     const IIdentifier& identifier, const std::string& value);
 std::string expandFormalErrorMessage(const std::string& messageTemplate, const FormalCheckContext& context);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -11,4 +11,4 @@ class IMetaDatenartVZApp;
 // null for a code without format class. Code 9 takes the table cache of the form.
 IFormatDefinition* createFormatDefinition(int32_t code, const void* record, const IMetaDatenartVZApp* meta);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -8,8 +8,8 @@ namespace quarinrules_54_0 {
 // Layout of the constant tables that every generated validator hands to the framework.
 
 struct AnnotationEintrag {
-    const char* key; // null ends the list
-    const char* value; // null counts as empty
+    const char* key;    // null ends the list
+    const char* value;  // null counts as empty
 };
 
 struct DatenartKopf {
@@ -34,7 +34,7 @@ struct DatenartKopf {
 };
 
 struct ContainerEintrag {
-    const char* pfad; // null ends the table
+    const char* pfad;  // null ends the table
     int32_t maxIndex;
     const char* indexFelder;
     int32_t maxUsb;
@@ -51,7 +51,7 @@ struct SbKzVorgabe {
 struct FeldEintrag {
     int32_t feldNummer;
     const char* uniqueName;
-    const char* pfad; // null ends the table
+    const char* pfad;  // null ends the table
     int32_t maxZeile;
     int32_t formatTyp;
     const void* formatDaten;
@@ -85,7 +85,7 @@ struct TabellenEintrag {
     const char* name;
     int32_t unkomprimiertGroesse;
     int32_t komprimiertGroesse;
-    const unsigned char* daten; // null ends the array
+    const unsigned char* daten;  // null ends the array
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -27,8 +27,8 @@ void LegalCharTrieNode::insertSequence(const std::vector<int32_t>& sequence) {
 
 bool isInLegalRanges(const ZeichenBereich* begin, const ZeichenBereich* end, int32_t c) {
     // Ranges ascend and do not overlap: the first range whose last point is not below c decides.
-    const ZeichenBereich* it =
-        std::lower_bound(begin, end, c, [](const ZeichenBereich& r, int32_t value) { return r.last < value; });
+    const ZeichenBereich* it = std::lower_bound(
+        begin, end, c, [](const ZeichenBereich& r, int32_t value) { return r.last < value; });
     return it != end && it->first <= c;
 }
 
@@ -103,4 +103,4 @@ bool LegalCharTester::isLegal(const std::string& text) const {
     return true;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -26,8 +26,8 @@ bool isInLegalRanges(const ZeichenBereich* begin, const ZeichenBereich* end, int
 // Decides whether every character of a value belongs to the form's character set.
 class LegalCharTester {
 public:
-    LegalCharTester(const ZeichenBereich* begin, const ZeichenBereich* end, const LegalCharTrieNode& sequences,
-                    bool deactivated);
+    LegalCharTester(const ZeichenBereich* begin, const ZeichenBereich* end,
+                    const LegalCharTrieNode& sequences, bool deactivated);
     virtual ~LegalCharTester() = default;
 
     bool isLegal(const std::string& text) const;
@@ -42,4 +42,4 @@ private:
     std::array<uint8_t, 128> ascii_{};
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

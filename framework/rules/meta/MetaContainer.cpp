@@ -8,9 +8,9 @@
 namespace quarinrules_54_0 {
 
 namespace {
-const char* const CONTAINER_KEYS[] = {"Name",      "PfadName", "ContainerListe", "FelderListe", "MaxIndices",
-                                      "MaxIndex",  "MaxUSB",   "USBIndexFeld",   "IndexFields", "Annotation",
-                                      nullptr};
+const char* const CONTAINER_KEYS[] = {"Name",        "PfadName",   "ContainerListe", "FelderListe",
+                                      "MaxIndices",  "MaxIndex",   "MaxUSB",         "USBIndexFeld",
+                                      "IndexFields", "Annotation", nullptr};
 
 std::vector<std::string> splitAtComma(const std::string& text) {
     std::vector<std::string> pieces;
@@ -31,9 +31,10 @@ const std::string& textValue(const IMetaEntity& entity, const std::string& key) 
     const std::string* text = boost::any_cast<std::string>(&entity.getWert(key));
     return text != nullptr ? *text : empty;
 }
-} // namespace
+}  // namespace
 
-MetaContainer::MetaContainer(const ContainerEintrag& record, const std::map<std::string, std::string>& annotations)
+MetaContainer::MetaContainer(const ContainerEintrag& record,
+                             const std::map<std::string, std::string>& annotations)
     : properties_(CONTAINER_KEYS), pfad_(record.pfad != nullptr ? record.pfad : "") {
     const std::size_t slash = pfad_.rfind('/');
     name_ = slash == std::string::npos ? pfad_ : pfad_.substr(slash + 1);
@@ -89,4 +90,4 @@ void MetaContainer::publishListen() {
     properties_.setWert(KEY_FelderListe, felder_);
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "rules/meta/GeneratedMetaTables.h"
+#include "rules/meta/MetaEntity.h"
 #include "rules/payload/IMetaContainer.h"
 #include "rules/runtime/IMetaFeld.h"
-#include "rules/meta/MetaEntity.h"
 
 #include <map>
 #include <string>
@@ -41,4 +41,4 @@ private:
     std::string pfad_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

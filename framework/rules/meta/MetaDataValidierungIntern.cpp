@@ -1,10 +1,10 @@
 #include "rules/meta/MetaDataValidierungIntern.h"
 
 #include "rules/meta/FormalCheckContext.h"
-#include "rules/payload/IMetaContainer.h"
 #include "rules/meta/MetaContainer.h"
 #include "rules/meta/MetaDatenartVZApp.h"
 #include "rules/meta/MetaFeld.h"
+#include "rules/payload/IMetaContainer.h"
 #include "rules/runtime/RuntimeConstants.h"
 
 #include <stdexcept>
@@ -26,12 +26,15 @@ std::invalid_argument unknownField(const std::string& name) {
 std::invalid_argument unknownContainer(const std::string& path) {
     return std::invalid_argument("Container <" + path + "> in Regelmenge nicht definiert");
 }
-} // namespace
+}  // namespace
 
 MetaDataValidierungIntern::MetaDataValidierungIntern(const MetaDatenartVZApp& app, char dezimalTrenner,
                                                      const std::vector<std::string>& usbIndexFeldNamen,
                                                      int32_t vzJahr, const boost::posix_time::ptime& vzDatum)
-    : app_(&app), dezimalTrenner_(dezimalTrenner), usbIndexFeldNamen_(usbIndexFeldNamen), vzJahr_(vzJahr),
+    : app_(&app),
+      dezimalTrenner_(dezimalTrenner),
+      usbIndexFeldNamen_(usbIndexFeldNamen),
+      vzJahr_(vzJahr),
       vzDatum_(vzDatum) {}
 
 void MetaDataValidierungIntern::setLegalCharRanges(const ZeichenBereich* begin, const ZeichenBereich* end) {
@@ -43,20 +46,25 @@ void MetaDataValidierungIntern::setLegalCharSequences(LegalCharTrieNode&& root) 
     legalCharSequences_ = std::move(root);
 }
 
-std::pair<const ZeichenBereich*, const ZeichenBereich*> MetaDataValidierungIntern::getLegalCharRanges() const {
+std::pair<const ZeichenBereich*, const ZeichenBereich*> MetaDataValidierungIntern::getLegalCharRanges()
+    const {
     return {legalCharBegin_, legalCharEnd_};
 }
 
 const std::string& MetaDataValidierungIntern::getAnwendung() const {
     return valueOf<std::string>(*app_, KEY_Anwendung);
 }
-const std::string& MetaDataValidierungIntern::getDatenart() const { return valueOf<std::string>(*app_, KEY_Datenart); }
+const std::string& MetaDataValidierungIntern::getDatenart() const {
+    return valueOf<std::string>(*app_, KEY_Datenart);
+}
 bool MetaDataValidierungIntern::isVZbasiert() const { return valueOf<bool>(*app_, KEY_VZbasiert); }
 const std::string& MetaDataValidierungIntern::getVZ() const { return valueOf<std::string>(*app_, KEY_VZ); }
 const std::string& MetaDataValidierungIntern::getAppVersion() const {
     return valueOf<std::string>(*app_, KEY_AppVersion);
 }
-const std::string& MetaDataValidierungIntern::getVersion() const { return valueOf<std::string>(*app_, KEY_Version); }
+const std::string& MetaDataValidierungIntern::getVersion() const {
+    return valueOf<std::string>(*app_, KEY_Version);
+}
 int32_t MetaDataValidierungIntern::getBasisJahr() const { return isVZbasiert() ? vzJahr_ : 2000; }
 
 // Direct lookups: the same answers as the KEY_MetaFeld / KEY_MetaFeldUnique queries, without boxing the
@@ -145,7 +153,8 @@ bool MetaDataValidierungIntern::hasMetaFeldEindeutig(const std::string& uniqueNa
 
 bool MetaDataValidierungIntern::isHModel() const { return !valueOf<bool>(*app_, KEY_Z94DV); }
 
-const std::vector<const IMetaFeld*>* MetaDataValidierungIntern::getIndexFields(const std::string& path) const {
+const std::vector<const IMetaFeld*>* MetaDataValidierungIntern::getIndexFields(
+    const std::string& path) const {
     const MetaDatenartVZApp::NameEntry* entry = app_->findName(path);
     if (entry == nullptr || entry->container == nullptr) {
         throw unknownContainer(path);
@@ -178,7 +187,8 @@ std::set<std::string> MetaDataValidierungIntern::getElementNamen(const std::stri
 std::set<std::string> MetaDataValidierungIntern::getKindContainerPfade(const std::string& path) const {
     std::set<std::string> paths;
     if (const MetaContainer* container = app_->getMetaContainer(path)) {
-        for (const IMetaContainer* child : valueOf<std::vector<const IMetaContainer*>>(*container, KEY_ContainerListe)) {
+        for (const IMetaContainer* child :
+             valueOf<std::vector<const IMetaContainer*>>(*container, KEY_ContainerListe)) {
             paths.insert(valueOf<std::string>(*child, KEY_PfadName));
         }
     }
@@ -221,4 +231,4 @@ bool MetaDataValidierungIntern::isLegalCharCheckDeactivated() const {
     return !app_->getWertParams(KEY_Annotation, {DEACTIVATE_LEGAL_CHAR_CHECK}).empty();
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

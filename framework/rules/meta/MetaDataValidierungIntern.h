@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/runtime/IMetaDataValidierung.h"
 #include "rules/meta/LegalCharTester.h"
+#include "rules/runtime/IMetaDataValidierung.h"
 
 #include <map>
 #include <string>
@@ -71,4 +71,4 @@ private:
     const boost::posix_time::ptime& vzDatum_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

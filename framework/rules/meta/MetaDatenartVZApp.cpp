@@ -1,14 +1,14 @@
 #include "rules/meta/MetaDatenartVZApp.h"
 
-#include "rules/payload/JXMLReader.h"
-#include "rules/payload/JXMLWriter.h"
 #include "rules/meta/MetaContainer.h"
 #include "rules/meta/MetaDataValidierungIntern.h"
 #include "rules/meta/MetaFeld.h"
+#include "rules/meta/TableCache.h"
+#include "rules/payload/JXMLReader.h"
+#include "rules/payload/JXMLWriter.h"
 #include "rules/runtime/MetaLookups.h"
 #include "rules/runtime/MetaPath.h"
 #include "rules/runtime/RuntimeConstants.h"
-#include "rules/meta/TableCache.h"
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 
@@ -43,8 +43,10 @@ const char* const FORM_KEYS[] = {"Datenart",
                                  nullptr};
 
 const std::string PARAMETER_COUNT = "Anzahl der Parameter muss 1 sein";
-const std::string ANNOTATION_COUNT = "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 1 sein";
-const std::string ANNOTATION_TYPE = "Falscher Datentyp fuer Parameter (erwartet: std::string als Annotation key).";
+const std::string ANNOTATION_COUNT =
+    "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 1 sein";
+const std::string ANNOTATION_TYPE =
+    "Falscher Datentyp fuer Parameter (erwartet: std::string als Annotation key).";
 
 std::string text(const char* t) { return t != nullptr ? t : ""; }
 
@@ -69,15 +71,18 @@ int32_t maxUsbOf(const MetaContainer* top) {
     const int32_t* max = boost::any_cast<int32_t>(&top->getWert(KEY_MaxUSB));
     return max != nullptr ? *max : -2;
 }
-} // namespace
+}  // namespace
 
 MetaDatenartVZApp::MetaDatenartVZApp(const DatenartKopf& header, FeldTabellenListe fieldTables,
                                      const ContainerEintrag* containers, const ITableCache* tableCache)
-    : name_(formName(header)), properties_(FORM_KEYS),
-      vzDatum_(boost::gregorian::date(header.basisJahr, 1, 1)), tableCache_(tableCache) {
+    : name_(formName(header)),
+      properties_(FORM_KEYS),
+      vzDatum_(boost::gregorian::date(header.basisJahr, 1, 1)),
+      tableCache_(tableCache) {
     // Containers, each after its parent.
     bool indexFields = false;
-    for (const ContainerEintrag* record = containers; record != nullptr && record->pfad != nullptr; ++record) {
+    for (const ContainerEintrag* record = containers; record != nullptr && record->pfad != nullptr;
+         ++record) {
         const std::map<std::string, std::string> annotations = readAnnotations(record->annotationen);
         const std::string path = record->pfad;
         enterAnnotations(path, annotations);
@@ -121,7 +126,8 @@ MetaDatenartVZApp::MetaDatenartVZApp(const DatenartKopf& header, FeldTabellenLis
             }
             auto container = containerByPath_.find(parentPath(path));
             if (container == containerByPath_.end()) {
-                throw std::invalid_argument("Container <" + parentPath(path) + "> in Regelmenge nicht definiert");
+                throw std::invalid_argument("Container <" + parentPath(path) +
+                                            "> in Regelmenge nicht definiert");
             }
             container->second->addFeld(field);
             field->complete();
@@ -174,8 +180,8 @@ MetaDatenartVZApp::MetaDatenartVZApp(const DatenartKopf& header, FeldTabellenLis
         properties_.setWert(KEY_Annotation, annotations);
     }
     buildNameTable();
-    validierung_ = std::make_unique<MetaDataValidierungIntern>(*this, header.dezimalTrenner, usbIndexFeldNamen_,
-                                                               header.vz, vzDatum_);
+    validierung_ = std::make_unique<MetaDataValidierungIntern>(*this, header.dezimalTrenner,
+                                                               usbIndexFeldNamen_, header.vz, vzDatum_);
 }
 
 // Until the table exists (while the constructor runs) the lookups use the maps they are built from.
@@ -223,12 +229,14 @@ void MetaDatenartVZApp::buildNameTable() {
         auto format = formatByUniqueName_.find(name);
         entry.format = format == formatByUniqueName_.end() ? nullptr : format->second;
         if (entry.fieldEindeutig != nullptr) {
-            entry.maxIndices = boost::any_cast<MaxIndexVector>(&entry.fieldEindeutig->getWert(KEY_MaxIndices));
+            entry.maxIndices =
+                boost::any_cast<MaxIndexVector>(&entry.fieldEindeutig->getWert(KEY_MaxIndices));
             const bool* indexField = boost::any_cast<bool>(&entry.fieldEindeutig->getWert(KEY_IndexField));
             entry.indexField = indexField != nullptr && *indexField;
         }
         if (entry.container != nullptr) {
-            entry.containerMaxIndices = boost::any_cast<MaxIndexVector>(&entry.container->getWert(KEY_MaxIndices));
+            entry.containerMaxIndices =
+                boost::any_cast<MaxIndexVector>(&entry.container->getWert(KEY_MaxIndices));
         }
         auto maxUsb = maxUsbByName_.find(name);
         entry.maxUsb = maxUsb == maxUsbByName_.end() ? -2 : maxUsb->second;
@@ -256,36 +264,43 @@ void MetaDatenartVZApp::enterAnnotations(const std::string& entity,
 
 const boost::any& MetaDatenartVZApp::getWert(const std::string& key) const {
     if (key == KEY_MetaContainer) {
-        throw std::runtime_error("Fuer den Schluessel 'KEY_MetaContainer' muss ein Parameter angegeben werden. Dies "
-                                 "erfolgt mit getWertParams().");
+        throw std::runtime_error(
+            "Fuer den Schluessel 'KEY_MetaContainer' muss ein Parameter angegeben werden. Dies "
+            "erfolgt mit getWertParams().");
     }
     if (key == KEY_MetaFeld) {
-        throw std::runtime_error("Fuer den Schluessel 'KEY_MetaFeld' muss ein Parameter angegeben werden. Dies "
-                                 "erfolgt mit getWertParams().");
+        throw std::runtime_error(
+            "Fuer den Schluessel 'KEY_MetaFeld' muss ein Parameter angegeben werden. Dies "
+            "erfolgt mit getWertParams().");
     }
     if (key == KEY_MetaFeldUnique) {
-        throw std::runtime_error("Fuer den Schluessel 'KEY_MetaFeldUnique' muss ein Parameter angegeben werden. Dies "
-                                 "erfolgt mit getWertParams().");
+        throw std::runtime_error(
+            "Fuer den Schluessel 'KEY_MetaFeldUnique' muss ein Parameter angegeben werden. Dies "
+            "erfolgt mit getWertParams().");
     }
     return properties_.getWert(key);
 }
 
-boost::any MetaDatenartVZApp::getWertParams(const std::string& key, const std::vector<boost::any>& params) const {
+boost::any MetaDatenartVZApp::getWertParams(const std::string& key,
+                                            const std::vector<boost::any>& params) const {
     if (key == KEY_MetaFeld) {
-        const std::string& name = singleTextParameter(
-            params, PARAMETER_COUNT, "Falscher Datentyp fuer Parameter (erwartet: std::string als Feldpfad).");
-        const MetaFeld* field = !name.empty() && name[0] == '/' ? getMetaFeldByPfad(name)
-                                                                : getMetaFeldByUniqueName(name);
+        const std::string& name =
+            singleTextParameter(params, PARAMETER_COUNT,
+                                "Falscher Datentyp fuer Parameter (erwartet: std::string als Feldpfad).");
+        const MetaFeld* field =
+            !name.empty() && name[0] == '/' ? getMetaFeldByPfad(name) : getMetaFeldByUniqueName(name);
         return static_cast<const IMetaFeld*>(field);
     }
     if (key == KEY_MetaContainer) {
-        const std::string& path = singleTextParameter(
-            params, PARAMETER_COUNT, "Falscher Datentyp fuer Parameter (erwartet: std::string als Pfadname).");
+        const std::string& path =
+            singleTextParameter(params, PARAMETER_COUNT,
+                                "Falscher Datentyp fuer Parameter (erwartet: std::string als Pfadname).");
         return static_cast<const IMetaContainer*>(getMetaContainer(path));
     }
     if (key == KEY_MetaFeldUnique) {
-        const std::string& name = singleTextParameter(
-            params, PARAMETER_COUNT, "Falscher Datentyp fuer Parameter (erwartet: std::string als UniqueName).");
+        const std::string& name =
+            singleTextParameter(params, PARAMETER_COUNT,
+                                "Falscher Datentyp fuer Parameter (erwartet: std::string als UniqueName).");
         return static_cast<const IMetaFeld*>(getMetaFeldEindeutig(name));
     }
     if (key == KEY_Annotation) {
@@ -319,8 +334,9 @@ void MetaDatenartVZApp::setXMLWriter(const IXMLWriter* writer) {
 
 const ITableCache& MetaDatenartVZApp::getTableCache() const {
     if (tableCache_ == nullptr) {
-        throw std::runtime_error("MetaDatenartVZApp::getTableCache() has been called although the generated code has "
-                                 "not provided any ITableCache. This should not happen.");
+        throw std::runtime_error(
+            "MetaDatenartVZApp::getTableCache() has been called although the generated code has "
+            "not provided any ITableCache. This should not happen.");
     }
     return *tableCache_;
 }
@@ -373,4 +389,4 @@ const MetaFeld* MetaDatenartVZApp::getMetaFeldEindeutig(const std::string& uniqu
     return entry == nullptr ? nullptr : entry->fieldEindeutig;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

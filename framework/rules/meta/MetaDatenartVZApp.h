@@ -1,9 +1,9 @@
 #pragma once
 
 #include "rules/meta/GeneratedMetaTables.h"
+#include "rules/meta/MetaEntity.h"
 #include "rules/runtime/IMetaDataValidierung.h"
 #include "rules/runtime/IMetaEntity.h"
-#include "rules/meta/MetaEntity.h"
 
 #include <boost/date_time/posix_time/ptime.hpp>
 
@@ -29,8 +29,8 @@ class MetaFeld;
 // reader and writer and the validation view.
 class MetaDatenartVZApp : public IMetaDatenartVZApp {
 public:
-    MetaDatenartVZApp(const DatenartKopf& header, FeldTabellenListe fieldTables, const ContainerEintrag* containers,
-                      const ITableCache* tableCache);
+    MetaDatenartVZApp(const DatenartKopf& header, FeldTabellenListe fieldTables,
+                      const ContainerEintrag* containers, const ITableCache* tableCache);
     ~MetaDatenartVZApp() override;
     MetaDatenartVZApp(const MetaDatenartVZApp&) = delete;
     MetaDatenartVZApp& operator=(const MetaDatenartVZApp&) = delete;
@@ -97,4 +97,4 @@ private:
     std::vector<std::unique_ptr<MetaFeld>> ownedFields_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -9,9 +9,11 @@ const boost::any& emptyValue() {
     static const boost::any value;
     return value;
 }
-const std::string ANNOTATION_COUNT = "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 1 sein";
-const std::string ANNOTATION_TYPE = "Falscher Datentyp fuer Parameter (erwartet: std::string als Annotation key).";
-} // namespace
+const std::string ANNOTATION_COUNT =
+    "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 1 sein";
+const std::string ANNOTATION_TYPE =
+    "Falscher Datentyp fuer Parameter (erwartet: std::string als Annotation key).";
+}  // namespace
 
 const std::string& singleTextParameter(const std::vector<boost::any>& params, const std::string& countMessage,
                                        const std::string& typeMessage) {
@@ -73,4 +75,4 @@ boost::any MetaEntity::getAnnotation(const std::vector<boost::any>& params) cons
     return found == annotations->end() ? boost::any() : boost::any(found->second);
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -13,8 +13,10 @@ namespace quarinrules_54_0 {
 class SchluesselNichtDefiniertException : public std::runtime_error {
 public:
     SchluesselNichtDefiniertException(const std::string& key, const IMetaEntity* entity)
-        : std::runtime_error("Unbekannter Schluessel '" + key + "' beim Zugriff auf die Metadatenschnittstelle."),
-          key_(key), entity_(entity) {}
+        : std::runtime_error("Unbekannter Schluessel '" + key +
+                             "' beim Zugriff auf die Metadatenschnittstelle."),
+          key_(key),
+          entity_(entity) {}
     const std::string& getKey() const { return key_; }
     const IMetaEntity* getEntity() const { return entity_; }
 
@@ -48,4 +50,4 @@ private:
 const std::string& singleTextParameter(const std::vector<boost::any>& params, const std::string& countMessage,
                                        const std::string& typeMessage);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,17 +1,17 @@
 #include "rules/meta/MetaFeld.h"
 
-#include "rules/runtime/DarstellungsEinstellungen.h"
 #include "rules/meta/FeldWertPruefung.h"
-#include "rules/runtime/FieldPath.h"
 #include "rules/meta/FormalCheckContext.h"
 #include "rules/meta/FormatDefinitionFactory.h"
-#include "rules/runtime/FormatDefinitionString.h"
-#include "rules/values/IFormatDefinition.h"
-#include "rules/payload/IMetaContainer.h"
 #include "rules/meta/MetaDataValidierungIntern.h"
 #include "rules/meta/MetaDatenartVZApp.h"
+#include "rules/payload/IMetaContainer.h"
+#include "rules/runtime/DarstellungsEinstellungen.h"
+#include "rules/runtime/FieldPath.h"
+#include "rules/runtime/FormatDefinitionString.h"
 #include "rules/runtime/RuntimeConstants.h"
 #include "rules/runtime/Utf8CodePoints.h"
+#include "rules/values/IFormatDefinition.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,18 +19,54 @@
 namespace quarinrules_54_0 {
 
 namespace {
-const char* const FIELD_KEYS[] = {
-    "Name", "PfadName", "MaxZeile", "MaxLaenge", "MinLaenge", "Feldtyp", "Fehlertext", "Nachkommastellen", "Format",
-    "WertWahr", "WertFalsch", "EnumerationWerte", "DezimalTrenner", "FormatKennzeichen", "UniqueName", "Sonderdruck",
-    "EingefuegtKennzeichen", "EnumerationFreitextBezeichnung", "VordruckZeilennummer", "MaxIndices",
-    "EnumerationOberflaechenwerte", "SValue", "ExplicitlyMandatory", "EnumerationCategoryValues", "InterneNr",
-    "Validierung", "TransientField", "SbKzRepetition1", "SbKz", "IndexFieldRequired4SbKzQuery", "IndexField",
-    "HierarchyLevel4UsbMapping", "CustomErrorMessageForRequired", "Annotation", nullptr};
+const char* const FIELD_KEYS[] = {"Name",
+                                  "PfadName",
+                                  "MaxZeile",
+                                  "MaxLaenge",
+                                  "MinLaenge",
+                                  "Feldtyp",
+                                  "Fehlertext",
+                                  "Nachkommastellen",
+                                  "Format",
+                                  "WertWahr",
+                                  "WertFalsch",
+                                  "EnumerationWerte",
+                                  "DezimalTrenner",
+                                  "FormatKennzeichen",
+                                  "UniqueName",
+                                  "Sonderdruck",
+                                  "EingefuegtKennzeichen",
+                                  "EnumerationFreitextBezeichnung",
+                                  "VordruckZeilennummer",
+                                  "MaxIndices",
+                                  "EnumerationOberflaechenwerte",
+                                  "SValue",
+                                  "ExplicitlyMandatory",
+                                  "EnumerationCategoryValues",
+                                  "InterneNr",
+                                  "Validierung",
+                                  "TransientField",
+                                  "SbKzRepetition1",
+                                  "SbKz",
+                                  "IndexFieldRequired4SbKzQuery",
+                                  "IndexField",
+                                  "HierarchyLevel4UsbMapping",
+                                  "CustomErrorMessageForRequired",
+                                  "Annotation",
+                                  nullptr};
 
-const std::string* const DERIVED_KEYS[] = {&KEY_MinLaenge, &KEY_MaxLaenge, &KEY_Feldtyp, &KEY_Fehlertext,
-                                           &KEY_Nachkommastellen, &KEY_Format, &KEY_WertWahr, &KEY_WertFalsch,
-                                           &KEY_EnumerationWerte, &KEY_EnumerationOberflaechenwerte,
-                                           &KEY_EnumerationCategoryValues, &KEY_SValue};
+const std::string* const DERIVED_KEYS[] = {&KEY_MinLaenge,
+                                           &KEY_MaxLaenge,
+                                           &KEY_Feldtyp,
+                                           &KEY_Fehlertext,
+                                           &KEY_Nachkommastellen,
+                                           &KEY_Format,
+                                           &KEY_WertWahr,
+                                           &KEY_WertFalsch,
+                                           &KEY_EnumerationWerte,
+                                           &KEY_EnumerationOberflaechenwerte,
+                                           &KEY_EnumerationCategoryValues,
+                                           &KEY_SValue};
 
 const std::string ENUMERATION("Enumeration");
 const std::string STRING("String");
@@ -57,7 +93,7 @@ const boost::any& lazily(boost::once_flag& flag, boost::any& value, F compute) {
     boost::call_once(flag, [&] { value = compute(); });
     return value;
 }
-} // namespace
+}  // namespace
 
 int indexOf(const std::vector<std::string>& values, const std::string& t) {
     auto it = std::find(values.begin(), values.end(), t);
@@ -66,9 +102,14 @@ int indexOf(const std::vector<std::string>& values, const std::string& t) {
 
 MetaFeld::MetaFeld(const IMetaDatenartVZApp& form, const FeldEintrag& record,
                    const std::map<std::string, std::string>& annotations)
-    : form_(&form), format_(createFormatDefinition(record.formatTyp, record.formatDaten, &form)),
-      properties_(FIELD_KEYS), sbKzAnzahl_(record.sbKzAnzahl), sbKz_(record.sbKz), pfad_(text(record.pfad)),
-      uniqueName_(text(record.uniqueName)), maxZeile_(record.maxZeile) {
+    : form_(&form),
+      format_(createFormatDefinition(record.formatTyp, record.formatDaten, &form)),
+      properties_(FIELD_KEYS),
+      sbKzAnzahl_(record.sbKzAnzahl),
+      sbKz_(record.sbKz),
+      pfad_(text(record.pfad)),
+      uniqueName_(text(record.uniqueName)),
+      maxZeile_(record.maxZeile) {
     const std::size_t slash = pfad_.rfind('/');
     name_ = slash == std::string::npos ? pfad_ : pfad_.substr(slash + 1);
     properties_.setWert(KEY_Name, name_);
@@ -86,7 +127,8 @@ MetaFeld::MetaFeld(const IMetaDatenartVZApp& form, const FeldEintrag& record,
     properties_.setWert(KEY_IndexField, record.indexField);
     properties_.setWert(KEY_HierarchyLevel4UsbMapping, static_cast<int>(record.hierarchyLevel4UsbMapping));
     if (record.sbKzRepetition1 != nullptr) {
-        MaxIndexVector positions(record.sbKzRepetition1, record.sbKzRepetition1 + record.sbKzRepetition1Anzahl);
+        MaxIndexVector positions(record.sbKzRepetition1,
+                                 record.sbKzRepetition1 + record.sbKzRepetition1Anzahl);
         properties_.setWert(KEY_SbKzRepetition1, positions);
     }
     if (!annotations.empty()) {
@@ -102,7 +144,8 @@ MetaFeld::~MetaFeld() = default;
 
 void MetaFeld::complete() {
     MaxIndexVector maxIndices;
-    for (std::size_t slash = pfad_.find('/', 1); slash != std::string::npos; slash = pfad_.find('/', slash + 1)) {
+    for (std::size_t slash = pfad_.find('/', 1); slash != std::string::npos;
+         slash = pfad_.find('/', slash + 1)) {
         const boost::any answer = form_->getWertParams(KEY_MetaContainer, {pfad_.substr(0, slash)});
         const IMetaContainer* const* container = boost::any_cast<const IMetaContainer*>(&answer);
         if (container != nullptr && *container != nullptr) {
@@ -149,7 +192,8 @@ const boost::any& MetaFeld::getWert(const std::string& key) const {
     }
     if (key == KEY_IndexFieldRequired4SbKzQuery) {
         return lazily(indexField_.flag, indexField_.value, [this] {
-            const std::string& path = boost::any_cast<const std::string&>(properties_.getWert(KEY_IndexFieldRequired4SbKzQuery));
+            const std::string& path =
+                boost::any_cast<const std::string&>(properties_.getWert(KEY_IndexFieldRequired4SbKzQuery));
             const IMetaFeld* field = nullptr;
             if (!path.empty()) {
                 const boost::any answer = form_->getWertParams(KEY_MetaFeld, {path});
@@ -180,8 +224,8 @@ const boost::any& MetaFeld::getWert(const std::string& key) const {
     }
     if (type == ENUMERATION) {
         boost::call_once(enumLaengenFlag_, [this] {
-            const auto& values = boost::any_cast<const std::vector<std::string>&>(
-                format_->getParameter(KEY_EnumerationWerte));
+            const auto& values =
+                boost::any_cast<const std::vector<std::string>&>(format_->getParameter(KEY_EnumerationWerte));
             int most = 0;
             int least = 0;
             for (std::size_t i = 0; i < values.size(); ++i) {
@@ -206,8 +250,9 @@ const boost::any& MetaFeld::getWert(const std::string& key) const {
 }
 
 const std::pair<std::string, std::string>& MetaFeld::findSbKz(const std::vector<int>& indices,
-                                                             const std::string& indexValue) const {
-    const IMetaFeld* indexField = boost::any_cast<const IMetaFeld*>(getWert(KEY_IndexFieldRequired4SbKzQuery));
+                                                              const std::string& indexValue) const {
+    const IMetaFeld* indexField =
+        boost::any_cast<const IMetaFeld*>(getWert(KEY_IndexFieldRequired4SbKzQuery));
     const auto& maxIndices = boost::any_cast<const MaxIndexVector&>(properties_.getWert(KEY_MaxIndices));
     if (indices.size() != maxIndices.size()) {
         return emptyEntry();
@@ -219,7 +264,8 @@ const std::pair<std::string, std::string>& MetaFeld::findSbKz(const std::vector<
     }
     int valuePosition = -1;
     if (indexField != nullptr) {
-        const auto* values = boost::any_cast<std::vector<std::string>>(&indexField->getWert(KEY_EnumerationWerte));
+        const auto* values =
+            boost::any_cast<std::vector<std::string>>(&indexField->getWert(KEY_EnumerationWerte));
         valuePosition = values != nullptr && !indexValue.empty() ? indexOf(*values, indexValue) : -1;
         if (valuePosition < 0) {
             return emptyEntry();
@@ -250,18 +296,21 @@ const std::pair<std::string, std::string>& MetaFeld::findSbKz(const std::vector<
     return it == table.end() ? emptyEntry() : it->second;
 }
 
-const std::string& MetaFeld::getSbKzEintrag(const std::vector<int>& indices, const std::string& indexValue) const {
+const std::string& MetaFeld::getSbKzEintrag(const std::vector<int>& indices,
+                                            const std::string& indexValue) const {
     return findSbKz(indices, indexValue).first;
 }
 
-const std::string& MetaFeld::getSbKzZusatz(const std::vector<int>& indices, const std::string& indexValue) const {
+const std::string& MetaFeld::getSbKzZusatz(const std::vector<int>& indices,
+                                           const std::string& indexValue) const {
     return findSbKz(indices, indexValue).second;
 }
 
 namespace {
 
 // The value checks of a field, run with the form's validation view.
-FeldWertPruefung wertPruefung(const MetaFeld& field, const IMetaDatenartVZApp& form, const IFormatDefinition* format) {
+FeldWertPruefung wertPruefung(const MetaFeld& field, const IMetaDatenartVZApp& form,
+                              const IFormatDefinition* format) {
     const auto* app = dynamic_cast<const MetaDatenartVZApp*>(&form);
     const IMetaDataValidierung* view = app != nullptr ? &app->getValidierung() : nullptr;
     return FeldWertPruefung(field, form, format, view);
@@ -282,7 +331,8 @@ boost::any MetaFeld::getWertParams(const std::string& key, const std::vector<boo
 
 std::string MetaFeld::convertFromDarstellung(const std::string& value, const DarstellungsInformation* display,
                                              bool toDarstellung, IDefdatenSteuernummer* defdaten) const {
-    return wertPruefung(*this, *form_, format_.get()).convertFromDarstellung(value, display, toDarstellung, defdaten);
+    return wertPruefung(*this, *form_, format_.get())
+        .convertFromDarstellung(value, display, toDarstellung, defdaten);
 }
 
 const IMetaContainer* MetaFeld::getTopContainer() const {
@@ -296,4 +346,4 @@ const IMetaContainer* MetaFeld::getTopContainer() const {
     return container != nullptr ? *container : nullptr;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

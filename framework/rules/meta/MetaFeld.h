@@ -1,9 +1,9 @@
 #pragma once
 
 #include "rules/meta/GeneratedMetaTables.h"
+#include "rules/meta/MetaEntity.h"
 #include "rules/runtime/IMetaDataValidierung.h"
 #include "rules/runtime/IMetaFeld.h"
-#include "rules/meta/MetaEntity.h"
 
 #include <boost/thread/once.hpp>
 
@@ -37,9 +37,11 @@ public:
     const std::set<std::string>& getSchluessel() const override { return properties_.getSchluessel(); }
     const std::string& getName() const override { return name_; }
     const boost::any& getWert(const std::string& key) const override;
-    const std::string& getSbKzZusatz(const std::vector<int>& indices, const std::string& indexValue) const override;
+    const std::string& getSbKzZusatz(const std::vector<int>& indices,
+                                     const std::string& indexValue) const override;
     boost::any getWertParams(const std::string& key, const std::vector<boost::any>& params) const override;
-    const std::string& getSbKzEintrag(const std::vector<int>& indices, const std::string& indexValue) const override;
+    const std::string& getSbKzEintrag(const std::vector<int>& indices,
+                                      const std::string& indexValue) const override;
     std::string convertFromDarstellung(const std::string& value, const DarstellungsInformation* display,
                                        bool toDarstellung, IDefdatenSteuernummer* defdaten) const override;
 
@@ -55,7 +57,7 @@ private:
     };
 
     const std::pair<std::string, std::string>& findSbKz(const std::vector<int>& indices,
-                                                         const std::string& indexValue) const;
+                                                        const std::string& indexValue) const;
     std::string feldtyp() const;
 
     // Lazily derived properties.
@@ -84,4 +86,4 @@ private:
 // Position of the first entry equal to the text; -1 when there is none.
 int indexOf(const std::vector<std::string>& values, const std::string& text);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -25,7 +25,7 @@ std::vector<std::string> splitCells(const std::string& line) {
         start = semicolon + 1;
     }
 }
-} // namespace
+}  // namespace
 
 ITableCache::ITableCache(const TabellenEintrag* tables) {
     for (; tables != nullptr && tables->daten != nullptr; ++tables) {
@@ -45,17 +45,20 @@ const TabellenDaten& ITableCache::getTabelle(const std::string& name) const {
 }
 
 TabellenDaten loadEmbeddedTable(const TabellenEintrag& descriptor) {
-    const uLongf expected = descriptor.unkomprimiertGroesse > 0 ? static_cast<uLongf>(descriptor.unkomprimiertGroesse) : 0;
+    const uLongf expected =
+        descriptor.unkomprimiertGroesse > 0 ? static_cast<uLongf>(descriptor.unkomprimiertGroesse) : 0;
     std::string text(expected, '\0');
     uLongf length = expected;
-    const uLong sourceLength = descriptor.komprimiertGroesse > 0 ? static_cast<uLong>(descriptor.komprimiertGroesse) : 0;
+    const uLong sourceLength =
+        descriptor.komprimiertGroesse > 0 ? static_cast<uLong>(descriptor.komprimiertGroesse) : 0;
     // zlib needs a writable destination even for an announced size of 0.
     Bytef scratch = 0;
     const int rc = uncompress(expected > 0 ? reinterpret_cast<Bytef*>(&text[0]) : &scratch, &length,
                               descriptor.daten, sourceLength);
     if (rc != Z_OK || length != expected) {
         throw std::runtime_error(std::to_string(rc) + " != Z_OK || " + std::to_string(length) +
-                                 " != static_cast<uLongf>(" + std::to_string(descriptor.unkomprimiertGroesse) + ")");
+                                 " != static_cast<uLongf>(" +
+                                 std::to_string(descriptor.unkomprimiertGroesse) + ")");
     }
     return parseCsvTable(descriptor.name != nullptr ? descriptor.name : "", text);
 }
@@ -96,4 +99,4 @@ TabellenDaten parseCsvTable(const std::string& tableName, const std::string& tex
     return table;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

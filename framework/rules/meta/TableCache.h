@@ -27,4 +27,4 @@ public:
 TabellenDaten loadEmbeddedTable(const TabellenEintrag& descriptor);
 TabellenDaten parseCsvTable(const std::string& tableName, const std::string& text);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -19,7 +19,7 @@ std::vector<std::string> splitPath(const std::string& path) {
         start = slash + 1;
     }
 }
-} // namespace
+}  // namespace
 
 std::string formatIndexPfad(const IIdentifier& identifier) {
     const std::vector<std::string> segments = splitPath(identifier.getPfadName());
@@ -62,12 +62,16 @@ std::string DatenImpl::getWert(const IIdentifier& identifier) const {
     return it == werte_.end() ? std::string() : it->second;
 }
 
-std::string DatenImpl::getIndexPfad(const IIdentifier& identifier) const { return formatIndexPfad(identifier); }
+std::string DatenImpl::getIndexPfad(const IIdentifier& identifier) const {
+    return formatIndexPfad(identifier);
+}
 
-IDatenIterator* DatenImpl::iterator() const { return new DatenIteratorImpl(werte_.begin(), werte_.end(), this); }
+IDatenIterator* DatenImpl::iterator() const {
+    return new DatenIteratorImpl(werte_.begin(), werte_.end(), this);
+}
 
 void DatenImpl::addWert(const IIdentifier& identifier, std::string value) {
     werte_.emplace(RtExternalIdentifier(identifier), std::move(value));
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

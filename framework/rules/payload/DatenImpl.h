@@ -46,4 +46,4 @@ private:
 // Index-path text of an identifier, as "/[4]/GW1[1]/Lage[2]/Str[3]".
 std::string formatIndexPfad(const IIdentifier& identifier);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

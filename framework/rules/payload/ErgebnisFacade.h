@@ -14,7 +14,7 @@ class ErgebnisFacade : public IErgebnis {
 public:
     struct Eintrag {
         std::string ruleId;
-        int32_t kind; // 0 error, 1 hint, 2 information
+        int32_t kind;  // 0 error, 1 hint, 2 information
         std::string ruleName;
         std::string text;
         RtInternalIdentifier identifier;
@@ -33,10 +33,10 @@ public:
     std::vector<Eintrag> getEintraege() const { return eintraege_; }
 
 private:
-    void add(int32_t kind, const std::string& ruleName, const std::string& ruleId, const IIdentifier& identifier,
-             const std::string& text);
+    void add(int32_t kind, const std::string& ruleName, const std::string& ruleId,
+             const IIdentifier& identifier, const std::string& text);
 
     std::vector<Eintrag> eintraege_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -31,4 +31,4 @@ public:
     virtual IMivoDatenIterator* createIterator() const = 0;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

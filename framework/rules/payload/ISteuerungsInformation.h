@@ -16,4 +16,4 @@ public:
     virtual void setAnhaengeVersion(const std::string& version) = 0;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

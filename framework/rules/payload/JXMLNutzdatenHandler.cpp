@@ -1,9 +1,9 @@
 #include "rules/payload/JXMLNutzdatenHandler.h"
 
-#include "rules/runtime/IDaten.h"
-#include "rules/runtime/ILogger.h"
 #include "rules/payload/IMivoDaten.h"
 #include "rules/payload/ISteuerungsInformation.h"
+#include "rules/runtime/IDaten.h"
+#include "rules/runtime/ILogger.h"
 #include "rules/runtime/RuntimeConstants.h"
 #include "util/XmlInputGuards.h"
 
@@ -20,7 +20,8 @@ const XMLCh NUTZDATEN[] = {'N', 'u', 't', 'z', 'd', 'a', 't', 'e', 'n', 0};
 const XMLCh VERSION[] = {'v', 'e', 'r', 's', 'i', 'o', 'n', 0};
 const XMLCh ART[] = {'a', 'r', 't', 0};
 const XMLCh MIVO_ID[] = {'m', 'i', 'v', 'o', 'I', 'd', 0};
-const XMLCh VERIFIKATIONS_ID[] = {'v', 'e', 'r', 'i', 'f', 'i', 'k', 'a', 't', 'i', 'o', 'n', 's', 'I', 'd', 0};
+const XMLCh VERIFIKATIONS_ID[] = {'v', 'e', 'r', 'i', 'f', 'i', 'k', 'a',
+                                  't', 'i', 'o', 'n', 's', 'I', 'd', 0};
 const XMLCh ALIAS[] = {'a', 'l', 'i', 'a', 's', 0};
 const XMLCh REFERENZ_ID[] = {'r', 'e', 'f', 'e', 'r', 'e', 'n', 'z', 'I', 'd', 0};
 const std::string ANHAENGE("Anhaenge");
@@ -46,18 +47,23 @@ bool isNutzdaten(const XMLCh* localname) { return xercesc::XMLString::equals(loc
 int findAttribute(const xercesc::Attributes& attrs, const XMLCh* name) {
     return attrs.getIndex(xercesc::XMLUni::fgZeroLenString, name);
 }
-} // namespace
+}  // namespace
 
 JXMLNutzdatenHandler::JXMLNutzdatenHandler(XMLReaderTarget& target, ILogger* logger,
                                            std::vector<Einlesefehler>* errors,
                                            const JXMLReaderOptions& config)
-    : steuerungsInformation_(target.steuerungsInformation), daten_(target.daten), aliasDaten_(target.aliasDaten),
-      mivoDaten_(target.mivoDaten), logger_(logger), errors_(errors), config_(config) {
+    : steuerungsInformation_(target.steuerungsInformation),
+      daten_(target.daten),
+      aliasDaten_(target.aliasDaten),
+      mivoDaten_(target.mivoDaten),
+      logger_(logger),
+      errors_(errors),
+      config_(config) {
     anhaengeVersion_ = steuerungsInformation_->getAnhaengeVersion();
 }
 
 JXMLNutzdatenHandler::PathNode* JXMLNutzdatenHandler::enter(std::u16string_view key, const XMLCh* localname,
-                                                             const std::string* name) {
+                                                            const std::string* name) {
     PathNode* parent = stack_.empty() ? &root_ : stack_.back();
     PathNode*& hint = previous_.back() != nullptr ? previous_.back()->nextHint : parent->firstHint;
     if (hint != nullptr && hint->key == key) {
@@ -92,7 +98,8 @@ void JXMLNutzdatenHandler::startRoot(const xercesc::Attributes& attrs, std::stri
     std::string artText;
     if (art >= 0) {
         artText = transcoder_.toUtf8(attrs.getValue(art));
-    } else if ((config_.rootGroupLevelAsRoot || !config_.rootElementName.empty()) && !config_.datenart.empty()) {
+    } else if ((config_.rootGroupLevelAsRoot || !config_.rootElementName.empty()) &&
+               !config_.datenart.empty()) {
         artText = config_.datenart;
     } else {
         artText = name;
@@ -104,8 +111,8 @@ void JXMLNutzdatenHandler::startRoot(const xercesc::Attributes& attrs, std::stri
 
     const int mivoId = findAttribute(attrs, MIVO_ID);
     const int verifikationsId = findAttribute(attrs, VERIFIKATIONS_ID);
-    XMLSize_t known = (version >= 0 ? 1 : 0) + (art >= 0 ? 1 : 0) + (mivoId >= 0 ? 1 : 0) +
-                      (verifikationsId >= 0 ? 1 : 0);
+    XMLSize_t known =
+        (version >= 0 ? 1 : 0) + (art >= 0 ? 1 : 0) + (mivoId >= 0 ? 1 : 0) + (verifikationsId >= 0 ? 1 : 0);
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
         if (xercesc::XMLString::equals(attrs.getURI(i), xercesc::SchemaSymbols::fgURI_XSI)) {
             ++known;
@@ -299,4 +306,4 @@ xercesc::InputSource* JXMLNutzdatenHandler::resolveEntity(const XMLCh* const, co
     refuse("Externe Entitaeten werden nicht geladen");
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -79,4 +79,4 @@ private:
     UniversalStringTranscoder transcoder_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,12 +1,12 @@
 #include "rules/payload/JXMLReader.h"
 
-#include "rules/runtime/IDaten.h"
-#include "rules/runtime/ILogger.h"
 #include "rules/payload/ISteuerungsInformation.h"
 #include "rules/payload/JXMLNutzdatenHandler.h"
 #include "rules/payload/MemBufSequenceInputSource.h"
-#include "rules/runtime/RuntimeConstants.h"
 #include "rules/payload/XMLException.h"
+#include "rules/runtime/IDaten.h"
+#include "rules/runtime/ILogger.h"
+#include "rules/runtime/RuntimeConstants.h"
 #include "util/XmlInputGuards.h"
 
 #include <xercesc/sax/SAXParseException.hpp>
@@ -16,9 +16,9 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
-#include <algorithm>
 #include <string_view>
 
 namespace quarinrules_54_0 {
@@ -32,7 +32,8 @@ std::vector<std::string> pathPieces(const std::string& path) {
     std::size_t start = 0;
     for (;;) {
         std::size_t slash = path.find('/', start);
-        std::string piece = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        std::string piece =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (!(start == 0 && piece.empty())) {
             pieces.push_back(std::move(piece));
         }
@@ -46,7 +47,8 @@ std::vector<std::string> pathPieces(const std::string& path) {
 std::string dumpText(const XMLReaderTarget& target) {
     const std::string art = target.steuerungsInformation->getArt();
     const std::string version = target.steuerungsInformation->getVersion();
-    std::string out = READER_TESTFALL_BEGIN + art + "-" + version + "\" " + READER_TESTFALL_METHOD + READER_DATEN_BEGIN;
+    std::string out =
+        READER_TESTFALL_BEGIN + art + "-" + version + "\" " + READER_TESTFALL_METHOD + READER_DATEN_BEGIN;
     std::unique_ptr<IDatenIterator> it(target.daten->iterator());
     for (; it->isValid(); it->next()) {
         out += READER_FELD_NAME + readerDumpIdentifier(it->getIdentifier()) + READER_FELD_END;
@@ -54,7 +56,7 @@ std::string dumpText(const XMLReaderTarget& target) {
     out += READER_DATEN_END + READER_ERGEBNIS_BEGIN + READER_ERGEBNIS_END + READER_TESTFALL_END;
     return out;
 }
-} // namespace
+}  // namespace
 
 std::string readerDumpIdentifier(const IIdentifier& identifier) {
     const std::vector<std::string> pieces = pathPieces(identifier.getPfadName());
@@ -147,8 +149,8 @@ void JXMLReader::read(const char* data, std::size_t length, XMLReaderTarget& tar
     }
 }
 
-std::unique_ptr<xercesc::DefaultHandler> JXMLReader::contentHandler(XMLReaderTarget& target, ILogger* logger,
-                                                                    std::vector<Einlesefehler>* errors) const {
+std::unique_ptr<xercesc::DefaultHandler> JXMLReader::contentHandler(
+    XMLReaderTarget& target, ILogger* logger, std::vector<Einlesefehler>* errors) const {
     if (options_.wrapInNutzdaten) {
         return nullptr;
     }
@@ -168,4 +170,4 @@ void JXMLReader::finishReading(const XMLReaderTarget& target, ILogger* logger) c
     }
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

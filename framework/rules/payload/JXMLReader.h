@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include <xercesc/sax2/DefaultHandler.hpp>
 #include <utility>
 #include <vector>
+#include <xercesc/sax2/DefaultHandler.hpp>
 
 namespace quarinrules_54_0 {
 
@@ -70,7 +70,8 @@ public:
     // The same over caller-owned bytes; by default through a copy.
     virtual void read(const char* payload, std::size_t length, XMLReaderTarget& target, ILogger* logger,
                       std::vector<Einlesefehler>* errors) const {
-        read(payload != nullptr && length != 0 ? std::string(payload, length) : std::string(), target, logger, errors);
+        read(payload != nullptr && length != 0 ? std::string(payload, length) : std::string(), target, logger,
+             errors);
     }
 };
 
@@ -99,4 +100,4 @@ private:
 // Identifier text of the reader's debug dump, as "/[]/GW1[1]/Lage[1]/E7401121[1]".
 std::string readerDumpIdentifier(const IIdentifier& identifier);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -7,11 +7,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "rules/runtime/IDaten.h"
 #include "rules/payload/IMetaContainer.h"
+#include "rules/payload/IMivoDaten.h"
+#include "rules/runtime/IDaten.h"
 #include "rules/runtime/IMetaEntity.h"
 #include "rules/runtime/IMetaFeld.h"
-#include "rules/payload/IMivoDaten.h"
 #include "rules/runtime/IndexVector.h"
 #include "rules/runtime/RtInternalIdentifier.h"
 #include "rules/runtime/RuntimeConstants.h"
@@ -66,8 +66,11 @@ std::vector<std::string> pfadNamen(const boost::any& list) {
 // One node of the output tree.
 class Entity {
 public:
-    Entity(std::string fullName, std::string name, std::vector<int32_t> indices, const IIdentifier* identifier)
-        : fullName_(std::move(fullName)), identifier_(identifier), indices_(std::move(indices)),
+    Entity(std::string fullName, std::string name, std::vector<int32_t> indices,
+           const IIdentifier* identifier)
+        : fullName_(std::move(fullName)),
+          identifier_(identifier),
+          indices_(std::move(indices)),
           name_(std::move(name)) {}
     virtual ~Entity() = default;
 
@@ -143,7 +146,8 @@ private:
 // Orders siblings: fields before groups, then by the position in the parent's lists, then by indices.
 class EntityComparator {
 public:
-    EntityComparator(const std::vector<std::string>* containerPaths, const std::vector<std::string>* fieldPaths)
+    EntityComparator(const std::vector<std::string>* containerPaths,
+                     const std::vector<std::string>* fieldPaths)
         : containerPaths_(containerPaths), fieldPaths_(fieldPaths) {}
     virtual ~EntityComparator() = default;
 
@@ -311,8 +315,8 @@ private:
         }
     }
 
-    std::string print(const std::vector<std::unique_ptr<Entity>>& tops, const IDaten& daten, const IMivoDaten* mivo,
-                      const XMLWriterModus& modus) const {
+    std::string print(const std::vector<std::unique_ptr<Entity>>& tops, const IDaten& daten,
+                      const IMivoDaten* mivo, const XMLWriterModus& modus) const {
         std::string schemaVersion = textOrEmpty(meta_->getWert(KEY_jXMLSchemaSpecificationVersion));
         bool innerAnhaenge = !schemaVersion.empty() && schemaVersion != "1.8";
         std::ostringstream main;
@@ -354,8 +358,8 @@ private:
             std::size_t close = mainText.find('>');
             mainText.insert(close, namespaceText + versionText + mivoText);
         } else {
-            mainText = "<" + rootElementName_ + namespaceText + versionText + mivoText + ">" + mainText + "</" +
-                       rootElementName_ + ">";
+            mainText = "<" + rootElementName_ + namespaceText + versionText + mivoText + ">" + mainText +
+                       "</" + rootElementName_ + ">";
         }
 
         std::string anhaengeText = anhaenge.str();
@@ -363,7 +367,8 @@ private:
             std::string anhaengeNamespace =
                 innerAnhaenge ? attribute("xmlns", textOrEmpty(meta_->getWert(KEY_AnhaengeNamespace)))
                               : namespaceText;
-            anhaengeText.insert(anhaengeText.find('>'), anhaengeNamespace + attribute("version", anhaengeVersion_));
+            anhaengeText.insert(anhaengeText.find('>'),
+                                anhaengeNamespace + attribute("version", anhaengeVersion_));
         }
         return mainText + anhaengeText;
     }
@@ -379,7 +384,7 @@ private:
     std::map<RtInternalIdentifier, std::unique_ptr<Entity>> topNodes_;
 };
 
-} // namespace
+}  // namespace
 
 std::map<char, std::string> buildXmlEntityTable() {
     return {{'&', "&amp;"}, {'"', "&quot;"}, {'\'', "&apos;"}, {'<', "&lt;"}, {'>', "&gt;"}};
@@ -406,16 +411,18 @@ JXMLWriter::JXMLWriter(const IMetaDatenartVZApp* meta) : meta_(meta) {
 }
 
 std::string JXMLWriter::write(const IDaten& daten, const std::map<std::string, std::string>* zusatzDaten,
-                              const IMivoDaten* mivoDaten, const XMLWriterModus& parameter, ILogger* logger) const {
+                              const IMivoDaten* mivoDaten, const XMLWriterModus& parameter,
+                              ILogger* logger) const {
     (void)logger;
     if (zusatzDaten != nullptr && !zusatzDaten->empty()) {
         throw std::invalid_argument("The parameter 'zusatzDaten' must be empty or null.");
     }
     if (!parameter.vorsatz.empty()) {
-        throw std::invalid_argument("The parameter 'vorsatz' inside the parameter 'parameter' must be empty.");
+        throw std::invalid_argument(
+            "The parameter 'vorsatz' inside the parameter 'parameter' must be empty.");
     }
     JXMLWriterInternal internal(meta_);
     return internal.write(daten, mivoDaten, parameter);
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

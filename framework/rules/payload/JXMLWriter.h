@@ -15,7 +15,8 @@ class IMivoDaten;
 class XMLWriterModus {
 public:
     XMLWriterModus() = default;
-    XMLWriterModus(std::string vorsatzText, bool escape) : vorsatz(std::move(vorsatzText)), escapeValues(escape) {}
+    XMLWriterModus(std::string vorsatzText, bool escape)
+        : vorsatz(std::move(vorsatzText)), escapeValues(escape) {}
     virtual ~XMLWriterModus() = default;
 
     // Must be empty.
@@ -54,4 +55,4 @@ std::string xmlEscape(const std::string& text);
 // Byte -> entity reference of the five special characters.
 std::map<char, std::string> buildXmlEntityTable();
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -21,4 +21,4 @@ public:
     bool isFatalEnabled() const override { return false; }
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

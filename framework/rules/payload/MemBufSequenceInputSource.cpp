@@ -19,7 +19,8 @@ XMLSize_t BinMemSequenceInputStream::readBytes(XMLByte* const toFill, const XMLS
             ++current_;
             continue;
         }
-        const XMLSize_t got = part.stream->readBytes(toFill + done, std::min(n - done, part.size - part.position));
+        const XMLSize_t got =
+            part.stream->readBytes(toFill + done, std::min(n - done, part.size - part.position));
         if (got == 0) {
             ++current_;
             continue;
@@ -58,4 +59,4 @@ void MemBufSequenceInputSource::setEncoding(const XMLCh* const encoding) {
     }
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -45,4 +45,4 @@ private:
     std::vector<std::size_t> sizes_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

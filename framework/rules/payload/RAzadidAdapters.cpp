@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "rules/values/RuleText.h"
 #include "rules/runtime/RuntimeConstants.h"
+#include "rules/values/RuleText.h"
 
 namespace quarinrules_54_0 {
 
@@ -77,8 +77,8 @@ const IIdentifier& RAzadidDatenIterator::getIdentifier() const {
     return daten_.getMap().toGeneratedIdentifier(inner_->getIdentifier());
 }
 
-void RAzadidErgebnis::addInfo(const std::string& ruleName, const std::string& ruleId, const IIdentifier& identifier,
-                              const std::string& text) {
+void RAzadidErgebnis::addInfo(const std::string& ruleName, const std::string& ruleId,
+                              const IIdentifier& identifier, const std::string& text) {
     inner_.addInfo(ruleName, ruleId, map_.toExternalIdentifier(identifier), text);
 }
 
@@ -143,8 +143,8 @@ const boost::any& RAzadidMetaContainer::getWert(const std::string& key) const {
 
 RAzadidMetaDatenartVZApp::RAzadidMetaDatenartVZApp(const IMetaDatenartVZApp& inner) : inner_(inner) {
     try {
-        const auto& top = boost::any_cast<const std::vector<const IMetaContainer*>&>(
-            inner_.getWert(KEY_ContainerListe));
+        const auto& top =
+            boost::any_cast<const std::vector<const IMetaContainer*>&>(inner_.getWert(KEY_ContainerListe));
         std::vector<const IMetaContainer*> wrapped;
         for (const IMetaContainer* c : top) {
             wrapped.push_back(wrapContainer(c));
@@ -193,14 +193,16 @@ const RAzadidMetaContainer* RAzadidMetaDatenartVZApp::wrapContainer(const IMetaC
         return found->second.get();
     }
     auto wrapper = std::make_unique<RAzadidMetaContainer>(*inner, *this);
-    if (const auto* children = boost::any_cast<std::vector<const IMetaContainer*>>(&inner->getWert(KEY_ContainerListe))) {
+    if (const auto* children =
+            boost::any_cast<std::vector<const IMetaContainer*>>(&inner->getWert(KEY_ContainerListe))) {
         std::vector<const IMetaContainer*> wrapped;
         for (const IMetaContainer* c : *children) {
             wrapped.push_back(wrapContainer(c));
         }
         wrapper->containerListe_ = wrapped;
     }
-    if (const auto* fields = boost::any_cast<std::vector<const IMetaFeld*>>(&inner->getWert(KEY_FelderListe))) {
+    if (const auto* fields =
+            boost::any_cast<std::vector<const IMetaFeld*>>(&inner->getWert(KEY_FelderListe))) {
         std::vector<const IMetaFeld*> wrapped;
         for (const IMetaFeld* f : *fields) {
             wrapped.push_back(wrapFeld(f));
@@ -213,7 +215,8 @@ const RAzadidMetaContainer* RAzadidMetaDatenartVZApp::wrapContainer(const IMetaC
         for (const IMetaFeld* f : *indexFields) {
             wrapper->indexFields_.push_back(wrapFeld(f));
         }
-        wrapper->indexFieldsValue_ = static_cast<const std::vector<const IMetaFeld*>*>(&wrapper->indexFields_);
+        wrapper->indexFieldsValue_ =
+            static_cast<const std::vector<const IMetaFeld*>*>(&wrapper->indexFields_);
     }
     const RAzadidMetaContainer* result = wrapper.get();
     containers_.emplace(inner, std::move(wrapper));
@@ -232,4 +235,4 @@ const RAzadidMetaFeld* RAzadidMetaDatenartVZApp::wrapFeld(const IMetaFeld* inner
     return found->second.get();
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "rules/payload/IMetaContainer.h"
 #include "rules/runtime/IDaten.h"
 #include "rules/runtime/IErgebnis.h"
 #include "rules/runtime/IIdentifier.h"
-#include "rules/payload/IMetaContainer.h"
 #include "rules/runtime/IMetaEntity.h"
 #include "rules/runtime/IMetaFeld.h"
 
@@ -141,18 +141,21 @@ private:
 
 class RAzadidMetaFeld : public IMetaFeld {
 public:
-    RAzadidMetaFeld(const IMetaFeld& inner, const RAzadidMetaDatenartVZApp& owner) : inner_(inner), owner_(owner) {}
+    RAzadidMetaFeld(const IMetaFeld& inner, const RAzadidMetaDatenartVZApp& owner)
+        : inner_(inner), owner_(owner) {}
 
     const std::set<std::string>& getSchluessel() const override { return inner_.getSchluessel(); }
     const std::string& getName() const override;
     const boost::any& getWert(const std::string& key) const override;
-    const std::string& getSbKzZusatz(const std::vector<int>& indices, const std::string& indexValue) const override {
+    const std::string& getSbKzZusatz(const std::vector<int>& indices,
+                                     const std::string& indexValue) const override {
         return inner_.getSbKzZusatz(indices, indexValue);
     }
     boost::any getWertParams(const std::string& key, const std::vector<boost::any>& params) const override {
         return inner_.getWertParams(key, params);
     }
-    const std::string& getSbKzEintrag(const std::vector<int>& indices, const std::string& indexValue) const override {
+    const std::string& getSbKzEintrag(const std::vector<int>& indices,
+                                      const std::string& indexValue) const override {
         return inner_.getSbKzEintrag(indices, indexValue);
     }
     std::string convertFromDarstellung(const std::string& value, const DarstellungsInformation* display,
@@ -221,4 +224,4 @@ private:
     boost::any containerListe_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -53,14 +53,14 @@ void UniversalStringTranscoder::appendUtf8(std::string& out, const XMLCh* text, 
     while (done < length) {
         std::size_t chunk = std::min<std::size_t>(length - done, 1024);
         if (done + chunk < length && text[done + chunk - 1] >= 0xD800 && text[done + chunk - 1] <= 0xDBFF) {
-            ++chunk; // keep a surrogate pair together
+            ++chunk;  // keep a surrogate pair together
         }
         const std::size_t offset = out.size();
         out.resize(offset + chunk * 4 + 1);
         XMLSize_t eaten = 0;
-        const XMLSize_t produced = transcoder_->transcodeTo(text + done, chunk,
-                                                            reinterpret_cast<XMLByte*>(&out[offset]), chunk * 4 + 1,
-                                                            eaten, xercesc::XMLTranscoder::UnRep_Throw);
+        const XMLSize_t produced =
+            transcoder_->transcodeTo(text + done, chunk, reinterpret_cast<XMLByte*>(&out[offset]),
+                                     chunk * 4 + 1, eaten, xercesc::XMLTranscoder::UnRep_Throw);
         out.resize(offset + produced);
         if (eaten == 0) {
             break;
@@ -69,4 +69,4 @@ void UniversalStringTranscoder::appendUtf8(std::string& out, const XMLCh* text, 
     }
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -20,4 +20,4 @@ private:
     std::unique_ptr<xercesc::XMLTranscoder> transcoder_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

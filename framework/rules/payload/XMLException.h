@@ -12,4 +12,4 @@ public:
     XMLException(const XMLException&) = default;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

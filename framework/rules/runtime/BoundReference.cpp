@@ -132,7 +132,8 @@ bool isPlainSingleReference(const FieldReference& ref) {
         return false;
     }
     auto plain = [](const LayerSpec& layer) {
-        return layer.getStart() == layer.getEnd() && layer.getStart() != INDEX_SEMANTIC && layer.getStart() != INDEX_KEYS;
+        return layer.getStart() == layer.getEnd() && layer.getStart() != INDEX_SEMANTIC &&
+               layer.getStart() != INDEX_KEYS;
     };
     if (!plain(ref.getLfdSpec())) {
         return false;

@@ -13,8 +13,8 @@ JUXRationalNumber NumberCombiner::result(bool filtered) const {
     if (!incomplete) {
         return accumulator;
     }
-    return JUXRationalNumber(accumulator.getValue(), false, noValue || missingMayRaise(), missingLowers || noValue,
-                             false);
+    return JUXRationalNumber(accumulator.getValue(), false, noValue || missingMayRaise(),
+                             missingLowers || noValue, false);
 }
 
 void NumberCombiner::add(const JUXRationalNumber& value, const IFormatDefinition* format, bool fromField) {
@@ -39,7 +39,7 @@ bool SummeCombiner::missingMayLower(const IFormatDefinition* format) const {
     return true;
 }
 
-} // namespace NumberCombiner
+}  // namespace NumberCombiner
 
 JUXDate FirstValueCombinerDate::result(bool filtered) const {
     if (invalidSeen) {
@@ -65,8 +65,8 @@ JUXDateRange FirstValueCombinerDateRange::result(bool filtered) const {
         return INVALID_DATE_RANGE;
     }
     bool held = value.hasValue();
-    return JUXDateRange(value.getStart(), value.getEnd(), indeterminateSeen || filtered || (!held && incomplete),
-                        false);
+    return JUXDateRange(value.getStart(), value.getEnd(),
+                        indeterminateSeen || filtered || (!held && incomplete), false);
 }
 
 void FirstValueCombinerDateRange::add(const JUXDateRange& v, const IFormatDefinition*, bool) {
@@ -80,4 +80,4 @@ void FirstValueCombinerDateRange::add(const JUXDateRange& v, const IFormatDefini
     }
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

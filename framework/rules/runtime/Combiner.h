@@ -5,13 +5,13 @@
 
 #include "rules/runtime/BoundReference.h"
 #include "rules/runtime/IMetaDataValidierung.h"
+#include "rules/runtime/LiteralSets.h"
+#include "rules/runtime/RtDataStore.h"
+#include "rules/runtime/RuntimeController.h"
 #include "rules/values/JUXDate.h"
 #include "rules/values/JUXDateRange.h"
 #include "rules/values/JUXRationalNumber.h"
 #include "rules/values/JUXString.h"
-#include "rules/runtime/LiteralSets.h"
-#include "rules/runtime/RtDataStore.h"
-#include "rules/runtime/RuntimeController.h"
 
 #include <cstdint>
 #include <set>
@@ -91,12 +91,14 @@ public:
 
 class FirstValueCombinerNumber : public NumberCombiner {
 public:
-    JUXRationalNumber combine(const JUXRationalNumber& value) override { return noValue ? value : accumulator; }
+    JUXRationalNumber combine(const JUXRationalNumber& value) override {
+        return noValue ? value : accumulator;
+    }
     bool missingMayRaise() const override { return noValue && incomplete; }
     bool missingMayLower(const IFormatDefinition*) const override { return noValue && incomplete; }
 };
 
-} // namespace NumberCombiner
+}  // namespace NumberCombiner
 
 namespace DateCombiner {
 
@@ -136,7 +138,7 @@ public:
     JUXDate combine(const JUXDate& acc, const JUXDate& value) const override { return acc.earlier(value); }
 };
 
-} // namespace DateCombiner
+}  // namespace DateCombiner
 
 class FirstValueCombinerDate : public Combiner<JUXDate, JUXDate> {
 public:
@@ -190,7 +192,7 @@ struct DifferentValuesOrder {
 };
 template <>
 struct DifferentValuesOrder<JUXRationalNumber> : NumberOrder {};
-} // namespace detail
+}  // namespace detail
 
 template <typename T>
 class NumberOfDifferentValuesCombiner : public Combiner<T, JUXRationalNumber> {
@@ -203,8 +205,8 @@ public:
             invalid = invalid || value.isInvalid();
             indeterminate = indeterminate || value.isIndeterminate();
         }
-        return JUXRationalNumber(static_cast<int>(values.size()), invalid, filtered || incomplete || indeterminate,
-                                 filtered || indeterminate, false);
+        return JUXRationalNumber(static_cast<int>(values.size()), invalid,
+                                 filtered || incomplete || indeterminate, filtered || indeterminate, false);
     }
     void add(const T& value, const IFormatDefinition*, bool) override {
         if (value.hasValue()) {
@@ -223,7 +225,8 @@ private:
 template <typename C>
 typename C::ResultType RuntimeController::combineValues(const IterationState& state,
                                                         const FieldReferences& references, C combiner,
-                                                        RuntimeController& controller, bool restrictToPresent) {
+                                                        RuntimeController& controller,
+                                                        bool restrictToPresent) {
     using T = typename C::ValueType;
     RtDataStore& store = controller.getDataStore();
     bool filtered = false;
@@ -268,4 +271,4 @@ typename C::ResultType RuntimeController::combineValues(const IterationState& st
     return combiner.result(filtered);
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

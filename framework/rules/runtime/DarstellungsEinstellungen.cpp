@@ -34,24 +34,41 @@ std::string formatDisplay(const boost::posix_time::ptime& t, const std::string& 
             ++run;
         }
         switch (c) {
-            case 'd': out += padded(d.day(), run); break;
-            case 'M': out += padded(d.month(), run); break;
-            case 'y': out += run == 2 ? padded(d.year() % 100, 2) : padded(d.year(), run); break;
-            case 'H': out += padded(tod.hours(), run); break;
-            case 'm': out += padded(tod.minutes(), run); break;
-            case 's': out += padded(tod.seconds(), run); break;
-            case '\'': break;
-            default: out.append(run, c); break;
+            case 'd':
+                out += padded(d.day(), run);
+                break;
+            case 'M':
+                out += padded(d.month(), run);
+                break;
+            case 'y':
+                out += run == 2 ? padded(d.year() % 100, 2) : padded(d.year(), run);
+                break;
+            case 'H':
+                out += padded(tod.hours(), run);
+                break;
+            case 'm':
+                out += padded(tod.minutes(), run);
+                break;
+            case 's':
+                out += padded(tod.seconds(), run);
+                break;
+            case '\'':
+                break;
+            default:
+                out.append(run, c);
+                break;
         }
         i += run;
     }
     return out;
 }
-} // namespace
+}  // namespace
 
 DatumDarstellungsOptionen::DatumDarstellungsOptionen(const DarstellungsInformation& info, int basisJahr)
-    : datumTrenner_(info.getWert("DatumTrenner")), datumBereichTrenner_(info.getWert("DatumBereichTrenner")),
-      nullenOptional_(false), basisJahr_(basisJahr) {
+    : datumTrenner_(info.getWert("DatumTrenner")),
+      datumBereichTrenner_(info.getWert("DatumBereichTrenner")),
+      nullenOptional_(false),
+      basisJahr_(basisJahr) {
     const std::string& order = info.getWert("DatumReihenfolge");
     if (isSet(order)) {
         static const char* const ORDERS[] = {"JMT", "JTM", "MTJ", "MJT", "TMJ", "TJM"};
@@ -70,25 +87,28 @@ DatumDarstellungsOptionen::DatumDarstellungsOptionen(const DarstellungsInformati
     const std::string& zeros = info.getWert("DatumNullenOptional");
     nullenOptional_ = zeros == "j";
     if (isSet(zeros) && zeros != "j" && zeros != "n") {
-        throw UngueltigeDarstellungsInformationException("Schluessel 'DatumNullenOptional' hat unzulaessigen Wert '" +
-                                                         zeros + "'");
+        throw UngueltigeDarstellungsInformationException(
+            "Schluessel 'DatumNullenOptional' hat unzulaessigen Wert '" + zeros + "'");
     }
     if (isSet(datumTrenner_)) {
         if (datumTrenner_ == " ") {
             throw UngueltigeDarstellungsInformationException("Datumstrenner darf nicht das Leerzeichen sein");
         }
         if (datumTrenner_.size() > 1) {
-            throw UngueltigeDarstellungsInformationException("Datumstrenner darf nur ein Zeichen umfassen ('" +
-                                                             datumTrenner_ + "')");
+            throw UngueltigeDarstellungsInformationException(
+                "Datumstrenner darf nur ein Zeichen umfassen ('" + datumTrenner_ + "')");
         }
     }
     if (isSet(datumBereichTrenner_) && datumBereichTrenner_.size() != 1) {
-        throw UngueltigeDarstellungsInformationException("DatumsBereichtrenner darf nur ein Zeichen umfassen");
+        throw UngueltigeDarstellungsInformationException(
+            "DatumsBereichtrenner darf nur ein Zeichen umfassen");
     }
-    const int setCount = (isSet(datumTrenner_) ? 1 : 0) + (isSet(datumBereichTrenner_) ? 1 : 0) + (isSet(order) ? 1 : 0);
+    const int setCount =
+        (isSet(datumTrenner_) ? 1 : 0) + (isSet(datumBereichTrenner_) ? 1 : 0) + (isSet(order) ? 1 : 0);
     if (setCount != 0 && setCount != 3) {
         throw UngueltigeDarstellungsInformationException(
-            "Wenn fuer einen der Schluessel 'DatumTrenner', 'DatumBereichTrenner' oder 'DatumReihenfolge' ein Wert "
+            "Wenn fuer einen der Schluessel 'DatumTrenner', 'DatumBereichTrenner' oder 'DatumReihenfolge' "
+            "ein Wert "
             "spezifiziert wird, muss fuer die anderen Schluessel auch ein Wert spezifiziert werden.");
     }
     if (nullenOptional_ && (!isSet(datumTrenner_) || datumTrenner_.empty())) {
@@ -130,7 +150,8 @@ std::string DatumDarstellungsOptionen::toDarstellungsMuster(const std::string& p
 }
 
 bool DatumDarstellungsOptionen::isDayMonthDotPattern(const std::string& pattern) const {
-    if (!isSet(datumTrenner_) || datumTrenner_ != "." || !isDayMonthPattern(pattern) || reihenfolge_.size() != 3) {
+    if (!isSet(datumTrenner_) || datumTrenner_ != "." || !isDayMonthPattern(pattern) ||
+        reihenfolge_.size() != 3) {
         return false;
     }
     return reihenfolge_[0].equals(DATUMTEIL_TAG) || reihenfolge_[2].equals(DATUMTEIL_MONAT);
@@ -146,7 +167,8 @@ std::string DatumDarstellungsOptionen::reformatDate(DatumText date, const std::s
 }
 
 std::string DatumDarstellungsOptionen::convertDate(const std::string& value, const std::string& fromPattern,
-                                                   const std::string& toPattern, bool teilbekannt, int year) const {
+                                                   const std::string& toPattern, bool teilbekannt,
+                                                   int year) const {
     DatumText source(value, fromPattern);
     std::vector<DatumTeil> replaced;
     if (teilbekannt) {
@@ -157,19 +179,22 @@ std::string DatumDarstellungsOptionen::convertDate(const std::string& value, con
     return result.value;
 }
 
-std::string DatumDarstellungsOptionen::datumToIntern(const std::string& value, const std::string& internPattern,
+std::string DatumDarstellungsOptionen::datumToIntern(const std::string& value,
+                                                     const std::string& internPattern,
                                                      bool teilbekannt) const {
     return convertDate(value, toDarstellungsMuster(internPattern), internPattern, teilbekannt, basisJahr_);
 }
 
-std::string DatumDarstellungsOptionen::datumToDarstellung(const std::string& value, const std::string& internPattern,
+std::string DatumDarstellungsOptionen::datumToDarstellung(const std::string& value,
+                                                          const std::string& internPattern,
                                                           bool teilbekannt) const {
     return convertDate(value, internPattern, toDarstellungsMuster(internPattern), teilbekannt, basisJahr_);
 }
 
 std::string DatumDarstellungsOptionen::datumBereichToIntern(const std::string& value,
                                                             const std::string& internPattern,
-                                                            const std::string& internSeparator, int mode) const {
+                                                            const std::string& internSeparator,
+                                                            int mode) const {
     const std::string separator = getDatumBereichTrenner(internSeparator);
     std::vector<std::string> parts;
     splitAtSeparator(value, separator, parts);
@@ -178,7 +203,8 @@ std::string DatumDarstellungsOptionen::datumBereichToIntern(const std::string& v
     }
     const std::string display = toDarstellungsMuster(internPattern);
     std::vector<int> bases;
-    datumBereichYearBases(display, parts[0], parts[1], mode, basisJahr_, isDayMonthDotPattern(display), bases);
+    datumBereichYearBases(display, parts[0], parts[1], mode, basisJahr_, isDayMonthDotPattern(display),
+                          bases);
     return convertDate(parts[0], display, internPattern, false, bases.at(0)) + internSeparator +
            convertDate(parts[1], display, internPattern, false, bases.at(1));
 }
@@ -194,10 +220,11 @@ std::string DatumDarstellungsOptionen::datumBereichToDarstellung(const std::stri
     }
     const std::string display = toDarstellungsMuster(internPattern);
     std::vector<int> bases;
-    datumBereichYearBases(internPattern, parts[0], parts[1], mode, basisJahr_, isDayMonthDotPattern(internPattern),
-                          bases);
+    datumBereichYearBases(internPattern, parts[0], parts[1], mode, basisJahr_,
+                          isDayMonthDotPattern(internPattern), bases);
     return convertDate(parts[0], internPattern, display, false, bases.at(0)) +
-           getDatumBereichTrenner(internSeparator) + convertDate(parts[1], internPattern, display, false, bases.at(1));
+           getDatumBereichTrenner(internSeparator) +
+           convertDate(parts[1], internPattern, display, false, bases.at(1));
 }
 
 std::string DatumDarstellungsOptionen::getDatumBereichTrenner(const std::string& defaultSeparator) const {
@@ -226,9 +253,11 @@ int DatumDarstellungsOptionen::getInternDatumBereichLaenge(const std::string& pa
     return 2 * getInternDatumLaenge(pattern) + textLength(getDatumBereichTrenner(defaultSeparator));
 }
 
-DarstellungsEinstellungen::DarstellungsEinstellungen(char defaultDezimalTrenner, const DarstellungsInformation& info,
-                                                     int basisJahr)
-    : darstellungsInformation_(info), datumOptionen_(info, basisJahr), defaultDezimalTrenner_(defaultDezimalTrenner),
+DarstellungsEinstellungen::DarstellungsEinstellungen(char defaultDezimalTrenner,
+                                                     const DarstellungsInformation& info, int basisJahr)
+    : darstellungsInformation_(info),
+      datumOptionen_(info, basisJahr),
+      defaultDezimalTrenner_(defaultDezimalTrenner),
       dezimalTrenner_(defaultDezimalTrenner) {
     static const std::string KEY_DEZIMALTRENNER("DezimalTrenner");
     const std::string& separator = info.getWert(KEY_DEZIMALTRENNER, std::string());
@@ -247,23 +276,30 @@ DarstellungsEinstellungen::DarstellungsEinstellungen(char defaultDezimalTrenner,
 }
 
 std::string DarstellungsEinstellungen::toDarstellungsMuster(const std::string& internPattern) const {
-    return darstellungsInformation_.isEmpty() ? internPattern : datumOptionen_.toDarstellungsMuster(internPattern);
+    return darstellungsInformation_.isEmpty() ? internPattern
+                                              : datumOptionen_.toDarstellungsMuster(internPattern);
 }
 
-std::string DarstellungsEinstellungen::datumToIntern(const std::string& value, const std::string& internPattern,
+std::string DarstellungsEinstellungen::datumToIntern(const std::string& value,
+                                                     const std::string& internPattern,
                                                      bool teilbekannt) const {
-    return darstellungsInformation_.isEmpty() ? value
-                                               : datumOptionen_.datumToIntern(value, internPattern, teilbekannt);
+    return darstellungsInformation_.isEmpty()
+               ? value
+               : datumOptionen_.datumToIntern(value, internPattern, teilbekannt);
 }
 
-std::string DarstellungsEinstellungen::datumToDarstellung(const std::string& value, const std::string& internPattern,
+std::string DarstellungsEinstellungen::datumToDarstellung(const std::string& value,
+                                                          const std::string& internPattern,
                                                           bool teilbekannt) const {
-    return darstellungsInformation_.isEmpty() ? value
-                                               : datumOptionen_.datumToDarstellung(value, internPattern, teilbekannt);
+    return darstellungsInformation_.isEmpty()
+               ? value
+               : datumOptionen_.datumToDarstellung(value, internPattern, teilbekannt);
 }
 
-std::string DarstellungsEinstellungen::datumBereichToIntern(const std::string& value, const std::string& internPattern,
-                                                            const std::string& internSeparator, int mode) const {
+std::string DarstellungsEinstellungen::datumBereichToIntern(const std::string& value,
+                                                            const std::string& internPattern,
+                                                            const std::string& internSeparator,
+                                                            int mode) const {
     return darstellungsInformation_.isEmpty()
                ? value
                : datumOptionen_.datumBereichToIntern(value, internPattern, internSeparator, mode);
@@ -306,4 +342,4 @@ int DarstellungsEinstellungen::getInternDatumBereichLaenge(const std::string& pa
 
 std::string numberPatternPart(int index) { return index == 0 ? "\\." : ","; }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

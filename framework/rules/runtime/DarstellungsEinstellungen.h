@@ -29,7 +29,8 @@ public:
     std::string toDarstellungsMuster(const std::string& internPattern) const;
     bool isDayMonthDotPattern(const std::string& pattern) const;
     std::string reformatDate(DatumText date, const std::string& targetPattern, int year) const;
-    std::string datumToIntern(const std::string& value, const std::string& internPattern, bool teilbekannt) const;
+    std::string datumToIntern(const std::string& value, const std::string& internPattern,
+                              bool teilbekannt) const;
     std::string datumToDarstellung(const std::string& value, const std::string& internPattern,
                                    bool teilbekannt) const;
     std::string datumBereichToIntern(const std::string& value, const std::string& internPattern,
@@ -43,8 +44,8 @@ public:
     int getInternDatumBereichLaenge(const std::string& pattern, const std::string& defaultSeparator) const;
 
 private:
-    std::string convertDate(const std::string& value, const std::string& fromPattern, const std::string& toPattern,
-                            bool teilbekannt, int year) const;
+    std::string convertDate(const std::string& value, const std::string& fromPattern,
+                            const std::string& toPattern, bool teilbekannt, int year) const;
 
     std::string datumTrenner_;
     std::string datumBereichTrenner_;
@@ -71,7 +72,8 @@ public:
     const DatumDarstellungsOptionen& getDatumOptionen() const { return datumOptionen_; }
 
     std::string toDarstellungsMuster(const std::string& internPattern) const;
-    std::string datumToIntern(const std::string& value, const std::string& internPattern, bool teilbekannt) const;
+    std::string datumToIntern(const std::string& value, const std::string& internPattern,
+                              bool teilbekannt) const;
     std::string datumToDarstellung(const std::string& value, const std::string& internPattern,
                                    bool teilbekannt) const;
     std::string datumBereichToIntern(const std::string& value, const std::string& internPattern,
@@ -100,4 +102,4 @@ private:
 // The decimal-separator piece of the number patterns: "\." for 0, "," for 1.
 std::string numberPatternPart(int index);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -9,12 +9,14 @@ const std::string& nullText() {
     static const std::string text("null");
     return text;
 }
-} // namespace
+}  // namespace
 
-void DarstellungsInformation::setWert(const std::string& key, const std::string& subKey, const std::string& value) {
+void DarstellungsInformation::setWert(const std::string& key, const std::string& subKey,
+                                      const std::string& value) {
     if (key.empty()) {
-        throw std::runtime_error("Ungueltiger (leerer) Schluessel fuer Darstellungsinformation (Schluessel = '" + key +
-                                 "', Wert = '" + value + "')");
+        throw std::runtime_error(
+            "Ungueltiger (leerer) Schluessel fuer Darstellungsinformation (Schluessel = '" + key +
+            "', Wert = '" + value + "')");
     }
     werte_.erase({key, subKey});
     werte_.emplace(std::make_pair(key, subKey), value);
@@ -25,4 +27,4 @@ const std::string& DarstellungsInformation::getWert(const std::string& key, cons
     return it == werte_.end() ? nullText() : it->second;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

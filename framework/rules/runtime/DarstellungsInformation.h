@@ -25,4 +25,4 @@ private:
     std::map<std::pair<std::string, std::string>, std::string> werte_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -315,7 +315,8 @@ RtInternalIdentifier makeReferenceIdentifier(const FieldReference& reference, co
     if (!templated && !semanticPosition) {
         // Most references: no semantic index at all.
         static const SemanticIndexSpec none;
-        return RtInternalIdentifier(reference.getName(), std::move(indices), lfd, reference.getSemanticText(), none);
+        return RtInternalIdentifier(reference.getName(), std::move(indices), lfd, reference.getSemanticText(),
+                                    none);
     }
     SemanticIndexSpec semanticIndex;
     if (templated) {

@@ -18,4 +18,4 @@ private:
     std::string message_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

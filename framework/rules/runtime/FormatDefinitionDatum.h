@@ -39,10 +39,11 @@ public:
 
     int check(FormalCheckContext& context, const IMetaDataValidierung* meta) const override;
     const boost::any& getParameter(const std::string& name) const override;
-    std::string getZeroText(const IMetaDataValidierung* meta, const DarstellungsInformation& display) const override;
+    std::string getZeroText(const IMetaDataValidierung* meta,
+                            const DarstellungsInformation& display) const override;
     FormatTyp getFormatTyp() const override { return 2; }
-    std::string convert(const std::string& value, const DarstellungsEinstellungen& settings, bool toDarstellung,
-                        IDefdatenSteuernummer* defdaten) const override;
+    std::string convert(const std::string& value, const DarstellungsEinstellungen& settings,
+                        bool toDarstellung, IDefdatenSteuernummer* defdaten) const override;
     // Both texts read as partly known dates of the field's pattern.
     int compareValues(const std::string& a, const std::string& b) const override;
     // The internal date pattern, such as dd.MM.yyyy.
@@ -54,8 +55,9 @@ public:
 
     // Reports why a date text could not be read. mode 2: a date; 0 and 1: start and end of a range, whose
     // messages name the range format.
-    int analyseUngueltigesDatum(const DatumText& text, const std::string& meldung, const FormalCheckContext& context,
-                                const std::string& bereich, int mode) const;
+    int analyseUngueltigesDatum(const DatumText& text, const std::string& meldung,
+                                const FormalCheckContext& context, const std::string& bereich,
+                                int mode) const;
 
 protected:
     std::string datumsmuster_;

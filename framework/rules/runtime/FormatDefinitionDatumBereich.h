@@ -25,8 +25,8 @@ public:
     int check(FormalCheckContext& context, const IMetaDataValidierung* meta) const override;
     const boost::any& getParameter(const std::string& name) const override;
     FormatTyp getFormatTyp() const override { return 3; }
-    std::string convert(const std::string& value, const DarstellungsEinstellungen& settings, bool toDarstellung,
-                        IDefdatenSteuernummer* defdaten) const override;
+    std::string convert(const std::string& value, const DarstellungsEinstellungen& settings,
+                        bool toDarstellung, IDefdatenSteuernummer* defdaten) const override;
     // The start dates decide; the ends are not looked at.
     int compareValues(const std::string& a, const std::string& b) const override;
 

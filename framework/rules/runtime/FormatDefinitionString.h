@@ -66,10 +66,11 @@ public:
 
     int check(FormalCheckContext& context, const IMetaDataValidierung* meta) const override;
     const boost::any& getParameter(const std::string& name) const override;
-    std::string getZeroText(const IMetaDataValidierung* meta, const DarstellungsInformation& display) const override;
+    std::string getZeroText(const IMetaDataValidierung* meta,
+                            const DarstellungsInformation& display) const override;
     FormatTyp getFormatTyp() const override { return 1; }
-    std::string convert(const std::string& value, const DarstellungsEinstellungen& settings, bool toDarstellung,
-                        IDefdatenSteuernummer* defdaten) const override;
+    std::string convert(const std::string& value, const DarstellungsEinstellungen& settings,
+                        bool toDarstellung, IDefdatenSteuernummer* defdaten) const override;
     int compareValues(const std::string& a, const std::string& b) const override;
 
     // The field's own pattern text, or the catalogue text 97.
@@ -123,4 +124,4 @@ private:
     boost::any sValueParameter_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/values/IFormatDefinition.h"
 #include "rules/runtime/VordefinierterFeldtyp.h"
+#include "rules/values/IFormatDefinition.h"
 
 #include <boost/any.hpp>
 #include <cstdint>
@@ -24,10 +24,11 @@ public:
 
     int check(FormalCheckContext& context, const IMetaDataValidierung* meta) const override;
     const boost::any& getParameter(const std::string& name) const override;
-    std::string getZeroText(const IMetaDataValidierung* meta, const DarstellungsInformation& display) const override;
+    std::string getZeroText(const IMetaDataValidierung* meta,
+                            const DarstellungsInformation& display) const override;
     FormatTyp getFormatTyp() const override { return 6; }
-    std::string convert(const std::string& value, const DarstellungsEinstellungen& settings, bool toDarstellung,
-                        IDefdatenSteuernummer* defdaten) const override;
+    std::string convert(const std::string& value, const DarstellungsEinstellungen& settings,
+                        bool toDarstellung, IDefdatenSteuernummer* defdaten) const override;
     int compareValues(const std::string& a, const std::string& b) const override;
 
     // 0 when the type's verifier accepts the value, the conversion's error number when it cannot be
@@ -45,4 +46,4 @@ private:
     VordefinierterFeldtyp feldtyp_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -15,4 +15,4 @@ public:
     virtual void checkRules(MainValidatorController& controller, const ValidationOptions& options) = 0;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -200,8 +200,8 @@ bool IterationCursor::numberStep(std::size_t level, bool fresh) {
     int64_t candidate =
         fresh ? static_cast<int64_t>(space_->lower_[level]) : static_cast<int64_t>(current_[level]) + 1;
     if (!fresh && space_->instanceIndex_ != nullptr) {
-        // Only present values pass the test: jump from one to the next in the ordered index. The deeper levels
-        // reuse the prefix storage, so it is filled again before every lookup.
+        // Only present values pass the test: jump from one to the next in the ordered index. The deeper
+        // levels reuse the prefix storage, so it is filled again before every lookup.
         while (candidate <= upper) {
             int presenceLevel = -1;
             const std::vector<int>& prefix = presencePrefix(level, presenceLevel);

@@ -6,7 +6,8 @@
 
 namespace quarinrules_54_0 {
 
-// The runtime's own text (kept word for word) when a -1 level finds no index in the state it is resolved against.
+// The runtime's own text (kept word for word) when a -1 level finds no index in the state it is resolved
+// against.
 inline constexpr const char* UNRESOLVED_ITERATION_TEXT =
     "given iteration state is insufficient to resolve all iterations in given layer spec";
 

@@ -23,4 +23,4 @@ std::set<JUXString> makeValueSet(const Literals&... literals) {
     return values;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -4,22 +4,23 @@
 
 #include "rules/runtime/IApplikationsBed.h"
 #include "rules/runtime/IErgebnis.h"
-#include "rules/values/IFormatDefinition.h"
 #include "rules/runtime/IMetaDataValidierung.h"
 #include "rules/runtime/RtDataStore.h"
 #include "rules/runtime/ValidationOptions.h"
 #include "rules/runtime/ValidatorException.h"
+#include "rules/values/IFormatDefinition.h"
 
 #include <set>
 
 namespace quarinrules_54_0 {
 
-MainValidatorController::MainValidatorController(IErgebnis& ergebnis, RtDataStore& dataStore, ValidationLogger& logger,
-                                                 const ValidationOptions& options, IMetaDataValidierung& meta,
-                                                 CheckCommand* checkCommand)
+MainValidatorController::MainValidatorController(IErgebnis& ergebnis, RtDataStore& dataStore,
+                                                 ValidationLogger& logger, const ValidationOptions& options,
+                                                 IMetaDataValidierung& meta, CheckCommand* checkCommand)
     : RuntimeController(ergebnis, dataStore, logger, options, meta), checkCommand_(checkCommand) {}
 
-void MainValidatorController::setRuleContext(const std::string& rulePath, const int& severity, bool keepMappedLfd) {
+void MainValidatorController::setRuleContext(const std::string& rulePath, const int& severity,
+                                             bool keepMappedLfd) {
     ruleName_ = rulePath;
     keepMappedLfd_ = keepMappedLfd;
     severity_ = severity;
@@ -36,8 +37,9 @@ void MainValidatorController::reportFinding(const std::string& anchorFieldName, 
     addResult(ruleId, text, external);
 }
 
-void MainValidatorController::reportEvaluationError(const std::string& anchorFieldName, const IterationState& state,
-                                                    const std::string& ruleId, const std::exception& error) {
+void MainValidatorController::reportEvaluationError(const std::string& anchorFieldName,
+                                                    const IterationState& state, const std::string& ruleId,
+                                                    const std::exception& error) {
     reportFinding(anchorFieldName, state, ruleId,
                   std::string("Es trat ein Fehler beim Auswerten der Datenprüfung auf: ") + error.what());
 }
@@ -63,12 +65,13 @@ void MainValidatorController::addResult(const std::string& ruleId, const std::st
     logger_->ruleFires(ruleName_, external, dataStore_->getDaten());
 }
 
-ValidationResultType MainValidatorController::evaluateApplikationsbedingung(const std::string& conditionName,
-                                                                            const RtInternalIdentifier& anchor) {
+ValidationResultType MainValidatorController::evaluateApplikationsbedingung(
+    const std::string& conditionName, const RtInternalIdentifier& anchor) {
     RtExternalIdentifier external = dataStore_->toExternal(anchor);
     IApplikationsBed* condition = dataStore_->findApplikationsbedingung(conditionName);
     if (condition == nullptr) {
-        throwValidatorException("Applikationsbedingung '" + conditionName + "' für Regel '" + ruleName_ + "' fehlt");
+        throwValidatorException("Applikationsbedingung '" + conditionName + "' für Regel '" + ruleName_ +
+                                "' fehlt");
     }
     std::set<RtExternalIdentifier> faultyIdentifiers;
     dataStore_->copyFaultyIdentifiers(faultyIdentifiers);
@@ -79,11 +82,12 @@ ValidationResultType MainValidatorController::evaluateApplikationsbedingung(cons
     std::set<const IIdentifier*> found;
     std::string failure;
     try {
-        bool holds = condition->evaluate(dataStore_->getDaten(), external, found, faulty, logger_->getInner());
+        bool holds =
+            condition->evaluate(dataStore_->getDaten(), external, found, faulty, logger_->getInner());
         return holds ? True : False;
     } catch (const std::exception& e) {
-        failure = "Applikationsbedingung '" + conditionName + "' in Regel '" + ruleName_ + "' wirft Exception: '" +
-                  e.what() + "'.";
+        failure = "Applikationsbedingung '" + conditionName + "' in Regel '" + ruleName_ +
+                  "' wirft Exception: '" + e.what() + "'.";
     } catch (...) {
         failure = "Applikationsbedingung '" + conditionName + "' in Regel '" + ruleName_ +
                   "' wirft unbekannte Exception";
@@ -106,7 +110,8 @@ std::string MainValidatorController::valueTextOf(const RtInternalIdentifier& ide
     return format->getZeroText(meta_, options_->darstellungsInformation);
 }
 
-std::string MainValidatorController::keyValueAt(const std::string& keyFieldName, const IterationState& state) const {
+std::string MainValidatorController::keyValueAt(const std::string& keyFieldName,
+                                                const IterationState& state) const {
     if (!state.semanticKey().empty()) {
         return state.semanticKey();
     }
@@ -132,4 +137,4 @@ void MainValidatorController::ruleNotEvaluated(const std::string& reason) {
     logger_->ruleNotEvaluated(ruleName_, reason);
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

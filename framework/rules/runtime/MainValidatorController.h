@@ -19,12 +19,13 @@ using RuleSeverity = int;
 class MainValidatorController : public RuntimeController {
 public:
     MainValidatorController(IErgebnis& ergebnis, RtDataStore& dataStore, ValidationLogger& logger,
-                            const ValidationOptions& options, IMetaDataValidierung& meta, CheckCommand* checkCommand);
+                            const ValidationOptions& options, IMetaDataValidierung& meta,
+                            CheckCommand* checkCommand);
     ~MainValidatorController() override = default;
 
     void setRuleContext(const std::string& rulePath, const int& severity, bool keepMappedLfd);
-    void reportFinding(const std::string& anchorFieldName, const IterationState& state, const std::string& ruleId,
-                       const std::string& message);
+    void reportFinding(const std::string& anchorFieldName, const IterationState& state,
+                       const std::string& ruleId, const std::string& message);
     void reportEvaluationError(const std::string& anchorFieldName, const IterationState& state,
                                const std::string& ruleId, const std::exception& error);
     void addResult(const std::string& ruleId, const std::string& text, RtExternalIdentifier& external);
@@ -60,10 +61,12 @@ private:
 };
 
 // One placeholder token (the text between two dollar signs) at the state.
-std::string resolvePlaceholder(MainValidatorController& controller, std::string token, const IterationState& state);
+std::string resolvePlaceholder(MainValidatorController& controller, std::string token,
+                               const IterationState& state);
 // "#<level>+<offset>" or "#<level>-<offset>": the innermost index moved by the offset, "0" below zero.
-std::string resolveOffsetPlaceholder(MainValidatorController& controller, const std::string& token, int lastIndex);
+std::string resolveOffsetPlaceholder(MainValidatorController& controller, const std::string& token,
+                                     int lastIndex);
 // The field reference inside a token.
 std::string parsePlaceholderReference(const std::string& token);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

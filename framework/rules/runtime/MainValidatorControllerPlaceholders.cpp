@@ -25,7 +25,8 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 }
 
 bool endsWith(const std::string& text, const std::string& suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 // A decimal 32-bit integer with an optional sign, covering the whole text.
@@ -82,9 +83,10 @@ std::string guarded(Step&& step) {
     }
 }
 
-} // namespace
+}  // namespace
 
-std::string MainValidatorController::expandPlaceholders(const IterationState& state, const std::string& message) {
+std::string MainValidatorController::expandPlaceholders(const IterationState& state,
+                                                        const std::string& message) {
     std::string result;
     std::size_t start = 0;
     bool placeholder = false;
@@ -108,12 +110,14 @@ std::string MainValidatorController::expandPlaceholders(const IterationState& st
     return result;
 }
 
-std::string resolvePlaceholder(MainValidatorController& controller, std::string token, const IterationState& state) {
+std::string resolvePlaceholder(MainValidatorController& controller, std::string token,
+                               const IterationState& state) {
     if (token.empty()) {
         return "$";
     }
     std::size_t first = token.find_first_not_of(' ');
-    token = first == std::string::npos ? std::string() : token.substr(first, token.find_last_not_of(' ') - first + 1);
+    token = first == std::string::npos ? std::string()
+                                       : token.substr(first, token.find_last_not_of(' ') - first + 1);
     if (token == "#LfdNr.AnlageNBez") {
         std::optional<int> occurrence = indexAt(state, 1);
         if (!occurrence || *occurrence < 0 || *occurrence >= static_cast<int>(LFD_LABELS.size())) {
@@ -211,7 +215,8 @@ std::string MainValidatorController::resolveNumberPlaceholder(const std::string&
     });
 }
 
-std::string MainValidatorController::resolveIndexPlaceholder(const std::string& token, const IterationState& state,
+std::string MainValidatorController::resolveIndexPlaceholder(const std::string& token,
+                                                             const IterationState& state,
                                                              const std::string& keyFieldName) const {
     return guarded([&]() {
         std::string key = keyValueAt(keyFieldName, state);
@@ -234,7 +239,8 @@ std::string MainValidatorController::resolveIndexPlaceholder(const std::string& 
         if (arrow == std::string::npos) {
             return std::string();
         }
-        return lookupEnumerationColumn(*meta_, keyFieldName, key, token.substr(arrow + REFERENCE_ARROW.size()));
+        return lookupEnumerationColumn(*meta_, keyFieldName, key,
+                                       token.substr(arrow + REFERENCE_ARROW.size()));
     });
 }
 
@@ -249,4 +255,4 @@ std::string parsePlaceholderReference(const std::string& token) {
     return token;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -6,8 +6,8 @@
 #include <typeinfo>
 
 #include "rules/runtime/FormatDefinitionString.h"
-#include "rules/values/FormatDefinitionZahl.h"
 #include "rules/runtime/RuntimeConstants.h"
+#include "rules/values/FormatDefinitionZahl.h"
 
 namespace quarinrules_54_0 {
 

@@ -10,7 +10,9 @@ class QuarinRulesException : public std::runtime_error {
 public:
     QuarinRulesException(std::string anwendung, std::string appVersion, std::string datenart,
                          const std::string& message)
-        : std::runtime_error(message), anwendung_(std::move(anwendung)), appVersion_(std::move(appVersion)),
+        : std::runtime_error(message),
+          anwendung_(std::move(anwendung)),
+          appVersion_(std::move(appVersion)),
           datenart_(std::move(datenart)) {}
     QuarinRulesException(const QuarinRulesException&) = default;
     ~QuarinRulesException() override = default;
@@ -26,4 +28,4 @@ private:
     std::string datenart_;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

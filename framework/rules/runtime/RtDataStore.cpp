@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "rules/runtime/FieldPath.h"
-#include "rules/values/IFormatDefinition.h"
 #include "rules/runtime/IMetaDataValidierung.h"
 #include "rules/runtime/IMetaFeld.h"
 #include "rules/runtime/IndexVector.h"
 #include "rules/runtime/IterationState.h"
 #include "rules/runtime/MetaLookups.h"
 #include "rules/runtime/RuntimeConstants.h"
+#include "rules/values/IFormatDefinition.h"
 
 namespace quarinrules_54_0 {
 
@@ -60,12 +60,13 @@ const CheckedValueTable::Entry* CheckedValueTable::find(const RtInternalIdentifi
     return found == npos ? nullptr : &at(found);
 }
 
-std::size_t CheckedValueTable::findPlain(std::string_view name, const std::vector<int>& indices, std::size_t count,
-                                         int lfd) const {
+std::size_t CheckedValueTable::findPlain(std::string_view name, const std::vector<int>& indices,
+                                         std::size_t count, int lfd) const {
     const uint64_t hash = hashOf(name, indices, count, lfd);
     return probe(hash, [&](const Entry& entry) {
         const RtInternalIdentifier& id = entry.identifier;
-        return entry.hash == hash && id.getLfd() == lfd && id.getIndices().size() == count && id.getName() == name &&
+        return entry.hash == hash && id.getLfd() == lfd && id.getIndices().size() == count &&
+               id.getName() == name &&
                std::equal(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(count),
                           id.getIndices().begin()) &&
                id.getSemanticIndex().isNone();
@@ -87,7 +88,8 @@ void CheckedValueTable::grow() {
 }
 
 std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(RtInternalIdentifier&& identifier,
-                                                           std::string&& enteredText, std::string&& internalValue) {
+                                                           std::string&& enteredText,
+                                                           std::string&& internalValue) {
     const uint64_t hash = hashOf(identifier);
     const std::size_t found =
         probe(hash, [&](const Entry& entry) { return entry.hash == hash && entry.identifier == identifier; });
@@ -116,7 +118,8 @@ std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(RtInternalIdentifier&
     return {size_++, true};
 }
 
-std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> CheckedValueTable::takeAll() {
+std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>>
+CheckedValueTable::takeAll() {
     std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> taken;
     taken.reserve(size_);
     for (auto& chunk : chunks_) {
@@ -154,8 +157,8 @@ void RtDataStore::setValue(const RtInternalIdentifier& identifier, const std::st
     keyTable_.onValue(identifier, internalValue);
     NameFacts& facts = factsOf(identifier.getName());
     recordIndices(identifier, facts);
-    auto [position, inserted] =
-        values_.tryEmplace(RtInternalIdentifier(identifier), std::string(enteredText), std::string(internalValue));
+    auto [position, inserted] = values_.tryEmplace(RtInternalIdentifier(identifier), std::string(enteredText),
+                                                   std::string(internalValue));
     if (inserted) {
         recordRepetition(position, facts);
     }
@@ -220,8 +223,10 @@ void RtDataStore::recordPendingKeys() {
     pendingKeys_.shrink_to_fit();
 }
 
-std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> RtDataStore::takeCheckedValues() {
-    std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> taken = values_.takeAll();
+std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>>
+RtDataStore::takeCheckedValues() {
+    std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> taken =
+        values_.takeAll();
     pendingKeys_.clear();
     keyTable_.clearCaches();
     maxRepetition_ = 0;
@@ -384,7 +389,8 @@ std::string RtDataStore::keyTextOf(const SemanticIndexSpec& semanticIndex) const
 }
 
 const CheckedValueTable::Entry* RtDataStore::findEntry(const RtInternalIdentifier& identifier) const {
-    return identifier.getSemanticIndex().isNone() ? values_.find(identifier) : values_.find(resolve(identifier));
+    return identifier.getSemanticIndex().isNone() ? values_.find(identifier)
+                                                  : values_.find(resolve(identifier));
 }
 
 bool RtDataStore::hasValue(const RtInternalIdentifier& identifier) const {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <set>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,7 +43,8 @@ public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
     // Name, the first count indices and lfd; the semantic index does not take part.
-    static uint64_t hashOf(std::string_view name, const std::vector<int>& indices, std::size_t count, int lfd);
+    static uint64_t hashOf(std::string_view name, const std::vector<int>& indices, std::size_t count,
+                           int lfd);
     static uint64_t hashOf(const RtInternalIdentifier& identifier) {
         return hashOf(identifier.getName(), identifier.getIndices(), identifier.getIndices().size(),
                       identifier.getLfd());
@@ -55,14 +56,16 @@ public:
     const Entry& at(std::size_t i) const { return chunks_[i >> SHIFT][i & MASK]; }
     const Entry* find(const RtInternalIdentifier& identifier) const;
     // The entry of the instance (name, first count indices, lfd) without semantic index; npos when absent.
-    std::size_t findPlain(std::string_view name, const std::vector<int>& indices, std::size_t count, int lfd) const;
+    std::size_t findPlain(std::string_view name, const std::vector<int>& indices, std::size_t count,
+                          int lfd) const;
     // The entry's position and whether it is new; an existing entry keeps its texts.
     std::pair<std::size_t, bool> tryEmplace(RtInternalIdentifier&& identifier, std::string&& enteredText,
                                             std::string&& internalValue);
     const std::string& internalValue(const Entry& entry) const {
         return entry.internal == Entry::SAME ? entry.enteredText : internals_[entry.internal];
     }
-    // Every entry as identifier and (entered text, internal value), in the order of storing; leaves the table empty.
+    // Every entry as identifier and (entered text, internal value), in the order of storing; leaves the table
+    // empty.
     std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> takeAll();
 
 private:
@@ -104,8 +107,8 @@ public:
     IApplikationsBed* findApplikationsbedingung(const std::string& name) const;
     void setValue(const RtInternalIdentifier& identifier, const std::string& enteredText,
                   const std::string& internalValue);
-    // The formal check's way in: stores the value unless the instance has one already and answers the position
-    // of the new entry (npos when it had one; see checkedIdentifier). Keys of index fields wait for
+    // The formal check's way in: stores the value unless the instance has one already and answers the
+    // position of the new entry (npos when it had one; see checkedIdentifier). Keys of index fields wait for
     // recordPendingKeys.
     std::size_t addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
                                 std::string&& internalValue);
@@ -124,7 +127,8 @@ public:
         return values_.at(position).identifier;
     }
     // Whether the instance (name, the first count indices, lfd) has a value.
-    bool hasPlainValue(std::string_view name, const std::vector<int>& indices, std::size_t count, int lfd) const {
+    bool hasPlainValue(std::string_view name, const std::vector<int>& indices, std::size_t count,
+                       int lfd) const {
         return values_.findPlain(name, indices, count, lfd) != CheckedValueTable::npos;
     }
     // The keys of the index field values from addCheckedValue, in identifier order (later keys win).

@@ -122,7 +122,8 @@ private:
         SemanticIndexSpec semanticIndex;
         std::string semanticText;
     };
-    static std::unique_ptr<Semantics> makeSemantics(std::string semanticText, const SemanticIndexSpec& semanticIndex);
+    static std::unique_ptr<Semantics> makeSemantics(std::string semanticText,
+                                                    const SemanticIndexSpec& semanticIndex);
 
     int lfd_;
     std::vector<int> indices_;

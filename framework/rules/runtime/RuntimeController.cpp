@@ -1,6 +1,5 @@
 #include "rules/runtime/RuntimeController.h"
 
-#include "rules/values/DatePattern.h"
 #include "rules/runtime/FormatDefinitionDatum.h"
 #include "rules/runtime/IMetaDataValidierung.h"
 #include "rules/runtime/IMetaEntity.h"
@@ -9,6 +8,7 @@
 #include "rules/runtime/RtDataStore.h"
 #include "rules/runtime/Utf8CodePoints.h"
 #include "rules/runtime/ValidationOptions.h"
+#include "rules/values/DatePattern.h"
 
 #include <boost/any.hpp>
 #include <set>
@@ -20,7 +20,7 @@ namespace {
 
 JUXRationalNumber plainNumber(int value) { return JUXRationalNumber(value, false, false, false, false); }
 
-} // namespace
+}  // namespace
 
 RuntimeController::RuntimeController(IErgebnis& ergebnis, RtDataStore& dataStore, ValidationLogger& logger,
                                      const ValidationOptions& options, IMetaDataValidierung& meta)
@@ -124,11 +124,13 @@ bool RuntimeController::clampToOccurrences(BoundReference& reference) const {
 
 // Existence predicates
 
-ValidationResultType RuntimeController::isFilled(const IterationState& state, const FieldReferences& refs) const {
+ValidationResultType RuntimeController::isFilled(const IterationState& state,
+                                                 const FieldReferences& refs) const {
     bool filterMet = false;
     for (const FieldReference& ref : refs) {
         filterMet = filterMet || isFiltered(ref);
-        if (walk(state, ref, Cut::None, [&](const RtInternalIdentifier& id) { return emptinessOf(id, false) != 0; })) {
+        if (walk(state, ref, Cut::None,
+                 [&](const RtInternalIdentifier& id) { return emptinessOf(id, false) != 0; })) {
             return False;
         }
     }
@@ -136,7 +138,8 @@ ValidationResultType RuntimeController::isFilled(const IterationState& state, co
 }
 
 // Over a range only the occurrences present in the data are visited: an absent one is empty.
-ValidationResultType RuntimeController::isEmpty(const IterationState& state, const FieldReferences& refs) const {
+ValidationResultType RuntimeController::isEmpty(const IterationState& state,
+                                                const FieldReferences& refs) const {
     for (const FieldReference& ref : refs) {
         if (walk(state, ref, Cut::ToDataPresentOnly,
                  [&](const RtInternalIdentifier& id) { return emptinessOf(id, true) != 1; })) {
@@ -146,7 +149,8 @@ ValidationResultType RuntimeController::isEmpty(const IterationState& state, con
     return Unknown;
 }
 
-ValidationResultType RuntimeController::isAnyFilled(const IterationState& state, const FieldReferences& refs) const {
+ValidationResultType RuntimeController::isAnyFilled(const IterationState& state,
+                                                    const FieldReferences& refs) const {
     for (const FieldReference& ref : refs) {
         if (walk(
                 state, ref, Cut::ToDataPresentOnly,
@@ -157,9 +161,11 @@ ValidationResultType RuntimeController::isAnyFilled(const IterationState& state,
     return False;
 }
 
-ValidationResultType RuntimeController::isAnyEmpty(const IterationState& state, const FieldReferences& refs) const {
+ValidationResultType RuntimeController::isAnyEmpty(const IterationState& state,
+                                                   const FieldReferences& refs) const {
     for (const FieldReference& ref : refs) {
-        if (walk(state, ref, Cut::None, [&](const RtInternalIdentifier& id) { return emptinessOf(id, true) == 1; })) {
+        if (walk(state, ref, Cut::None,
+                 [&](const RtInternalIdentifier& id) { return emptinessOf(id, true) == 1; })) {
             return Unknown;
         }
     }
@@ -174,7 +180,8 @@ ValidationResultType RuntimeController::isPartiallyFilled(const IterationState& 
     return Unknown;
 }
 
-JUXRationalNumber RuntimeController::countFilled(const IterationState& state, const FieldReferences& refs) const {
+JUXRationalNumber RuntimeController::countFilled(const IterationState& state,
+                                                 const FieldReferences& refs) const {
     int count = 0;
     int64_t total = 0;
     bool filterMet = false;
@@ -309,7 +316,8 @@ ValidationResultType RuntimeController::isValueEmpty(const JUXValue& value) cons
 
 // Containers
 
-ValidationResultType RuntimeController::containerExists(const std::string& group, int occurrence, int lfd) const {
+ValidationResultType RuntimeController::containerExists(const std::string& group, int occurrence,
+                                                        int lfd) const {
     return containerExistsAt(group, occurrence, lfd, IterationState(), FieldReference());
 }
 
@@ -342,8 +350,8 @@ ValidationResultType RuntimeController::containerExistsAt(const std::string& gro
     return found->second.count(resolved) != 0 ? True : False;
 }
 
-int RuntimeController::resolveOccurrence(const std::string& group, int occurrence, const IterationState& state,
-                                         const FieldReference& ref) const {
+int RuntimeController::resolveOccurrence(const std::string& group, int occurrence,
+                                         const IterationState& state, const FieldReference& ref) const {
     if (occurrence == INDEX_KEYS) {
         if (state.isEmpty()) {
             return occurrence;
@@ -365,7 +373,8 @@ ValidationResultType RuntimeController::isContainerMissing(const std::string& gr
     if (containerExistsAt(group, occurrence, lfd, state, ref) != False) {
         return False;
     }
-    RtInternalIdentifier id("/" + group, std::vector<int>{resolveOccurrence(group, occurrence, state, ref)}, lfd);
+    RtInternalIdentifier id("/" + group, std::vector<int>{resolveOccurrence(group, occurrence, state, ref)},
+                            lfd);
     return isApplicable(id, true) ? Unknown : False;
 }
 
@@ -407,7 +416,8 @@ ValidationResultType RuntimeController::usbNumbersHaveGaps(const std::string& gr
 
 bool RuntimeController::usbIndexFieldsValid() {
     if (dataStore_->getUsbTable().hasConflict()) {
-        ruleNotEvaluated("Regel wird nicht ausgewertet, da nicht alle USB Index Felder korrekt angegeben sind.");
+        ruleNotEvaluated(
+            "Regel wird nicht ausgewertet, da nicht alle USB Index Felder korrekt angegeben sind.");
         return false;
     }
     return true;
@@ -461,7 +471,8 @@ JUXDate RuntimeController::parseDateValue(const JUXString& value, const FormatDe
         return NO_DATE;
     }
     if (value.isIndeterminate() || value.isInvalid()) {
-        return JUXDate(TimePoint(boost::posix_time::not_a_date_time), value.isIndeterminate(), value.isInvalid());
+        return JUXDate(TimePoint(boost::posix_time::not_a_date_time), value.isIndeterminate(),
+                       value.isInvalid());
     }
     DatumText text(value.getText(), format->getDatumsmuster());
     if (text.isYearUnknown()) {
@@ -473,10 +484,6 @@ JUXDate RuntimeController::parseDateValue(const JUXString& value, const FormatDe
     return JUXDate(parseDateOrNotADate(text, meta_->getBasisJahr()), false, false);
 }
 
-
-
-
-
 std::string RuntimeController::valueTextAt(const RtInternalIdentifier& id) const {
     return isApplicable(id, false) ? dataStore_->getValueText(id) : std::string();
 }
@@ -486,12 +493,14 @@ JUXString RuntimeController::substring(const RtInternalIdentifier& id, int from,
     std::string text;
     const std::size_t length = utf8Length(v.getText());
     if (!v.getText().empty() && from >= 0 && to >= from && length >= static_cast<std::size_t>(to)) {
-        text = utf8Substring(v.getText(), static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+        text =
+            utf8Substring(v.getText(), static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
     }
     return JUXString(std::move(text), v.isIndeterminate(), v.isInvalid());
 }
 
-JUXRationalNumber RuntimeController::substringAsNumber(const RtInternalIdentifier& id, int from, int to) const {
+JUXRationalNumber RuntimeController::substringAsNumber(const RtInternalIdentifier& id, int from,
+                                                       int to) const {
     JUXString s = substring(id, from, to);
     const std::string& text = s.getText();
     bool digits = text.find_first_not_of("0123456789") == std::string::npos;
@@ -502,13 +511,15 @@ JUXRationalNumber RuntimeController::substringAsNumber(const RtInternalIdentifie
     return JUXRationalNumber(std::move(value), s.isInvalid(), s.isIndeterminate(), false, false);
 }
 
-JUXRationalNumber RuntimeController::textLength(const IterationState& state, const FieldReference& ref) const {
+JUXRationalNumber RuntimeController::textLength(const IterationState& state,
+                                                const FieldReference& ref) const {
     JUXString s = getString(state, ref);
-    return JUXRationalNumber(static_cast<int>(utf8Length(s.getText())), s.isInvalid(), s.isIndeterminate(), false,
-                             false);
+    return JUXRationalNumber(static_cast<int>(utf8Length(s.getText())), s.isInvalid(), s.isIndeterminate(),
+                             false, false);
 }
 
-JUXRationalNumber RuntimeController::occurrenceNumber(const IterationState& state, const FieldReference& ref) const {
+JUXRationalNumber RuntimeController::occurrenceNumber(const IterationState& state,
+                                                      const FieldReference& ref) const {
     RtInternalIdentifier resolved = dataStore_->resolve(resolveIdentifier(state, ref));
     if (resolved.getIndices().empty()) {
         return INVALID_NUMBER;
@@ -526,7 +537,9 @@ JUXRationalNumber RuntimeController::firstOccurrenceNumber(const IterationState&
     return plainNumber(id.getIndices().front());
 }
 
-bool RuntimeController::isNumberField(const std::string& fieldName) const { return isZahlFeld(fieldName, *meta_); }
+bool RuntimeController::isNumberField(const std::string& fieldName) const {
+    return isZahlFeld(fieldName, *meta_);
+}
 
 // Run services
 
@@ -562,4 +575,4 @@ JUXDateRange datesAndFormatsToDateRange(const std::vector<DatumText>& dates, int
     return JUXDateRange(start, end, false, false);
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

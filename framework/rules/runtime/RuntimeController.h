@@ -1,17 +1,17 @@
 #pragma once
 
 #include "rules/runtime/BoundReference.h"
-#include "rules/values/DatumText.h"
 #include "rules/runtime/FieldReference.h"
 #include "rules/runtime/IterationSpace.h"
 #include "rules/runtime/IterationState.h"
+#include "rules/runtime/LiteralSets.h"
+#include "rules/runtime/RtInternalIdentifier.h"
+#include "rules/runtime/ValidationLogger.h"
+#include "rules/values/DatumText.h"
 #include "rules/values/JUXDate.h"
 #include "rules/values/JUXDateRange.h"
 #include "rules/values/JUXRationalNumber.h"
 #include "rules/values/JUXString.h"
-#include "rules/runtime/LiteralSets.h"
-#include "rules/runtime/RtInternalIdentifier.h"
-#include "rules/runtime/ValidationLogger.h"
 #include "rules/values/ValueComparison.h"
 
 #include <boost/date_time/posix_time/ptime.hpp>
@@ -73,16 +73,19 @@ public:
         return isEmpty(state, refs);
     }
     ValidationResultType isAnyFilled(const IterationState& state, const FieldReferences& refs) const;
-    ValidationResultType isAnyContainerFilled(const IterationState& state, const FieldReferences& refs) const {
+    ValidationResultType isAnyContainerFilled(const IterationState& state,
+                                              const FieldReferences& refs) const {
         return isAnyFilled(state, refs);
     }
     ValidationResultType isAnyEmpty(const IterationState& state, const FieldReferences& refs) const;
     ValidationResultType isPartiallyFilled(const IterationState& state, const FieldReferences& refs) const;
     ValidationResultType isFilledMoreThanOnce(const IterationState& state, const FieldReferences& refs) const;
-    ValidationResultType isNotFilledExactlyOnce(const IterationState& state, const FieldReferences& refs) const;
+    ValidationResultType isNotFilledExactlyOnce(const IterationState& state,
+                                                const FieldReferences& refs) const;
     ValidationResultType filledOccurrencesContiguous(const IterationState& state,
                                                      const FieldReferences& refs) const;
-    ValidationResultType zeilenNichtAufsteigend(const IterationState& state, const FieldReferences& refs) const;
+    ValidationResultType zeilenNichtAufsteigend(const IterationState& state,
+                                                const FieldReferences& refs) const;
     JUXRationalNumber countFilled(const IterationState& state, const FieldReferences& refs) const;
     JUXRationalNumber countFilledContainers(const IterationState& state, const FieldReferences& refs) const {
         return countFilled(state, refs);
@@ -121,7 +124,8 @@ public:
     JUXDate parseDateValue(const JUXString& value, const FormatDefinitionDatum* format) const;
     JUXDateRange getDateRange(const IterationState& state, const FieldReference& ref) const;
     JUXDateRange getDateRangeAt(const RtInternalIdentifier& id) const;
-    JUXDateRange parseDateRangeValue(const JUXString& value, const FormatDefinitionDatumBereich* format) const;
+    JUXDateRange parseDateRangeValue(const JUXString& value,
+                                     const FormatDefinitionDatumBereich* format) const;
     JUXDate dateRangeStartAt(const RtInternalIdentifier& id) const;
     JUXDate dateRangeEndAt(const RtInternalIdentifier& id) const;
     std::string valueTextAt(const RtInternalIdentifier& id) const;
@@ -141,7 +145,8 @@ public:
     const std::vector<std::vector<int>>& combinationsOf(const IterationSpace& space) const;
     ValidationLogger* getValidationLogger() const { return logger_; }
     ValidationLogger::Token startTiming() const;
-    void logTiming(const std::string& ruleFunctionName, int occurrence, const ValidationLogger::Token& start) const;
+    void logTiming(const std::string& ruleFunctionName, int occurrence,
+                   const ValidationLogger::Token& start) const;
 
     // Literal sets.
     template <typename... Literals>
@@ -169,9 +174,12 @@ public:
     ValidationResultType compareDates(const Vergleichsoperator& op, const JUXDate& a, const JUXDate& b) const;
     ValidationResultType compareDateRanges(const Vergleichsoperator& op, const JUXDateRange& a,
                                            const JUXDateRange& b) const;
-    ValidationResultType compareStrings(const Vergleichsoperator& op, const JUXString& a, const JUXString& b) const;
-    ValidationResultType compareString(const Vergleichsoperator& op, const JUXString& a, const std::string& b) const;
-    ValidationResultType compareString(const Vergleichsoperator& op, const std::string& a, const JUXString& b) const;
+    ValidationResultType compareStrings(const Vergleichsoperator& op, const JUXString& a,
+                                        const JUXString& b) const;
+    ValidationResultType compareString(const Vergleichsoperator& op, const JUXString& a,
+                                       const std::string& b) const;
+    ValidationResultType compareString(const Vergleichsoperator& op, const std::string& a,
+                                       const JUXString& b) const;
     ValidationResultType compareStringValues(const Vergleichsoperator& op, const std::string& a,
                                              const std::string& b) const;
     ValidationResultType matchesPattern(const Vergleichsoperator& op, const JUXString& value,
@@ -184,8 +192,9 @@ public:
                                           const std::set<JUXString>& list) const;
     ValidationResultType isNumberInValueList(const IterationState& state, const FieldReference& ref,
                                              const std::set<JUXRationalNumber, NumberOrder>& numbers) const;
-    ValidationResultType isNumberNotInValueList(const IterationState& state, const FieldReference& ref,
-                                                const std::set<JUXRationalNumber, NumberOrder>& numbers) const;
+    ValidationResultType isNumberNotInValueList(
+        const IterationState& state, const FieldReference& ref,
+        const std::set<JUXRationalNumber, NumberOrder>& numbers) const;
 
     // Values of references against sets or other references.
     using NumberSet = std::set<JUXRationalNumber, NumberOrder>;
@@ -199,7 +208,8 @@ public:
     bool isValueNotInSets(const RtInternalIdentifier& id, const NumberSet& numbers, const TextSet& texts,
                           bool asNumbers) const;
     ValidationResultType allValuesInSets(const IterationState& state, const FieldReferences& refs,
-                                         const NumberSet& numbers, const TextSet& texts, bool asNumbers) const;
+                                         const NumberSet& numbers, const TextSet& texts,
+                                         bool asNumbers) const;
     ValidationResultType allValuesInSets(const IterationState& state, const FieldReferences& refs,
                                          const NumberSet& numbers, const TextSet& texts, bool incomplete,
                                          bool asNumbers) const;
@@ -220,7 +230,8 @@ public:
     ValidationResultType anyValueAmong(const IterationState& state, const FieldReferences& refs,
                                        const FieldReferences& otherRefs) const;
     ValidationResultType anyValueNotInSets(const IterationState& state, const FieldReferences& refs,
-                                           const NumberSet& numbers, const TextSet& texts, bool asNumbers) const;
+                                           const NumberSet& numbers, const TextSet& texts,
+                                           bool asNumbers) const;
     ValidationResultType anyValueNotInSets(const IterationState& state, const FieldReferences& refs,
                                            const NumberSet& numbers, const TextSet& texts, bool incomplete,
                                            bool asNumbers) const;
@@ -262,9 +273,13 @@ public:
                                                  const std::string& typeName) const;
 
     // Numbers.
-    JUXRationalNumber roundDown(const JUXRationalNumber& n, int decimals) const { return n.roundDown(decimals); }
+    JUXRationalNumber roundDown(const JUXRationalNumber& n, int decimals) const {
+        return n.roundDown(decimals);
+    }
     JUXRationalNumber roundUp(const JUXRationalNumber& n, int decimals) const { return n.roundUp(decimals); }
-    JUXRationalNumber roundHalf(const JUXRationalNumber& n, int decimals) const { return n.roundHalf(decimals); }
+    JUXRationalNumber roundHalf(const JUXRationalNumber& n, int decimals) const {
+        return n.roundHalf(decimals);
+    }
     JUXRationalNumber roundDownAt(const RtInternalIdentifier& id, int decimals) const;
     JUXRationalNumber roundUpAt(const RtInternalIdentifier& id, int decimals) const;
     JUXRationalNumber roundHalfAt(const RtInternalIdentifier& id, int decimals) const;
@@ -305,11 +320,13 @@ public:
 
     // The combination loop: folds every instance the references denote at the state.
     template <typename C>
-    static typename C::ResultType combineValues(const IterationState& state, const FieldReferences& references,
-                                                C combiner, RuntimeController& controller, bool restrictToPresent);
+    static typename C::ResultType combineValues(const IterationState& state,
+                                                const FieldReferences& references, C combiner,
+                                                RuntimeController& controller, bool restrictToPresent);
     template <typename C>
     static JUXRationalNumber combineNumbers(const IterationState& state, const FieldReferences& references,
-                                            C combiner, RuntimeController& controller, bool restrictToPresent) {
+                                            C combiner, RuntimeController& controller,
+                                            bool restrictToPresent) {
         return combineValues(state, references, std::move(combiner), controller, restrictToPresent);
     }
 
@@ -329,7 +346,8 @@ public:
     JUXDate constructDate(const JUXRationalNumber& day, const JUXRationalNumber& month,
                           const JUXRationalNumber& year) const;
     JUXDate constructDateFromCentury(const JUXRationalNumber& day, const JUXRationalNumber& month,
-                                     const JUXRationalNumber& century, const JUXRationalNumber& yearOfCentury) const;
+                                     const JUXRationalNumber& century,
+                                     const JUXRationalNumber& yearOfCentury) const;
     JUXDate constructTime(const JUXRationalNumber& hour, const JUXRationalNumber& minute,
                           const JUXRationalNumber& second) const;
     JUXDate combineDateFlags(const TimePoint& t, const std::vector<JUXRationalNumber>& operands) const;
@@ -350,7 +368,8 @@ public:
     JUXDate parseDateAt(const RtInternalIdentifier& id, bool earliest, const std::string& pattern) const;
     JUXDateRange constructDateRange(const IterationState& state, const FieldReference& startRef,
                                     const FieldReference& endRef) const;
-    ValidationResultType hasOverlappingDateRanges(const IterationState& state, const FieldReferences& refs) const;
+    ValidationResultType hasOverlappingDateRanges(const IterationState& state,
+                                                  const FieldReferences& refs) const;
     ValidationResultType overlapsAnyDateRange(const IterationState& state, const FieldReference& ref,
                                               const FieldReferences& refs) const;
 
@@ -359,13 +378,15 @@ public:
 
 protected:
     // An iterated reference that carries a filter.
-    static bool isFiltered(const FieldReference& ref) { return ref.isIterated() && ref.getFilter() != nullptr; }
+    static bool isFiltered(const FieldReference& ref) {
+        return ref.isIterated() && ref.getFilter() != nullptr;
+    }
     // How a walk treats the ranges of an iterated reference.
     enum class Cut { None, ToData, ToDataPresentOnly };
     // Visits the instances a reference denotes at the state until visit answers true; true when it did. With
-    // valuesOnly the visit answers true only for an instance holding a value: an unfiltered iterated reference
-    // under a top-level group without occurrences, or to a field without any stored value, holds none and is not
-    // walked.
+    // valuesOnly the visit answers true only for an instance holding a value: an unfiltered iterated
+    // reference under a top-level group without occurrences, or to a field without any stored value, holds
+    // none and is not walked.
     template <typename Visit>
     bool walk(const IterationState& state, const FieldReference& ref, Cut cut, Visit&& visit,
               bool valuesOnly = false) const;
@@ -393,7 +414,8 @@ protected:
     // read it and does not change while they run.
     mutable std::unordered_map<std::string, bool> noValueByName_;
     // Walked spaces by their bounds and presence level.
-    mutable std::unordered_map<std::vector<int>, std::vector<std::vector<int>>, IndexVectorHash> combinations_;
+    mutable std::unordered_map<std::vector<int>, std::vector<std::vector<int>>, IndexVectorHash>
+        combinations_;
 };
 
 // The date range of two parsed date texts; std::invalid_argument when a date cannot be read.
@@ -426,6 +448,6 @@ bool RuntimeController::walk(const IterationState& state, const FieldReference& 
     return false;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0
 
 #include "rules/runtime/Combiner.h"

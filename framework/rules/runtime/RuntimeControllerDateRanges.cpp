@@ -2,13 +2,13 @@
 
 #include "rules/runtime/Combiner.h"
 #include "rules/runtime/DarstellungsEinstellungen.h"
-#include "rules/values/DatePattern.h"
 #include "rules/runtime/DatumBereich.h"
 #include "rules/runtime/FormatDefinitionDatumBereich.h"
 #include "rules/runtime/IMetaDataValidierung.h"
 #include "rules/runtime/RtDataStore.h"
 #include "rules/runtime/RuntimeController.h"
 #include "rules/runtime/ValidationOptions.h"
+#include "rules/values/DatePattern.h"
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
@@ -19,12 +19,13 @@ JUXDateRange RuntimeController::getDateRange(const IterationState& state, const 
 }
 
 JUXDateRange RuntimeController::getDateRangeAt(const RtInternalIdentifier& id) const {
-    const auto* format = dynamic_cast<const FormatDefinitionDatumBereich*>(meta_->getFormatDefinition(id.getName()));
+    const auto* format =
+        dynamic_cast<const FormatDefinitionDatumBereich*>(meta_->getFormatDefinition(id.getName()));
     return parseDateRangeValue(getStringAt(id), format);
 }
 
 JUXDateRange RuntimeController::parseDateRangeValue(const JUXString& value,
-                                                   const FormatDefinitionDatumBereich* format) const {
+                                                    const FormatDefinitionDatumBereich* format) const {
     if (format == nullptr) {
         return NO_DATE_RANGE;
     }
@@ -33,18 +34,21 @@ JUXDateRange RuntimeController::parseDateRangeValue(const JUXString& value,
         return JUXDateRange(none, none, value.isIndeterminate(), value.isInvalid());
     }
     const int baseYear = meta_->getBasisJahr();
-    DarstellungsEinstellungen settings(meta_->getDezimalTrenner(), options_->darstellungsInformation, baseYear);
+    DarstellungsEinstellungen settings(meta_->getDezimalTrenner(), options_->darstellungsInformation,
+                                       baseYear);
     const std::string& pattern = format->getDatumsmuster();
     std::vector<DatumText> dates;
-    splitDatumBereich(value.getText(), format->getBereichTrenner(), pattern, settings.isDayMonthDotPattern(pattern),
-                      baseYear, format->getJahreswechselModus(), dates);
+    splitDatumBereich(value.getText(), format->getBereichTrenner(), pattern,
+                      settings.isDayMonthDotPattern(pattern), baseYear, format->getJahreswechselModus(),
+                      dates);
     return datesAndFormatsToDateRange(dates, baseYear);
 }
 
 JUXDate RuntimeController::dateRangeStartAt(const RtInternalIdentifier& id) const {
     JUXDateRange range = getDateRangeAt(id);
     if (range.isInvalid() || range.isIndeterminate()) {
-        return JUXDate(TimePoint(boost::posix_time::not_a_date_time), range.isIndeterminate(), range.isInvalid());
+        return JUXDate(TimePoint(boost::posix_time::not_a_date_time), range.isIndeterminate(),
+                       range.isInvalid());
     }
     return JUXDate(range.getStart(), false, false);
 }
@@ -52,7 +56,8 @@ JUXDate RuntimeController::dateRangeStartAt(const RtInternalIdentifier& id) cons
 JUXDate RuntimeController::dateRangeEndAt(const RtInternalIdentifier& id) const {
     JUXDateRange range = getDateRangeAt(id);
     if (range.isInvalid() || range.isIndeterminate()) {
-        return JUXDate(TimePoint(boost::posix_time::not_a_date_time), range.isIndeterminate(), range.isInvalid());
+        return JUXDate(TimePoint(boost::posix_time::not_a_date_time), range.isIndeterminate(),
+                       range.isInvalid());
     }
     return JUXDate(range.getEnd(), false, false);
 }
@@ -74,7 +79,8 @@ ValidationResultType RuntimeController::hasOverlappingDateRanges(const Iteration
             if (emptinessOf(id, false) != 0) {
                 continue;
             }
-            DatumBereich range(dateRangeStartAt(id).getTimePoint(), dateRangeEndAt(id).getTimePoint(), *logger_);
+            DatumBereich range(dateRangeStartAt(id).getTimePoint(), dateRangeEndAt(id).getTimePoint(),
+                               *logger_);
             for (const auto& earlier : seen) {
                 if (range.overlaps(earlier.first)) {
                     return filtered || earlier.second ? Unknown : True;
@@ -86,13 +92,15 @@ ValidationResultType RuntimeController::hasOverlappingDateRanges(const Iteration
     return False;
 }
 
-ValidationResultType RuntimeController::overlapsAnyDateRange(const IterationState& state, const FieldReference& ref,
+ValidationResultType RuntimeController::overlapsAnyDateRange(const IterationState& state,
+                                                             const FieldReference& ref,
                                                              const FieldReferences& refs) const {
     RtInternalIdentifier first = BoundReference(ref, state).firstInstance();
     if (emptinessOf(first, false) != 0) {
         return False;
     }
-    DatumBereich range(dateRangeStartAt(first).getTimePoint(), dateRangeEndAt(first).getTimePoint(), *logger_);
+    DatumBereich range(dateRangeStartAt(first).getTimePoint(), dateRangeEndAt(first).getTimePoint(),
+                       *logger_);
     for (const FieldReference& other : refs) {
         BoundReference bound(other, state);
         limitToData(bound);
@@ -103,7 +111,8 @@ ValidationResultType RuntimeController::overlapsAnyDateRange(const IterationStat
             if (emptinessOf(id, false) != 0) {
                 continue;
             }
-            DatumBereich candidate(dateRangeStartAt(id).getTimePoint(), dateRangeEndAt(id).getTimePoint(), *logger_);
+            DatumBereich candidate(dateRangeStartAt(id).getTimePoint(), dateRangeEndAt(id).getTimePoint(),
+                                   *logger_);
             if (range.overlaps(candidate)) {
                 return other.getFilter() != nullptr ? Unknown : True;
             }
@@ -112,4 +121,4 @@ ValidationResultType RuntimeController::overlapsAnyDateRange(const IterationStat
     return False;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -1,11 +1,11 @@
 // Number and date functions of the rule API, and the entry points of the aggregates.
 
 #include "rules/runtime/Combiner.h"
-#include "rules/values/DatePattern.h"
 #include "rules/runtime/FormatDefinitionDatum.h"
 #include "rules/runtime/IMetaDataValidierung.h"
 #include "rules/runtime/RtDataStore.h"
 #include "rules/runtime/RuntimeController.h"
+#include "rules/values/DatePattern.h"
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
@@ -22,7 +22,7 @@ JUXRationalNumber countResult(int count, bool mayBeGreater, bool mayBeLess) {
     return JUXRationalNumber(count, false, mayBeGreater, mayBeLess, false);
 }
 
-} // namespace
+}  // namespace
 
 // Numbers
 
@@ -42,7 +42,9 @@ JUXRationalNumber RuntimeController::absOf(const IterationState& state, const Fi
     return getNumber(state, ref).abs();
 }
 
-JUXRationalNumber RuntimeController::absAt(const RtInternalIdentifier& id) const { return getNumberAt(id).abs(); }
+JUXRationalNumber RuntimeController::absAt(const RtInternalIdentifier& id) const {
+    return getNumberAt(id).abs();
+}
 
 JUXRationalNumber RuntimeController::countEqualText(const IterationState& state, const std::string& text,
                                                     const FieldReferences& refs) const {
@@ -54,9 +56,10 @@ JUXRationalNumber RuntimeController::countEqualNumber(const IterationState& stat
     return countEqualValues(std::string(), n, state, refs, true);
 }
 
-JUXRationalNumber RuntimeController::countEqualValues(const std::string& text, const JUXRationalNumber& number,
-                                                      const IterationState& state, const FieldReferences& refs,
-                                                      bool asNumbers) const {
+JUXRationalNumber RuntimeController::countEqualValues(const std::string& text,
+                                                      const JUXRationalNumber& number,
+                                                      const IterationState& state,
+                                                      const FieldReferences& refs, bool asNumbers) const {
     int count = 0;
     bool incomplete = false;
     bool filterFlag = false;
@@ -112,7 +115,8 @@ JUXRationalNumber RuntimeController::maxFilledOccurrence(const IterationState& s
     return countResult(largestFilled, largestFilled < largestVisited, false);
 }
 
-JUXRationalNumber RuntimeController::sumOfProducts(const IterationState& state, const FieldReferences& refs) const {
+JUXRationalNumber RuntimeController::sumOfProducts(const IterationState& state,
+                                                   const FieldReferences& refs) const {
     if (refs.empty()) {
         throw std::out_of_range("invalid vector subscript");
     }
@@ -220,7 +224,8 @@ JUXDate RuntimeController::firstDate(const IterationState& state, const FieldRef
     return combineValues(state, refs, FirstValueCombinerDate(), *this, false);
 }
 
-JUXRationalNumber RuntimeController::countDifferentDates(const IterationState& state, const FieldReferences& refs) {
+JUXRationalNumber RuntimeController::countDifferentDates(const IterationState& state,
+                                                         const FieldReferences& refs) {
     return combineValues(state, refs, NumberOfDifferentValuesCombiner<JUXDate>(), *this, true);
 }
 
@@ -233,13 +238,14 @@ JUXRationalNumber RuntimeController::countDifferentStrings(const IterationState&
     return combineValues(state, refs, NumberOfDifferentValuesCombiner<JUXString>(), *this, true);
 }
 
-
-JUXRationalNumber RuntimeController::maxOfValues(const std::set<JUXRationalNumber, NumberOrder>& values) const {
+JUXRationalNumber RuntimeController::maxOfValues(
+    const std::set<JUXRationalNumber, NumberOrder>& values) const {
     NumberCombiner::MaxWertCombiner combiner;
     return combiner.fold(values);
 }
 
-JUXRationalNumber RuntimeController::minOfValues(const std::set<JUXRationalNumber, NumberOrder>& values) const {
+JUXRationalNumber RuntimeController::minOfValues(
+    const std::set<JUXRationalNumber, NumberOrder>& values) const {
     NumberCombiner::MinWertCombiner combiner;
     return combiner.fold(values);
 }
@@ -304,11 +310,13 @@ JUXDate RuntimeController::constructDate(const JUXRationalNumber& day, const JUX
     return combineDateFlags(t, {day, month, year});
 }
 
-JUXDate RuntimeController::constructDateFromCentury(const JUXRationalNumber& day, const JUXRationalNumber& month,
+JUXDate RuntimeController::constructDateFromCentury(const JUXRationalNumber& day,
+                                                    const JUXRationalNumber& month,
                                                     const JUXRationalNumber& century,
                                                     const JUXRationalNumber& yearOfCentury) const {
     TimePoint t = NOT_A_TIME;
-    if (day.getInt() != 0 && month.getInt() != 0 && century.getInt() != 0 && !yearOfCentury.isIndeterminate()) {
+    if (day.getInt() != 0 && month.getInt() != 0 && century.getInt() != 0 &&
+        !yearOfCentury.isIndeterminate()) {
         int64_t year = static_cast<int64_t>(century.getInt()) * 100 + yearOfCentury.getInt();
         if (year > 0 && year <= 9999) {
             t = makeDate(static_cast<unsigned>(day.getInt()), static_cast<unsigned>(month.getInt()),
@@ -331,7 +339,8 @@ JUXDate RuntimeController::constructTime(const JUXRationalNumber& hour, const JU
     return combineDateFlags(t, {hour, minute, second});
 }
 
-JUXDate RuntimeController::combineDateFlags(const TimePoint& t, const std::vector<JUXRationalNumber>& operands) const {
+JUXDate RuntimeController::combineDateFlags(const TimePoint& t,
+                                            const std::vector<JUXRationalNumber>& operands) const {
     bool indeterminate = false;
     for (const JUXRationalNumber& operand : operands) {
         if (operand.isInvalid()) {
@@ -350,10 +359,18 @@ JUXDate RuntimeController::combineDateAndTime(const JUXDate& date, const JUXDate
     return JUXDate(t, date.isIndeterminate() || time.isIndeterminate(), false);
 }
 
-JUXDate RuntimeController::addYears(const JUXDate& d, const JUXRationalNumber& n) const { return JUXDate::plus(d, n, 1); }
-JUXDate RuntimeController::addMonths(const JUXDate& d, const JUXRationalNumber& n) const { return JUXDate::plus(d, n, 2); }
-JUXDate RuntimeController::addDays(const JUXDate& d, const JUXRationalNumber& n) const { return JUXDate::plus(d, n, 5); }
-JUXDate RuntimeController::addHours(const JUXDate& d, const JUXRationalNumber& n) const { return JUXDate::plus(d, n, 11); }
+JUXDate RuntimeController::addYears(const JUXDate& d, const JUXRationalNumber& n) const {
+    return JUXDate::plus(d, n, 1);
+}
+JUXDate RuntimeController::addMonths(const JUXDate& d, const JUXRationalNumber& n) const {
+    return JUXDate::plus(d, n, 2);
+}
+JUXDate RuntimeController::addDays(const JUXDate& d, const JUXRationalNumber& n) const {
+    return JUXDate::plus(d, n, 5);
+}
+JUXDate RuntimeController::addHours(const JUXDate& d, const JUXRationalNumber& n) const {
+    return JUXDate::plus(d, n, 11);
+}
 JUXDate RuntimeController::addMinutes(const JUXDate& d, const JUXRationalNumber& n) const {
     return JUXDate::plus(d, n, 12);
 }
@@ -405,7 +422,8 @@ JUXDate RuntimeController::parseDateAt(const RtInternalIdentifier& id, bool earl
     return JUXDate(text.toTimePoint(), false, false);
 }
 
-JUXDateRange RuntimeController::constructDateRange(const IterationState& state, const FieldReference& startRef,
+JUXDateRange RuntimeController::constructDateRange(const IterationState& state,
+                                                   const FieldReference& startRef,
                                                    const FieldReference& endRef) const {
     JUXString a = getString(state, startRef);
     JUXString b = getString(state, endRef);
@@ -415,11 +433,13 @@ JUXDateRange RuntimeController::constructDateRange(const IterationState& state, 
     if (a.isIndeterminate() || b.isIndeterminate()) {
         return INDETERMINATE_DATE_RANGE;
     }
-    const auto* startFormat = dynamic_cast<const FormatDefinitionDatum*>(meta_->getFormatDefinition(startRef.getName()));
+    const auto* startFormat =
+        dynamic_cast<const FormatDefinitionDatum*>(meta_->getFormatDefinition(startRef.getName()));
     if (startFormat == nullptr) {
         throw std::invalid_argument("RuntimeController::constructDateRange(): formatDefStart");
     }
-    const auto* endFormat = dynamic_cast<const FormatDefinitionDatum*>(meta_->getFormatDefinition(endRef.getName()));
+    const auto* endFormat =
+        dynamic_cast<const FormatDefinitionDatum*>(meta_->getFormatDefinition(endRef.getName()));
     if (endFormat == nullptr) {
         throw std::invalid_argument("RuntimeController::constructDateRange(): formatDefEnd");
     }
@@ -428,6 +448,4 @@ JUXDateRange RuntimeController::constructDateRange(const IterationState& state, 
     return datesAndFormatsToDateRange(dates, meta_->getBasisJahr());
 }
 
-
-
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

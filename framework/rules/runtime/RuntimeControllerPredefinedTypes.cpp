@@ -7,7 +7,8 @@
 
 namespace quarinrules_54_0 {
 
-ValidationResultType RuntimeController::isValidPredefinedType(const IterationState& state, const FieldReference& ref,
+ValidationResultType RuntimeController::isValidPredefinedType(const IterationState& state,
+                                                              const FieldReference& ref,
                                                               const std::string& typeName) const {
     RtInternalIdentifier id = resolveIdentifier(state, ref);
     if (emptinessOf(id, false) != 0) {
@@ -28,4 +29,4 @@ ValidationResultType RuntimeController::isInvalidPredefinedType(const IterationS
     return format.pruefeWert(dataStore_->getValue(id), options_->defdaten) != 0 ? True : False;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -2,11 +2,11 @@
 
 #include "rules/runtime/FormatDefinitionString.h"
 #include "rules/runtime/IMetaDataValidierung.h"
-#include "rules/values/RationalNumber.h"
-#include "rules/values/RegexCache.h"
 #include "rules/runtime/RepetitionNotUniqueErrorCache.h"
 #include "rules/runtime/RtDataStore.h"
 #include "rules/runtime/RuntimeController.h"
+#include "rules/values/RationalNumber.h"
+#include "rules/values/RegexCache.h"
 #include "rules/values/ValueRegex.h"
 
 #include <map>
@@ -23,13 +23,16 @@ const FieldReference& firstReference(const FieldReferences& refs) {
     return refs.front();
 }
 
-bool isUsableText(const JUXString& s) { return !s.isIndeterminate() && !s.isInvalid() && !s.getText().empty(); }
+bool isUsableText(const JUXString& s) {
+    return !s.isIndeterminate() && !s.isInvalid() && !s.getText().empty();
+}
 
-} // namespace
+}  // namespace
 
 // Comparisons
 
-ValidationResultType RuntimeController::compareNumbers(const Vergleichsoperator& op, const JUXRationalNumber& a,
+ValidationResultType RuntimeController::compareNumbers(const Vergleichsoperator& op,
+                                                       const JUXRationalNumber& a,
                                                        const JUXRationalNumber& b) const {
     return quarinrules_54_0::compareNumbers(op, a, b);
 }
@@ -50,7 +53,8 @@ ValidationResultType RuntimeController::compareDateRanges(const Vergleichsoperat
     return a.isIndeterminate() || b.isIndeterminate() ? Unknown : True;
 }
 
-ValidationResultType RuntimeController::compareStringValues(const Vergleichsoperator& op, const std::string& a,
+ValidationResultType RuntimeController::compareStringValues(const Vergleichsoperator& op,
+                                                            const std::string& a,
                                                             const std::string& b) const {
     return quarinrules_54_0::compareStrings(op, a, b) ? True : False;
 }
@@ -101,7 +105,8 @@ ValidationResultType RuntimeController::isInValueList(const IterationState& stat
     return list.count(v) != 0 ? True : False;
 }
 
-ValidationResultType RuntimeController::isNotInValueList(const IterationState& state, const FieldReference& ref,
+ValidationResultType RuntimeController::isNotInValueList(const IterationState& state,
+                                                         const FieldReference& ref,
                                                          const std::set<JUXString>& list) const {
     JUXString v = getString(state, ref);
     if (v.getText().empty() || list.count(v) != 0) {
@@ -118,7 +123,8 @@ ValidationResultType RuntimeController::isNotInValueList(const IterationState& s
     return True;
 }
 
-ValidationResultType RuntimeController::isNumberInValueList(const IterationState& state, const FieldReference& ref,
+ValidationResultType RuntimeController::isNumberInValueList(const IterationState& state,
+                                                            const FieldReference& ref,
                                                             const NumberSet& numbers) const {
     std::string text = valueTextAt(resolveIdentifier(state, ref));
     if (text.empty()) {
@@ -158,8 +164,8 @@ ValidationResultType RuntimeController::isNumberNotInValueList(const IterationSt
 
 // Values of references against sets
 
-bool RuntimeController::collectValues(const IterationState& state, const FieldReferences& refs, TextSet& texts,
-                                      bool& incomplete) const {
+bool RuntimeController::collectValues(const IterationState& state, const FieldReferences& refs,
+                                      TextSet& texts, bool& incomplete) const {
     incomplete = false;
     for (const FieldReference& ref : refs) {
         if (ref.getFilter() != nullptr) {
@@ -215,8 +221,8 @@ RuntimeController::NumberSet RuntimeController::toNumberSet(const TextSet& texts
     return numbers;
 }
 
-bool RuntimeController::isValueInSets(const RtInternalIdentifier& id, const NumberSet& numbers, const TextSet& texts,
-                                      bool asNumbers) const {
+bool RuntimeController::isValueInSets(const RtInternalIdentifier& id, const NumberSet& numbers,
+                                      const TextSet& texts, bool asNumbers) const {
     if (emptinessOf(id, false) != 0) {
         return false;
     }
@@ -231,9 +237,9 @@ bool RuntimeController::isValueNotInSets(const RtInternalIdentifier& id, const N
     return asNumbers ? numbers.count(getNumberAt(id)) == 0 : texts.count(valueTextAt(id)) == 0;
 }
 
-ValidationResultType RuntimeController::allValuesInSets(const IterationState& state, const FieldReferences& refs,
-                                                        const NumberSet& numbers, const TextSet& texts,
-                                                        bool asNumbers) const {
+ValidationResultType RuntimeController::allValuesInSets(const IterationState& state,
+                                                        const FieldReferences& refs, const NumberSet& numbers,
+                                                        const TextSet& texts, bool asNumbers) const {
     bool flag = false;
     for (const FieldReference& ref : refs) {
         BoundReference bound(ref, state);
@@ -257,29 +263,33 @@ ValidationResultType RuntimeController::allValuesInSets(const IterationState& st
     return flag ? Unknown : True;
 }
 
-ValidationResultType RuntimeController::allValuesInSets(const IterationState& state, const FieldReferences& refs,
-                                                        const NumberSet& numbers, const TextSet& texts,
-                                                        bool incomplete, bool asNumbers) const {
+ValidationResultType RuntimeController::allValuesInSets(const IterationState& state,
+                                                        const FieldReferences& refs, const NumberSet& numbers,
+                                                        const TextSet& texts, bool incomplete,
+                                                        bool asNumbers) const {
     ValidationResultType result = allValuesInSets(state, refs, numbers, texts, asNumbers);
     return incomplete && result != False ? Unknown : result;
 }
 
-ValidationResultType RuntimeController::allValuesInSets(const IterationState& state, const FieldReferences& refs,
-                                                        const NumberSet& numbers, const TextSet& texts,
-                                                        bool incomplete, bool skip, bool asNumbers) const {
+ValidationResultType RuntimeController::allValuesInSets(const IterationState& state,
+                                                        const FieldReferences& refs, const NumberSet& numbers,
+                                                        const TextSet& texts, bool incomplete, bool skip,
+                                                        bool asNumbers) const {
     if (skip) {
         return False;
     }
     return allValuesInSets(state, refs, numbers, texts, incomplete, asNumbers);
 }
 
-ValidationResultType RuntimeController::allValuesInSets(const IterationState& state, const FieldReferences& refs,
+ValidationResultType RuntimeController::allValuesInSets(const IterationState& state,
+                                                        const FieldReferences& refs,
                                                         const TextSet& texts) const {
     bool asNumbers = isNumberField(firstReference(refs).getName());
     return allValuesInSets(state, refs, toNumberSet(texts, asNumbers), texts, asNumbers);
 }
 
-ValidationResultType RuntimeController::allValuesAmong(const IterationState& state, const FieldReferences& refs,
+ValidationResultType RuntimeController::allValuesAmong(const IterationState& state,
+                                                       const FieldReferences& refs,
                                                        const FieldReferences& otherRefs) const {
     TextSet texts;
     bool incomplete = false;
@@ -290,9 +300,9 @@ ValidationResultType RuntimeController::allValuesAmong(const IterationState& sta
     return allValuesInSets(state, refs, toNumberSet(texts, asNumbers), texts, incomplete, asNumbers);
 }
 
-ValidationResultType RuntimeController::anyValueInSets(const IterationState& state, const FieldReferences& refs,
-                                                       const NumberSet& numbers, const TextSet& texts,
-                                                       bool asNumbers) const {
+ValidationResultType RuntimeController::anyValueInSets(const IterationState& state,
+                                                       const FieldReferences& refs, const NumberSet& numbers,
+                                                       const TextSet& texts, bool asNumbers) const {
     if (texts.empty()) {
         return False;
     }
@@ -303,28 +313,32 @@ ValidationResultType RuntimeController::anyValueInSets(const IterationState& sta
             }
             continue;
         }
-        if (walk(state, ref, Cut::ToDataPresentOnly,
-                 [&](const RtInternalIdentifier& id) { return isValueInSets(id, numbers, texts, asNumbers); })) {
+        if (walk(state, ref, Cut::ToDataPresentOnly, [&](const RtInternalIdentifier& id) {
+                return isValueInSets(id, numbers, texts, asNumbers);
+            })) {
             return ref.getFilter() != nullptr ? Unknown : True;
         }
     }
     return False;
 }
 
-ValidationResultType RuntimeController::anyValueInSets(const IterationState& state, const FieldReferences& refs,
-                                                       const NumberSet& numbers, const TextSet& texts,
-                                                       bool incomplete, bool asNumbers) const {
+ValidationResultType RuntimeController::anyValueInSets(const IterationState& state,
+                                                       const FieldReferences& refs, const NumberSet& numbers,
+                                                       const TextSet& texts, bool incomplete,
+                                                       bool asNumbers) const {
     ValidationResultType result = anyValueInSets(state, refs, numbers, texts, asNumbers);
     return incomplete && result != False ? Unknown : result;
 }
 
-ValidationResultType RuntimeController::anyValueInSets(const IterationState& state, const FieldReferences& refs,
+ValidationResultType RuntimeController::anyValueInSets(const IterationState& state,
+                                                       const FieldReferences& refs,
                                                        const TextSet& texts) const {
     bool asNumbers = isNumberField(firstReference(refs).getName());
     return anyValueInSets(state, refs, toNumberSet(texts, asNumbers), texts, asNumbers);
 }
 
-ValidationResultType RuntimeController::anyValueAmong(const IterationState& state, const FieldReferences& refs,
+ValidationResultType RuntimeController::anyValueAmong(const IterationState& state,
+                                                      const FieldReferences& refs,
                                                       const FieldReferences& otherRefs) const {
     TextSet texts;
     bool incomplete = collectFilledValues(state, otherRefs, texts);
@@ -332,7 +346,8 @@ ValidationResultType RuntimeController::anyValueAmong(const IterationState& stat
     return anyValueInSets(state, refs, toNumberSet(texts, asNumbers), texts, incomplete, asNumbers);
 }
 
-ValidationResultType RuntimeController::anyValueNotInSets(const IterationState& state, const FieldReferences& refs,
+ValidationResultType RuntimeController::anyValueNotInSets(const IterationState& state,
+                                                          const FieldReferences& refs,
                                                           const NumberSet& numbers, const TextSet& texts,
                                                           bool asNumbers) const {
     for (const FieldReference& ref : refs) {
@@ -342,22 +357,25 @@ ValidationResultType RuntimeController::anyValueNotInSets(const IterationState& 
             }
             continue;
         }
-        if (walk(state, ref, Cut::ToData,
-                 [&](const RtInternalIdentifier& id) { return isValueNotInSets(id, numbers, texts, asNumbers); })) {
+        if (walk(state, ref, Cut::ToData, [&](const RtInternalIdentifier& id) {
+                return isValueNotInSets(id, numbers, texts, asNumbers);
+            })) {
             return ref.getFilter() != nullptr ? Unknown : True;
         }
     }
     return False;
 }
 
-ValidationResultType RuntimeController::anyValueNotInSets(const IterationState& state, const FieldReferences& refs,
+ValidationResultType RuntimeController::anyValueNotInSets(const IterationState& state,
+                                                          const FieldReferences& refs,
                                                           const NumberSet& numbers, const TextSet& texts,
                                                           bool incomplete, bool asNumbers) const {
     ValidationResultType result = anyValueNotInSets(state, refs, numbers, texts, asNumbers);
     return incomplete && result != False ? Unknown : result;
 }
 
-ValidationResultType RuntimeController::anyValueNotInSets(const IterationState& state, const FieldReferences& refs,
+ValidationResultType RuntimeController::anyValueNotInSets(const IterationState& state,
+                                                          const FieldReferences& refs,
                                                           const NumberSet& numbers, const TextSet& texts,
                                                           bool incomplete, bool skip, bool asNumbers) const {
     if (skip) {
@@ -366,13 +384,15 @@ ValidationResultType RuntimeController::anyValueNotInSets(const IterationState& 
     return anyValueNotInSets(state, refs, numbers, texts, incomplete, asNumbers);
 }
 
-ValidationResultType RuntimeController::anyValueNotInSets(const IterationState& state, const FieldReferences& refs,
+ValidationResultType RuntimeController::anyValueNotInSets(const IterationState& state,
+                                                          const FieldReferences& refs,
                                                           const TextSet& texts) const {
     bool asNumbers = isNumberField(firstReference(refs).getName());
     return anyValueNotInSets(state, refs, toNumberSet(texts, asNumbers), texts, asNumbers);
 }
 
-ValidationResultType RuntimeController::anyValueNotAmong(const IterationState& state, const FieldReferences& refs,
+ValidationResultType RuntimeController::anyValueNotAmong(const IterationState& state,
+                                                         const FieldReferences& refs,
                                                          const FieldReferences& otherRefs) const {
     if (allUnfilled(state, refs)) {
         return False;
@@ -388,7 +408,8 @@ ValidationResultType RuntimeController::anyValueNotAmong(const IterationState& s
 
 bool RuntimeController::allUnfilled(const IterationState& state, const FieldReferences& refs) const {
     for (const FieldReference& ref : refs) {
-        if (walk(state, ref, Cut::ToData, [&](const RtInternalIdentifier& id) { return emptinessOf(id, false) == 0; })) {
+        if (walk(state, ref, Cut::ToData,
+                 [&](const RtInternalIdentifier& id) { return emptinessOf(id, false) == 0; })) {
             return false;
         }
     }
@@ -414,7 +435,8 @@ ValidationResultType RuntimeController::tableTest(const IterationState& state, c
     }
     bool found = false;
     // A field without a table-backed format lists nothing.
-    if (const auto* format = dynamic_cast<const FormatDefinitionString*>(meta_->getFormatDefinition(first.getName()))) {
+    if (const auto* format =
+            dynamic_cast<const FormatDefinitionString*>(meta_->getFormatDefinition(first.getName()))) {
         found = format->getEnumerationCategoryValues(keyTexts).count(v.getText()) != 0;
     }
     return found == listed ? True : False;
@@ -438,7 +460,8 @@ ValidationResultType RuntimeController::isInTable3(const IterationState& state, 
     return isInTable(state, fields, keys);
 }
 
-ValidationResultType RuntimeController::isNotInTable3(const IterationState& state, const FieldReferences& fields,
+ValidationResultType RuntimeController::isNotInTable3(const IterationState& state,
+                                                      const FieldReferences& fields,
                                                       const FieldReference& key1, const FieldReference& key2,
                                                       const FieldReference& key3) const {
     std::vector<JUXString> keys{getStringValueOf(key1, state), getStringValueOf(key2, state),
@@ -447,7 +470,8 @@ ValidationResultType RuntimeController::isNotInTable3(const IterationState& stat
 }
 
 ValidationResultType RuntimeController::isInTable2(const IterationState& state, const FieldReferences& refs,
-                                                   const std::string& key1, const FieldReference& key2) const {
+                                                   const std::string& key1,
+                                                   const FieldReference& key2) const {
     std::vector<JUXString> keys{makeJUXString(std::string(key1)), getStringValueOf(key2, state)};
     return isNotInTable(state, refs, keys);
 }
@@ -486,8 +510,8 @@ ValidationResultType RuntimeController::hasRepeatedValues(const IterationState& 
     return False;
 }
 
-IterationSpace RuntimeController::repetitionSpace(const std::vector<int>& indices, const std::vector<int>& levels,
-                                                  int presenceLevel) const {
+IterationSpace RuntimeController::repetitionSpace(const std::vector<int>& indices,
+                                                  const std::vector<int>& levels, int presenceLevel) const {
     std::vector<int> lower = indices;
     std::vector<int> upper = indices;
     for (int level : levels) {
@@ -503,7 +527,8 @@ IterationSpace RuntimeController::repetitionSpace(const std::vector<int>& indice
     return IterationSpace(std::move(lower), std::move(upper), dataStore_->getInstanceIndex(), presenceLevel);
 }
 
-RepetitionKey RuntimeController::repetitionKeyAt(const IterationState& state, const FieldReferences& refs) const {
+RepetitionKey RuntimeController::repetitionKeyAt(const IterationState& state,
+                                                 const FieldReferences& refs) const {
     std::vector<signed char> numberFields(refs.size(), -1);
     return repetitionKeyAt(state, refs, numberFields);
 }
@@ -542,8 +567,10 @@ RepetitionKey RuntimeController::repetitionKeyAt(const IterationState& state, co
     return found ? key : RepetitionKey();
 }
 
-ValidationResultType RuntimeController::compareRepetitionKeys(const RepetitionKey& a, const RepetitionKey& b) const {
-    if (a.isEmpty() || b.isEmpty() || a.texts.size() != b.texts.size() || a.numbers.size() != b.numbers.size()) {
+ValidationResultType RuntimeController::compareRepetitionKeys(const RepetitionKey& a,
+                                                              const RepetitionKey& b) const {
+    if (a.isEmpty() || b.isEmpty() || a.texts.size() != b.texts.size() ||
+        a.numbers.size() != b.numbers.size()) {
         return False;
     }
     std::size_t absent = 0;
@@ -640,4 +667,4 @@ ValidationResultType RuntimeController::isRepetitionNotUnique(const IterationSta
     return cache.isMarked(state.indices()) ? True : False;
 }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

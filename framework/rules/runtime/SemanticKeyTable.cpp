@@ -1,12 +1,12 @@
 #include "rules/runtime/SemanticKeyTable.h"
 
 #include "rules/runtime/FieldPath.h"
-#include "rules/values/IFormatDefinition.h"
 #include "rules/runtime/IMetaDataValidierung.h"
 #include "rules/runtime/IMetaFeld.h"
 #include "rules/runtime/MetaLookups.h"
 #include "rules/runtime/MetaPath.h"
 #include "rules/runtime/RuntimeConstants.h"
+#include "rules/values/IFormatDefinition.h"
 
 namespace quarinrules_54_0 {
 

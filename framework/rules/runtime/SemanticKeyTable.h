@@ -65,7 +65,8 @@ private:
     OccurrencePlans occurrencePlans_;
     OccurrencePlans::value_type* lastPlan_ = nullptr;
     // Records the key of an index field instance (at least two indices) in its group's keys.
-    void recordKeyAt(std::map<std::vector<int>, KeyMap>& group, const std::vector<int>& indices, std::string key);
+    void recordKeyAt(std::map<std::vector<int>, KeyMap>& group, const std::vector<int>& indices,
+                     std::string key);
 
     std::vector<int> scratch_;
     // The index field recorded last and the keys of its group (entries of keys_ are never removed).

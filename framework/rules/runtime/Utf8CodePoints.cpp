@@ -110,4 +110,4 @@ void appendUtf8(std::ostream& out, int32_t codePoint) {
 
 std::string intToString(int value) { return std::to_string(value); }
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -28,4 +28,4 @@ void appendUtf8(std::string& out, int32_t codePoint);
 // Decimal text in the classic locale.
 std::string intToString(int value);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

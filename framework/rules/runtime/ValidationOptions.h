@@ -23,4 +23,4 @@ struct ValidationOptions {
     boost::posix_time::ptime now;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -14,4 +14,4 @@ public:
     ValidatorException(const ValidatorException&) = default;
 };
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -55,10 +55,11 @@ public:
 
     int check(FormalCheckContext& context, const IMetaDataValidierung* meta) const override;
     const boost::any& getParameter(const std::string& name) const override;
-    std::string getZeroText(const IMetaDataValidierung* meta, const DarstellungsInformation& display) const override;
+    std::string getZeroText(const IMetaDataValidierung* meta,
+                            const DarstellungsInformation& display) const override;
     FormatTyp getFormatTyp() const override { return 0; }
-    std::string convert(const std::string& value, const DarstellungsEinstellungen& settings, bool toDarstellung,
-                        IDefdatenSteuernummer* defdaten) const override;
+    std::string convert(const std::string& value, const DarstellungsEinstellungen& settings,
+                        bool toDarstellung, IDefdatenSteuernummer* defdaten) const override;
     // Both texts as exact numbers; an empty text has no value and sorts first.
     int compareValues(const std::string& a, const std::string& b) const override;
 
@@ -74,7 +75,8 @@ protected:
     FormatDatenZahl record_;
 
 private:
-    int report(ZahlFehlerArt art, const std::string& errorKey, char sep, const FormalCheckContext& context) const;
+    int report(ZahlFehlerArt art, const std::string& errorKey, char sep,
+               const FormalCheckContext& context) const;
 
     int32_t vorkommastellen_;
     int32_t nachkommastellen_;

@@ -15,7 +15,8 @@ Sides sidesOf(const JUXRationalNumber& n) {
     return {n.mayBeGreater(), n.mayBeLess(), n.isPositive(), n.isNegative()};
 }
 
-// The sides of 1/b, for a b that is neither 0 nor NaN: the sign is b's, the flags are those of the reciprocal.
+// The sides of 1/b, for a b that is neither 0 nor NaN: the sign is b's, the flags are those of the
+// reciprocal.
 Sides reciprocalSidesOf(const JUXRationalNumber& b) {
     const bool positive = b.isPositive();
     const bool negative = b.isNegative();
@@ -24,13 +25,13 @@ Sides reciprocalSidesOf(const JUXRationalNumber& b) {
 }
 
 bool productGreater(const Sides& a, const Sides& b) {
-    return (a.greater && b.greater) || (a.less && b.less) || (b.positive && a.greater) || (b.negative && a.less) ||
-           (a.positive && b.greater) || (a.negative && b.less);
+    return (a.greater && b.greater) || (a.less && b.less) || (b.positive && a.greater) ||
+           (b.negative && a.less) || (a.positive && b.greater) || (a.negative && b.less);
 }
 
 bool productLess(const Sides& a, const Sides& b) {
-    return (a.greater && b.less) || (a.less && b.greater) || (b.positive && a.less) || (b.negative && a.greater) ||
-           (a.positive && b.less) || (a.negative && b.greater);
+    return (a.greater && b.less) || (a.less && b.greater) || (b.positive && a.less) ||
+           (b.negative && a.greater) || (a.positive && b.less) || (a.negative && b.greater);
 }
 
 bool eitherNaN(const JUXRationalNumber& a, const JUXRationalNumber& b) {

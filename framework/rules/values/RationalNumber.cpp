@@ -14,7 +14,8 @@ namespace {
 using i128 = __int128;
 using u128 = unsigned __int128;
 
-// Largest magnitude of a small numerator or denominator; INT64_MIN is left out so that negation never overflows.
+// Largest magnitude of a small numerator or denominator; INT64_MIN is left out so that negation never
+// overflows.
 constexpr int64_t kSmallMax = std::numeric_limits<int64_t>::max();
 // Digit runs and decimal counts up to this length give a numerator and a power of ten within 63 bits.
 constexpr std::size_t kSmallDigits = 18;
@@ -135,7 +136,9 @@ int64_t smallPower(int base, std::size_t exponent) {
     throw std::runtime_error(message);
 }
 
-[[noreturn]] void badMode() { throw std::runtime_error("Fehlerhafter Aufruf: Ungueltige Angabe fuer rounding."); }
+[[noreturn]] void badMode() {
+    throw std::runtime_error("Fehlerhafter Aufruf: Ungueltige Angabe fuer rounding.");
+}
 
 int sign(const BigInt& n) { return n.sign(); }
 
@@ -426,7 +429,8 @@ RationalNumber RationalNumber::fromFraction(BigInt numerator, BigInt denominator
 RationalNumber RationalNumber::fromFraction(int64_t numerator, int64_t denominator) {
     RationalNumber r;
     if (denominator != 0) {
-        r.setWide(denominator < 0 ? -i128(numerator) : i128(numerator), denominator < 0 ? -i128(denominator) : i128(denominator));
+        r.setWide(denominator < 0 ? -i128(numerator) : i128(numerator),
+                  denominator < 0 ? -i128(denominator) : i128(denominator));
     }
     return r;
 }
@@ -641,8 +645,8 @@ RationalNumber RationalNumber::round(int decimals, Rundungsart mode, int base) c
     }
     const BigRational value = toBigRational();
     BigInt f = powerOf(BigInt(base), places);
-    BigInt q = roundToInteger(boost::multiprecision::numerator(value), boost::multiprecision::denominator(value), f,
-                              mode);
+    BigInt q = roundToInteger(boost::multiprecision::numerator(value),
+                              boost::multiprecision::denominator(value), f, mode);
     return fromFraction(std::move(q), std::move(f));
 }
 

@@ -119,23 +119,34 @@ int checkTeilbekanntheit(const DatumText& text, const int& mode) {
         case 0:
             return 0;
         case 1:
-            if (d == "0") return 64;
-            if (m == "0") return 58;
-            if (m == "00") return 57;
-            if (y == "0000") return 59;
+            if (d == "0")
+                return 64;
+            if (m == "0")
+                return 58;
+            if (m == "00")
+                return 57;
+            if (y == "0000")
+                return 59;
             return 0;
         case 2:
-            if (d == "0") return m == "00" ? 65 : 64;
-            if (m == "0") return d == "00" ? 63 : 61;
-            if (m == "00" && d != "00") return 60;
-            if (y == "0000") return 59;
+            if (d == "0")
+                return m == "00" ? 65 : 64;
+            if (m == "0")
+                return d == "00" ? 63 : 61;
+            if (m == "00" && d != "00")
+                return 60;
+            if (y == "0000")
+                return 59;
             return 0;
         case 3:
             if (y == "0000" && !(monthUnknownish && d == "00"))
                 return (monthUnknownish && d == "0") ? 65 : 62;
-            if (d == "0") return monthUnknownish ? 65 : 64;
-            if (m == "0") return d == "00" ? (y == "0000" ? 66 : 63) : 61;
-            if (m == "00" && d != "00") return 60;
+            if (d == "0")
+                return monthUnknownish ? 65 : 64;
+            if (m == "0")
+                return d == "00" ? (y == "0000" ? 66 : 63) : 61;
+            if (m == "00" && d != "00")
+                return 60;
             return 0;
         default:
             throw std::runtime_error("Unbekannte Art der Teilbekanntheit: '" + std::to_string(mode));

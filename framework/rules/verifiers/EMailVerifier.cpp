@@ -1,8 +1,8 @@
 #include "rules/verifiers/EMailVerifier.h"
 
 #include "rules/values/RuleText.h"
-#include "rules/verifiers/TopLevelDomains.h"
 #include "rules/values/ValueRegex.h"
+#include "rules/verifiers/TopLevelDomains.h"
 
 namespace quarinrules_54_0 {
 

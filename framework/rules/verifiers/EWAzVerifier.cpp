@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "rules/runtime/RuntimeConstants.h"
+#include "rules/values/ValueRegex.h"
 #include "rules/verifiers/CheckDigitArithmetic.h"
 #include "rules/verifiers/FehlerLookup.h"
 #include "rules/verifiers/IDefdatenSteuernummer.h"
-#include "rules/runtime/RuntimeConstants.h"
 #include "rules/verifiers/SteuernummerVerifier.h"
-#include "rules/values/ValueRegex.h"
 #include "rules/verifiers/VerifierTables.h"
 
 namespace quarinrules_54_0 {

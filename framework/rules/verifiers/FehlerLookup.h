@@ -198,4 +198,4 @@ struct FehlerTabellen {
 // Reads a catalogue document into the tables (emptied first); throws std::runtime_error on any fault.
 void loadFehlertabelle(const std::string& json, FehlerTabellen& tables);
 
-} // namespace quarinrules_54_0
+}  // namespace quarinrules_54_0

@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "rules/runtime/RuntimeConstants.h"
+#include "rules/values/ValueRegex.h"
 #include "rules/verifiers/CheckDigitArithmetic.h"
 #include "rules/verifiers/IDefdatenSteuernummer.h"
-#include "rules/runtime/RuntimeConstants.h"
 #include "rules/verifiers/UstIdNrValidatorRegistry.h"
-#include "rules/values/ValueRegex.h"
 
 namespace quarinrules_54_0 {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "rules/runtime/RuntimeConstants.h"
 #include "rules/verifiers/CheckDigitArithmetic.h"
 #include "rules/verifiers/IDefdatenSteuernummer.h"
-#include "rules/runtime/RuntimeConstants.h"
 
 namespace quarinrules_54_0 {
 

@@ -4,8 +4,8 @@
 #include <mutex>
 #include <string>
 
-#include "rules/verifiers/IFeldtypVordefiniert.h"
 #include "rules/values/ValueRegex.h"
+#include "rules/verifiers/IFeldtypVordefiniert.h"
 
 namespace quarinrules_54_0 {
 

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "rules/runtime/RuntimeConstants.h"
 #include "rules/verifiers/BankIdentifierVerifiers.h"
 #include "rules/verifiers/EMailVerifier.h"
 #include "rules/verifiers/EWAzVerifier.h"
 #include "rules/verifiers/IdentifierVerifiers.h"
-#include "rules/runtime/RuntimeConstants.h"
 #include "rules/verifiers/SteuernummerVerifier.h"
 
 namespace quarinrules_54_0 {

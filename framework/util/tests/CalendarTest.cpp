@@ -26,7 +26,8 @@ TEST(Calendar, IsLeapYearCases) {
         {2000, true},  {1900, false}, {2024, true}, {2023, false}, {0, false},    {-4, false},
         {-400, false}, {1, false},    {4, true},    {400, true},   {2100, false}, {2400, true},
     };
-    for (const Case& c : cases) EXPECT_EQ(isLeapYear(c.year), c.leap) << c.year;
+    for (const Case& c : cases)
+        EXPECT_EQ(isLeapYear(c.year), c.leap) << c.year;
 }
 
 TEST(Calendar, IsLeapYearAgreesWithGregorianCalendar) {
@@ -65,7 +66,8 @@ TEST(Calendar, MonthOfDayOfYearCases) {
         {30, 2023, 1}, {31, 2023, 2}, {59, 2023, 3}, {59, 2024, 2}, {365, 2023, 12}, {365, 2024, 12},
         {0, 2023, 1},  {-5, 2023, 1}, {58, 2023, 2}, {60, 2024, 3}, {364, 2023, 12}, {400, 2023, 12},
     };
-    for (const Case& c : cases) EXPECT_EQ(monthOfDayOfYear(c.day, c.year), c.month) << c.day << "/" << c.year;
+    for (const Case& c : cases)
+        EXPECT_EQ(monthOfDayOfYear(c.day, c.year), c.month) << c.day << "/" << c.year;
 }
 
 TEST(Calendar, MonthOfDayOfYearAgreesWithGregorianCalendar) {

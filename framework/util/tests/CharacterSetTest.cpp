@@ -83,10 +83,12 @@ class Repertoire {
 public:
     Repertoire() {
         for (const auto& [first, last] : SINGLE_RANGES)
-            for (char32_t c = first; c <= last; ++c) units_.insert(std::u32string(1, c));
+            for (char32_t c = first; c <= last; ++c)
+                units_.insert(std::u32string(1, c));
         for (const auto& combination : COMBINATIONS)
             for (char32_t base : combination.bases)
-                for (const auto& sequence : combination.sequences) units_.insert(base + sequence);
+                for (const auto& sequence : combination.sequences)
+                    units_.insert(base + sequence);
     }
 
     bool isSingle(char32_t c) const { return units_.count(std::u32string(1, c)) != 0; }
@@ -95,9 +97,11 @@ public:
         std::vector<bool> reachable(text.size() + 1, false);
         reachable[0] = true;
         for (std::size_t i = 0; i < text.size(); ++i) {
-            if (!reachable[i]) continue;
+            if (!reachable[i])
+                continue;
             for (std::size_t n = 1; n <= 3 && i + n <= text.size(); ++n)
-                if (units_.count(text.substr(i, n))) reachable[i + n] = true;
+                if (units_.count(text.substr(i, n)))
+                    reachable[i + n] = true;
         }
         return reachable[text.size()];
     }
@@ -142,14 +146,16 @@ std::string hex(const std::u32string& text) {
 
 TEST(CharacterSetTest, ReferenceRepertoireHasItsSize) {
     std::size_t singles = 0;
-    for (char32_t c = 0; c < 0x10000; ++c) singles += repertoire().isSingle(c);
+    for (char32_t c = 0; c < 0x10000; ++c)
+        singles += repertoire().isSingle(c);
     EXPECT_EQ(singles, 761u);
     EXPECT_EQ(repertoire().unitCount(), 761u + 149u);
 }
 
 TEST(CharacterSetTest, EveryCharacterOfThePlaneAloneAndAmongOthers) {
     for (char32_t c = 1; c < 0x10000; ++c) {
-        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
         const std::u32string one(1, c);
         const bool expected = repertoire().isSingle(c);
         EXPECT_EQ(checkCharacterSet(utf8(one)) == 0, expected) << hex(one);
@@ -161,7 +167,8 @@ TEST(CharacterSetTest, EveryCharacterOfThePlaneAloneAndAmongOthers) {
 TEST(CharacterSetTest, EveryCharacterFollowedByEveryCombiningMark) {
     std::vector<char32_t> characters;
     for (char32_t c = 1; c < 0x2300; ++c)
-        if (repertoire().isSingle(c)) characters.push_back(c);
+        if (repertoire().isSingle(c))
+            characters.push_back(c);
     for (char32_t c : characters) {
         for (char32_t mark = 0x0300; mark <= 0x036F; ++mark) {
             const std::u32string text{c, mark};
@@ -172,7 +179,8 @@ TEST(CharacterSetTest, EveryCharacterFollowedByEveryCombiningMark) {
 
 TEST(CharacterSetTest, BaseWithMarkAndAThirdCharacter) {
     std::vector<char32_t> thirds = {U' ', U'A', U'H', U'h', U'a', 0xC4, 0x1EA0};
-    for (char32_t mark = 0x0300; mark <= 0x036F; ++mark) thirds.push_back(mark);
+    for (char32_t mark = 0x0300; mark <= 0x036F; ++mark)
+        thirds.push_back(mark);
     for (const auto& combination : COMBINATIONS) {
         for (char32_t base : combination.bases) {
             for (const auto& sequence : combination.sequences) {
@@ -199,7 +207,8 @@ TEST(CharacterSetTest, RandomSequencesAgreeWithTheReference) {
     int accepted = 0;
     for (int round = 0; round < 50000; ++round) {
         std::u32string text;
-        for (int n = length(random); n > 0; --n) text += pool[pick(random)];
+        for (int n = length(random); n > 0; --n)
+            text += pool[pick(random)];
         const bool expected = repertoire().accepts(text);
         accepted += expected;
         ASSERT_EQ(checkCharacterSet(utf8(text)) == 0, expected) << hex(text);
@@ -246,7 +255,8 @@ TEST(CharacterSetTest, PositionOfTheFirstOffendingByte) {
         {"unlisted euro neighbour", "\xE2\x82\xAD", 3},
         {"byte FF", "\xFF", 1},
     };
-    for (const auto& c : cases) EXPECT_EQ(checkCharacterSet(c.text), c.position) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(checkCharacterSet(c.text), c.position) << c.name;
 }
 
 struct TableCase {
@@ -297,7 +307,8 @@ TEST(CharacterSetTest, BuiltTableIsConsistent) {
             EXPECT_EQ(table[state * 256 + byte], automaton::INVALID_STATE) << state << " " << byte;
     // The stored runs fill the table exactly.
     std::size_t cells = 0;
-    for (std::size_t i = 0; i < automaton::PAIR_COUNT; ++i) cells += automaton::RUNS[2 * i + 1];
+    for (std::size_t i = 0; i < automaton::PAIR_COUNT; ++i)
+        cells += automaton::RUNS[2 * i + 1];
     EXPECT_EQ(cells, table.size());
     // A second call returns the same table unchanged.
     const CharacterSetTable copy = table;
@@ -310,13 +321,15 @@ TEST(CharacterSetTest, ConcurrentFirstUseGivesOneTable) {
     std::vector<std::size_t> answers(8, 99);
     for (std::size_t i = 0; i < answers.size(); ++i)
         threads.emplace_back([&answers, i] { answers[i] = checkCharacterSet("K\xCD\x9FH M\xC3\xBCller"); });
-    for (auto& t : threads) t.join();
+    for (auto& t : threads)
+        t.join();
     EXPECT_EQ(std::count(answers.begin(), answers.end(), 0u), 8);
 }
 
 TEST(CharacterSetTest, CommittedTableMatchesTheGenerator) {
     const std::string source = NUBO_SOURCE_DIR "/framework/util";
-    if (std::system("python3 --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
+    if (std::system("python3 --version >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "python3 not available";
     const std::string generated = ::testing::TempDir() + "character_set_automaton.h";
     const std::string command =
         "python3 '" + source + "/gen/character_set_automaton.py' '" + generated + "' >/dev/null";

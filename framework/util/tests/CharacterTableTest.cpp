@@ -18,15 +18,13 @@ namespace {
 
 constexpr std::size_t NPOS = std::string::npos;
 
-std::string utf8(std::uint16_t c)
-{
+std::string utf8(std::uint16_t c) {
     std::string s;
     detail::appendUtf8Char(s, c);
     return s;
 }
 
-std::string decompositionText(const CharacterEntry& e)
-{
+std::string decompositionText(const CharacterEntry& e) {
     std::size_t n = 0;
     while (n < sizeof e.decomposition && e.decomposition[n] != 0) {
         ++n;
@@ -34,18 +32,15 @@ std::string decompositionText(const CharacterEntry& e)
     return std::string(reinterpret_cast<const char*>(e.decomposition), n);
 }
 
-bool isEmptyEntry(const CharacterEntry& e)
-{
+bool isEmptyEntry(const CharacterEntry& e) {
     static const std::uint8_t zero[6] = {};
-    return e.code == 0xFFFF && e.charClass == 22 && e.subClass == 22 && e.latin9 == 0
-        && e.allowed == 0 && e.reserved == 0 && e.casePartner == 0
-        && std::memcmp(e.decomposition, zero, sizeof zero) == 0;
+    return e.code == 0xFFFF && e.charClass == 22 && e.subClass == 22 && e.latin9 == 0 && e.allowed == 0 &&
+           e.reserved == 0 && e.casePartner == 0 && std::memcmp(e.decomposition, zero, sizeof zero) == 0;
 }
 
 }  // namespace
 
-TEST(CharacterTableTest, SampleRows)
-{
+TEST(CharacterTableTest, SampleRows) {
     struct Row {
         std::uint16_t code;
         std::uint32_t charClass;
@@ -98,8 +93,7 @@ TEST(CharacterTableTest, SampleRows)
     }
 }
 
-TEST(CharacterTableTest, Layout)
-{
+TEST(CharacterTableTest, Layout) {
     EXPECT_EQ(sizeof(CharacterEntry), 24u);
     std::size_t described = 0;
     std::size_t allowed = 0;
@@ -132,8 +126,7 @@ TEST(CharacterTableTest, Layout)
     EXPECT_STREQ(CHARACTER_TABLE_UNICODE_VERSION, "15.0.0");
 }
 
-TEST(CharacterTableTest, EntryProperties)
-{
+TEST(CharacterTableTest, EntryProperties) {
     for (std::size_t i = 0; i + 1 < CHARACTER_TABLE_SIZE; ++i) {
         const CharacterEntry& e = CHARACTER_TABLE[i];
         if (e.code == 0xFFFF) {
@@ -159,8 +152,7 @@ TEST(CharacterTableTest, EntryProperties)
     }
 }
 
-TEST(CharacterTableTest, LookupCharacter)
-{
+TEST(CharacterTableTest, LookupCharacter) {
     EXPECT_EQ(&lookupCharacter(0x01FF), &CHARACTER_TABLE[511]);
     EXPECT_EQ(lookupCharacter(0x01FF).code, 0x01FFu);
     EXPECT_EQ(&lookupCharacter(0x0180), &CHARACTER_TABLE[384]);
@@ -173,8 +165,7 @@ TEST(CharacterTableTest, LookupCharacter)
     EXPECT_EQ(lookupCharacter(0x20AC).code, 0x20ACu);
 }
 
-TEST(CharacterTableTest, CaseMapping)
-{
+TEST(CharacterTableTest, CaseMapping) {
     struct Case {
         std::string in;
         std::string lower;
@@ -204,7 +195,12 @@ TEST(CharacterTableTest, CaseMapping)
         {utf8(0x1EAC) + utf8(0x1EAD), utf8(0x1EAC) + utf8(0x1EAD), utf8(0x1EAC) + utf8(0x1EAC)},
         {"", "", ""},
         // A byte that starts no sequence stays one character, written as U+FFFF.
-        {"A\xE4" "B", "a\xEF\xBF\xBF" "b", "A\xEF\xBF\xBF" "B"},
+        {"A\xE4"
+         "B",
+         "a\xEF\xBF\xBF"
+         "b",
+         "A\xEF\xBF\xBF"
+         "B"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(toLowerUtf8(c.in), c.lower) << c.in;
@@ -213,8 +209,7 @@ TEST(CharacterTableTest, CaseMapping)
     EXPECT_EQ(toLowerUtf8(toUpperUtf8(jCaron)), jCaron);
 }
 
-TEST(CharacterTableTest, FindFirstNotAllowed)
-{
+TEST(CharacterTableTest, FindFirstNotAllowed) {
     struct Case {
         std::string text;
         bool allowControls;
@@ -224,10 +219,12 @@ TEST(CharacterTableTest, FindFirstNotAllowed)
         {"a\tb", true, NPOS},
         {"a\tb", false, 2},
         {"", false, NPOS},
-        {"Stra\xC3\x9F" "e \xE2\x82\xAC", false, NPOS},
-        {"a\xC2\xA0", false, 3},       // no-break space
-        {"ab\xC4\x88", false, 4},      // Ĉ
-        {"a\xE4", false, 2},           // undecodable byte
+        {"Stra\xC3\x9F"
+         "e \xE2\x82\xAC",
+         false, NPOS},
+        {"a\xC2\xA0", false, 3},   // no-break space
+        {"ab\xC4\x88", false, 4},  // Ĉ
+        {"a\xE4", false, 2},       // undecodable byte
         {"x\r\n", true, NPOS},
         {"x\r\n", false, 2},
         {"\x7F", false, 1},
@@ -237,16 +234,16 @@ TEST(CharacterTableTest, FindFirstNotAllowed)
     }
 }
 
-TEST(CharacterTableTest, GeneratorReproducesTable)
-{
+TEST(CharacterTableTest, GeneratorReproducesTable) {
     const std::string source = NUBO_SOURCE_DIR;
     const std::string ucd = "/usr/share/unicode/UnicodeData.txt";
-    if (std::system("command -v python3 >/dev/null 2>&1") != 0 || std::system(("test -r " + ucd).c_str()) != 0) {
+    if (std::system("command -v python3 >/dev/null 2>&1") != 0 ||
+        std::system(("test -r " + ucd).c_str()) != 0) {
         GTEST_SKIP() << "python3 or the Unicode data is not available";
     }
     const std::string output = testing::TempDir() + "CharacterTableData.regenerated.cpp";
-    const std::string command = "python3 '" + source + "/framework/util/gen/character_table.py' /usr/share/unicode '"
-        + output + "'";
+    const std::string command =
+        "python3 '" + source + "/framework/util/gen/character_table.py' /usr/share/unicode '" + output + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const auto readAll = [](const std::string& path) {
         std::ifstream in(path, std::ios::binary);

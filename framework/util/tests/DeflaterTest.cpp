@@ -13,11 +13,11 @@
 
 #include <unistd.h>
 
+using nubo::common::zip::Deflater;
 using nubo::common::zip::DEFLATER_FINISHED;
 using nubo::common::zip::DEFLATER_FINISHING;
 using nubo::common::zip::DEFLATER_INPUT_PENDING;
 using nubo::common::zip::DEFLATER_NEEDS_INPUT;
-using nubo::common::zip::Deflater;
 
 namespace {
 
@@ -70,7 +70,7 @@ std::string randomBytes(std::size_t n, unsigned seed) {
     return s;
 }
 
-} // namespace
+}  // namespace
 
 // The output is a valid gzip member that gzip -t accepts and zcat turns back into the input.
 TEST(DeflaterTest, GzipToolsAcceptOutput) {
@@ -81,7 +81,9 @@ TEST(DeflaterTest, GzipToolsAcceptOutput) {
     };
     std::string text;
     for (int i = 0; i < 5000; ++i) {
-        text += "<Feld nr=\"" + std::to_string(i) + "\">Gr\xC3\xBCndst\xC3\xBC" "ck</Feld>\n";
+        text += "<Feld nr=\"" + std::to_string(i) +
+                "\">Gr\xC3\xBCndst\xC3\xBC"
+                "ck</Feld>\n";
     }
     const std::vector<Case> cases = {
         {"empty", "", 0x8000},
@@ -147,7 +149,8 @@ TEST(DeflaterTest, OffsetsOfInputAndOutput) {
     EXPECT_EQ(buffer[10], 0x1F);
     EXPECT_EQ(buffer[11], 0x8B);
     EXPECT_EQ(buffer[10 + n], 0xAA);
-    EXPECT_EQ(gzipOf("payload", 200, 6), std::vector<unsigned char>(buffer.begin() + 10, buffer.begin() + 10 + n));
+    EXPECT_EQ(gzipOf("payload", 200, 6),
+              std::vector<unsigned char>(buffer.begin() + 10, buffer.begin() + 10 + n));
 }
 
 TEST(DeflaterTest, CallAfterFinishedThrows) {

@@ -130,13 +130,17 @@ TEST(GermanTime, ConcurrentFirstUse) {
     for (std::size_t i = 0; i < mismatches.size(); ++i) {
         threads.emplace_back([&, i] {
             for (int n = 0; n < 2000; ++n) {
-                if (utcToGermanLocalTime(winter) != winter + hours(1)) ++mismatches[i];
-                if (utcToGermanLocalTime(summer) != summer + hours(2)) ++mismatches[i];
+                if (utcToGermanLocalTime(winter) != winter + hours(1))
+                    ++mismatches[i];
+                if (utcToGermanLocalTime(summer) != summer + hours(2))
+                    ++mismatches[i];
             }
         });
     }
-    for (std::thread& t : threads) t.join();
-    for (int m : mismatches) EXPECT_EQ(m, 0);
+    for (std::thread& t : threads)
+        t.join();
+    for (int m : mismatches)
+        EXPECT_EQ(m, 0);
 }
 
 }  // namespace

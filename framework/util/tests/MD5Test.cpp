@@ -55,7 +55,7 @@ std::string md5sumOf(const std::string& message) {
     return result;
 }
 
-} // namespace
+}  // namespace
 
 // The test suite of RFC 1321, appendix A.5.
 TEST(MD5Test, Rfc1321Suite) {
@@ -65,7 +65,8 @@ TEST(MD5Test, Rfc1321Suite) {
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
         {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
         {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+         "d174ab98d277d9f5a5611c2c9f419d9f"},
         {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
          "57edf4a22be3c955ac49da2e2107b67a"},
     };
@@ -89,7 +90,8 @@ TEST(MD5Test, AgreesWithMd5sum) {
 
 // Appending in pieces (as the seed does: 8, 4 and 4 bytes) equals one call.
 TEST(MD5Test, PiecewiseUpdateEqualsWhole) {
-    const std::string message = "0123456789abcdefXYZ-with-more-text-beyond-one-block-of-sixty-four-bytes......";
+    const std::string message =
+        "0123456789abcdefXYZ-with-more-text-beyond-one-block-of-sixty-four-bytes......";
     const std::vector<std::vector<std::size_t>> splits = {{8, 4, 4}, {1, 1, 1}, {63, 1}, {64, 0, 1}, {3, 70}};
     for (const auto& split : splits) {
         MD5 md5;

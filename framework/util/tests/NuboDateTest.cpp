@@ -76,7 +76,8 @@ TEST(NuboDate, TextConstructor) {
         {"1.2.3 4:5:6", {3, 2, 1, 4, 5, 6, 0}},
         {"15.03.2024 x 14:30:05", {2024, 3, 15, 14, 30, 5, 0}},
     };
-    for (const Case& c : cases) expectStamp(NuboDate(c.text), c.expected, c.text);
+    for (const Case& c : cases)
+        expectStamp(NuboDate(c.text), c.expected, c.text);
     for (const char* bad : {"", "15.03.2024 14:30", "14:30:05", "15.03.2024  14:30:05 "}) {
         EXPECT_THROW(NuboDate{bad}, boost::bad_lexical_cast) << bad;
     }
@@ -93,7 +94,8 @@ TEST(NuboDate, Format) {
         {"%c", "14:30:05 15.03.2024"},     {"%Y-%m-%dT%T.%X", "2024-03-15T14:30:05.007"},
         {"%r %D", "02:30:05 pm 15.03.24"}, {"ohne", "ohne"},
     };
-    for (const Case& c : cases) EXPECT_EQ(d.format(c.pattern), c.text) << c.pattern;
+    for (const Case& c : cases)
+        EXPECT_EQ(d.format(c.pattern), c.text) << c.pattern;
     EXPECT_EQ(d.dateTimeText(), "14:30:05 15.03.2024");
 }
 

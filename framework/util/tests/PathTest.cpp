@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include <zlib.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include "util/NuboException.h"
 
@@ -46,7 +46,7 @@ NuboException catchNubo(F f) {
     return NuboException(0, "");
 }
 
-} // namespace
+}  // namespace
 
 TEST(PathTest, SlashesBecomeBackslashes) {
     Path p("a/b\\c/");
@@ -74,10 +74,14 @@ TEST(PathTest, Joining) {
         std::string left, right, joined;
     };
     const std::vector<Case> cases = {
-        {"C:\\dir", "file", "C:\\dir\\file"},   {"C:\\dir\\", "file", "C:\\dir\\file"},
-        {"C:\\dir\\", "\\file", "C:\\dir\\\\file"}, {"", "file", "file"},
-        {"", "\\file", "\\file"},               {"dir", "", "dir"},
-        {"C:\\dir", "\\file", "C:\\dir\\file"}, {"a", "b/c", "a\\b\\c"},
+        {"C:\\dir", "file", "C:\\dir\\file"},
+        {"C:\\dir\\", "file", "C:\\dir\\file"},
+        {"C:\\dir\\", "\\file", "C:\\dir\\\\file"},
+        {"", "file", "file"},
+        {"", "\\file", "\\file"},
+        {"dir", "", "dir"},
+        {"C:\\dir", "\\file", "C:\\dir\\file"},
+        {"a", "b/c", "a\\b\\c"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Path(c.left) / c.right, c.joined) << c.left << " / " << c.right;
@@ -166,9 +170,14 @@ TEST(PathTest, ReplaceExtension) {
         std::string path, extension, result;
     };
     const std::vector<Case> cases = {
-        {"a.txt", "pdf", "a.pdf"},       {"a.txt", ".pdf", "a.pdf"},      {"a.txt", "", "a"},
-        {"dir.d\\file", "txt", "dir.d\\file.txt"}, {"a", "pdf", "a.pdf"},  {"a.b.c", "x", "a.b.x"},
-        {"dir\\..", "x", "dir\\...x"},   {"a.txt", "p/q", "a.p\\q"},
+        {"a.txt", "pdf", "a.pdf"},
+        {"a.txt", ".pdf", "a.pdf"},
+        {"a.txt", "", "a"},
+        {"dir.d\\file", "txt", "dir.d\\file.txt"},
+        {"a", "pdf", "a.pdf"},
+        {"a.b.c", "x", "a.b.x"},
+        {"dir\\..", "x", "dir\\...x"},
+        {"a.txt", "p/q", "a.p\\q"},
     };
     for (const auto& c : cases) {
         Path p(c.path);
@@ -179,9 +188,18 @@ TEST(PathTest, ReplaceExtension) {
 
 TEST(PathTest, Kinds) {
     const std::vector<std::pair<std::string, int>> cases = {
-        {"\\\\?\\C:\\x", 0}, {"\\\\.\\COM1", 0}, {"\\\\srv\\share", 1}, {"C:\\x", 2}, {"z:\\", 2},
-        {"1:\\x", 3},        {"C:x", 3},         {"\\x", 3},            {"ab", 3},    {"\\\\", 3},
-        {"", 3},             {"C:", 3},
+        {"\\\\?\\C:\\x", 0},
+        {"\\\\.\\COM1", 0},
+        {"\\\\srv\\share", 1},
+        {"C:\\x", 2},
+        {"z:\\", 2},
+        {"1:\\x", 3},
+        {"C:x", 3},
+        {"\\x", 3},
+        {"ab", 3},
+        {"\\\\", 3},
+        {"", 3},
+        {"C:", 3},
     };
     for (const auto& [path, kind] : cases) {
         EXPECT_EQ(Path(path).kind(), kind) << path;
@@ -217,8 +235,9 @@ TEST(PathTest, CurrentDirectoryFailure) {
         std::filesystem::remove(gone);
         const NuboException e = catchNubo([] { Path::currentDirectory(); });
         EXPECT_EQ(e.getCode(), 610001014);
-        EXPECT_EQ(e.getMessage(), "Konnte das aktuelle Arbeitsverzeichnis nicht ermitteln, Systemfehlercode " +
-                                      std::to_string(ENOENT));
+        EXPECT_EQ(e.getMessage(),
+                  "Konnte das aktuelle Arbeitsverzeichnis nicht ermitteln, Systemfehlercode " +
+                      std::to_string(ENOENT));
         // A relative path cannot be made absolute then.
         const NuboException a = catchNubo([] { Path("x\\y").absolute(); });
         EXPECT_EQ(a.getCode(), 610001053);
@@ -261,12 +280,14 @@ TEST(PathTest, ToWideAndBack) {
     const NuboException e = catchNubo([] { Path("/tmp/bad\xFF").toWide(); });
     EXPECT_EQ(e.getCode(), 610001001);
     EXPECT_EQ(e.getMessage(),
-              "Fehler bei der Pfadkonvertierung von \\tmp\\bad\xFF nach UTF-16, Systemfehlercode " + std::to_string(EILSEQ));
+              "Fehler bei der Pfadkonvertierung von \\tmp\\bad\xFF nach UTF-16, Systemfehlercode " +
+                  std::to_string(EILSEQ));
     // A lone surrogate has no form in the file-API encoding.
     const char16_t lone[] = {u'a', 0xD800, u'b', 0};
     const NuboException m = catchNubo([&] { nubo::util::pathFromWide(lone); });
     EXPECT_EQ(m.getCode(), 610001014);
-    EXPECT_EQ(m.getMessage(), "Unicode-Pfad enthaelt Zeichen, die in der FileAPI-Codepage nicht vorhanden sind");
+    EXPECT_EQ(m.getMessage(),
+              "Unicode-Pfad enthaelt Zeichen, die in der FileAPI-Codepage nicht vorhanden sind");
 }
 
 TEST(PathTest, FileStatus) {

@@ -81,7 +81,8 @@ TEST(PunycodeTest, DecodeEdgeCases) {
         {"upper-case digits", "BCHER-KVA", "BüCHER"},
         {"largest 16-bit code point", "1n7c", "\xEF\xBF\xBF"},
     };
-    for (const auto& c : cases) EXPECT_EQ(punycodeDecode(c.input), c.expected) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(punycodeDecode(c.input), c.expected) << c.name;
 }
 
 TEST(PunycodeTest, EncodeEdgeCases) {
@@ -92,7 +93,8 @@ TEST(PunycodeTest, EncodeEdgeCases) {
         {"empty", "", ""},
         {"largest 16-bit code point", "\xEF\xBF\xBF", "1n7c"},
     };
-    for (const auto& c : cases) EXPECT_EQ(punycodeEncode(c.input), c.expected) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(punycodeEncode(c.input), c.expected) << c.name;
 }
 
 struct Failure {
@@ -150,13 +152,15 @@ TEST(PunycodeTest, Labels) {
         {"plain", "example", "example"},
         {"prefix alone", "xn--", ""},
     };
-    for (const auto& c : decoded) EXPECT_EQ(decodePunycodeLabel(c.input), c.expected) << c.name;
+    for (const auto& c : decoded)
+        EXPECT_EQ(decodePunycodeLabel(c.input), c.expected) << c.name;
     const std::vector<Case> encoded = {
         {"lower-cased before encoding", "BÜCHER", "xn--bcher-kva"},
         {"ASCII in capitals unchanged", "EXAMPLE", "EXAMPLE"},
         {"empty", "", ""},
     };
-    for (const auto& c : encoded) EXPECT_EQ(encodePunycodeLabel(c.input), c.expected) << c.name;
+    for (const auto& c : encoded)
+        EXPECT_EQ(encodePunycodeLabel(c.input), c.expected) << c.name;
 }
 
 TEST(PunycodeTest, TransformDomainLabels) {
@@ -169,7 +173,8 @@ TEST(PunycodeTest, TransformDomainLabels) {
         {"empty text", "", "<>"},
         {"empty labels", "a..b.", "<a>.<>.<b>.<>"},
     };
-    for (const auto& c : cases) EXPECT_EQ(transformDomainLabels(c.input, mark), c.expected) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(transformDomainLabels(c.input, mark), c.expected) << c.name;
 }
 
 struct DomainCase {

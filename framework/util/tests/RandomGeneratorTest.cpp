@@ -59,7 +59,7 @@ std::vector<uint8_t> littleEndian(uint64_t value, int bytes) {
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST(RandomGeneratorTest, SeedIsMd5OfInstantProcessAndClock) {
     struct Case {
@@ -79,7 +79,8 @@ TEST(RandomGeneratorTest, SeedIsMd5OfInstantProcessAndClock) {
         const auto clk = littleEndian(c.clock, 4);
         bytes.insert(bytes.end(), pid.begin(), pid.end());
         bytes.insert(bytes.end(), clk.begin(), clk.end());
-        EXPECT_EQ(RandomGenerator::seedFrom(c.instant, c.processId, c.clock), seedByMd5sum(bytes)) << c.instant;
+        EXPECT_EQ(RandomGenerator::seedFrom(c.instant, c.processId, c.clock), seedByMd5sum(bytes))
+            << c.instant;
         // Same readings, same seed.
         EXPECT_EQ(RandomGenerator::seedFrom(c.instant, c.processId, c.clock),
                   RandomGenerator::seedFrom(c.instant, c.processId, c.clock));
@@ -127,7 +128,8 @@ TEST(RandomGeneratorTest, UniformInt) {
             g.uniformInt(min, max);
             ADD_FAILURE() << min << ", " << max;
         } catch (const std::range_error& e) {
-            EXPECT_STREQ(e.what(), "Zufallszahl im ungueltigen Intervall angefordert: min ist nicht kleiner max");
+            EXPECT_STREQ(e.what(),
+                         "Zufallszahl im ungueltigen Intervall angefordert: min ist nicht kleiner max");
         }
     }
 }
@@ -185,7 +187,8 @@ TEST(RandomGeneratorTest, CurrentSeedFromClockReadings) {
     const std::clock_t after = std::clock();
     bool found = false;
     for (std::clock_t c = before; c <= after && !found; ++c) {
-        found = RandomGenerator::seedFrom(instant, static_cast<uint32_t>(::getpid()), static_cast<uint32_t>(c)) == seed;
+        found = RandomGenerator::seedFrom(instant, static_cast<uint32_t>(::getpid()),
+                                          static_cast<uint32_t>(c)) == seed;
     }
     EXPECT_TRUE(found);
     RandomGenerator fresh;

@@ -40,7 +40,7 @@ std::vector<Found> allMatches(const Regex& regex, const std::string& subject, st
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST(RegexTest, PlaceholderWalk) {
     const Regex regex("\\$([^{.\\$]+)\\.Wert\\$", true, 0);
@@ -72,7 +72,11 @@ TEST(RegexTest, PrintPatterns) {
     const std::vector<Case> cases = {
         {"(?:\\$[^{.\\$]+.Wert\\$|\\$#[^{.\\$]+\\$)", "x$A.Wert$y$#0$z", {"", ""}},
         {"\\$#([^{.\\$]+)\\$", "Nr. $#0$ und $#1-1$", {"0", "1-1"}},
-        {"\\$([^{.\\$]+)\\.Wert\\$", "$Stra\xC3\x9F" "e.Wert$", {"Stra\xC3\x9F" "e"}},
+        {"\\$([^{.\\$]+)\\.Wert\\$",
+         "$Stra\xC3\x9F"
+         "e.Wert$",
+         {"Stra\xC3\x9F"
+          "e"}},
         {"\\$([^{.\\$]+)\\.Wert\\$", "${x}.Wert$ $.Wert$", {}},
     };
     for (const auto& c : cases) {
@@ -94,7 +98,7 @@ TEST(RegexTest, MatchesWhole) {
     };
     const std::vector<Case> cases = {
         {"a+", "aaa", true}, {"a+", "baaa", false}, {"a+", "aaab", false},
-        {"a*", "", true},    {"a|ab", "ab", false},  {"\\d+", "12", true},
+        {"a*", "", true},    {"a|ab", "ab", false}, {"\\d+", "12", true},
     };
     for (const auto& c : cases) {
         const Regex regex(c.pattern, true, 0);
@@ -152,7 +156,9 @@ TEST(RegexTest, OptionsAndUtfFlag) {
     RegexMatcher m3(bytes, umlaut);
     EXPECT_FALSE(m3.matchesWhole());
     // Malformed UTF-8 in the subject is a matching error: no match, no crash.
-    const std::string bad = "a\xFF" "b";
+    const std::string bad =
+        "a\xFF"
+        "b";
     const Regex any("b", true, 0);
     RegexMatcher m4(any, bad);
     EXPECT_FALSE(m4.findFirst());
@@ -181,7 +187,8 @@ TEST(RegexTest, EmptyMatchesAdvance) {
     const std::vector<Case> cases = {
         {"x*", "", {{"", "", ""}}},
         {"x*", "ab", {{"", "", "ab"}, {"", "a", "b"}, {"", "b", ""}}},
-        {"x*", "a" + ae + "xxb",
+        {"x*",
+         "a" + ae + "xxb",
          {{"", "", "a" + ae + "xxb"}, {"", "a", ae + "xxb"}, {"xx", ae, "b"}, {"", "", "b"}, {"", "b", ""}}},
         {"(?=b)|b", "abb", {{"", "a", "bb"}, {"b", "", "b"}, {"", "", "b"}, {"b", "", ""}}},
         {"a*", "baa", {{"", "", "baa"}, {"aa", "b", ""}, {"", "", ""}}},
@@ -195,12 +202,19 @@ TEST(RegexTest, EmptyMatchesAdvance) {
 // The matches of a findNext loop agree with pcre2test's global matching.
 TEST(RegexTest, AgreesWithPcre2test) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"x*", "axxbx"},          {"(?=b)|b", "abbab"},   {"a|", "aab"},          {"\\b", "ab cd"},
-        {"\\d*", "1a22b"},        {"$", "ab"},            {"^", "ab"},            {"(?:ab)*?", "abab"},
-        {"\\$#([^{.\\$]+)\\$", "x$#0$y$#1$"},            {"[a-c]+|(?=z)", "abzzca"},
+        {"x*", "axxbx"},
+        {"(?=b)|b", "abbab"},
+        {"a|", "aab"},
+        {"\\b", "ab cd"},
+        {"\\d*", "1a22b"},
+        {"$", "ab"},
+        {"^", "ab"},
+        {"(?:ab)*?", "abab"},
+        {"\\$#([^{.\\$]+)\\$", "x$#0$y$#1$"},
+        {"[a-c]+|(?=z)", "abzzca"},
     };
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("regex-oracle-" + std::to_string(::getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("regex-oracle-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto input = dir / "in.txt";
     const auto output = dir / "out.txt";

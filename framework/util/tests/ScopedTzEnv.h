@@ -11,7 +11,8 @@ namespace nubo::util::test_support {
 class ScopedTzEnv {
 public:
     explicit ScopedTzEnv(const char* zone) {
-        if (const char* old = std::getenv("TZ")) saved_ = old;
+        if (const char* old = std::getenv("TZ"))
+            saved_ = old;
         setenv("TZ", zone, 1);
         tzset();
     }

@@ -15,8 +15,7 @@ const std::string AE = "\xC3\xA4";
 
 }  // namespace
 
-TEST(StringUtilsTest, Trim)
-{
+TEST(StringUtilsTest, Trim) {
     struct Case {
         std::string text;
         std::string set;
@@ -52,8 +51,7 @@ TEST(StringUtilsTest, Trim)
     }
 }
 
-TEST(StringUtilsTest, PrefixesAndSuffixes)
-{
+TEST(StringUtilsTest, PrefixesAndSuffixes) {
     EXPECT_TRUE(startsWith("abc", ""));
     EXPECT_TRUE(startsWith("abc", "ab"));
     EXPECT_FALSE(startsWith("ab", "abc"));
@@ -67,8 +65,7 @@ TEST(StringUtilsTest, PrefixesAndSuffixes)
     EXPECT_EQ(ensureSuffix("abc/", "/"), "abc/");
 }
 
-TEST(StringUtilsTest, SearchingAndCutting)
-{
+TEST(StringUtilsTest, SearchingAndCutting) {
     const std::string path = "C:\\x\\y.txt";
     EXPECT_TRUE(contains("abc", ""));
     EXPECT_TRUE(contains("abc", "bc"));
@@ -106,8 +103,7 @@ TEST(StringUtilsTest, SearchingAndCutting)
     EXPECT_EQ(same, "b");  // aliasing arguments: after is written last
 }
 
-TEST(StringUtilsTest, TakeTokenBefore)
-{
+TEST(StringUtilsTest, TakeTokenBefore) {
     std::string t = "12:30";
     EXPECT_EQ(takeTokenBefore(t, ":"), "12");
     EXPECT_EQ(t, "30");
@@ -127,8 +123,7 @@ TEST(StringUtilsTest, TakeTokenBefore)
     EXPECT_EQ(t, "y");
 }
 
-TEST(StringUtilsTest, LastOccurrenceEndsText)
-{
+TEST(StringUtilsTest, LastOccurrenceEndsText) {
     struct Case {
         std::string text, part;
         bool expected;
@@ -150,18 +145,14 @@ TEST(StringUtilsTest, LastOccurrenceEndsText)
     }
 }
 
-TEST(StringUtilsTest, ReplaceAndRemove)
-{
+TEST(StringUtilsTest, ReplaceAndRemove) {
     struct Replace {
         std::string text, search, replacement, expected;
     };
     const std::vector<Replace> replaces = {
-        {"aaa", "aa", "b", "ba"},
-        {"a,b,c", ",", ".", "a.b.c"},
-        {"abc", "", "x", "abc"},
-        {"abab", "ab", "abab", "abababab"},  // replacements are not searched again
-        {"xyz", "q", "r", "xyz"},
-        {"1,5", ",", "", "15"},
+        {"aaa", "aa", "b", "ba"}, {"a,b,c", ",", ".", "a.b.c"},
+        {"abc", "", "x", "abc"},  {"abab", "ab", "abab", "abababab"},  // replacements are not searched again
+        {"xyz", "q", "r", "xyz"}, {"1,5", ",", "", "15"},
     };
     for (const Replace& r : replaces) {
         EXPECT_EQ(replaceAll(r.text, r.search, r.replacement), r.expected) << r.text;
@@ -176,8 +167,7 @@ TEST(StringUtilsTest, ReplaceAndRemove)
     EXPECT_EQ(removeCodePoint("1.000.000", '.'), "1000000");
 }
 
-TEST(StringUtilsTest, Split)
-{
+TEST(StringUtilsTest, Split) {
     struct Case {
         std::string text, delimiters;
         std::vector<std::string> pieces;
@@ -193,15 +183,18 @@ TEST(StringUtilsTest, Split)
         {"a;b,c", ";,", {"a", "b", "c"}},
         {"x" + AE + "y", AE, {"x", "y"}},
         {"\xE4|\xE4", "|", {"\xE4", "\xE4"}},
-        {"a\xFF" "b", "\xEF\xBF\xBF", {"a\xFF" "b"}},  // an undecodable byte never matches
+        {"a\xFF"
+         "b",
+         "\xEF\xBF\xBF",
+         {"a\xFF"
+          "b"}},  // an undecodable byte never matches
     };
     for (const Case& c : cases) {
         EXPECT_EQ(split(c.text, c.delimiters), c.pieces) << c.text;
     }
 }
 
-TEST(StringUtilsTest, ListsAndJoins)
-{
+TEST(StringUtilsTest, ListsAndJoins) {
     EXPECT_EQ(listAlternatives({}), "{ leer! }");
     EXPECT_EQ(listAlternatives({"a"}), "a");
     EXPECT_EQ(listAlternatives({"a", "b"}), "a oder b");
@@ -211,13 +204,17 @@ TEST(StringUtilsTest, ListsAndJoins)
     EXPECT_EQ(joinTerminated({"b", "a"}, ";"), "a;b;");
 }
 
-TEST(StringUtilsTest, CountingAndComparing)
-{
+TEST(StringUtilsTest, CountingAndComparing) {
     EXPECT_EQ(countChar("/a/b/c", '/'), 3u);
     EXPECT_EQ(countChar("", '/'), 0u);
-    EXPECT_EQ(digitSum("12a3\xFF" "4"), 10u);
+    EXPECT_EQ(digitSum("12a3\xFF"
+                       "4"),
+              10u);
     EXPECT_EQ(digitSum(""), 0u);
-    EXPECT_EQ(compareIgnoreCase("\xC3\x84" "BC", AE + "bc"), 0);
+    EXPECT_EQ(compareIgnoreCase("\xC3\x84"
+                                "BC",
+                                AE + "bc"),
+              0);
     EXPECT_LT(compareIgnoreCase("abc", "ABD"), 0);
     EXPECT_GT(compareIgnoreCase("b", "A"), 0);
     EXPECT_LT(compareIgnoreCase("ab", "ABC"), 0);
@@ -230,16 +227,15 @@ TEST(StringUtilsTest, CountingAndComparing)
         bool expected;
     };
     const std::vector<Word> words = {
-        {"JA", true}, {"1", true}, {"true", true}, {"Yes", true}, {"OK", true}, {"ja", true},
-        {"2", false}, {"nein", false}, {"", false}, {" ja", false}, {"01", false}, {"\xE4", false},
+        {"JA", true}, {"1", true},     {"true", true}, {"Yes", true},  {"OK", true},  {"ja", true},
+        {"2", false}, {"nein", false}, {"", false},    {" ja", false}, {"01", false}, {"\xE4", false},
     };
     for (const Word& w : words) {
         EXPECT_EQ(isTrueWord(w.text), w.expected) << w.text;
     }
 }
 
-TEST(StringUtilsTest, CharacterClasses)
-{
+TEST(StringUtilsTest, CharacterClasses) {
     EXPECT_TRUE(isAsciiDigit('0'));
     EXPECT_TRUE(isAsciiDigit('9'));
     EXPECT_FALSE(isAsciiDigit('a'));
@@ -254,8 +250,7 @@ TEST(StringUtilsTest, CharacterClasses)
     EXPECT_FALSE(isAsciiAlnum('-'));
 }
 
-TEST(StringUtilsTest, PercentEncoding)
-{
+TEST(StringUtilsTest, PercentEncoding) {
     EXPECT_EQ(percentEncode("a b"), "a%20b");
     EXPECT_EQ(percentEncode(AE), "%C3%A4");
     EXPECT_EQ(percentEncode("$&+,/:;=?@ #%"), "%24%26%2B%2C%2F%3A%3B%3D%3F%40%20%23%25");
@@ -266,9 +261,13 @@ TEST(StringUtilsTest, PercentEncoding)
     EXPECT_EQ(percentDecode("%4"), "\x04");
     EXPECT_EQ(percentDecode("a+b"), "a+b");
     EXPECT_EQ(percentDecode("%C3%A4"), AE);
-    EXPECT_EQ(percentDecode("%4G1"), "\x04" "1");  // reading stops at the first non-digit
-    EXPECT_EQ(percentDecode("% 5x"), "\x05" "x");  // a leading blank is skipped
-    EXPECT_EQ(percentDecode("%-1"), "\xFF");       // low byte of -1
+    EXPECT_EQ(percentDecode("%4G1"),
+              "\x04"
+              "1");  // reading stops at the first non-digit
+    EXPECT_EQ(percentDecode("% 5x"),
+              "\x05"
+              "x");                           // a leading blank is skipped
+    EXPECT_EQ(percentDecode("%-1"), "\xFF");  // low byte of -1
     EXPECT_EQ(percentDecode(percentEncode("x/y z?" + AE)), "x/y z?" + AE);
     for (const char* bad : {"%G1", "%", "a%", "%-", "%+G"}) {
         try {
@@ -280,8 +279,7 @@ TEST(StringUtilsTest, PercentEncoding)
     }
 }
 
-TEST(StringUtilsTest, FormatString)
-{
+TEST(StringUtilsTest, FormatString) {
     EXPECT_EQ(formatString(20, "%d-%s", 42, "x"), "42-x");
     EXPECT_EQ(formatString(4, "%d", 1234), "1234");
     EXPECT_EQ(formatString(3, "%d", 12345), "123");  // cut to the limit
@@ -291,8 +289,7 @@ TEST(StringUtilsTest, FormatString)
     EXPECT_EQ(formatString(10, noFormat), "");
 }
 
-TEST(StringUtilsTest, ByteOrderMark)
-{
+TEST(StringUtilsTest, ByteOrderMark) {
     struct Case {
         std::string text;
         bool expected;
@@ -302,7 +299,11 @@ TEST(StringUtilsTest, ByteOrderMark)
         {"\xFE\xFF", true},
         {"\xFF\xFE<", true},
         {"\xF7\x64\x4C", true},
-        {"+/v8", true}, {"+/v9", true}, {"+/v+", true}, {"+/v/", true}, {"+/v-", false},
+        {"+/v8", true},
+        {"+/v9", true},
+        {"+/v+", true},
+        {"+/v/", true},
+        {"+/v-", false},
         {"\xDD\x73\x66\x73", true},
         {"\xDD\x73\x66", false},
         {"\xEF\xBB", false},
@@ -316,14 +317,20 @@ TEST(StringUtilsTest, ByteOrderMark)
     EXPECT_FALSE(startsWithByteOrderMark(nullptr));
 }
 
-TEST(StringUtilsTest, Scrambling)
-{
+TEST(StringUtilsTest, Scrambling) {
     std::string all;
     for (int b = 0; b < 256; ++b) {
         all.push_back(static_cast<char>(b));
     }
     const std::vector<std::string> texts = {
-        "", "a", "ab", "abc", "Passwort123!", AE + "\xE2\x82\xAC", all, std::string(300, 'x'),
+        "",
+        "a",
+        "ab",
+        "abc",
+        "Passwort123!",
+        AE + "\xE2\x82\xAC",
+        all,
+        std::string(300, 'x'),
         std::string("\0\0\0", 3),
     };
     for (const std::string& t : texts) {

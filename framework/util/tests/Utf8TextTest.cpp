@@ -13,13 +13,12 @@ namespace {
 
 constexpr std::size_t NPOS = std::string::npos;
 
-const std::string AE = "\xC3\xA4";    // ä
+const std::string AE = "\xC3\xA4";  // ä
 const std::string EURO = "\xE2\x82\xAC";
 
 }  // namespace
 
-TEST(Utf8TextTest, DecodeUtf8At)
-{
+TEST(Utf8TextTest, DecodeUtf8At) {
     struct Case {
         std::string text;
         std::vector<std::uint16_t> values;
@@ -31,9 +30,12 @@ TEST(Utf8TextTest, DecodeUtf8At)
         {"\xF0\x9F\x98\x80", {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF}, {1, 2, 3, 4}},
         {EURO, {0x20AC}, {3}},
         {"\xE2\x82", {0xFFFF, 0xFFFF}, {1, 2}},
-        {"\x80" "a", {0xFFFF, 'a'}, {1, 2}},
-        {"\xC0\x80", {0x0000}, {2}},             // overlong form is not rejected
-        {"\xED\xA0\x80", {0xD800}, {3}},         // nor a surrogate
+        {"\x80"
+         "a",
+         {0xFFFF, 'a'},
+         {1, 2}},
+        {"\xC0\x80", {0x0000}, {2}},      // overlong form is not rejected
+        {"\xED\xA0\x80", {0xD800}, {3}},  // nor a surrogate
         {"\xEF\xBF\xBF", {0xFFFF}, {3}},
         {"\xFF", {0xFFFF}, {1}},
     };
@@ -51,12 +53,11 @@ TEST(Utf8TextTest, DecodeUtf8At)
     EXPECT_EQ(beyond, NPOS);
 }
 
-TEST(Utf8TextTest, WriteUtf8)
-{
+TEST(Utf8TextTest, WriteUtf8) {
     const std::vector<std::pair<std::uint16_t, std::string>> cases = {
-        {0x41, "A"}, {0x7F, "\x7F"}, {0x80, "\xC2\x80"}, {0xE4, AE}, {0x7FF, "\xDF\xBF"},
-        {0x800, "\xE0\xA0\x80"}, {0x20AC, EURO}, {0xFFFF, "\xEF\xBF\xBF"},
-        {0, std::string(1, '\0')},
+        {0x41, "A"},    {0x7F, "\x7F"},           {0x80, "\xC2\x80"},
+        {0xE4, AE},     {0x7FF, "\xDF\xBF"},      {0x800, "\xE0\xA0\x80"},
+        {0x20AC, EURO}, {0xFFFF, "\xEF\xBF\xBF"}, {0, std::string(1, '\0')},
     };
     for (const auto& [c, bytes] : cases) {
         std::ostringstream out;
@@ -65,8 +66,7 @@ TEST(Utf8TextTest, WriteUtf8)
     }
 }
 
-TEST(Utf8TextTest, NextAndPreviousCharacter)
-{
+TEST(Utf8TextTest, NextAndPreviousCharacter) {
     const std::string text = "a" + AE + EURO + "\xFF";  // offsets 0, 1, 3, 6
     EXPECT_EQ(nextCharPos(0, text), 1u);
     EXPECT_EQ(nextCharPos(1, text), 3u);
@@ -85,8 +85,7 @@ TEST(Utf8TextTest, NextAndPreviousCharacter)
     EXPECT_EQ(prevCharStart(2, std::string("x\x80")), 1u);
 }
 
-TEST(Utf8TextTest, IsWellFormedUtf8)
-{
+TEST(Utf8TextTest, IsWellFormedUtf8) {
     struct Case {
         std::string text;
         bool wellFormed;
@@ -98,7 +97,9 @@ TEST(Utf8TextTest, IsWellFormedUtf8)
         {"\x80\x41", false, 0},
         {"", true, NPOS},
         {"abc", true, 2},
-        {"a\xC3" "b", false, 2},
+        {"a\xC3"
+         "b",
+         false, 2},
         {"a\xF0\x9F\x98\x80", false, 1},
         {"ab\xC3", false, 2},
     };
@@ -110,18 +111,16 @@ TEST(Utf8TextTest, IsWellFormedUtf8)
     }
 }
 
-TEST(Utf8TextTest, CharCount)
-{
+TEST(Utf8TextTest, CharCount) {
     EXPECT_EQ(utf8CharCount("a" + AE + "b"), 3u);
-    EXPECT_EQ(utf8CharCount("M\xE4rz"), 4u);                 // Latin-1: byte length
-    EXPECT_EQ(utf8CharCount(AE + AE + "\xFF"), 5u);          // byte length, not 3
-    EXPECT_EQ(utf8CharCount("x\xEF\xBF\xBF"), 4u);           // U+FFFF as well
+    EXPECT_EQ(utf8CharCount("M\xE4rz"), 4u);         // Latin-1: byte length
+    EXPECT_EQ(utf8CharCount(AE + AE + "\xFF"), 5u);  // byte length, not 3
+    EXPECT_EQ(utf8CharCount("x\xEF\xBF\xBF"), 4u);   // U+FFFF as well
     EXPECT_EQ(utf8CharCount(""), 0u);
     EXPECT_EQ(utf8CharCount(EURO), 1u);
 }
 
-TEST(Utf8TextTest, LeftRightAndDrop)
-{
+TEST(Utf8TextTest, LeftRightAndDrop) {
     const std::string aebc = AE + "bc";
     EXPECT_EQ(utf8Left(aebc, 2), AE + "b");
     EXPECT_EQ(utf8Left(aebc, 0), "");
@@ -135,13 +134,23 @@ TEST(Utf8TextTest, LeftRightAndDrop)
     EXPECT_EQ(utf8SubstringFrom(aebc, 7), "");
     EXPECT_EQ(utf8Left(std::string("\x41\xFF\x42"), 3), "\x41\xEF\xBF\xBF\x42");
     // Kept unchanged when nothing is cut, re-encoded otherwise.
-    EXPECT_EQ(utf8Right(std::string("\xFF" "ab"), 3), "\xFF" "ab");
-    EXPECT_EQ(utf8Right(std::string("\xFF" "ab"), 2), "ab");
-    EXPECT_EQ(utf8Right(std::string("a\xFF" "b"), 2), "\xEF\xBF\xBF" "b");
+    EXPECT_EQ(utf8Right(std::string("\xFF"
+                                    "ab"),
+                        3),
+              "\xFF"
+              "ab");
+    EXPECT_EQ(utf8Right(std::string("\xFF"
+                                    "ab"),
+                        2),
+              "ab");
+    EXPECT_EQ(utf8Right(std::string("a\xFF"
+                                    "b"),
+                        2),
+              "\xEF\xBF\xBF"
+              "b");
 }
 
-TEST(Utf8TextTest, TakeLeftAndRight)
-{
+TEST(Utf8TextTest, TakeLeftAndRight) {
     std::string t = "1230";
     EXPECT_EQ(takeRight(t, 2), "30");
     EXPECT_EQ(t, "12");
@@ -160,8 +169,7 @@ TEST(Utf8TextTest, TakeLeftAndRight)
     EXPECT_EQ(t, "x");
 }
 
-TEST(Utf8TextTest, FindInLeft)
-{
+TEST(Utf8TextTest, FindInLeft) {
     EXPECT_EQ(findInLeft("abcabc", "", 0), 0u);
     EXPECT_EQ(findInLeft("", "a", 3), NPOS);
     EXPECT_EQ(findInLeft("abc", "a", 0), NPOS);
@@ -170,8 +178,7 @@ TEST(Utf8TextTest, FindInLeft)
     EXPECT_EQ(findInLeft(AE + "b", "b", 2), 2u);
 }
 
-TEST(Utf8TextTest, FindOfSets)
-{
+TEST(Utf8TextTest, FindOfSets) {
     struct Case {
         const char* name;
         std::size_t (*fn)(const std::string&, const std::string&, std::size_t);
@@ -210,12 +217,12 @@ TEST(Utf8TextTest, FindOfSets)
         {"lastNotOf", findLastNotOf, "x" + EURO + " ", " ", 0, 1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.fn(c.text, c.set, c.start), c.expected) << c.name << " '" << c.text << "' '" << c.set << "'";
+        EXPECT_EQ(c.fn(c.text, c.set, c.start), c.expected)
+            << c.name << " '" << c.text << "' '" << c.set << "'";
     }
 }
 
-TEST(Utf8TextTest, RemoveAllOf)
-{
+TEST(Utf8TextTest, RemoveAllOf) {
     EXPECT_EQ(removeAllOf("a-b.c-", "-."), "abc");
     EXPECT_EQ(removeAllOf("a" + AE + "b" + AE, AE), "ab");
     EXPECT_EQ(removeAllOf("abc", ""), "abc");
@@ -225,8 +232,7 @@ TEST(Utf8TextTest, RemoveAllOf)
     EXPECT_EQ(t, "123");
 }
 
-TEST(Utf8TextTest, TakeTailAfterLastOf)
-{
+TEST(Utf8TextTest, TakeTailAfterLastOf) {
     std::string t = "C:/x/y.txt";
     EXPECT_EQ(takeTailAfterLastOf(t, "/\\"), "y.txt");
     EXPECT_EQ(t, "C:/x");
@@ -238,8 +244,7 @@ TEST(Utf8TextTest, TakeTailAfterLastOf)
     EXPECT_EQ(t, "a");
 }
 
-TEST(Utf8TextTest, Padding)
-{
+TEST(Utf8TextTest, Padding) {
     EXPECT_EQ(padLeft("7", 3, '0'), "007");
     EXPECT_EQ(padLeft(AE + "b", 3, '*'), "*" + AE + "b");
     EXPECT_EQ(padLeft("abcd", 3, '0'), "abcd");
@@ -248,17 +253,20 @@ TEST(Utf8TextTest, Padding)
     EXPECT_EQ(padLeft("", 2, 0xE4), AE + AE);
 }
 
-TEST(Utf8TextTest, Filters)
-{
-    EXPECT_EQ(keepLettersDigitsAndUmlauts("Stra\xC3\x9F" "e 12-a!"), "Stra\xC3\x9F" "e12a");
+TEST(Utf8TextTest, Filters) {
+    EXPECT_EQ(keepLettersDigitsAndUmlauts("Stra\xC3\x9F"
+                                          "e 12-a!"),
+              "Stra\xC3\x9F"
+              "e12a");
     EXPECT_EQ(keepLettersDigitsAndUmlauts("\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC\xC3\xA9\xFF"),
               "\xC3\x84\xC3\x96\xC3\x9C\xC3\xA4\xC3\xB6\xC3\xBC");
-    EXPECT_EQ(keepDigits("DE 12/3\xE4" "4"), "1234");
+    EXPECT_EQ(keepDigits("DE 12/3\xE4"
+                         "4"),
+              "1234");
     EXPECT_EQ(keepAsciiLettersAndDigits("Ab-9_" + AE), "Ab9");
 }
 
-TEST(Utf8TextTest, ArbitraryBytesKeepInvariants)
-{
+TEST(Utf8TextTest, ArbitraryBytesKeepInvariants) {
     std::mt19937 random(20260101);
     const std::string alphabet = std::string("a ;\x80\xBF\xC3\xA4\xE2\x82\xAC\xEF\xF0\xFF", 14);
     for (int round = 0; round < 2000; ++round) {

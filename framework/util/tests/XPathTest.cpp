@@ -41,7 +41,8 @@ TEST(XPathTest, ParseXPath) {
         {"x/*", {el("x"), el("*")}},
         {"a/../b", {el("a"), el(".."), el("b")}},
     };
-    for (const Case& c : cases) EXPECT_EQ(parseXPath(c.xpath), c.steps) << c.xpath;
+    for (const Case& c : cases)
+        EXPECT_EQ(parseXPath(c.xpath), c.steps) << c.xpath;
 }
 
 TEST(XPathTest, ParseXPathRefusesPositionsThatAreNoNumbers) {
@@ -55,7 +56,8 @@ TEST(XPathTest, NextXPathSegment) {
     std::size_t cursor = 0;
     std::string segment;
     std::vector<std::string> segments;
-    while (nextXPathSegment(xpath, cursor, segment)) segments.push_back(segment);
+    while (nextXPathSegment(xpath, cursor, segment))
+        segments.push_back(segment);
     EXPECT_EQ(segments, (std::vector<std::string>{"", "a", "", "b"}));
     EXPECT_GE(cursor, xpath.size());
 }
@@ -130,7 +132,8 @@ TEST(XPathTest, CombineXPathMatch) {
     const XPathMatch N = XPathMatch::None, P = XPathMatch::Prefix, F = XPathMatch::Full;
     const std::vector<std::tuple<XPathMatch, XPathMatch, XPathMatch>> cases = {
         {N, N, N}, {N, P, P}, {P, N, P}, {P, P, P}, {F, N, F}, {N, F, F}, {P, F, F}, {F, F, F}};
-    for (const auto& [a, b, r] : cases) EXPECT_EQ(combineXPathMatch(a, b), r);
+    for (const auto& [a, b, r] : cases)
+        EXPECT_EQ(combineXPathMatch(a, b), r);
 }
 
 TEST(XPathTest, ConcatPushPop) {

@@ -28,10 +28,11 @@ struct DeclCase {
 };
 
 std::string wrong(const std::string& declared, const std::string& expected) {
-    return "Falsches Encoding der XML-Daten: \"" + declared + "\". Erwartetes Encoding ist \"" + expected + "\"";
+    return "Falsches Encoding der XML-Daten: \"" + declared + "\". Erwartetes Encoding ist \"" + expected +
+           "\"";
 }
 
-} // namespace
+}  // namespace
 
 TEST(XmlEncodingHandler, DeclaredEncodingAgainstExpected) {
     const std::vector<DeclCase> cases = {
@@ -88,15 +89,15 @@ struct ParseCase {
     bool encodingDeclared;
 };
 
-} // namespace
+}  // namespace
 
 // The handler installed on a SAX2 reader sees the declaration in the first progressive parse step.
 TEST(XmlEncodingHandler, InstalledOnTheParser) {
     const std::vector<ParseCase> cases = {
         {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a/>", "utf-8", "", "UTF-8", true},
         {"<?xml version=\"1.0\" encoding='utf-8'?><a/>", "UTF-8", "", "utf-8", true},
-        {"<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><a>\xA4</a>", "UTF-8", wrong("ISO-8859-15", "UTF-8"),
-         "ISO-8859-15", true},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><a>\xA4</a>", "UTF-8",
+         wrong("ISO-8859-15", "UTF-8"), "ISO-8859-15", true},
         {"<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><a>\xA4</a>", "", "", "UTF-8", true},
         {"<?xml version=\"1.0\"?><a/>", "ISO-8859-15", "", "UTF-8", false},
         {"<a/>", "UTF-8", "", "UTF-8", false},
@@ -109,8 +110,8 @@ TEST(XmlEncodingHandler, InstalledOnTheParser) {
         reader->setErrorHandler(&ignore);
         XmlEncodingHandler handler(c.expected, utf8);
         reader->installAdvDocHandler(&handler);
-        xercesc::MemBufInputSource input(reinterpret_cast<const XMLByte*>(c.document.data()), c.document.size(),
-                                         "test");
+        xercesc::MemBufInputSource input(reinterpret_cast<const XMLByte*>(c.document.data()),
+                                         c.document.size(), "test");
         xercesc::XMLPScanToken token;
         try {
             reader->parseFirst(input, token);

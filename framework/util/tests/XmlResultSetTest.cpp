@@ -404,7 +404,8 @@ TEST(XmlResultSetTest, ResolveReferences) {
         {"&amp", ""},
         {"&am;", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(resolveReferences(c.raw.data(), c.raw.size()), c.text) << c.raw;
+    for (const Case& c : cases)
+        EXPECT_EQ(resolveReferences(c.raw.data(), c.raw.size()), c.text) << c.raw;
 }
 
 TEST(XmlResultSetTest, CharacterReferencesWithoutDigitsOrBeyondSixteenBitsAreRefused) {
@@ -484,7 +485,8 @@ TEST(XmlResultSetTest, StripComments) {
         {"a<!-", "a<!-"},
         {"a<!-- open", "a"},
     };
-    for (const Case& c : cases) EXPECT_EQ(stripComments(c.in), c.out) << c.in;
+    for (const Case& c : cases)
+        EXPECT_EQ(stripComments(c.in), c.out) << c.in;
 }
 
 TEST(XmlResultSetTest, ReadXmlValueAndSource) {
@@ -562,7 +564,8 @@ public:
         path = dir ? dir : "";
     }
     ~TempDir() {
-        for (const std::string& f : files) std::remove(f.c_str());
+        for (const std::string& f : files)
+            std::remove(f.c_str());
         rmdir(path.c_str());
     }
     std::string file(const std::string& name, const std::string& content) {
@@ -581,10 +584,12 @@ private:
 class FileWatch {
 public:
     explicit FileWatch(const std::string& dir) : fd(inotify_init1(IN_NONBLOCK)) {
-        if (fd >= 0) inotify_add_watch(fd, dir.c_str(), IN_OPEN | IN_ACCESS);
+        if (fd >= 0)
+            inotify_add_watch(fd, dir.c_str(), IN_OPEN | IN_ACCESS);
     }
     ~FileWatch() {
-        if (fd >= 0) close(fd);
+        if (fd >= 0)
+            close(fd);
     }
     bool ok() const { return fd >= 0; }
     std::size_t events() {
@@ -592,7 +597,8 @@ public:
         std::size_t n = 0;
         for (;;) {
             const ssize_t got = read(fd, buf, sizeof buf);
-            if (got <= 0) break;
+            if (got <= 0)
+                break;
             for (ssize_t off = 0; off < got;) {
                 const auto* e = reinterpret_cast<const inotify_event*>(buf + off);
                 ++n;
@@ -653,19 +659,23 @@ TEST(XmlResultSetTest, DocumentTypeDeclarationsAreRefusedWithoutTouchingAnyFile)
         "<r xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:noNamespaceSchemaLocation=\"" + xsd +
         "\"><a>1</a></r>";
     EXPECT_EQ(readXmlValue(located, "r/a"), "1");
-    if (!watch.ok()) GTEST_SKIP() << "no inotify here";
+    if (!watch.ok())
+        GTEST_SKIP() << "no inotify here";
     EXPECT_EQ(watch.events(), 0u);
     // The watch does see a read of the file.
     std::ifstream(secret).get();
     EXPECT_GT(watch.events(), 0u);
 }
 
-// A document nesting its elements `depth` levels deep below the root r: r/n/n/.../n, the innermost with a value.
+// A document nesting its elements `depth` levels deep below the root r: r/n/n/.../n, the innermost with a
+// value.
 std::string nested(std::size_t depth, const std::string& name = "n") {
     std::string xml = "<r>";
-    for (std::size_t i = 1; i < depth; ++i) xml += "<" + name + ">";
+    for (std::size_t i = 1; i < depth; ++i)
+        xml += "<" + name + ">";
     xml += "1";
-    for (std::size_t i = 1; i < depth; ++i) xml += "</" + name + ">";
+    for (std::size_t i = 1; i < depth; ++i)
+        xml += "</" + name + ">";
     return xml + "</r>";
 }
 
@@ -678,9 +688,9 @@ TEST(XmlResultSetTest, NestingDepthIsBounded) {
         bool refused;
     };
     const std::vector<Case> cases = {
-        {200, "r", false},      {256, "r", false},     {257, "r", true},          {300, "r", true},
-        {200, "r/x", false},    {300, "r/x", true},    {300, "//n", true},        {256, "r/n/n", false},
-        {100000, "r", true},    {100000, "r/x", true},
+        {200, "r", false},   {256, "r", false},     {257, "r", true},   {300, "r", true},
+        {200, "r/x", false}, {300, "r/x", true},    {300, "//n", true}, {256, "r/n/n", false},
+        {100000, "r", true}, {100000, "r/x", true},
     };
     for (const Case& c : cases) {
         const std::string xml = nested(c.depth);
@@ -691,9 +701,10 @@ TEST(XmlResultSetTest, NestingDepthIsBounded) {
         }
         EXPECT_EQ(rs.getErrorCode(), 3u) << c.depth << " " << c.query;
         // The 257th level opens at column 3 + 3 * 255 + 1.
-        EXPECT_EQ(rs.getErrorMessage(),
-                  "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 772. Nachricht: \"Die Elemente sind tiefer "
-                  "als 256 Ebenen verschachtelt; die Daten werden nicht weiter gelesen\"")
+        EXPECT_EQ(
+            rs.getErrorMessage(),
+            "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 772. Nachricht: \"Die Elemente sind tiefer "
+            "als 256 Ebenen verschachtelt; die Daten werden nicht weiter gelesen\"")
             << c.depth << " " << c.query;
     }
     // Matches recorded before the refusal stay readable.

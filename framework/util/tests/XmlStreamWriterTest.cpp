@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 using nubo::util::xml::XmlStreamWriter;
@@ -48,7 +48,7 @@ std::string run(bool indent, const Ops& ops, const std::string& encoding = "UTF-
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST(XmlStreamWriter, Output) {
     const std::vector<Case> cases = {
@@ -153,10 +153,14 @@ TEST(XmlStreamWriter, Output) {
          [](XmlStreamWriter& w) {
              w.writeStartElement("\xC3\xA4");
              w.writeAttribute("k", "\xE2\x82\xAC");
-             w.writeCharacters("Stra\xC3\x9F" "e");
+             w.writeCharacters(
+                 "Stra\xC3\x9F"
+                 "e");
              w.writeEndElement();
          },
-         "<\xC3\xA4 k=\"\xE2\x82\xAC\">Stra\xC3\x9F" "e</\xC3\xA4>", true},
+         "<\xC3\xA4 k=\"\xE2\x82\xAC\">Stra\xC3\x9F"
+         "e</\xC3\xA4>",
+         true},
         {"control characters are written unchanged", false,
          [](XmlStreamWriter& w) {
              w.writeStartElement("a");
@@ -222,7 +226,8 @@ TEST(XmlStreamWriter, Output) {
              w.writeTextElementNs("urn:x", "g", "u");
              w.writeEndElement();
          },
-         "<a xmlns=\"urn:x\" xmlns:p=\"urn:y\"><p:b p:k=\"1\" l=\"2\"></p:b><p:c/><p:d>t</p:d><p:f/><g>u</g></a>",
+         "<a xmlns=\"urn:x\" xmlns:p=\"urn:y\"><p:b p:k=\"1\" "
+         "l=\"2\"></p:b><p:c/><p:d>t</p:d><p:f/><g>u</g></a>",
          true},
         {"a prefix can be replaced", false,
          [](XmlStreamWriter& w) {
@@ -281,8 +286,8 @@ TEST(XmlStreamWriter, Output) {
              w.writeEndElement();
          },
          "<a><!-- note --></a>", true},
-        {"comment closing sequence", false,
-         [](XmlStreamWriter& w) { w.writeComment("a-->b-->"); }, "<!--a--&gt;b--&gt;-->", false},
+        {"comment closing sequence", false, [](XmlStreamWriter& w) { w.writeComment("a-->b-->"); },
+         "<!--a--&gt;b--&gt;-->", false},
         {"processing instructions", true,
          [](XmlStreamWriter& w) {
              w.writeStartElement("a");
@@ -352,12 +357,15 @@ TEST(XmlStreamWriter, Output) {
 }
 
 TEST(XmlStreamWriter, EncodingNameOfTheDeclaration) {
-    const std::string out = run(true, [](XmlStreamWriter& w) {
-        w.writeStartDocument();
-        w.writeStartElement("a");
-        w.writeCharacters("\xA4");
-        w.writeEndElement();
-    }, "ISO-8859-15");
+    const std::string out = run(
+        true,
+        [](XmlStreamWriter& w) {
+            w.writeStartDocument();
+            w.writeStartElement("a");
+            w.writeCharacters("\xA4");
+            w.writeEndElement();
+        },
+        "ISO-8859-15");
     EXPECT_EQ(out, "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>" + NL + "<a>\xA4</a>");
     EXPECT_TRUE(xmllintAccepts(out));
 }
@@ -383,7 +391,7 @@ struct FailureCase {
     std::string output;
 };
 
-} // namespace
+}  // namespace
 
 TEST(XmlStreamWriter, Failures) {
     const std::vector<FailureCase> cases = {
@@ -494,11 +502,12 @@ TEST(XmlStreamWriter, UsableAfterAFailure) {
 }
 
 TEST(XmlStreamWriter, EndDocumentWithNothingOpenOnlyClosesThePendingTag) {
-    EXPECT_EQ(run(false, [](XmlStreamWriter& w) {
-                  w.writeEmptyElement("e");
-                  w.writeEndDocument();
-                  w.writeEndDocument();
-              }),
+    EXPECT_EQ(run(false,
+                  [](XmlStreamWriter& w) {
+                      w.writeEmptyElement("e");
+                      w.writeEndDocument();
+                      w.writeEndDocument();
+                  }),
               "<e/>");
 }
 

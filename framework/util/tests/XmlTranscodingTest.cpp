@@ -20,7 +20,7 @@ std::u16string units(const XMLCh* text) {
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST(XmlTranscoding, MakeTranscoder) {
     EXPECT_NE(makeUtf8Transcoder(), nullptr);

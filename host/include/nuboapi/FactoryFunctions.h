@@ -25,11 +25,11 @@ enum FactoryId : unsigned {
 // The generic form of a host factory; cast to the signature of its id before calling.
 using FactoryFunc = void (*)();
 
-using SettingsFactory = HostSettings* (*)(HostContext*);            // id 1, host owns the result
-using FileSystemObjectFactory = IFileSystemObject* (*)(HostContext*); // id 3, caller deletes
-using ProgressReporterFactory = ProgressReporter* (*)(HostContext*);  // id 4, caller deletes
-using PublicKeyCheckerFactory = PublicKeyChecker* (*)(HostContext*);  // id 6, caller deletes
-using HerstellerFactory = IHersteller* (*)(HostContext*);             // id 7, caller deletes
+using SettingsFactory = HostSettings* (*)(HostContext*);               // id 1, host owns the result
+using FileSystemObjectFactory = IFileSystemObject* (*)(HostContext*);  // id 3, caller deletes
+using ProgressReporterFactory = ProgressReporter* (*)(HostContext*);   // id 4, caller deletes
+using PublicKeyCheckerFactory = PublicKeyChecker* (*)(HostContext*);   // id 6, caller deletes
+using HerstellerFactory = IHersteller* (*)(HostContext*);              // id 7, caller deletes
 using LoggerFactory = HostLogger* (*)();                               // id 8, host owns the result
 
 // The host's factory of an id, or null when the host offers none.
@@ -41,4 +41,4 @@ Factory getFactoryById(unsigned id) {
     return reinterpret_cast<Factory>(getFactoryFuncById(id));
 }
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface

@@ -10,4 +10,4 @@ public:
     virtual ~HostContext() = default;
 };
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface

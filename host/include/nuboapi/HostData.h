@@ -31,4 +31,4 @@ public:
     virtual void setOutputXml(const std::string& xml) = 0;
 };
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface

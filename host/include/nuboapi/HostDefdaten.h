@@ -70,4 +70,4 @@ public:
     virtual bool isFinanzamtFuerAktenzeichen(int32_t finanzamt, int32_t art) const = 0;
 };
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface

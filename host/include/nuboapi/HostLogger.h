@@ -23,4 +23,4 @@ public:
     virtual bool isEnabled(int level) const = 0;
 };
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface

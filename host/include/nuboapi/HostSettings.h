@@ -16,4 +16,4 @@ public:
     virtual int getSettingBool(const std::string& key, bool& value) const = 0;
 };
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface

@@ -37,4 +37,4 @@ public:
     virtual bool readAll(std::string& content) const = 0;
 };
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface

@@ -15,4 +15,4 @@ public:
     virtual bool hasMerkmal(int merkmal) const = 0;
 };
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface

@@ -20,4 +20,4 @@ public:
     virtual const std::string& getNutzdatenTicket() const = 0;
 };
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface

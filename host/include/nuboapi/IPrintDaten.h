@@ -41,7 +41,8 @@ public:
     virtual PrintContext* getPrintContext() const = 0;
     virtual INutzdatenblock* getNutzdatenblock() const = 0;
     // An iterator from the path's first value to the end of the block; the pointer owns it.
-    virtual bool findIterator(const std::string& pfad, std::shared_ptr<IPrintDatenIterator>& iterator) const = 0;
+    virtual bool findIterator(const std::string& pfad,
+                              std::shared_ptr<IPrintDatenIterator>& iterator) const = 0;
     virtual bool containsFeld(const std::string& pfad) const = 0;
     virtual bool findPfadName(const std::string& feldName, std::string& pfadName) const = 0;
     virtual int getBlockIndex() const = 0;
@@ -52,4 +53,4 @@ public:
     virtual std::string getWertByFeldName(const std::string& feldName) const = 0;
 };
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface

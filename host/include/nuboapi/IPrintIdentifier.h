@@ -29,4 +29,4 @@ public:
     virtual std::string getWert() const = 0;
 };
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface

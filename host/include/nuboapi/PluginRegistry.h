@@ -35,4 +35,4 @@ public:
                                  const std::map<std::string, std::string>& properties) = 0;
 };
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface

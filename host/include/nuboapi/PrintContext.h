@@ -21,4 +21,4 @@ public:
     virtual int convertToBescheidEWAz(const std::string& aktenzeichen, std::string& anzeige) const = 0;
 };
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface

@@ -20,4 +20,4 @@ public:
     virtual void reportProgress(uint32_t phase, uint32_t index, uint32_t count) = 0;
 };
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface

@@ -14,4 +14,4 @@ public:
     virtual int checkPublicKey(const std::string& keyBytes) = 0;
 };
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface

@@ -39,4 +39,4 @@ public:
     virtual void setNachricht(const std::string& value) = 0;
 };
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface

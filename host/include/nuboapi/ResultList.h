@@ -19,11 +19,12 @@ public:
     // A host message, identified by its number, for the data block with the ticket.
     virtual int addMeldung(const std::string& ticket, int32_t meldungsNummer) = 0;
     virtual std::size_t getMeldungCount() const = 0;
-    virtual int addErrorEntry(const std::string& ticket, const std::string& feld, const std::string& letzterIndex,
-                              const std::string& ersterIndex, const std::string& vordruckZeilennummer,
-                              const TextList& textList, const std::string& usb,
-                              const std::string& privateKennnummer, const std::string& regelName,
-                              const std::string& regelId, const std::string& nachricht) = 0;
+    virtual int addErrorEntry(const std::string& ticket, const std::string& feld,
+                              const std::string& letzterIndex, const std::string& ersterIndex,
+                              const std::string& vordruckZeilennummer, const TextList& textList,
+                              const std::string& usb, const std::string& privateKennnummer,
+                              const std::string& regelName, const std::string& regelId,
+                              const std::string& nachricht) = 0;
     // Error and hint entries are copied.
     virtual int addError(const ResultEntry& entry) = 0;
     virtual const ResultEntry* getError(std::size_t index) const = 0;
@@ -33,4 +34,4 @@ public:
     virtual ~ResultList() = default;
 };
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface

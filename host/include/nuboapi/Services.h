@@ -43,8 +43,8 @@ public:
     virtual ~ISchemaResolverService() = default;
     virtual bool getMainSchemaName(std::string& name) const = 0;
     virtual bool getSecondSchemaName(std::string& name) const = 0;
-    virtual bool resolveSchema(const std::string& fileName, const unsigned char*& data, uint64_t& uncompressedSize,
-                               uint64_t& compressedSize) const = 0;
+    virtual bool resolveSchema(const std::string& fileName, const unsigned char*& data,
+                               uint64_t& uncompressedSize, uint64_t& compressedSize) const = 0;
     virtual std::string getSchemaLabel() const = 0;
     virtual std::string getExtraText() const = 0;
     virtual HostContext* getHostContext() = 0;
@@ -60,4 +60,4 @@ public:
     virtual HostContext* getServiceContext() = 0;
 };
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface

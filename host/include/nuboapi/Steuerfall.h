@@ -20,4 +20,4 @@ public:
     virtual bool isSigniert() const = 0;
 };
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface

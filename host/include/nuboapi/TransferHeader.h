@@ -23,4 +23,4 @@ public:
     virtual void setTransferTicket(const std::string& ticket) = 0;
 };
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface

@@ -66,4 +66,4 @@ public:
     virtual bool isDokumenttypUnterdrueckt() const = 0;
 };
 
-} // namespace nubo::plugin2::iface
+}  // namespace nubo::plugin2::iface

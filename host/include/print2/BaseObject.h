@@ -10,8 +10,8 @@
 
 namespace nubo::print2 {
 
-// Base of every object of the print framework: a reference count shared by the BaseIntrusivePtrs that hold it.
-// The holder that drops the count to zero deletes the object through its virtual destructor.
+// Base of every object of the print framework: a reference count shared by the BaseIntrusivePtrs that hold
+// it. The holder that drops the count to zero deletes the object through its virtual destructor.
 class NUBOAPI_EXPORT BaseObject {
 public:
     BaseObject() noexcept = default;
@@ -84,4 +84,4 @@ BaseIntrusivePtr<U> dynamicPointerCast(const BaseIntrusivePtr<T>& p) noexcept {
     return BaseIntrusivePtr<U>(dynamic_cast<U*>(p.get()));
 }
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

@@ -11,7 +11,7 @@
 namespace nubo::plugin2::iface {
 class IPrintDaten;
 class IPrintIdentifier;
-}
+}  // namespace nubo::plugin2::iface
 
 namespace nubo::print2 {
 
@@ -144,8 +144,8 @@ public:
 // The data field of one value of a block as the renderer shows it: Kennzahl, Sachbereich, type, format and
 // decimal places from the print data, the innermost index as Mzi, the Usb unless it is -2, and the data item
 // with every property. vordruckNummer goes into the item's running Vordruck number.
-NUBOAPI_EXPORT BaseIntrusivePtr<DataItemDataField> makeDataField(const nubo::plugin2::iface::IPrintDaten& daten,
-                                                                 const nubo::plugin2::iface::IPrintIdentifier& feld,
-                                                                 const std::string& value, int vordruckNummer);
+NUBOAPI_EXPORT BaseIntrusivePtr<DataItemDataField> makeDataField(
+    const nubo::plugin2::iface::IPrintDaten& daten, const nubo::plugin2::iface::IPrintIdentifier& feld,
+    const std::string& value, int vordruckNummer);
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

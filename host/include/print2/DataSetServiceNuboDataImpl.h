@@ -14,7 +14,8 @@ namespace nubo::print2 {
 // The print state's service over the block's print data: the field the renderer is on and fields by id.
 class NUBOAPI_EXPORT DataSetServiceNuboDataImpl : public AbstractService {
 public:
-    explicit DataSetServiceNuboDataImpl(nubo::plugin2::iface::IPrintDaten* printDaten) : printDaten_(printDaten) {}
+    explicit DataSetServiceNuboDataImpl(nubo::plugin2::iface::IPrintDaten* printDaten)
+        : printDaten_(printDaten) {}
     ~DataSetServiceNuboDataImpl() override;
     static const std::string& getDataSetServiceName();
     std::string getServiceName() const override { return getDataSetServiceName(); }
@@ -32,4 +33,4 @@ private:
     BaseIntrusivePtr<DataField> current_;
 };
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

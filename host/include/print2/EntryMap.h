@@ -112,4 +112,4 @@ public:
     void setUnsignedVariable(const std::string& name, uint32_t value);
 };
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

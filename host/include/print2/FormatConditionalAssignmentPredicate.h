@@ -11,7 +11,8 @@ class FormatState;
 
 namespace nubo::print2::formatting::finder {
 
-// A condition of a template ("bedingung auswerten"); its parameters are the further attributes of the element.
+// A condition of a template ("bedingung auswerten"); its parameters are the further attributes of the
+// element.
 class NUBOAPI_EXPORT FormatConditionalAssignmentPredicate : public BaseObject {
 public:
     FormatConditionalAssignmentPredicate() = default;
@@ -25,4 +26,4 @@ private:
     std::map<std::string, std::string> parameters_;
 };
 
-} // namespace nubo::print2::formatting::finder
+}  // namespace nubo::print2::formatting::finder

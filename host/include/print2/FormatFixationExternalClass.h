@@ -18,8 +18,8 @@ public:
     ~FormatFixationExternalClass() override;
     // exportVariablen: the names of the element's "exportvariablen"; parameter: its "variable" elements;
     // exports: what the fixation sets (the renderer makes it readable as global variables).
-    virtual void fixate(FormatState* state, std::vector<std::string> exportVariablen, SimplyTypedMap* parameter,
-                        SimplyTypedMap* exports) = 0;
+    virtual void fixate(FormatState* state, std::vector<std::string> exportVariablen,
+                        SimplyTypedMap* parameter, SimplyTypedMap* exports) = 0;
     virtual void complete() = 0;
     // Sets the variable in the target map to the prefix and the value of the data field of that id (a path
     // name, or a field name of the form); false, and nothing set, when the block has no such value.
@@ -31,4 +31,4 @@ public:
                       BaseIntrusivePtr<FormatStateVariables>& variables) const;
 };
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

@@ -16,13 +16,15 @@ class DataSetServiceNuboDataImpl;
 // cannot answer goes on to the enclosing store; a write stays in this one.
 class NUBOAPI_EXPORT FormatStateVariables : public BaseObject {
 public:
-    explicit FormatStateVariables(unsigned contextId, BaseIntrusivePtr<FormatStateVariables> enclosing = nullptr);
+    explicit FormatStateVariables(unsigned contextId,
+                                  BaseIntrusivePtr<FormatStateVariables> enclosing = nullptr);
     ~FormatStateVariables() override;
     unsigned getContextId() const { return contextId_; }
     const BaseIntrusivePtr<FormatStateVariables>& getEnclosing() const { return enclosing_; }
 
     bool hasVariable(const std::string& name) const;
-    // A read leaves the out value unchanged when the name is absent; numbers read from texts of decimal digits.
+    // A read leaves the out value unchanged when the name is absent; numbers read from texts of decimal
+    // digits.
     bool getStringVariable(const std::string& name, std::string& value) const;
     bool getIntVariable(const std::string& name, int& value) const;
     bool getUnsignedVariable(const std::string& name, unsigned& value) const;
@@ -40,8 +42,8 @@ private:
     SimplyTypedMap values_;
 };
 
-// The variables of one block context of the template: "block.text" (the heading), "kontext" (the block's path),
-// "vordrucknr" and "untersachbereich.aktuellerUSB".
+// The variables of one block context of the template: "block.text" (the heading), "kontext" (the block's
+// path), "vordrucknr" and "untersachbereich.aktuellerUSB".
 class NUBOAPI_EXPORT FormatContext : public BaseObject {
 public:
     explicit FormatContext(unsigned contextId) : contextId_(contextId) {}
@@ -80,11 +82,14 @@ public:
     FormatState& operator=(const FormatState&) = delete;
     virtual ~FormatState();
     // The store of the scope (the innermost local store for scope 2); false when there is none.
-    virtual bool getVariables(BaseIntrusivePtr<FormatStateVariables>& variables, variable_scope_t scope) const;
+    virtual bool getVariables(BaseIntrusivePtr<FormatStateVariables>& variables,
+                              variable_scope_t scope) const;
     // The store that encloses the innermost one of the scope; false when there is none.
-    virtual bool getEnclosingVariables(variable_scope_t scope, BaseIntrusivePtr<FormatStateVariables>& variables) const;
+    virtual bool getEnclosingVariables(variable_scope_t scope,
+                                       BaseIntrusivePtr<FormatStateVariables>& variables) const;
     // True only when a service of that name exists and is a DataSetServiceNuboDataImpl.
-    virtual bool findService(const std::string& name, BaseIntrusivePtr<DataSetServiceNuboDataImpl>& service) const;
+    virtual bool findService(const std::string& name,
+                             BaseIntrusivePtr<DataSetServiceNuboDataImpl>& service) const;
 
     // The renderer's side.
     const BaseIntrusivePtr<FormatStateVariables>& globalVariables() const { return global_; }
@@ -103,4 +108,4 @@ private:
     unsigned lastContextId_ = 0;
 };
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

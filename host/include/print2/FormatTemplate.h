@@ -20,7 +20,8 @@ private:
 // The rendering of one template part.
 class NUBOAPI_EXPORT FormatTemplateInstanceAbstract : public BaseObject {
 public:
-    explicit FormatTemplateInstanceAbstract(BaseIntrusivePtr<FormatTemplate> vorlage) : template_(std::move(vorlage)) {}
+    explicit FormatTemplateInstanceAbstract(BaseIntrusivePtr<FormatTemplate> vorlage)
+        : template_(std::move(vorlage)) {}
     ~FormatTemplateInstanceAbstract() override;
     virtual BaseIntrusivePtr<FormatTemplate> getTemplate() const { return template_; }
 
@@ -28,4 +29,4 @@ private:
     BaseIntrusivePtr<FormatTemplate> template_;
 };
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

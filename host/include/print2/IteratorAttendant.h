@@ -19,7 +19,8 @@ class NUBOAPI_EXPORT DataItemDataFieldFactory : public BaseObject {
 public:
     DataItemDataFieldFactory() = default;
     ~DataItemDataFieldFactory() override;
-    virtual BaseIntrusivePtr<DataItemDataField> createDataField(const BaseIntrusivePtr<AbstractDataItem>& item) const;
+    virtual BaseIntrusivePtr<DataItemDataField> createDataField(
+        const BaseIntrusivePtr<AbstractDataItem>& item) const;
 };
 
 // A variable of the template handed to the attendants: name and value.
@@ -75,4 +76,4 @@ private:
     DataItemDataFieldFactory dataFieldFactory_;
 };
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

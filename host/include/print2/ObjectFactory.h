@@ -48,4 +48,4 @@ private:
     std::map<std::string, std::unique_ptr<ObjectAllocatorBase>> allocators_;
 };
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

@@ -31,4 +31,4 @@ public:
     ~AbortPrintException() override;
 };
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

@@ -19,8 +19,9 @@ NUBOAPI_EXPORT const std::string& getNUBOPRINT2_CONTEXT_PRINT_MODE();
 // The global variable of the last Sachbereich printed.
 NUBOAPI_EXPORT const std::string& getContext_KEY_LETZTER_SB();
 
-// The parts of the text between the separators, trimmed of blanks, tabs and line ends; empty parts are dropped.
+// The parts of the text between the separators, trimmed of blanks, tabs and line ends; empty parts are
+// dropped.
 NUBOAPI_EXPORT void PrintUtil_splitStringX(const std::string& text, const std::string& separator,
-                                          std::vector<std::string>& parts);
+                                           std::vector<std::string>& parts);
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

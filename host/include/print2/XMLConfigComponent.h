@@ -17,7 +17,9 @@ public:
     virtual int getIntValue() const { return intValue_; }
     virtual void setName(const std::string& name) { name_ = name; }
     // The component takes its own reference to the new map and releases the old one.
-    virtual void setParameters(const BaseIntrusivePtr<SimplyTypedMap>& parameters) { parameters_ = parameters; }
+    virtual void setParameters(const BaseIntrusivePtr<SimplyTypedMap>& parameters) {
+        parameters_ = parameters;
+    }
     // The component's map; an empty one is created and kept when it has none yet.
     virtual void getParameters(BaseIntrusivePtr<SimplyTypedMap>& parameters) {
         if (!parameters_)
@@ -32,4 +34,4 @@ private:
     int32_t intValue_ = 0;
 };
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

@@ -30,4 +30,4 @@ private:
     std::map<std::string, std::string> values_;
 };
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

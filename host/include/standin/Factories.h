@@ -16,4 +16,4 @@ NUBOAPI_EXPORT void resetFactories();
 NUBOAPI_EXPORT void setHostLogger(nubo::plugin2::iface::HostLogger* logger);
 NUBOAPI_EXPORT nubo::plugin2::iface::HostLogger* hostLogger();
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

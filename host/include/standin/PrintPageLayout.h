@@ -2,9 +2,9 @@
 
 namespace nubo::standin {
 
-// The page layout of the stand-in engine's PDFs (points): A4, one header and one footer line, body lines of one
-// height (a line's "space before" aside), so a printout of n lines that need no wrapping and no page break of
-// their own fills ceil(n / linesPerPage()) pages.
+// The page layout of the stand-in engine's PDFs (points): A4, one header and one footer line, body lines of
+// one height (a line's "space before" aside), so a printout of n lines that need no wrapping and no page
+// break of their own fills ceil(n / linesPerPage()) pages.
 struct PrintPageLayout {
     static constexpr double kPageWidth = 595.276;
     static constexpr double kPageHeight = 841.890;
@@ -23,4 +23,4 @@ struct PrintPageLayout {
     static constexpr int linesPerPage() { return static_cast<int>((bodyBottom() - bodyTop()) / kLineHeight); }
 };
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

@@ -52,7 +52,8 @@ public:
     void getLaenderkuerzel(std::string& kuerzel, int32_t nummer) const override;
     void getLaenderkuerzelFuerPraefix(std::string& kuerzel, int32_t praefix) const override;
     nubo::plugin2::iface::HostFormatierung* getFormatierung(int32_t bundesland) const override;
-    nubo::plugin2::iface::HostPruefziffernverfahren* getPruefziffernverfahren(int32_t bundesland, int32_t finanzamt,
+    nubo::plugin2::iface::HostPruefziffernverfahren* getPruefziffernverfahren(int32_t bundesland,
+                                                                              int32_t finanzamt,
                                                                               int32_t bezirk) const override;
     std::vector<std::string> getNegativmuster(int32_t bundesland) const override;
     bool isLaenderkuerzel(const std::string& kuerzel) const override;
@@ -72,12 +73,12 @@ private:
 
     std::string version_, stand_;
     std::map<int32_t, int32_t> praefixZuLand_;        // two-digit office prefix -> state number
-    std::map<int32_t, Land> laender_;                  // state number -> state
+    std::map<int32_t, Land> laender_;                 // state number -> state
     std::map<int32_t, Formatierung> formatierungen_;  // state number or prefix -> layout
     std::map<int32_t, std::vector<Verfahren>> verfahren_;
     std::map<int32_t, std::vector<std::string>> negativmuster_;
-    std::map<int32_t, std::string> finanzaemter_;     // office number -> name
+    std::map<int32_t, std::string> finanzaemter_;  // office number -> name
     std::set<std::string> teleNummern_;
 };
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

@@ -31,4 +31,4 @@ private:
     int fd_ = -1;
 };
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

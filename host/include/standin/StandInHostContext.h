@@ -37,4 +37,4 @@ private:
     nubo::plugin2::iface::HostSettings* settings_;
 };
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

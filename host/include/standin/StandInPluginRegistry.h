@@ -39,4 +39,4 @@ public:
                          const std::map<std::string, std::string>& properties) override;
 };
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

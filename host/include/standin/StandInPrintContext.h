@@ -17,8 +17,9 @@ public:
     ~StandInPrintContext() override;
 
     // Known office: its name, an empty addition and 0; else 1.
-    int getFinanzamt(const std::string& nummer, std::string& name, std::string& namensZusatz, std::string& drittens,
-                     std::string& viertens, std::string& fuenftens, bool flag) const override;
+    int getFinanzamt(const std::string& nummer, std::string& name, std::string& namensZusatz,
+                     std::string& drittens, std::string& viertens, std::string& fuenftens,
+                     bool flag) const override;
     // FFFF0BBBUUUUP: the state's prefix, the office's last digits, district, distinguishing number and check
     // digit with the state's separators (BY 181/815/08155); 1 for another text or a state without layout.
     int convertSteuernummer(const std::string& steuernummer, std::string& anzeige) const override;
@@ -30,4 +31,4 @@ private:
     const ReferenceData& referenceData_;
 };
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

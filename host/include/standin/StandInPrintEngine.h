@@ -10,11 +10,11 @@ namespace nubo::standin {
 // The stand-in print engine: renders a print template of our own (host/README.md describes its elements)
 // over one block's print data into an A4 PDF, drawn with cairo in DejaVu Sans.
 //
-// renderPdf answers 0, or 610501002 (no usable template), 610501009 (the fixation class is not registered or no
-// fixation), 610501010 (another name of the template is not registered or of the wrong kind), 610501004 (the
-// PDF cannot be written), 610501001 (no print data). Exceptions of the print classes and of the print data pass
-// out of renderPdf. Without an output buffer the PDF goes to the print data's PDF file name (backslashes
-// become slashes), written to a temporary file beside it and renamed when complete.
+// renderPdf answers 0, or 610501002 (no usable template), 610501009 (the fixation class is not registered or
+// no fixation), 610501010 (another name of the template is not registered or of the wrong kind), 610501004
+// (the PDF cannot be written), 610501001 (no print data). Exceptions of the print classes and of the print
+// data pass out of renderPdf. Without an output buffer the PDF goes to the print data's PDF file name
+// (backslashes become slashes), written to a temporary file beside it and renamed when complete.
 class NUBOAPI_EXPORT StandInPrintEngine : public nubo::plugin2::iface::PrintEngine {
 public:
     // The global variables the host sets in every rendering.
@@ -39,7 +39,8 @@ public:
     static void releaseCaches();
 
     Settings& settings() { return settings_; }
-    // What the last call made: the body lines in print order, the number of pages and the reason of a failure.
+    // What the last call made: the body lines in print order, the number of pages and the reason of a
+    // failure.
     const std::vector<std::string>& lastLines() const { return lastLines_; }
     int lastPageCount() const { return lastPageCount_; }
     const std::string& lastFailure() const { return lastFailure_; }
@@ -58,4 +59,4 @@ private:
     std::vector<std::string> writtenFiles_;
 };
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

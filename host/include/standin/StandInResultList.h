@@ -2,10 +2,10 @@
 
 #include "nuboapi/ResultList.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
-#include <deque>
 #include <vector>
 
 namespace nubo::standin {
@@ -17,8 +17,8 @@ public:
     // Setter slots 12 to 22, each usually called once.
     static constexpr std::size_t kSetterCount = 11;
 
-    std::string ticket, feld, letzterIndex, ersterIndex, vordruckZeilennummer, usb, privateKennnummer, regelName,
-        regelId, nachricht;
+    std::string ticket, feld, letzterIndex, ersterIndex, vordruckZeilennummer, usb, privateKennnummer,
+        regelName, regelId, nachricht;
     TextList textList;
     bool usbSet = false, privateKennnummerSet = false, vordruckZeilennummerSet = false;
     // The setter slots in the order of their calls (12 to 22).
@@ -64,8 +64,8 @@ public:
     // Kept in blocks: adding never moves the entries already held.
     std::deque<StandInResultEntry> errors;
     std::deque<StandInResultEntry> hints;
-    std::vector<std::pair<std::string, int32_t>> meldungen;          // (ticket, message number)
-    std::vector<std::pair<std::string, std::string>> teleNummern;    // (TeleNummer, ticket)
+    std::vector<std::pair<std::string, int32_t>> meldungen;        // (ticket, message number)
+    std::vector<std::pair<std::string, std::string>> teleNummern;  // (TeleNummer, ticket)
 
     ResultEntry* createEntry() const override;
     std::size_t getErrorCount() const override { return errors.size(); }
@@ -91,4 +91,4 @@ private:
     static void addCopy(std::deque<StandInResultEntry>& to, const ResultEntry& entry);
 };
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

@@ -15,7 +15,8 @@ namespace nubo::standin {
 // A transfer header with plain fields.
 class NUBOAPI_EXPORT StandInTransferHeader : public nubo::plugin2::iface::TransferHeader {
 public:
-    std::string verfahren, datenArt, vorgang, transferTicket, empfaenger, empfaengerId, herstellerId, datenLieferant;
+    std::string verfahren, datenArt, vorgang, transferTicket, empfaenger, empfaengerId, herstellerId,
+        datenLieferant;
 
     std::string getVerfahren() const override { return verfahren; }
     std::string getDatenArt() const override { return datenArt; }
@@ -144,4 +145,4 @@ private:
     std::unique_ptr<nubo::plugin2::iface::INutzdaten> nutzdaten_;
 };
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

@@ -40,4 +40,4 @@ private:
     int minLevel_;
 };
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

@@ -13,4 +13,4 @@ public:
     ~XercesPlatform();
 };
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

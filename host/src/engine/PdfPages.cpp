@@ -40,7 +40,11 @@ std::string printable(const std::string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        std::size_t n = c < 0x80             ? 1
+                        : (c & 0xE0) == 0xC0 ? 2
+                        : (c & 0xF0) == 0xE0 ? 3
+                        : (c & 0xF8) == 0xF0 ? 4
+                                             : 0;
         bool valid = n > 0 && i + n <= text.size() && !(n == 2 && c < 0xC2);
         for (std::size_t k = 1; valid && k < n; ++k)
             valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
@@ -73,8 +77,8 @@ void replaceAll(std::string& text, const std::string& search, const std::string&
 class Painter {
 public:
     explicit Painter(std::vector<unsigned char>& out) {
-        surface_.reset(cairo_pdf_surface_create_for_stream(&appendBytes, &out, Layout::kPageWidth,
-                                                           Layout::kPageHeight));
+        surface_.reset(
+            cairo_pdf_surface_create_for_stream(&appendBytes, &out, Layout::kPageWidth, Layout::kPageHeight));
         cr_.reset(cairo_create(surface_.get()));
         check();
     }
@@ -127,7 +131,8 @@ public:
             throw PdfError(std::string("PDF-Erzeugung gescheitert: ") +
                            cairo_status_to_string(cairo_surface_status(surface_.get())));
         if (cr_ && cairo_status(cr_.get()) != CAIRO_STATUS_SUCCESS)
-            throw PdfError(std::string("PDF-Erzeugung gescheitert: ") + cairo_status_to_string(cairo_status(cr_.get())));
+            throw PdfError(std::string("PDF-Erzeugung gescheitert: ") +
+                           cairo_status_to_string(cairo_status(cr_.get())));
     }
 
 private:
@@ -144,7 +149,9 @@ double fontSize(LineStyle style) {
 
 // The pieces of one logical line that fit the text width: broken at blanks, words too long at characters.
 std::vector<std::string> wrap(Painter& painter, const std::string& text) {
-    auto fits = [&](std::string_view piece) { return painter.width(std::string(piece)) <= Layout::textWidth(); };
+    auto fits = [&](std::string_view piece) {
+        return painter.width(std::string(piece)) <= Layout::textWidth();
+    };
     std::vector<std::string> pieces;
     std::string current;
     for (std::size_t i = 0; i <= text.size();) {
@@ -161,8 +168,8 @@ std::vector<std::string> wrap(Painter& painter, const std::string& text) {
         } else {
             if (!current.empty())
                 pieces.push_back(current);
-            // The word in pieces of as many characters as fit (at least one each); the advances of the characters
-            // add up, as the text is set without kerning.
+            // The word in pieces of as many characters as fit (at least one each); the advances of the
+            // characters add up, as the text is set without kerning.
             std::size_t from = 0, cut = 0;
             double width = 0;
             while (cut < word.size()) {
@@ -190,7 +197,7 @@ struct PlacedLine {
     double baseline;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<unsigned char> drawPdf(const RenderedDocument& document, int& pageCount) {
     std::vector<unsigned char> out;
@@ -247,4 +254,4 @@ std::vector<unsigned char> drawPdf(const RenderedDocument& document, int& pageCo
     return out;
 }
 
-} // namespace nubo::standin::engine
+}  // namespace nubo::standin::engine

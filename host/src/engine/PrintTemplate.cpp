@@ -36,7 +36,8 @@ public:
     void startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                       const x::Attributes& attrs) override {
         if (open_.size() >= kMaxDepth)
-            throw TemplateError("Die Druckvorlage ist tiefer als " + std::to_string(kMaxDepth) + " Ebenen verschachtelt");
+            throw TemplateError("Die Druckvorlage ist tiefer als " + std::to_string(kMaxDepth) +
+                                " Ebenen verschachtelt");
         TemplateNode node;
         node.name = utf8(localname);
         for (XMLSize_t i = 0; i < attrs.getLength(); ++i)
@@ -72,7 +73,7 @@ private:
     TemplateNode root_;
 };
 
-} // namespace
+}  // namespace
 
 const std::string* TemplateNode::attribute(const std::string& key) const {
     for (const auto& [k, v] : attributes)
@@ -117,4 +118,4 @@ TemplateNode parsePrintTemplate(const std::string& text) {
     return root;
 }
 
-} // namespace nubo::standin::engine
+}  // namespace nubo::standin::engine

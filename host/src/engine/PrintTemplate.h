@@ -30,4 +30,4 @@ struct TemplateNode {
 // nothing is ever loaded from outside the text. Throws TemplateError.
 TemplateNode parsePrintTemplate(const std::string& text);
 
-} // namespace nubo::standin::engine
+}  // namespace nubo::standin::engine

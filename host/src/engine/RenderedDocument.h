@@ -27,4 +27,4 @@ struct RenderedDocument {
 inline const char* const kPageVariable = "${nuboprint.seite}";
 inline const char* const kPagesVariable = "${nuboprint.seiten}";
 
-} // namespace nubo::standin::engine
+}  // namespace nubo::standin::engine

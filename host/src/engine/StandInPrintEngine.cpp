@@ -9,8 +9,8 @@
 #include "nuboapi/HostLogger.h"
 
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,7 +52,8 @@ bool writeAll(int fd, const std::vector<unsigned char>& bytes) {
 
 // Writes the file under a temporary name beside it and renames it when complete; false on any failure (the
 // temporary file is removed).
-bool writeFileAtomically(const std::string& path, const std::vector<unsigned char>& bytes, std::string& reason) {
+bool writeFileAtomically(const std::string& path, const std::vector<unsigned char>& bytes,
+                         std::string& reason) {
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
@@ -63,15 +64,15 @@ bool writeFileAtomically(const std::string& path, const std::vector<unsigned cha
     const int savedErrno = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
-        reason = "PDF-Datei " + path + " kann nicht geschrieben werden: " +
-                 std::strerror(written && closed ? errno : savedErrno);
+        reason = "PDF-Datei " + path +
+                 " kann nicht geschrieben werden: " + std::strerror(written && closed ? errno : savedErrno);
         ::unlink(temp.c_str());
         return false;
     }
     return true;
 }
 
-} // namespace
+}  // namespace
 
 StandInPrintEngine::StandInPrintEngine() = default;
 
@@ -91,10 +92,12 @@ int StandInPrintEngine::fail(int code, const std::string& reason) {
     return code;
 }
 
-int StandInPrintEngine::renderPdf(nubo::plugin2::iface::HostData*, nubo::plugin2::iface::IPrintDaten* printDaten,
+int StandInPrintEngine::renderPdf(nubo::plugin2::iface::HostData*,
+                                  nubo::plugin2::iface::IPrintDaten* printDaten,
                                   nubo::print2::ObjectFactory* factory,
                                   const std::vector<std::pair<std::string, std::string>>&,
-                                  const std::string& pageDescription, bool, std::vector<unsigned char>* output, bool) {
+                                  const std::string& pageDescription, bool,
+                                  std::vector<unsigned char>* output, bool) {
     ++calls_;
     lastLines_.clear();
     lastPageCount_ = 0;
@@ -134,4 +137,4 @@ int StandInPrintEngine::renderPdf(nubo::plugin2::iface::HostData*, nubo::plugin2
     return 0;
 }
 
-} // namespace nubo::standin
+}  // namespace nubo::standin

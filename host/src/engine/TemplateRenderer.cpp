@@ -70,7 +70,9 @@ bool printOrderLess(const Value& a, const Value& b) {
         }
         const std::size_t sa = std::min(a.path.find('/', ia), a.path.size());
         const std::size_t sb = std::min(b.path.find('/', ib), b.path.size());
-        const int c = std::string_view(a.path).substr(ia, sa - ia).compare(std::string_view(b.path).substr(ib, sb - ib));
+        const int c = std::string_view(a.path)
+                          .substr(ia, sa - ia)
+                          .compare(std::string_view(b.path).substr(ib, sb - ib));
         if (c != 0)
             return c < 0;
         const int xa = level < a.indices.size() ? a.indices[level] : 0;
@@ -139,9 +141,11 @@ public:
     RenderedDocument run() {
         checkDocument();
         loadValues();
-        BaseIntrusivePtr<p2::FormatStateVariables> global(new p2::FormatStateVariables(state_.nextContextId()));
+        BaseIntrusivePtr<p2::FormatStateVariables> global(
+            new p2::FormatStateVariables(state_.nextContextId()));
         state_.setGlobalVariables(global);
-        service_ = BaseIntrusivePtr<p2::DataSetServiceNuboDataImpl>(new p2::DataSetServiceNuboDataImpl(&daten_));
+        service_ =
+            BaseIntrusivePtr<p2::DataSetServiceNuboDataImpl>(new p2::DataSetServiceNuboDataImpl(&daten_));
         state_.addService(service_);
         state_.pushLocalVariables();
         createAttendants();
@@ -185,8 +189,8 @@ private:
 
     // The body elements, before anything renders, so that a fault never depends on the data.
     static void checkContent(const TemplateNode& parent, Place place) {
-        static const std::set<std::string> setup{"variablen", "fixierungsklasse", "konfigurationen", "kopfzeile",
-                                                 "fusszeile"};
+        static const std::set<std::string> setup{"variablen", "fixierungsklasse", "konfigurationen",
+                                                 "kopfzeile", "fusszeile"};
         for (const TemplateNode& node : parent.children) {
             if (place == Place::Document && setup.count(node.name))
                 continue;
@@ -232,7 +236,8 @@ private:
 
     template <class T>
     BaseIntrusivePtr<T> create(const std::string& klassenname, int code, const std::string& what) {
-        p2::BaseObject* raw = factory_ && !klassenname.empty() ? factory_->createObject(klassenname) : nullptr;
+        p2::BaseObject* raw =
+            factory_ && !klassenname.empty() ? factory_->createObject(klassenname) : nullptr;
         BaseIntrusivePtr<p2::BaseObject> held(raw);
         if (!held)
             throw RenderFailure(code, what + " '" + klassenname + "' ist nicht registriert");
@@ -330,7 +335,8 @@ private:
             return value;
         if (context_ && context_->getStringVariable(name, value))
             return value;
-        if (state_.getVariables(store, p2::FormatState::SCOPE_GLOBAL) && store->getStringVariable(name, value))
+        if (state_.getVariables(store, p2::FormatState::SCOPE_GLOBAL) &&
+            store->getStringVariable(name, value))
             return value;
         return std::nullopt;
     }
@@ -376,7 +382,8 @@ private:
     }
 
     bool hostCondition(const std::string& name, const TemplateNode& node, bool& answer) const {
-        if (name != "Bedingung_istWahr" && name != "Bedingung_istGesetzt" && name != "Bedingung_variablenWert")
+        if (name != "Bedingung_istWahr" && name != "Bedingung_istGesetzt" &&
+            name != "Bedingung_variablenWert")
             return false;
         const std::optional<std::string> value = lookup(required(node, "variable"));
         if (name == "Bedingung_istWahr")
@@ -425,8 +432,8 @@ private:
     }
 
     void renderChildren(const TemplateNode& parent, Place place) {
-        static const std::set<std::string> setup{"variablen", "fixierungsklasse", "konfigurationen", "kopfzeile",
-                                                 "fusszeile"};
+        static const std::set<std::string> setup{"variablen", "fixierungsklasse", "konfigurationen",
+                                                 "kopfzeile", "fusszeile"};
         for (const TemplateNode& node : parent.children) {
             if (node.name == "sonst" && parent.name == "bedingung")
                 continue;
@@ -468,7 +475,8 @@ private:
             return;
         const std::string& nummerText = required(node, "nummer");
         int nummer = 0;
-        const auto [end, error] = std::from_chars(nummerText.data(), nummerText.data() + nummerText.size(), nummer);
+        const auto [end, error] =
+            std::from_chars(nummerText.data(), nummerText.data() + nummerText.size(), nummer);
         if (error != std::errc() || end != nummerText.data() + nummerText.size())
             throw TemplateError("Die Vordrucknummer '" + nummerText + "' ist keine Zahl");
         if (node.attributeOr("neueSeite", "nein") == "ja" && !doc_.lines.empty())
@@ -633,12 +641,12 @@ private:
     bool rowPrinted_ = false;
 };
 
-} // namespace
+}  // namespace
 
-RenderedDocument renderTemplate(const TemplateNode& root, iface::IPrintDaten& daten, p2::ObjectFactory* factory,
-                                const HostVariables& host) {
+RenderedDocument renderTemplate(const TemplateNode& root, iface::IPrintDaten& daten,
+                                p2::ObjectFactory* factory, const HostVariables& host) {
     Renderer renderer(root, daten, factory, host);
     return renderer.run();
 }
 
-} // namespace nubo::standin::engine
+}  // namespace nubo::standin::engine

@@ -33,11 +33,11 @@ struct HostVariables {
     std::string printVersion;   // "nubo.print.nuboPrintVersion"
 };
 
-// Renders a template over one block: creates the named classes through the factory, runs the fixation, walks the
-// blocks of the template over the block's values and fires the attendants' events. Template faults throw
+// Renders a template over one block: creates the named classes through the factory, runs the fixation, walks
+// the blocks of the template over the block's values and fires the attendants' events. Template faults throw
 // RenderFailure (610501002 template, 610501009 fixation, 610501010 any other name); exceptions of the print
 // classes and of the print data pass through.
 RenderedDocument renderTemplate(const TemplateNode& root, nubo::plugin2::iface::IPrintDaten& daten,
                                 nubo::print2::ObjectFactory* factory, const HostVariables& host);
 
-} // namespace nubo::standin::engine
+}  // namespace nubo::standin::engine

@@ -7,8 +7,6 @@ namespace nubo::print2 {
 
 BaseObject::~BaseObject() = default;
 
-void BaseObject::dump(std::ostream& out) const {
-    out << typeid(*this).name();
-}
+void BaseObject::dump(std::ostream& out) const { out << typeid(*this).name(); }
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

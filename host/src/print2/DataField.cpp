@@ -10,7 +10,6 @@
 namespace nubo::print2 {
 namespace {
 
-
 std::size_t slashes(const std::string& path) {
     std::size_t n = 0;
     for (const char c : path)
@@ -21,7 +20,8 @@ std::size_t slashes(const std::string& path) {
 // An identifier built from texts, for fields that the print data name by path.
 class PathIdentifier final : public nubo::plugin2::iface::IPrintIdentifier {
 public:
-    PathIdentifier(std::string path, std::vector<int> indices) : path_(std::move(path)), indices_(std::move(indices)) {}
+    PathIdentifier(std::string path, std::vector<int> indices)
+        : path_(std::move(path)), indices_(std::move(indices)) {}
     const std::string& getPfadName() const override { return path_; }
     const std::vector<int>& getIndizes() const override { return indices_; }
     int getUsb() const override { return -2; }
@@ -66,7 +66,7 @@ uint32_t codePoints(const std::string& text) {
     return n;
 }
 
-} // namespace
+}  // namespace
 
 DataField::~DataField() = default;
 PropertyIterator::~PropertyIterator() = default;
@@ -96,10 +96,10 @@ bool NuboDataItem::getProperty(const std::string& name, std::string& value) cons
     return false;
 }
 
-#define NUBO_PROPERTY_NAME(function, text)        \
+#define NUBO_PROPERTY_NAME(function, text)                \
     const std::string& DataItemSetNuboData2::function() { \
-        static const std::string name(text);       \
-        return name;                               \
+        static const std::string name(text);              \
+        return name;                                      \
     }
 NUBO_PROPERTY_NAME(getPropertyFeldkennung, "Feldkennung")
 NUBO_PROPERTY_NAME(getPropertyKennzahl, "Kennzahl")
@@ -173,7 +173,8 @@ const std::string& DataSetServiceNuboDataImpl::getDataSetServiceName() {
     return name;
 }
 
-bool DataSetServiceNuboDataImpl::getDataField(const std::string& id, BaseIntrusivePtr<DataField>& field) const {
+bool DataSetServiceNuboDataImpl::getDataField(const std::string& id,
+                                              BaseIntrusivePtr<DataField>& field) const {
     if (!printDaten_ || id.empty())
         return false;
     std::string path = id;
@@ -186,4 +187,4 @@ bool DataSetServiceNuboDataImpl::getDataField(const std::string& id, BaseIntrusi
     return true;
 }
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

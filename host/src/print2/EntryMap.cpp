@@ -16,7 +16,7 @@ bool parseNumber(const std::string& text, Number& value) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 AbstractMapEntry::~AbstractMapEntry() = default;
 
@@ -30,33 +30,42 @@ ValueMapEntry::~ValueMapEntry() = default;
 
 std::string ValueMapEntry::getText() const {
     switch (type_) {
-    case ENTRY_TYPE_INT: return std::to_string(int_);
-    case ENTRY_TYPE_UNSIGNED: return std::to_string(unsigned_);
-    default: return text_;
+        case ENTRY_TYPE_INT:
+            return std::to_string(int_);
+        case ENTRY_TYPE_UNSIGNED:
+            return std::to_string(unsigned_);
+        default:
+            return text_;
     }
 }
 
 bool ValueMapEntry::getInt(int32_t& value) const {
     switch (type_) {
-    case ENTRY_TYPE_INT: value = int_; return true;
-    case ENTRY_TYPE_UNSIGNED:
-        if (unsigned_ > static_cast<uint32_t>(INT32_MAX))
-            return false;
-        value = static_cast<int32_t>(unsigned_);
-        return true;
-    default: return parseNumber(text_, value);
+        case ENTRY_TYPE_INT:
+            value = int_;
+            return true;
+        case ENTRY_TYPE_UNSIGNED:
+            if (unsigned_ > static_cast<uint32_t>(INT32_MAX))
+                return false;
+            value = static_cast<int32_t>(unsigned_);
+            return true;
+        default:
+            return parseNumber(text_, value);
     }
 }
 
 bool ValueMapEntry::getUnsigned(uint32_t& value) const {
     switch (type_) {
-    case ENTRY_TYPE_UNSIGNED: value = unsigned_; return true;
-    case ENTRY_TYPE_INT:
-        if (int_ < 0)
-            return false;
-        value = static_cast<uint32_t>(int_);
-        return true;
-    default: return parseNumber(text_, value);
+        case ENTRY_TYPE_UNSIGNED:
+            value = unsigned_;
+            return true;
+        case ENTRY_TYPE_INT:
+            if (int_ < 0)
+                return false;
+            value = static_cast<uint32_t>(int_);
+            return true;
+        default:
+            return parseNumber(text_, value);
     }
 }
 
@@ -80,9 +89,7 @@ void SimplyTypedMap::dump(std::ostream& out) const {
         out << name << "=" << entry->getText() << "\n";
 }
 
-void SimplyTypedMap::addModifyEntries(const EntryMap& other) {
-    EntryMap::addModifyEntries(other);
-}
+void SimplyTypedMap::addModifyEntries(const EntryMap& other) { EntryMap::addModifyEntries(other); }
 
 bool SimplyTypedMap::getEntryInfo(const std::string& name, entry_type_t& type) const {
     const auto it = entries().find(name);
@@ -129,4 +136,4 @@ void SimplyTypedMap::setUnsignedVariable(const std::string& name, uint32_t value
     addEntry(BaseIntrusivePtr<AbstractMapEntry>(new ValueMapEntry(name, value)));
 }
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

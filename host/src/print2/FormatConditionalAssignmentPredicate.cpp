@@ -2,9 +2,7 @@
 
 namespace nubo::print2::formatting::finder {
 
-FormatConditionalAssignmentPredicate::~FormatConditionalAssignmentPredicate() {
-    parameters_.clear();
-}
+FormatConditionalAssignmentPredicate::~FormatConditionalAssignmentPredicate() { parameters_.clear(); }
 
 bool FormatConditionalAssignmentPredicate::getParameter(const std::string& name, std::string& value) const {
     const auto it = parameters_.find(name);
@@ -14,8 +12,9 @@ bool FormatConditionalAssignmentPredicate::getParameter(const std::string& name,
     return true;
 }
 
-void FormatConditionalAssignmentPredicate::setParameters(const std::map<std::string, std::string>& parameters) {
+void FormatConditionalAssignmentPredicate::setParameters(
+    const std::map<std::string, std::string>& parameters) {
     parameters_ = parameters;
 }
 
-} // namespace nubo::print2::formatting::finder
+}  // namespace nubo::print2::formatting::finder

@@ -6,8 +6,9 @@ namespace nubo::print2 {
 
 FormatFixationExternalClass::~FormatFixationExternalClass() = default;
 
-bool FormatFixationExternalClass::exportDataField(FormatState* state, const std::string& feldId, SimplyTypedMap* ziel,
-                                                  const std::string& variablenName, bool, const std::string& praefix) {
+bool FormatFixationExternalClass::exportDataField(FormatState* state, const std::string& feldId,
+                                                  SimplyTypedMap* ziel, const std::string& variablenName,
+                                                  bool, const std::string& praefix) {
     BaseIntrusivePtr<DataSetServiceNuboDataImpl> service;
     BaseIntrusivePtr<DataField> field;
     if (!ziel || !getDataSetService(state, service) || !service->getDataField(feldId, field))
@@ -16,8 +17,8 @@ bool FormatFixationExternalClass::exportDataField(FormatState* state, const std:
     return true;
 }
 
-bool FormatFixationExternalClass::getDataSetService(FormatState* state,
-                                                    BaseIntrusivePtr<DataSetServiceNuboDataImpl>& service) const {
+bool FormatFixationExternalClass::getDataSetService(
+    FormatState* state, BaseIntrusivePtr<DataSetServiceNuboDataImpl>& service) const {
     return state && state->findService(DataSetServiceNuboDataImpl::getDataSetServiceName(), service);
 }
 
@@ -26,4 +27,4 @@ bool FormatFixationExternalClass::getVariables(FormatState* state, FormatState::
     return state && state->getVariables(variables, scope);
 }
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

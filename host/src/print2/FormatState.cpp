@@ -4,7 +4,8 @@
 
 namespace nubo::print2 {
 
-FormatStateVariables::FormatStateVariables(unsigned contextId, BaseIntrusivePtr<FormatStateVariables> enclosing)
+FormatStateVariables::FormatStateVariables(unsigned contextId,
+                                           BaseIntrusivePtr<FormatStateVariables> enclosing)
     : contextId_(contextId), enclosing_(std::move(enclosing)) {}
 
 FormatStateVariables::~FormatStateVariables() = default;
@@ -16,9 +17,7 @@ const FormatStateVariables* FormatStateVariables::holder(const std::string& name
     return nullptr;
 }
 
-bool FormatStateVariables::hasVariable(const std::string& name) const {
-    return holder(name) != nullptr;
-}
+bool FormatStateVariables::hasVariable(const std::string& name) const { return holder(name) != nullptr; }
 
 bool FormatStateVariables::getStringVariable(const std::string& name, std::string& value) const {
     const FormatStateVariables* s = holder(name);
@@ -63,7 +62,8 @@ FormatState::FormatState() = default;
 
 FormatState::~FormatState() = default;
 
-bool FormatState::getVariables(BaseIntrusivePtr<FormatStateVariables>& variables, variable_scope_t scope) const {
+bool FormatState::getVariables(BaseIntrusivePtr<FormatStateVariables>& variables,
+                               variable_scope_t scope) const {
     if (scope == SCOPE_GLOBAL && global_) {
         variables = global_;
         return true;
@@ -75,18 +75,21 @@ bool FormatState::getVariables(BaseIntrusivePtr<FormatStateVariables>& variables
     return false;
 }
 
-bool FormatState::getEnclosingVariables(variable_scope_t scope, BaseIntrusivePtr<FormatStateVariables>& variables) const {
+bool FormatState::getEnclosingVariables(variable_scope_t scope,
+                                        BaseIntrusivePtr<FormatStateVariables>& variables) const {
     if (scope != SCOPE_LOCAL || locals_.size() < 2)
         return false;
     variables = locals_[locals_.size() - 2];
     return true;
 }
 
-bool FormatState::findService(const std::string& name, BaseIntrusivePtr<DataSetServiceNuboDataImpl>& service) const {
+bool FormatState::findService(const std::string& name,
+                              BaseIntrusivePtr<DataSetServiceNuboDataImpl>& service) const {
     const auto it = services_.find(name);
     if (it == services_.end())
         return false;
-    BaseIntrusivePtr<DataSetServiceNuboDataImpl> found = dynamicPointerCast<DataSetServiceNuboDataImpl>(it->second);
+    BaseIntrusivePtr<DataSetServiceNuboDataImpl> found =
+        dynamicPointerCast<DataSetServiceNuboDataImpl>(it->second);
     if (!found)
         return false;
     service = found;
@@ -110,4 +113,4 @@ void FormatState::addService(const BaseIntrusivePtr<AbstractService>& service) {
         services_[service->getServiceName()] = service;
 }
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

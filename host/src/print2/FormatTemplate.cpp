@@ -5,4 +5,4 @@ namespace nubo::print2 {
 FormatTemplate::~FormatTemplate() = default;
 FormatTemplateInstanceAbstract::~FormatTemplateInstanceAbstract() = default;
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

@@ -43,4 +43,4 @@ void IteratorAttendant::onRowBegin(FormatState*, const std::string&) {}
 void IteratorAttendant::onRowEnd(FormatState*, const std::string&) {}
 void IteratorAttendant::onContextCreated(FormatState*, BaseIntrusivePtr<FormatContext>) {}
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

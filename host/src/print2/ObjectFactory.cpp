@@ -4,9 +4,7 @@ namespace nubo::print2 {
 
 ObjectAllocatorBase::~ObjectAllocatorBase() = default;
 
-BaseObject* ObjectAllocatorBase::initInstance(BaseObject* instance) {
-    return instance;
-}
+BaseObject* ObjectAllocatorBase::initInstance(BaseObject* instance) { return instance; }
 
 ObjectFactory::ObjectFactory() = default;
 
@@ -27,4 +25,4 @@ bool ObjectFactory::registerAllocator(const std::string& name, ObjectAllocatorBa
     return true;
 }
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

@@ -13,4 +13,4 @@ std::string PrintException::getExceptionStack() const {
 
 AbortPrintException::~AbortPrintException() = default;
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

@@ -42,7 +42,8 @@ const std::string& getContext_KEY_LETZTER_SB() {
     return name;
 }
 
-void PrintUtil_splitStringX(const std::string& text, const std::string& separator, std::vector<std::string>& parts) {
+void PrintUtil_splitStringX(const std::string& text, const std::string& separator,
+                            std::vector<std::string>& parts) {
     static const char* const blanks = " \t\r\n";
     auto add = [&](std::size_t from, std::size_t to) {
         const std::size_t first = text.find_first_not_of(blanks, from);
@@ -61,4 +62,4 @@ void PrintUtil_splitStringX(const std::string& text, const std::string& separato
     add(from, text.size());
 }
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

@@ -4,4 +4,4 @@ namespace nubo::print2 {
 
 XMLConfigComponent::~XMLConfigComponent() = default;
 
-} // namespace nubo::print2
+}  // namespace nubo::print2

@@ -1,5 +1,5 @@
-// The attachments: their size limits through the validator (the sizes as the processing computes them from the
-// contents); labels and the properties given together on the rule alone, as the occurrence rules of the
+// The attachments: their size limits through the validator (the sizes as the processing computes them from
+// the contents); labels and the properties given together on the rule alone, as the occurrence rules of the
 // attachments mark what they report before these rules run.
 
 #include "../NoticeRulesSupport.h"
@@ -11,10 +11,12 @@ namespace {
 using namespace noticetest;
 namespace az = nubo_grundsteueraendaz_2;
 
-const std::string k10 = "E Anhaenge_10 /Anhaenge/Anhaenge/Anhang/Dateigroesse[1,1,{e},1]: Die Dateigröße des Anhangs "
-                        "übersteigt die maximal zulässige Dateigröße von 10 MiB (10.485.760 Byte).";
-const std::string k11 = "E Anhaenge_11 /Anhaenge/Anhaenge/Anhang/Dateigroesse[1,1,1,1]: Die gesamte Dateigröße aller "
-                        "Anhänge übersteigt die maximal zulässige gesamte Dateigröße von 38,7 MB (38.700.000 Byte).";
+const std::string k10 =
+    "E Anhaenge_10 /Anhaenge/Anhaenge/Anhang/Dateigroesse[1,1,{e},1]: Die Dateigröße des Anhangs "
+    "übersteigt die maximal zulässige Dateigröße von 10 MiB (10.485.760 Byte).";
+const std::string k11 =
+    "E Anhaenge_11 /Anhaenge/Anhaenge/Anhang/Dateigroesse[1,1,1,1]: Die gesamte Dateigröße aller "
+    "Anhänge übersteigt die maximal zulässige gesamte Dateigröße von 38,7 MB (38.700.000 Byte).";
 
 std::string at(const std::string& line, int e) {
     std::string out = line;
@@ -48,7 +50,8 @@ TEST(AnhaengeRules, SizeLimits) {
         {{"4", "10485761", "10485761"}, {at(k10, 2), at(k10, 3)}},
         {{"9675000", "9675000", "9675000", "9675000"}, {}},
         {{"9675000", "9675000", "9675001", "9675000"}, {k11}},
-        {{"10485761", "10485761", "10485761", "10485761"}, {k11, at(k10, 1), at(k10, 2), at(k10, 3), at(k10, 4)}},
+        {{"10485761", "10485761", "10485761", "10485761"},
+         {k11, at(k10, 1), at(k10, 2), at(k10, 3), at(k10, 4)}},
     };
     for (const SizeCase& c : cases)
         EXPECT_EQ(check(attachments(c.sizes), 3, ids), c.expected) << c.sizes.size();
@@ -78,7 +81,8 @@ TEST(AnhaengeRules, LabelsAndPropertiesOnTheRuleAlone) {
          &az::mvk_Dateieigenschaften_gemeinsam_nubo,
          {"E Anhaenge_3 /Anhaenge/Anhaenge/Anhang/Dateibezeichnung[1,1,2,1]"}},
         {"none of the three", {{{"Dateigroesse", "4"}}}, &az::mvk_Dateieigenschaften_gemeinsam_nubo, {}},
-        {"all three", {{{"Dateibezeichnung", "a"}, {"Dateityp", "pdf"}, {"Dateiinhalt", "QUJD"}}},
+        {"all three",
+         {{{"Dateibezeichnung", "a"}, {"Dateityp", "pdf"}, {"Dateiinhalt", "QUJD"}}},
          &az::mvk_Dateieigenschaften_gemeinsam_nubo,
          {}},
     };

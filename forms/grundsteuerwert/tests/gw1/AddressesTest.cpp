@@ -15,7 +15,9 @@ struct Section {
     std::vector<int> indices;
     std::string street, number, suffix, postcode, postBox, town, foreign, country, name;
 
-    Value value(const std::string& field, const std::string& text) const { return {container + field, indices, text}; }
+    Value value(const std::string& field, const std::string& text) const {
+        return {container + field, indices, text};
+    }
     std::string at(const std::string& ruleId, const std::string& field) const {
         std::string line = "E " + ruleId + " " + container + field + "[";
         for (std::size_t i = 0; i < indices.size(); ++i)
@@ -24,14 +26,32 @@ struct Section {
     }
 };
 
-const Section kProxy{"/GW1/Empfangsv/", {1, 1, 1}, "E7404624", "E7404625", "E7404626", "E7404640",
-                     "E7404627", "E7404622", "E7412802", "E7404630", "E7404613"};
-const Section kCommunity{"/GW1/Ang_Gemeinschaften/", {1, 1, 1}, "E7413501", "E7413601", "E7414526", "E7413701",
-                         "E7413702", "E7413703", "E7403901", "E7413801", "E7404591"};
-const Section kOwner{"/GW1/Eigentuemer/", {1, 1, 1}, "E7404524", "E7404525", "E7404526", "E7404540",
-                     "E7404527", "E7404522", "E7404520", "E7404530", "E7404513"};
-const Section kRepresentative{"/GW1/Eigentuemer/Ges_Vertreter/", {1, 1, 1, 1}, "E7415401", "E7415501", "E7415502",
-                              "E7415601", "E7415602", "E7415603", "E7415702", "E7415701", "E7415201"};
+const Section kProxy{"/GW1/Empfangsv/", {1, 1, 1},  "E7404624", "E7404625", "E7404626", "E7404640",
+                     "E7404627",        "E7404622", "E7412802", "E7404630", "E7404613"};
+const Section kCommunity{"/GW1/Ang_Gemeinschaften/",
+                         {1, 1, 1},
+                         "E7413501",
+                         "E7413601",
+                         "E7414526",
+                         "E7413701",
+                         "E7413702",
+                         "E7413703",
+                         "E7403901",
+                         "E7413801",
+                         "E7404591"};
+const Section kOwner{"/GW1/Eigentuemer/", {1, 1, 1},  "E7404524", "E7404525", "E7404526", "E7404540",
+                     "E7404527",          "E7404522", "E7404520", "E7404530", "E7404513"};
+const Section kRepresentative{"/GW1/Eigentuemer/Ges_Vertreter/",
+                              {1, 1, 1, 1},
+                              "E7415401",
+                              "E7415501",
+                              "E7415502",
+                              "E7415601",
+                              "E7415602",
+                              "E7415603",
+                              "E7415702",
+                              "E7415701",
+                              "E7415201"};
 
 const Value kOwnerName = kOwner.value("E7404513", "Anna");
 Value relation(const std::string& key) { return {"/GW1/Eigentumsverh/E7401340", {1, 1, 1}, key}; }
@@ -52,38 +72,45 @@ TEST(GW1Addresses, SuffixOnlyWithAHouseNumber) {
         both.push_back(s->value(s->suffix, "a"));
         both.push_back(s->value(s->number, "7"));
     }
-    expectCases({{"suffix without number",
-                  join({suffixOnly}),
-                  {kProxy.at("GW1_027", kProxy.suffix), kCommunity.at("GW1_036", kCommunity.suffix),
-                   kOwner.at("GW1_044", kOwner.suffix), kRepresentative.at("GW1_057", kRepresentative.suffix)}},
-                 {"suffix with number", join({both}), {}},
-                 {"neither", join({}), {}}},
-                rules);
+    expectCases(
+        {{"suffix without number",
+          join({suffixOnly}),
+          {kProxy.at("GW1_027", kProxy.suffix), kCommunity.at("GW1_036", kCommunity.suffix),
+           kOwner.at("GW1_044", kOwner.suffix), kRepresentative.at("GW1_057", kRepresentative.suffix)}},
+         {"suffix with number", join({both}), {}},
+         {"neither", join({}), {}}},
+        rules);
 }
 
 TEST(GW1Addresses, PostcodeAndTownRequired) {
     const std::set<std::string> rules{"GW1_028", "GW1_030", "GW1_037", "GW1_039",
                                       "GW1_045", "GW1_047", "GW1_058", "GW1_060"};
-    const std::vector<std::string> ownerBoth{kOwner.at("GW1_045", kOwner.postcode), kOwner.at("GW1_047", kOwner.town)};
+    const std::vector<std::string> ownerBoth{kOwner.at("GW1_045", kOwner.postcode),
+                                             kOwner.at("GW1_047", kOwner.town)};
     expectCases(
         {
             {"proxy and representative with a name only",
-             join({{relation("4"), kProxy.value(kProxy.name, "Max"), kRepresentative.value(kRepresentative.name, "Eva")}}),
+             join({{relation("4"), kProxy.value(kProxy.name, "Max"),
+                    kRepresentative.value(kRepresentative.name, "Eva")}}),
              {kProxy.at("GW1_028", kProxy.postcode), kProxy.at("GW1_030", kProxy.town),
               kRepresentative.at("GW1_058", kRepresentative.postcode),
               kRepresentative.at("GW1_060", kRepresentative.town)}},
-            {"community with a name only", join({{relation("4"), kCommunity.value(kCommunity.name, "Erben")}}), {}},
+            {"community with a name only",
+             join({{relation("4"), kCommunity.value(kCommunity.name, "Erben")}}),
+             {}},
             {"community with a street only",
              join({{relation("4"), kCommunity.value(kCommunity.street, "Weg")}}),
              {kCommunity.at("GW1_037", kCommunity.postcode), kCommunity.at("GW1_039", kCommunity.town)}},
             {"community with postcode and town",
-             join({{relation("4"), kCommunity.value(kCommunity.postcode, "12345"), kCommunity.value(kCommunity.town, "Ort")}}),
+             join({{relation("4"), kCommunity.value(kCommunity.postcode, "12345"),
+                    kCommunity.value(kCommunity.town, "Ort")}}),
              {}},
             {"owner without address, spouses", join({{relation("4")}}), {}},
             {"owner without address, sole ownership", join({{relation("0")}}), ownerBoth},
             {"owner without address, heirs", join({{relation("5")}}), ownerBoth},
             {"owner without address, no relation", join({}), {}},
-            {"spouse with a street only", join({{relation("4"), kOwner.value(kOwner.street, "Weg")}}), ownerBoth},
+            {"spouse with a street only", join({{relation("4"), kOwner.value(kOwner.street, "Weg")}}),
+             ownerBoth},
             {"owner with a foreign postcode and town",
              join({{relation("0"), kOwner.value(kOwner.foreign, "1010"), kOwner.value(kOwner.town, "Wien")}}),
              {}},
@@ -124,30 +151,27 @@ TEST(GW1Addresses, OnlyOneKindOfAddress) {
         kOwner.at("GW1_048", kOwner.street), kRepresentative.at("GW1_061", kRepresentative.street)};
     expectCases(
         {
-            {"street and post box",
-             all([](const Section& s) {
+            {"street and post box", all([](const Section& s) {
                  return std::vector<Value>{s.value(s.street, "Weg"), s.value(s.postBox, "123")};
              }),
              onStreet},
-            {"suffix and post box",
-             all([](const Section& s) {
-                 return std::vector<Value>{s.value(s.suffix, "a"), s.value(s.number, "1"), s.value(s.postBox, "123")};
+            {"suffix and post box", all([](const Section& s) {
+                 return std::vector<Value>{s.value(s.suffix, "a"), s.value(s.number, "1"),
+                                           s.value(s.postBox, "123")};
              }),
              onStreet},
-            {"country and post box",
-             all([](const Section& s) {
+            {"country and post box", all([](const Section& s) {
                  return std::vector<Value>{s.value(s.country, "660"), s.value(s.postBox, "123")};
              }),
              onStreet},
-            {"foreign and domestic postcode",
-             all([](const Section& s) {
+            {"foreign and domestic postcode", all([](const Section& s) {
                  return std::vector<Value>{s.value(s.foreign, "1010"), s.value(s.postcode, "12345")};
              }),
              onStreet},
             {"street address abroad",
              all([](const Section& s) {
-                 return std::vector<Value>{s.value(s.street, "Weg"), s.value(s.number, "1"), s.value(s.country, "660"),
-                                           s.value(s.foreign, "1010")};
+                 return std::vector<Value>{s.value(s.street, "Weg"), s.value(s.number, "1"),
+                                           s.value(s.country, "660"), s.value(s.foreign, "1010")};
              }),
              {}},
         },
@@ -162,18 +186,23 @@ TEST(GW1Addresses, Texts) {
         d.add(v.path, v.indices, v.value);
     d.check(0);
     EXPECT_EQ(d.text("GW1_057"), "Ein Hausnummerzusatz kann nur zu einer Hausnummer angegeben werden.");
-    EXPECT_EQ(d.text("GW1_045"),
-              "Bei der Adresse des Eigentümers / der Eigentümerin beziehungsweise des Miteigentümers / der "
-              "Miteigentümerin beziehungsweise des Erbbauberechtigten beziehungsweise des/der Beteiligten muss die "
-              "Postleitzahl (Inland) beziehungsweise die Postleitzahl (Ausland) angegeben werden.");
-    EXPECT_EQ(d.text("GW1_047"), "Bei der Adresse des Eigentümers / der Eigentümerin beziehungsweise des/der "
-                                 "Beteiligten ist der Ort anzugeben.");
+    EXPECT_EQ(
+        d.text("GW1_045"),
+        "Bei der Adresse des Eigentümers / der Eigentümerin beziehungsweise des Miteigentümers / der "
+        "Miteigentümerin beziehungsweise des Erbbauberechtigten beziehungsweise des/der Beteiligten muss die "
+        "Postleitzahl (Inland) beziehungsweise die Postleitzahl (Ausland) angegeben werden.");
+    EXPECT_EQ(d.text("GW1_047"),
+              "Bei der Adresse des Eigentümers / der Eigentümerin beziehungsweise des/der "
+              "Beteiligten ist der Ort anzugeben.");
     EXPECT_EQ(d.text("GW1_059"),
-              "Bei der Adresse des gesetzlichen Vertreters / der gesetzlichen Vertreterin wurde eine Auslandsanschrift "
-              "erklärt. Bei einer Auslandsanschrift müssen die Postleitzahl (Ausland) und das Land (Ausland) angegeben "
+              "Bei der Adresse des gesetzlichen Vertreters / der gesetzlichen Vertreterin wurde eine "
+              "Auslandsanschrift "
+              "erklärt. Bei einer Auslandsanschrift müssen die Postleitzahl (Ausland) und das Land (Ausland) "
+              "angegeben "
               "werden.");
-    EXPECT_EQ(d.text("GW1_061"), "Bitte geben Sie nur genau eine Adresse an (entweder inländische Straßenadresse oder "
-                                 "Großkundenadresse, inländische Postfachadresse, Auslandsadresse).");
+    EXPECT_EQ(d.text("GW1_061"),
+              "Bitte geben Sie nur genau eine Adresse an (entweder inländische Straßenadresse oder "
+              "Großkundenadresse, inländische Postfachadresse, Auslandsadresse).");
     for (const auto& f : d.ergebnis.findings)
         if (f.ruleId == "GW1_060") {
             EXPECT_EQ(f.rulePath, "/GW1/Eigentuemer/Ges_Vertreter/GW1_060");

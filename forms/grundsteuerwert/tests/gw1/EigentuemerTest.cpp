@@ -13,7 +13,9 @@ namespace gw = nubo_grundsteuerwert_2;
 namespace payload {
 
 const std::string kOwner = "/GW1/Eigentuemer/";
-Value owner(int e, const std::string& field, const std::string& value) { return {kOwner + field, {1, e, 1}, value}; }
+Value owner(int e, const std::string& field, const std::string& value) {
+    return {kOwner + field, {1, e, 1}, value};
+}
 Value share(int e, const std::string& field, const std::string& value) {
     return {kOwner + "Anteil/" + field, {1, e, 1, 1}, value};
 }
@@ -32,13 +34,18 @@ TEST(GW1Eigentuemer, PersonalDataSharesAndBirthDates) {
              {at("E", "GW1_049", "E7404518", 2)}},
             {"birth date without salutation", {owner(1, "E7404518", "01.01.1980")}, {}},
             {"refused salutation", {owner(1, "E7404510", "99"), owner(1, "E7404518", "01.01.1980")}, {}},
-            {"owner without tax number, hints", {owner(1, "E7404513", "Anna")}, {at("H", "GW1_051", "E7404573", 1)}, 1},
+            {"owner without tax number, hints",
+             {owner(1, "E7404513", "Anna")},
+             {at("H", "GW1_051", "E7404573", 1)},
+             1},
             {"owner without tax number, errors", {owner(1, "E7404513", "Anna")}, {}, 0},
             {"no owner, hints", {{"/GW1/Lage/E7401124", {1, 1, 1}, "Weg"}}, {}, 1},
             {"numerator without denominator",
              {owner(1, "E7404513", "Anna"), share(1, "E7404570", "1")},
              {"E GW1_052 /GW1/Eigentuemer/Anteil/E7404570[1,1,1,1]"}},
-            {"complete share", {owner(1, "E7404513", "Anna"), share(1, "E7404570", "1"), share(1, "E7404571", "2")}, {}},
+            {"complete share",
+             {owner(1, "E7404513", "Anna"), share(1, "E7404570", "1"), share(1, "E7404571", "2")},
+             {}},
             {"no share", {owner(1, "E7404513", "Anna")}, {}},
             {"born tomorrow", {owner(1, "E7404518", "16.03.2024")}, {at("E", "GW1_069", "E7404518", 1)}},
             {"born today", {owner(1, "E7404518", "15.03.2024")}, {}},
@@ -60,13 +67,16 @@ TEST(GW1Eigentuemer, RulesAloneOnStoredValues) {
         run.set("E7404510", {1, 2, 1}, "03").set("E7404519", {1, 2, 1}, "12345678901");
         run.run(gw::mvk_GW1_050);
         EXPECT_EQ(run.lines(), (std::vector<std::string>{at("E", "GW1_050", "E7404510", 1)}));
-        EXPECT_EQ(run.ergebnis.findings[0].text,
-                  "Die Angabe einer persönlichen Identifikationsnummer ist nur bei einer natürlichen Einzelperson "
-                  "(Anredeschlüssel: ohne Anrede, Herrn beziehungsweise Frau) zulässig.");
+        EXPECT_EQ(
+            run.ergebnis.findings[0].text,
+            "Die Angabe einer persönlichen Identifikationsnummer ist nur bei einer natürlichen Einzelperson "
+            "(Anredeschlüssel: ohne Anrede, Herrn beziehungsweise Frau) zulässig.");
     }
     {
         StoreRun run;
-        run.set("E7404510", {1, 1, 1}, "07").set("E7404518", {1, 1, 1}, "01.01.1980").refuse("E7404510", {1, 1, 1});
+        run.set("E7404510", {1, 1, 1}, "07")
+            .set("E7404518", {1, 1, 1}, "01.01.1980")
+            .refuse("E7404510", {1, 1, 1});
         run.run(gw::mvk_GW1_049).run(gw::mvk_GW1_050);
         EXPECT_TRUE(run.lines().empty());
     }
@@ -80,12 +90,14 @@ TEST(GW1Eigentuemer, RulesAloneOnStoredValues) {
         run.set("E7404518", {1, 999, 1}, "01.01.2030").set("E7404518", {1, 1000, 1}, "01.01.2030");
         run.run(gw::mvk_GW1_069);
         EXPECT_EQ(run.lines(), (std::vector<std::string>{at("E", "GW1_069", "E7404518", 999)}));
-        EXPECT_EQ(run.ergebnis.findings[0].text, "Das Geburtsdatum des Eigentümers/der Eigentümerin liegt in der Zukunft.");
+        EXPECT_EQ(run.ergebnis.findings[0].text,
+                  "Das Geburtsdatum des Eigentümers/der Eigentümerin liegt in der Zukunft.");
     }
     {
         // The current date follows the run's reference time.
         StoreRun run;
-        run.options.now = boost::posix_time::ptime(boost::gregorian::date(2031, 1, 1), boost::posix_time::hours(1));
+        run.options.now =
+            boost::posix_time::ptime(boost::gregorian::date(2031, 1, 1), boost::posix_time::hours(1));
         run.set("E7404518", {1, 1, 1}, "01.01.2030").run(gw::mvk_GW1_069);
         EXPECT_TRUE(run.lines().empty());
     }
@@ -109,22 +121,43 @@ StoredValues owned(const char* rel, const char* numerator, const char* denominat
 
 TEST(GW1Eigentuemer, IdentificationNumberAndShares) {
     expectRuleCases({
-        {"03 without number", {owner("E7404510", 1, "03")}, &gw::mvk_GW1_1002, {"H GW1_1002 /GW1/Eigentuemer/E7404519[1,1,1]"}},
+        {"03 without number",
+         {owner("E7404510", 1, "03")},
+         &gw::mvk_GW1_1002,
+         {"H GW1_1002 /GW1/Eigentuemer/E7404519[1,1,1]"}},
         {"02 with number", {owner("E7404510", 1, "02"), owner("E7404519", 1, "123")}, &gw::mvk_GW1_1002, {}},
         {"07 without number", {owner("E7404510", 1, "07")}, &gw::mvk_GW1_1002, {}},
         {"no salutation", {owner("E7404513", 1, "N")}, &gw::mvk_GW1_1002, {}},
         {"0 1/1", owned("0", "1", "1"), &gw::mvk_GW1_1030, {}},
-        {"0 1/2", owned("0", "1", "2"), &gw::mvk_GW1_1030, {"E GW1_1030 /GW1/Eigentuemer/Anteil/E7404570[1,1,1,1]"}},
-        {"0 2/2", owned("0", "2", "2"), &gw::mvk_GW1_1030, {"E GW1_1030 /GW1/Eigentuemer/Anteil/E7404570[1,1,1,1]"}},
-        {"3 2/1", owned("3", "2", "1"), &gw::mvk_GW1_1030, {"E GW1_1030 /GW1/Eigentuemer/Anteil/E7404570[1,1,1,1]"}},
+        {"0 1/2",
+         owned("0", "1", "2"),
+         &gw::mvk_GW1_1030,
+         {"E GW1_1030 /GW1/Eigentuemer/Anteil/E7404570[1,1,1,1]"}},
+        {"0 2/2",
+         owned("0", "2", "2"),
+         &gw::mvk_GW1_1030,
+         {"E GW1_1030 /GW1/Eigentuemer/Anteil/E7404570[1,1,1,1]"}},
+        {"3 2/1",
+         owned("3", "2", "1"),
+         &gw::mvk_GW1_1030,
+         {"E GW1_1030 /GW1/Eigentuemer/Anteil/E7404570[1,1,1,1]"}},
         {"0 numerator only", owned("0", "1", ""), &gw::mvk_GW1_1030, {}},
         {"5 1/2", owned("5", "1", "2"), &gw::mvk_GW1_1030, {}},
-        {"6 without share", owned("6", "", ""), &gw::mvk_GW1_130, {"E GW1_130 /GW1/Eigentuemer/Anteil/E7404570[1,1,1,1]"}},
+        {"6 without share",
+         owned("6", "", ""),
+         &gw::mvk_GW1_130,
+         {"E GW1_130 /GW1/Eigentuemer/Anteil/E7404570[1,1,1,1]"}},
         {"6 with share", owned("6", "1", "2"), &gw::mvk_GW1_130, {}},
         {"6 numerator only", owned("6", "1", ""), &gw::mvk_GW1_130, {}},
-        {"4 without share", owned("4", "", ""), &gw::mvk_GW1_131_HW, {"H GW1_131 /GW1/Eigentuemer/Anteil/E7404570[1,1,1,1]"}},
+        {"4 without share",
+         owned("4", "", ""),
+         &gw::mvk_GW1_131_HW,
+         {"H GW1_131 /GW1/Eigentuemer/Anteil/E7404570[1,1,1,1]"}},
         {"4 with share", owned("4", "1", "2"), &gw::mvk_GW1_131_HW, {}},
-        {"3/2", owned("0", "3", "2"), &gw::mvk_GW1_601, {"E GW1_601 /GW1/Eigentuemer/Anteil/E7404570[1,1,1,1]"}},
+        {"3/2",
+         owned("0", "3", "2"),
+         &gw::mvk_GW1_601,
+         {"E GW1_601 /GW1/Eigentuemer/Anteil/E7404570[1,1,1,1]"}},
         {"1/1", owned("0", "1", "1"), &gw::mvk_GW1_601, {}},
         {"2/3", owned("0", "2", "3"), &gw::mvk_GW1_601, {}},
         {"5/0", owned("0", "5", "0"), &gw::mvk_GW1_601, {}},
@@ -140,10 +173,13 @@ TEST(GW1Eigentuemer, SoleOwnershipMessageShowsTheOwnersOwnValues) {
         v.push_back(more);
     StoreRun d(v);
     const auto f = d.newFindings(&gw::mvk_GW1_1030);
-    ASSERT_EQ(findingLines(f), (std::vector<std::string>{"E GW1_1030 /GW1/Eigentuemer/Anteil/E7404570[1,2,1,1]", "E GW1_1030 /GW1/Eigentuemer/Anteil/E7404570[1,3,1,1]"}));
+    ASSERT_EQ(findingLines(f),
+              (std::vector<std::string>{"E GW1_1030 /GW1/Eigentuemer/Anteil/E7404570[1,2,1,1]",
+                                        "E GW1_1030 /GW1/Eigentuemer/Anteil/E7404570[1,3,1,1]"}));
     EXPECT_EQ(f[0].path, "/GW1/Eigentuemer/Anteil/E7404570");
-    EXPECT_EQ(f[0].text, "Sie haben bei Alleineigentum den Anteil mit 1/2 angegeben. Bei Alleineigentum tragen Sie "
-                         "bitte den Anteil an Ihrer wirtschaftlichen Einheit mit 1/1 ein.");
+    EXPECT_EQ(f[0].text,
+              "Sie haben bei Alleineigentum den Anteil mit 1/2 angegeben. Bei Alleineigentum tragen Sie "
+              "bitte den Anteil an Ihrer wirtschaftlichen Einheit mit 1/1 ein.");
     EXPECT_EQ(f[1].text.substr(0, 54), "Sie haben bei Alleineigentum den Anteil mit 3/4 angege");
 }
 
@@ -167,9 +203,12 @@ TEST(GW1Eigentuemer, EvaluationErrorAtTheFirstOwner) {
     StoreRun d(v);
     d.set("E7404570", {1, 4, 1, 1}, "x1").set("E7404571", {1, 4, 1, 1}, "2");
     const auto f = d.newFindings(&gw::mvk_GW1_601);
-    ASSERT_EQ(findingLines(f), (std::vector<std::string>{"E GW1_601 /GW1/Eigentuemer/Anteil/E7404570[1,3,1,1]", "E GW1_601 /GW1/Eigentuemer/Anteil/E7404570[1,1,1,1]"}));
+    ASSERT_EQ(findingLines(f),
+              (std::vector<std::string>{"E GW1_601 /GW1/Eigentuemer/Anteil/E7404570[1,3,1,1]",
+                                        "E GW1_601 /GW1/Eigentuemer/Anteil/E7404570[1,1,1,1]"}));
     EXPECT_EQ(f[1].kind, "Fehler");
-    EXPECT_EQ(f[1].text.rfind("Es trat ein Fehler beim Auswerten der Datenprüfung auf: ", 0), 0u) << f[1].text;
+    EXPECT_EQ(f[1].text.rfind("Es trat ein Fehler beim Auswerten der Datenprüfung auf: ", 0), 0u)
+        << f[1].text;
 }
 
 TEST(GW1Eigentuemer, ReportedIdOfTheHint) {
@@ -189,19 +228,32 @@ namespace stored {
 TEST(GW1Eigentuemer, OwnersStreetAndHouseNumber) {
     const StoredValue name1 = owner("E7404513", 1, "Name");
     expectRuleCases({
-        {"0, name only (911)", {relation("0"), name1}, &gw::mvk_GW1_911, {"H GW1_911 /GW1/Eigentuemer/E7404524[1,1,1]"}},
-        {"0, name only (912)", {relation("0"), name1}, &gw::mvk_GW1_912, {"H GW1_912 /GW1/Eigentuemer/E7404525[1,1,1]"}},
+        {"0, name only (911)",
+         {relation("0"), name1},
+         &gw::mvk_GW1_911,
+         {"H GW1_911 /GW1/Eigentuemer/E7404524[1,1,1]"}},
+        {"0, name only (912)",
+         {relation("0"), name1},
+         &gw::mvk_GW1_912,
+         {"H GW1_912 /GW1/Eigentuemer/E7404525[1,1,1]"}},
         {"4, name only (911)", {relation("4"), name1}, &gw::mvk_GW1_911, {}},
         {"4, name only (912)", {relation("4"), name1}, &gw::mvk_GW1_912, {}},
-        {"4, town (911)", {relation("4"), name1, owner("E7404522", 1, "Ort")}, &gw::mvk_GW1_911, {"H GW1_911 /GW1/Eigentuemer/E7404524[1,1,1]"}},
-        {"4, town (912)", {relation("4"), name1, owner("E7404522", 1, "Ort")}, &gw::mvk_GW1_912, {"H GW1_912 /GW1/Eigentuemer/E7404525[1,1,1]"}},
+        {"4, town (911)",
+         {relation("4"), name1, owner("E7404522", 1, "Ort")},
+         &gw::mvk_GW1_911,
+         {"H GW1_911 /GW1/Eigentuemer/E7404524[1,1,1]"}},
+        {"4, town (912)",
+         {relation("4"), name1, owner("E7404522", 1, "Ort")},
+         &gw::mvk_GW1_912,
+         {"H GW1_912 /GW1/Eigentuemer/E7404525[1,1,1]"}},
         {"4, street only (912)", {relation("4"), name1, owner("E7404524", 1, "Weg")}, &gw::mvk_GW1_912, {}},
         {"empty relation", {name1}, &gw::mvk_GW1_911, {}},
         {"0, box", {relation("0"), name1, owner("E7404527", 1, "12")}, &gw::mvk_GW1_911, {}},
         {"0, second owner without street",
          {relation("0"), owner("E7404524", 1, "A"), owner("E7404525", 1, "1"), owner("E7404525", 2, "2"),
           owner("E7404524", 3, "C"), owner("E7404525", 3, "3")},
-         &gw::mvk_GW1_911, {"H GW1_911 /GW1/Eigentuemer/E7404524[1,2,1]"}},
+         &gw::mvk_GW1_911,
+         {"H GW1_911 /GW1/Eigentuemer/E7404524[1,2,1]"}},
     });
     StoreRun d;
     d.set("E7401340", {1, 1, 1}, "0");

@@ -28,7 +28,9 @@ TEST(GW1Eigentumsverh, RelationAgainstOwnersAndCommunity) {
         {"relation missing", {owner(1)}, {onRelation("GW1_010")}},
         {"no main form", {{"/GW2/Ang_Grund/Ang_Flaeche/E7403010", {1, 1, 1, 1}, "1"}}, {}},
         {"heirs with the community block", {relation("5"), owner(1), kCommunity}, {}},
-        {"sole owner with the community block", {relation("0"), owner(1), kCommunity}, {onRelation("GW1_014")}},
+        {"sole owner with the community block",
+         {relation("0"), owner(1), kCommunity},
+         {onRelation("GW1_014")}},
         {"spouses with the community block",
          {relation("4"), owner(1), owner(2), kCommunity},
          {onRelation("GW1_014")}},
@@ -53,14 +55,17 @@ TEST(GW1Eigentumsverh, Texts) {
     Declaration d;
     d.add(kRelation, {1, 1, 1}, "4").add(kCommunity.path, kCommunity.indices, kCommunity.value);
     d.check(3);
-    EXPECT_EQ(d.text("GW1_012"), "Bei Ehegatten / Lebenspartnern müssen genau zwei Eigentümer/innen angegeben werden.");
-    EXPECT_EQ(d.text("GW1_014"),
-              "Bei Alleineigentum oder Ehegatten / Lebenspartnern dürfen keine Angaben zur Erbengemeinschaft, "
-              "Bruchteilsgemeinschaft und Gemeinschaft ohne geschäftsüblichen Namen gemacht werden.");
+    EXPECT_EQ(d.text("GW1_012"),
+              "Bei Ehegatten / Lebenspartnern müssen genau zwei Eigentümer/innen angegeben werden.");
+    EXPECT_EQ(
+        d.text("GW1_014"),
+        "Bei Alleineigentum oder Ehegatten / Lebenspartnern dürfen keine Angaben zur Erbengemeinschaft, "
+        "Bruchteilsgemeinschaft und Gemeinschaft ohne geschäftsüblichen Namen gemacht werden.");
     Declaration e;
     e.add(kRelation, {1, 1, 1}, "2");
     e.check(0);
-    EXPECT_EQ(e.text("GW1_011"), "Bei Alleineigentum ist genau ein Eigentümer / eine Eigentümerin anzugeben.");
+    EXPECT_EQ(e.text("GW1_011"),
+              "Bei Alleineigentum ist genau ein Eigentümer / eine Eigentümerin anzugeben.");
 }
 
 // A value outside the value list is refused by the formal check: the relation rules stay silent.
@@ -85,22 +90,44 @@ StoredValue community() { return single("E7404591", "Erben"); }
 
 TEST(GW1Eigentumsverh, SpousesAndCommunities) {
     expectRuleCases({
-        {"4, two owners without address", {relation("4"), named(1), named(2)}, &gw::mvk_GW1_100, {"E GW1_100 /GW1/Eigentuemer/E7404524[1,1,1]"}},
-        {"4, second owner's country", {relation("4"), named(1), named(2), owner("E7404530", 2, "FR")},
-         &gw::mvk_GW1_100, {}},
+        {"4, two owners without address",
+         {relation("4"), named(1), named(2)},
+         &gw::mvk_GW1_100,
+         {"E GW1_100 /GW1/Eigentuemer/E7404524[1,1,1]"}},
+        {"4, second owner's country",
+         {relation("4"), named(1), named(2), owner("E7404530", 2, "FR")},
+         &gw::mvk_GW1_100,
+         {}},
         {"4, no owner", {relation("4")}, &gw::mvk_GW1_100, {"E GW1_100 /GW1/Eigentuemer/E7404524[1,1,1]"}},
         {"0, no address", {relation("0"), named(1)}, &gw::mvk_GW1_100, {}},
-        {"5 without block", {relation("5"), named(1), named(2)}, &gw::mvk_GW1_210_Gemeinschaft,
+        {"5 without block",
+         {relation("5"), named(1), named(2)},
+         &gw::mvk_GW1_210_Gemeinschaft,
          {"E GW1_210_Gemeinschaft /GW1/Ang_Gemeinschaften/E7403301[1,1,1]"}},
         {"6 with block", {relation("6"), community(), named(1), named(2)}, &gw::mvk_GW1_210_Gemeinschaft, {}},
-        {"6, block, no owner", {relation("6"), community()}, &gw::mvk_GW1_210_keineEigentuemer,
+        {"6, block, no owner",
+         {relation("6"), community()},
+         &gw::mvk_GW1_210_keineEigentuemer,
          {"E GW1_210_keineEigentuemer /GW1/Eigentuemer/E7404510[1,1,1]"}},
-        {"6, block, one owner", {relation("6"), community(), named(1)}, &gw::mvk_GW1_210_keineEigentuemer, {}},
-        {"6, one owner", {relation("6"), community(), named(1)}, &gw::mvk_GW1_210_nur1Eigentuemer,
-         {"E GW1_210_nur1Eigentuemer /GW1/Eigentuemer/E7404510[1,1,1]"}, {0}},
-        {"6, owner 2 only", {relation("6"), community(), named(2)}, &gw::mvk_GW1_210_nur1Eigentuemer,
-         {"E GW1_210_nur1Eigentuemer /GW1/Eigentuemer/E7404510[1,1,1]"}, {0}},
-        {"6, two owners", {relation("6"), community(), named(1), named(2)}, &gw::mvk_GW1_210_nur1Eigentuemer, {}, {0}},
+        {"6, block, one owner",
+         {relation("6"), community(), named(1)},
+         &gw::mvk_GW1_210_keineEigentuemer,
+         {}},
+        {"6, one owner",
+         {relation("6"), community(), named(1)},
+         &gw::mvk_GW1_210_nur1Eigentuemer,
+         {"E GW1_210_nur1Eigentuemer /GW1/Eigentuemer/E7404510[1,1,1]"},
+         {0}},
+        {"6, owner 2 only",
+         {relation("6"), community(), named(2)},
+         &gw::mvk_GW1_210_nur1Eigentuemer,
+         {"E GW1_210_nur1Eigentuemer /GW1/Eigentuemer/E7404510[1,1,1]"},
+         {0}},
+        {"6, two owners",
+         {relation("6"), community(), named(1), named(2)},
+         &gw::mvk_GW1_210_nur1Eigentuemer,
+         {},
+         {0}},
         {"6, no owner (count 0)", {relation("6"), community()}, &gw::mvk_GW1_210_nur1Eigentuemer, {}, {0}},
         {"no main form", {single("E7401322", "1")}, &gw::mvk_GW1_210_nur1Eigentuemer, {}, {0}},
         {"7, no owner", {relation("7")}, &gw::mvk_GW1_211, {"E GW1_211 /GW1/Eigentumsverh/E7401340[1,1,1]"}},
@@ -109,7 +136,8 @@ TEST(GW1Eigentumsverh, SpousesAndCommunities) {
         {"5, no owner", {relation("5")}, &gw::mvk_GW1_211, {}},
     });
     StoreRun d({relation("5")});
-    EXPECT_EQ(findingLines(d.newFindings(&gw::mvk_GW1_210_Gemeinschaft)), (std::vector<std::string>{"E GW1_210_Gemeinschaft /GW1/Ang_Gemeinschaften/E7403301[1,1,1]"}));
+    EXPECT_EQ(findingLines(d.newFindings(&gw::mvk_GW1_210_Gemeinschaft)),
+              (std::vector<std::string>{"E GW1_210_Gemeinschaft /GW1/Ang_Gemeinschaften/E7403301[1,1,1]"}));
     const auto f = d.newFindings(&gw::mvk_GW1_210_keineEigentuemer);
     ASSERT_EQ(f.size(), 1u);
     EXPECT_EQ(f[0].path, "/GW1/Eigentuemer/E7404510");
@@ -117,9 +145,10 @@ TEST(GW1Eigentumsverh, SpousesAndCommunities) {
     const auto g = e.newFindings(&gw::mvk_GW1_210_Gemeinschaft);
     ASSERT_EQ(g.size(), 1u);
     EXPECT_EQ(g[0].path, "/GW1/Ang_Gemeinschaften/E7403301");
-    EXPECT_EQ(g[0].text, "Bei Erbengemeinschaft und Bruchteilsgemeinschaft muss die Gemeinschaft im Abschnitt "
-                         "\"Angaben zu Erbengemeinschaften, Bruchteilsgemeinschaften und Gemeinschaften ohne "
-                         "geschäftsüblichen Namen\" angegeben werden.");
+    EXPECT_EQ(g[0].text,
+              "Bei Erbengemeinschaft und Bruchteilsgemeinschaft muss die Gemeinschaft im Abschnitt "
+              "\"Angaben zu Erbengemeinschaften, Bruchteilsgemeinschaften und Gemeinschaften ohne "
+              "geschäftsüblichen Namen\" angegeben werden.");
 }
 
 }  // namespace stored

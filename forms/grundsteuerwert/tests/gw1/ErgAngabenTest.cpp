@@ -11,12 +11,20 @@ namespace gw = nubo_grundsteuerwert_2;
 
 TEST(GW1ErgAngaben, Line30) {
     expectRuleCases({
-        {"both line 30", {single("E7413001", "1"), single("E7411702", "Text")}, &gw::mvk_GW1_301_HW,
+        {"both line 30",
+         {single("E7413001", "1"), single("E7411702", "Text")},
+         &gw::mvk_GW1_301_HW,
          {"H GW1_301 /GW1/Erg_Angaben/E7413001[1,1,1]"}},
         {"yes only (301)", {single("E7413001", "1")}, &gw::mvk_GW1_301_HW, {}},
         {"both line 30 (302)", {single("E7413001", "1"), single("E7411702", "Text")}, &gw::mvk_GW1_302, {}},
-        {"yes only (302)", {single("E7413001", "1")}, &gw::mvk_GW1_302, {"E GW1_302 /GW1/Erg_Angaben/E7413001[1,1,1]"}},
-        {"text only (302)", {single("E7411702", "Text")}, &gw::mvk_GW1_302, {"E GW1_302 /GW1/Erg_Angaben/E7413001[1,1,1]"}},
+        {"yes only (302)",
+         {single("E7413001", "1")},
+         &gw::mvk_GW1_302,
+         {"E GW1_302 /GW1/Erg_Angaben/E7413001[1,1,1]"}},
+        {"text only (302)",
+         {single("E7411702", "Text")},
+         &gw::mvk_GW1_302,
+         {"E GW1_302 /GW1/Erg_Angaben/E7413001[1,1,1]"}},
         {"neither (302)", {single("E7401124", "Weg")}, &gw::mvk_GW1_302, {}},
     });
     StoreRun d({single("E7413001", "1"), single("E7411702", "Text")});

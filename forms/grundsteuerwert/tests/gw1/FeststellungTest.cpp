@@ -21,7 +21,8 @@ const std::string kPeriod = "/Vorsatz/Zeitraum";
 const std::string kStreet = "/GW1/Lage/E7401124";
 
 const Value kGW2{"/GW2/Ang_Grund/Ang_Flaeche/E7403010", {1, 1, 1, 1}, "100"};
-const Value kGW3{"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung/E7402123", {1, 1, 1, 1, 1, 1}, "5"};
+const Value kGW3{
+    "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung/E7402123", {1, 1, 1, 1, 1, 1}, "5"};
 const Value kGW3A{"/GW3A/Landw_Nutzung/E7402211", {1, 1, 1}, "5"};
 
 const std::string kMissingReason = "E GW1_002 " + kReason + "[1,1,1]";
@@ -30,9 +31,13 @@ const std::string kMissingKind = "E GW1_005 " + kKind + "[1,1,1]";
 TEST(GW1Feststellung, LineFourAgainstTheMainFormAndTheAssessmentYear) {
     expectCases(
         {
-            {"main form without line 4", {{kStreet, {1, 1, 1}, "Hauptstraße"}}, {kMissingReason, kMissingKind}},
+            {"main form without line 4",
+             {{kStreet, {1, 1, 1}, "Hauptstraße"}},
+             {kMissingReason, kMissingKind}},
             {"no main form", {kGW2}, {}},
-            {"2022, Hauptfeststellung", {{kPeriod, {1, 1}, "2022"}, {kReason, {1, 1, 1}, "1"}}, {kMissingKind}},
+            {"2022, Hauptfeststellung",
+             {{kPeriod, {1, 1}, "2022"}, {kReason, {1, 1, 1}, "1"}},
+             {kMissingKind}},
             {"2022, Nachfeststellung",
              {{kPeriod, {1, 1}, "2022"}, {kReason, {1, 1, 1}, "2"}},
              {"E GW1_003 " + kReason + "[1,1,1]", kMissingKind}},
@@ -45,7 +50,9 @@ TEST(GW1Feststellung, LineFourAgainstTheMainFormAndTheAssessmentYear) {
             {"2031, Hauptfeststellung",
              {{kPeriod, {1, 1}, "2031"}, {kReason, {1, 1, 1}, "1"}},
              {"E GW1_004 " + kReason + "[1,1,1]", kMissingKind}},
-            {"2023, Wertfortschreibung", {{kPeriod, {1, 1}, "2023"}, {kReason, {1, 1, 1}, "4"}}, {kMissingKind}},
+            {"2023, Wertfortschreibung",
+             {{kPeriod, {1, 1}, "2023"}, {kReason, {1, 1, 1}, "4"}},
+             {kMissingKind}},
             {"no period", {{kReason, {1, 1, 1}, "2"}}, {kMissingKind}},
             {"no reason", {{kPeriod, {1, 1}, "2022"}, {kKind, {1, 1, 1}, "1"}}, {kMissingReason}},
         },
@@ -73,7 +80,10 @@ TEST(GW1Feststellung, KindOfUnitAgainstTheAnnexes) {
 
 TEST(GW1Feststellung, FindingsCarryTheExactTexts) {
     Declaration d;
-    d.add(kStreet, {1, 1, 1}, "Weg").add(kKind, {1, 1, 1}, "2").add(kPeriod, {1, 1}, "2022").add(kReason, {1, 1, 1}, "3");
+    d.add(kStreet, {1, 1, 1}, "Weg")
+        .add(kKind, {1, 1, 1}, "2")
+        .add(kPeriod, {1, 1}, "2022")
+        .add(kReason, {1, 1, 1}, "3");
     d.check(0, kRules);
     EXPECT_EQ(d.text("GW1_003"), "Auf den 01.01.2022 darf nur eine Hauptfeststellung eingegeben werden.");
     d.check(0, kRules);
@@ -91,9 +101,13 @@ TEST(GW1Feststellung, FindingsCarryTheExactTexts) {
 // A period that is no number: the comparison raises, and the rule reports its evaluation error.
 TEST(GW1Feststellung, UnreadablePeriodIsTheEvaluationError) {
     StoreRun run;
-    run.set("Zeitraum", {1, 1}, "20x2").set("E7401311", {1, 1, 1}, "1").run(nubo_grundsteuerwert_2::mvk_GW1_004, {0});
+    run.set("Zeitraum", {1, 1}, "20x2")
+        .set("E7401311", {1, 1, 1}, "1")
+        .run(nubo_grundsteuerwert_2::mvk_GW1_004, {0});
     ASSERT_EQ(run.lines(), (std::vector<std::string>{"E GW1_004 /GW1/Ang_Feststellung/E7401311[1,1,1]"}));
-    EXPECT_EQ(run.ergebnis.findings[0].text.rfind("Es trat ein Fehler beim Auswerten der Datenprüfung auf: ", 0), 0u);
+    EXPECT_EQ(
+        run.ergebnis.findings[0].text.rfind("Es trat ein Fehler beim Auswerten der Datenprüfung auf: ", 0),
+        0u);
 }
 
 }  // namespace payload
@@ -125,9 +139,15 @@ TEST(GW1Feststellung, FileNumberOfNorthRhineWestphalia) {
     };
     const auto rule = &gw::mvk_NRW_Aktenzeichen_unstimmig_zu_Art_wirtschaftliche_Einheit;
     expectRuleCases({
-        {"5...1 kind 1", nrw("5100000010000001", "1"), rule, {"E NRW_GW1_001 /GW1/Ang_Feststellung/E7401310[1,1,1]"}},
+        {"5...1 kind 1",
+         nrw("5100000010000001", "1"),
+         rule,
+         {"E NRW_GW1_001 /GW1/Ang_Feststellung/E7401310[1,1,1]"}},
         {"5...1 kind 3", nrw("5100000010000001", "3"), rule, {}},
-        {"5...3 kind 3", nrw("5100000030000001", "3"), rule, {"E NRW_GW1_001 /GW1/Ang_Feststellung/E7401310[1,1,1]"}},
+        {"5...3 kind 3",
+         nrw("5100000030000001", "3"),
+         rule,
+         {"E NRW_GW1_001 /GW1/Ang_Feststellung/E7401310[1,1,1]"}},
         {"5...3 kind 2", nrw("5100000030000001", "2"), rule, {}},
         {"5...2", nrw("5100000020000001", "1"), rule, {}},
         {"other state", nrw("3100000010000001", "1"), rule, {}},
@@ -138,9 +158,11 @@ TEST(GW1Feststellung, FileNumberOfNorthRhineWestphalia) {
     StoreRun d(nrw("5100000010000001", "2"));
     const auto findings = d.newFindings(rule, {0});
     ASSERT_EQ(findings.size(), 1u);
-    EXPECT_EQ(findings[0].rulePath, "/GW1/Ang_Feststellung/NRW_Aktenzeichen_unstimmig_zu_Art_wirtschaftliche_Einheit");
+    EXPECT_EQ(findings[0].rulePath,
+              "/GW1/Ang_Feststellung/NRW_Aktenzeichen_unstimmig_zu_Art_wirtschaftliche_Einheit");
     EXPECT_EQ(findings[0].path, "/GW1/Ang_Feststellung/E7401310");
-    EXPECT_EQ(findings[0].text, "Die angegebene Art der wirtschaftlichen Einheit passt nicht zum erklärten Aktenzeichen.");
+    EXPECT_EQ(findings[0].text,
+              "Die angegebene Art der wirtschaftlichen Einheit passt nicht zum erklärten Aktenzeichen.");
 }
 
 }  // namespace stored

@@ -29,18 +29,36 @@ TEST(GW1Lage, AddressOfABuiltPlot) {
     const std::string incomplete = "E GW1_007 " + kStreet + "[1,1,1]";
     expectCases(
         {
-            {"street without number", {reason, built, {kStreet, {1, 1, 1}, "Weg"}, {kPostcode, {1, 1, 1}, "12345"},
-                                       {kTown, {1, 1, 1}, "Ort"}}, {}},
-            {"number without street", {reason, built, {kNumber, {1, 1, 1}, "7"}, {kPostcode, {1, 1, 1}, "12345"},
-                                       {kTown, {1, 1, 1}, "Ort"}}, {}},
+            {"street without number",
+             {reason,
+              built,
+              {kStreet, {1, 1, 1}, "Weg"},
+              {kPostcode, {1, 1, 1}, "12345"},
+              {kTown, {1, 1, 1}, "Ort"}},
+             {}},
+            {"number without street",
+             {reason,
+              built,
+              {kNumber, {1, 1, 1}, "7"},
+              {kPostcode, {1, 1, 1}, "12345"},
+              {kTown, {1, 1, 1}, "Ort"}},
+             {}},
             {"neither street nor number",
              {reason, built, {kPostcode, {1, 1, 1}, "12345"}, {kTown, {1, 1, 1}, "Ort"}},
              {incomplete}},
             {"no town",
-             {reason, built, {kStreet, {1, 1, 1}, "Weg"}, {kNumber, {1, 1, 1}, "7"}, {kPostcode, {1, 1, 1}, "12345"}},
+             {reason,
+              built,
+              {kStreet, {1, 1, 1}, "Weg"},
+              {kNumber, {1, 1, 1}, "7"},
+              {kPostcode, {1, 1, 1}, "12345"}},
              {incomplete}},
             {"no postcode",
-             {reason, built, {kStreet, {1, 1, 1}, "Weg"}, {kNumber, {1, 1, 1}, "7"}, {kTown, {1, 1, 1}, "Ort"}},
+             {reason,
+              built,
+              {kStreet, {1, 1, 1}, "Weg"},
+              {kNumber, {1, 1, 1}, "7"},
+              {kTown, {1, 1, 1}, "Ort"}},
              {incomplete}},
             {"unbuilt plot without address", {reason, {kKind, {1, 1, 1}, "1"}}, {}},
         },
@@ -49,10 +67,14 @@ TEST(GW1Lage, AddressOfABuiltPlot) {
 
 TEST(GW1Lage, BuiltPlotFindingCarriesTheExactText) {
     Declaration d;
-    d.add(kStreet, {1, 1, 1}, "Weg").add(kKind, {1, 1, 1}, "2").add(kPeriod, {1, 1}, "2022").add(kReason, {1, 1, 1}, "3");
+    d.add(kStreet, {1, 1, 1}, "Weg")
+        .add(kKind, {1, 1, 1}, "2")
+        .add(kPeriod, {1, 1}, "2022")
+        .add(kReason, {1, 1, 1}, "3");
     d.check(0, kRules);
-    EXPECT_EQ(d.text("GW1_007"), "Bei einem bebauten Grundstück müssen Straße (soweit vorhanden), Hausnummer (soweit "
-                                 "vorhanden), Postleitzahl und Ort ausgefüllt werden.");
+    EXPECT_EQ(d.text("GW1_007"),
+              "Bei einem bebauten Grundstück müssen Straße (soweit vorhanden), Hausnummer (soweit "
+              "vorhanden), Postleitzahl und Ort ausgefüllt werden.");
 }
 
 }  // namespace payload
@@ -64,18 +86,35 @@ StoredValue kind(const char* k) { return single("E7401310", k); }
 
 TEST(GW1Lage, Location) {
     expectRuleCases({
-        {"no location group, kind 1", {kind("1")}, &gw::mvk_GW1_904, {"E GW1_904 /GW1/Lage/E7401122[1,1,1]"}, {0}},
-        {"no location group, kind 3", {kind("3")}, &gw::mvk_GW1_904, {"E GW1_904 /GW1/Lage/E7401122[1,1,1]"}, {0}},
+        {"no location group, kind 1",
+         {kind("1")},
+         &gw::mvk_GW1_904,
+         {"E GW1_904 /GW1/Lage/E7401122[1,1,1]"},
+         {0}},
+        {"no location group, kind 3",
+         {kind("3")},
+         &gw::mvk_GW1_904,
+         {"E GW1_904 /GW1/Lage/E7401122[1,1,1]"},
+         {0}},
         {"kind 2", {kind("2")}, &gw::mvk_GW1_904, {}, {0}},
         {"kind empty", {single("E7401124", "Weg")}, &gw::mvk_GW1_904, {}, {0}},
         {"town given", {kind("1"), single("E7401122", "Ort")}, &gw::mvk_GW1_904, {}, {0}},
         {"no main form", {single("E7401322", "1")}, &gw::mvk_GW1_904, {}, {0}},
         {"no location group (901)", {kind("1")}, &gw::mvk_GW1_901, {}},
         {"no location group (903)", {kind("1")}, &gw::mvk_GW1_903, {}},
-        {"kind 2, town only (901)", {kind("2"), single("E7401122", "Ort")}, &gw::mvk_GW1_901, {"H GW1_901 /GW1/Lage/E7401124[1,1,1]"}},
-        {"kind 2, town only (902)", {kind("2"), single("E7401122", "Ort")}, &gw::mvk_GW1_902, {"H GW1_902 /GW1/Lage/E7401125[1,1,1]"}},
+        {"kind 2, town only (901)",
+         {kind("2"), single("E7401122", "Ort")},
+         &gw::mvk_GW1_901,
+         {"H GW1_901 /GW1/Lage/E7401124[1,1,1]"}},
+        {"kind 2, town only (902)",
+         {kind("2"), single("E7401122", "Ort")},
+         &gw::mvk_GW1_902,
+         {"H GW1_902 /GW1/Lage/E7401125[1,1,1]"}},
         {"kind 2, town only (903)", {kind("2"), single("E7401122", "Ort")}, &gw::mvk_GW1_903, {}},
-        {"kind 3, postcode empty", {kind("3"), single("E7401122", "Ort")}, &gw::mvk_GW1_903, {"H GW1_903 /GW1/Lage/E7401121[1,1,1]"}},
+        {"kind 3, postcode empty",
+         {kind("3"), single("E7401122", "Ort")},
+         &gw::mvk_GW1_903,
+         {"H GW1_903 /GW1/Lage/E7401121[1,1,1]"}},
         {"kind 1, postcode given", {kind("1"), single("E7401121", "10115")}, &gw::mvk_GW1_903, {}},
     });
     StoreRun d({kind("1")});
@@ -84,8 +123,9 @@ TEST(GW1Lage, Location) {
     EXPECT_EQ(f[0].kind, "Fehler");
     EXPECT_EQ(f[0].path, "/GW1/Lage/E7401122");
     EXPECT_EQ(f[0].rulePath, "/GW1/Lage/GW1_904");
-    EXPECT_EQ(f[0].text, "Bei der Lage des Grundstücks / Betriebs der Land- und Forstwirtschaft muss, auch wenn die "
-                         "Adresse nicht vollständig vorliegt, zumindest der Ort angegeben werden.");
+    EXPECT_EQ(f[0].text,
+              "Bei der Lage des Grundstücks / Betriebs der Land- und Forstwirtschaft muss, auch wenn die "
+              "Adresse nicht vollständig vorliegt, zumindest der Ort angegeben werden.");
 }
 
 }  // namespace stored
@@ -96,15 +136,37 @@ namespace stored {
 TEST(GW1Lage, SuffixAndSupplementaryText) {
     expectRuleCases({
         {"suffix with number", {single("E7401126", "a"), single("E7401125", "3")}, &gw::mvk_GW1_920, {}},
-        {"suffix without number", {single("E7401126", "a")}, &gw::mvk_GW1_920, {"E GW1_920 /GW1/Lage/E7401126[1,1,1]"}},
+        {"suffix without number",
+         {single("E7401126", "a")},
+         &gw::mvk_GW1_920,
+         {"E GW1_920 /GW1/Lage/E7401126[1,1,1]"}},
         {"number without suffix", {single("E7401125", "3")}, &gw::mvk_GW1_920, {}},
         {"neither", {single("E7401124", "Weg")}, &gw::mvk_GW1_920, {}},
-        {"date and text", {single("E7423601", "01.02.2023"), single("E7401131", "WE 3")}, &gw::mvk_GW1_1100, {}},
-        {"date without text", {single("E7423601", "01.02.2023")}, &gw::mvk_GW1_1100, {"H GW1_1100 /GW1/Lage/E7401131[1,1,1]"}, {0}},
+        {"date and text",
+         {single("E7423601", "01.02.2023"), single("E7401131", "WE 3")},
+         &gw::mvk_GW1_1100,
+         {}},
+        {"date without text",
+         {single("E7423601", "01.02.2023")},
+         &gw::mvk_GW1_1100,
+         {"H GW1_1100 /GW1/Lage/E7401131[1,1,1]"},
+         {0}},
         {"no date", {single("E7401124", "Weg")}, &gw::mvk_GW1_1100, {}, {0}},
-        {"kind 5", {single("E7401322", "5")}, &gw::mvk_GW1_1102, {"H GW1_1102 /GW1/Lage/E7401131[1,1,1]"}, {0}},
-        {"kind 6", {single("E7401322", "6")}, &gw::mvk_GW1_1102, {"H GW1_1102 /GW1/Lage/E7401131[1,1,1]"}, {0}},
-        {"kind 6 with text", {single("E7401322", "6"), single("E7401131", "WE 3")}, &gw::mvk_GW1_1102, {}, {0}},
+        {"kind 5",
+         {single("E7401322", "5")},
+         &gw::mvk_GW1_1102,
+         {"H GW1_1102 /GW1/Lage/E7401131[1,1,1]"},
+         {0}},
+        {"kind 6",
+         {single("E7401322", "6")},
+         &gw::mvk_GW1_1102,
+         {"H GW1_1102 /GW1/Lage/E7401131[1,1,1]"},
+         {0}},
+        {"kind 6 with text",
+         {single("E7401322", "6"), single("E7401131", "WE 3")},
+         &gw::mvk_GW1_1102,
+         {},
+         {0}},
         {"kind 4", {single("E7401322", "4")}, &gw::mvk_GW1_1102, {}, {0}},
         {"kind empty", {single("E7401124", "Weg")}, &gw::mvk_GW1_1102, {}, {0}},
     });
@@ -129,10 +191,12 @@ StoredValues hintData(const char* office, const char* postcode) {
 }
 
 const std::vector<std::pair<const char*, nubo::forms::RuleFunction>> kMembers{
-    {"GW1_BB_801", &gw::mvk_GW1_BB_801}, {"GW1_BE_801", &gw::mvk_GW1_BE_801}, {"GW1_HB_801", &gw::mvk_GW1_HB_801},
-    {"GW1_MV_801", &gw::mvk_GW1_MV_801}, {"GW1_NW_801", &gw::mvk_GW1_NW_801}, {"GW1_RP_801", &gw::mvk_GW1_RP_801},
-    {"GW1_SH_801", &gw::mvk_GW1_SH_801}, {"GW1_SL_801", &gw::mvk_GW1_SL_801}, {"GW1_SN_801", &gw::mvk_GW1_SN_801},
-    {"GW1_ST_801", &gw::mvk_GW1_ST_801}, {"GW1_TH_801", &gw::mvk_GW1_TH_801}};
+    {"GW1_BB_801", &gw::mvk_GW1_BB_801}, {"GW1_BE_801", &gw::mvk_GW1_BE_801},
+    {"GW1_HB_801", &gw::mvk_GW1_HB_801}, {"GW1_MV_801", &gw::mvk_GW1_MV_801},
+    {"GW1_NW_801", &gw::mvk_GW1_NW_801}, {"GW1_RP_801", &gw::mvk_GW1_RP_801},
+    {"GW1_SH_801", &gw::mvk_GW1_SH_801}, {"GW1_SL_801", &gw::mvk_GW1_SL_801},
+    {"GW1_SN_801", &gw::mvk_GW1_SN_801}, {"GW1_ST_801", &gw::mvk_GW1_ST_801},
+    {"GW1_TH_801", &gw::mvk_GW1_TH_801}};
 
 // The ids of every member that reports for the data.
 std::vector<std::string> reporting(const StoredValues& values) {
@@ -193,9 +257,10 @@ TEST(GW1Lage, MessageAndRulePath) {
     const auto findings = d.newFindings(&gw::mvk_GW1_SL_801, {0});
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].rulePath, "/GW1/Lage/GW1_SL_801");
-    EXPECT_EQ(findings[0].text,
-              "Sie haben möglicherweise bei \"Lage des Grundstücks /Betriebs der Land- und Forstwirtschaft\" die "
-              "Postleitzahl einer Gemeinde außerhalb des Saarlands eingegeben. Bitte überprüfen Sie Ihre Angaben.");
+    EXPECT_EQ(
+        findings[0].text,
+        "Sie haben möglicherweise bei \"Lage des Grundstücks /Betriebs der Land- und Forstwirtschaft\" die "
+        "Postleitzahl einer Gemeinde außerhalb des Saarlands eingegeben. Bitte überprüfen Sie Ihre Angaben.");
     StoreRun refused(hintData("3000", "10115"));
     refused.refuse("E7401121", {1, 1, 1});
     EXPECT_TRUE(refused.newFindings(&gw::mvk_GW1_BB_801, {0}).empty());

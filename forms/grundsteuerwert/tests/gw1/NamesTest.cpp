@@ -40,9 +40,12 @@ TEST(GW1Names, SalutationAndNameOfPresentGroups) {
              {"E GW1_023 " + proxy + "E7404610[1,1,1]", "H GW1_024 " + proxy + "E7412201[1,1,1]"},
              3},
             {"proxy complete",
-             {{proxy + "E7404610", {1, 1, 1}, "02"}, {proxy + "E7404613", {1, 1, 1}, "Max"},
-              {proxy + "E7404611", {1, 1, 1}, "Muster"}, {proxy + "E7412201", {1, 1, 1}, "0301"},
-              owner(1, "E7404510", "02"), owner(1)},
+             {{proxy + "E7404610", {1, 1, 1}, "02"},
+              {proxy + "E7404613", {1, 1, 1}, "Max"},
+              {proxy + "E7404611", {1, 1, 1}, "Muster"},
+              {proxy + "E7412201", {1, 1, 1}, "0301"},
+              owner(1, "E7404510", "02"),
+              owner(1)},
              {},
              3},
             {"proxy with salutation only",
@@ -50,8 +53,10 @@ TEST(GW1Names, SalutationAndNameOfPresentGroups) {
              {"E GW1_025 " + proxy + "E7404613[1,1,1]"},
              0},
             {"community named in line 2",
-             {{community + "E7403301", {1, 1, 1}, "08"}, {community + "E7404592", {1, 1, 1}, "Erben"},
-              owner(1, "E7404510", "02"), owner(1)},
+             {{community + "E7403301", {1, 1, 1}, "08"},
+              {community + "E7404592", {1, 1, 1}, "Erben"},
+              owner(1, "E7404510", "02"),
+              owner(1)},
              {},
              0},
             {"community without name",
@@ -74,7 +79,8 @@ TEST(GW1Names, SalutationAndNameOfPresentGroups) {
             {"representative without salutation and names",
              {owner(1, "E7404510", "02"), owner(1), owner(2, "E7404510", "02"), owner(2),
               representative(2, "E7415401", "Weg")},
-             {"E GW1_054 " + kRepresentative + "E7415101[1,2,1,1]", "E GW1_055 " + kRepresentative + "E7415201[1,2,1,1]"},
+             {"E GW1_054 " + kRepresentative + "E7415101[1,2,1,1]",
+              "E GW1_055 " + kRepresentative + "E7415201[1,2,1,1]"},
              0},
         },
         kNameRules);
@@ -89,7 +95,8 @@ TEST(GW1Names, OccurrencesOfOtherGroupsAreSilent) {
 }
 
 TEST(GW1Names, OuterIndexOutsideTheBoundsEvaluatesNoOwner) {
-    for (const nubo::forms::OuterIndices& outer : {nubo::forms::OuterIndices{2}, nubo::forms::OuterIndices{-1}}) {
+    for (const nubo::forms::OuterIndices& outer :
+         {nubo::forms::OuterIndices{2}, nubo::forms::OuterIndices{-1}}) {
         StoreRun run;
         run.set("E7404513", {1, 1, 1}, "Anna").set("E7404611", {1, 1, 1}, "Muster");
         run.run(nubo_grundsteuerwert_2::mvk_GW1_041, outer).run(nubo_grundsteuerwert_2::mvk_GW1_023, outer);
@@ -104,11 +111,14 @@ TEST(GW1Names, Texts) {
     Declaration d;
     d.add("/GW1/Empfangsv/E7404624", {1, 1, 1}, "Weg").add(kRepresentative + "E7415401", {1, 1, 1, 1}, "Weg");
     d.check(3);
-    EXPECT_EQ(d.text("GW1_024"), "Bitte geben Sie für telefonische Rückfragen des Finanzamts die Telefonnummer der/des "
-                                 "Empfangsbevollmächtigten an.");
-    EXPECT_EQ(d.text("GW1_025"), "Bei der Empfangsvollmacht fehlen die Angaben zum Namen beziehungsweise Firmennamen.");
-    EXPECT_EQ(d.text("GW1_054"),
-              "Bitte geben Sie beim gesetzlichen Vertreter / der gesetzlichen Vertreterin den Anredeschlüssel an.");
+    EXPECT_EQ(d.text("GW1_024"),
+              "Bitte geben Sie für telefonische Rückfragen des Finanzamts die Telefonnummer der/des "
+              "Empfangsbevollmächtigten an.");
+    EXPECT_EQ(d.text("GW1_025"),
+              "Bei der Empfangsvollmacht fehlen die Angaben zum Namen beziehungsweise Firmennamen.");
+    EXPECT_EQ(
+        d.text("GW1_054"),
+        "Bitte geben Sie beim gesetzlichen Vertreter / der gesetzlichen Vertreterin den Anredeschlüssel an.");
     for (const auto& f : d.ergebnis.findings)
         if (f.ruleId == "GW1_055") {
             EXPECT_EQ(f.rulePath, "/GW1/Eigentuemer/Ges_Vertreter/GW1_055");

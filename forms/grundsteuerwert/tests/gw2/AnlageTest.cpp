@@ -97,7 +97,8 @@ TEST(GW2Annex, WholeExemptionOrConcessionBesideSingleParts) {
     const Value garageExemption = v("E7421001", {1, 3, 1, 1, 1}, "Stellplatz");
     Values manyEntries{wholeExemption};
     for (int n = 1; n <= 4; ++n)
-        for (int k = 1; k <= 3; ++k) manyEntries.push_back(v("E7422202", {1, n, k, 1}, "1"));
+        for (int k = 1; k <= 3; ++k)
+            manyEntries.push_back(v("E7422202", {1, n, k, 1}, "1"));
     expectCases({
         {"exemption of the third building's garages",
          &gw::mvk_GW4_009,

@@ -113,7 +113,8 @@ std::vector<std::string> among(RuleList list, const std::vector<std::string>& ex
     const std::set<std::string> wanted(expected.begin(), expected.end());
     std::vector<std::string> found;
     for (const auto& entry : list)
-        if (wanted.count(entry.name) && entry.function != nullptr) found.push_back(entry.name);
+        if (wanted.count(entry.name) && entry.function != nullptr)
+            found.push_back(entry.name);
     return found;
 }
 

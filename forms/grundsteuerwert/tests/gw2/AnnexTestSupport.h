@@ -34,7 +34,8 @@ inline std::string error(const std::string& id, const std::string& field, const 
                          const std::string& text, char kind = 'E') {
     std::ostringstream out;
     out << kind << ' ' << id << ' ' << nubo_grundsteuerwert_2::test::validierung().getPfadName(field) << '[';
-    for (std::size_t i = 0; i < indices.size(); ++i) out << (i ? "," : "") << indices[i];
+    for (std::size_t i = 0; i < indices.size(); ++i)
+        out << (i ? "," : "") << indices[i];
     out << "]: " << text;
     return out.str();
 }
@@ -55,7 +56,8 @@ inline std::vector<std::string> run(Rule rule, const Values& values,
             store.set(v.field, v.indices, v.text);
     }
     std::vector<std::string> lines;
-    for (const auto& f : store.newFindings(rule, outer)) lines.push_back(line(f));
+    for (const auto& f : store.newFindings(rule, outer))
+        lines.push_back(line(f));
     return lines;
 }
 
@@ -69,7 +71,8 @@ struct Case {
 };
 
 inline void expectCases(const std::vector<Case>& cases) {
-    for (const Case& c : cases) EXPECT_EQ(run(c.rule, c.values, c.outer), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(run(c.rule, c.values, c.outer), c.expected) << c.name;
 }
 
 // Values of the annex: the field and its indices from GW2 on.

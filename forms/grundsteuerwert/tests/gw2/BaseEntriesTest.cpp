@@ -107,7 +107,8 @@ TEST(GW2BaseEntries, EntriesOfOneGroupDoNotCountForAnother) {
     const Group& singleAreas = kGroups[4];
     const Value garage = v("E7421002", {1, 1, 1, 1, 1}, "15");
     std::vector<Case> cases;
-    for (std::size_t i = 0; i < 4; ++i) cases.push_back({kGroups[i].id, kGroups[i].rule, {garage}, {}});
+    for (std::size_t i = 0; i < 4; ++i)
+        cases.push_back({kGroups[i].id, kGroups[i].rule, {garage}, {}});
     cases.push_back({"two single areas without location",
                      singleAreas.rule,
                      {v("E7421505", {1, 1, 1, 1, 1, 1, 1}, "5"), v("E7421507", {1, 1, 1, 1, 2, 6, 1}, "5"),

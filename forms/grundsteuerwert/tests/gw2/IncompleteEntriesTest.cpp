@@ -137,13 +137,15 @@ const std::vector<Member> kMembers{
 Values entry(const Member& m, int n, int k, const std::vector<const char*>& texts) {
     Values values;
     for (std::size_t i = 0; i < m.fields.size(); ++i)
-        if (texts[i][0] != '\0') values.push_back(v(m.fields[i], m.at(n, k), texts[i]));
+        if (texts[i][0] != '\0')
+            values.push_back(v(m.fields[i], m.at(n, k), texts[i]));
     return values;
 }
 
 Values join(std::initializer_list<Values> parts) {
     Values all;
-    for (const Values& part : parts) all.insert(all.end(), part.begin(), part.end());
+    for (const Values& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
     return all;
 }
 

@@ -274,7 +274,8 @@ TEST(GW2ResidentialBuildings, FiveOwnersAndOneCompleteBuildingAreSilent) {
                   garage("E7421001", 1, 1, "Stellplatz"),
                   garage("E7421002", 1, 1, "15"),
                   garage("E7421003", 1, 1, "1")};
-    for (int owner = 1; owner <= 5; ++owner) values.push_back(v("E7404513", {1, owner, 1}, "Muster"));
+    for (int owner = 1; owner <= 5; ++owner)
+        values.push_back(v("E7404513", {1, owner, 1}, "Muster"));
     for (Rule rule : {&gw::mvk_GW2_010,
                       &gw::mvk_GW2_011,
                       &gw::mvk_GW2_012,
@@ -366,8 +367,10 @@ TEST(GW2ResidentialBuildings, LivingAreaAgainstTheNumberOfFlats) {
     std::vector<Case> cases;
     for (const Row& r : rows) {
         Values values{v("E7403114", {1, 1, 1}, "1990")};
-        if (*r.flats) values.push_back(classField(r.count, 1, r.flats));
-        if (*r.total) values.push_back(classField(r.area, 1, r.total));
+        if (*r.flats)
+            values.push_back(classField(r.count, 1, r.flats));
+        if (*r.total)
+            values.push_back(classField(r.area, 1, r.total));
         cases.push_back({r.id, r.rule, values,
                          r.message
                              ? std::vector<std::string>{error(r.id, r.area, {1, 1, 1, 1, 1}, *r.message)}

@@ -9,13 +9,15 @@ namespace {
 using namespace headertest;
 
 const std::string kWanted =
-    "E 10438 /Vorsatz/Rueckuebermittlung/Bescheid[1,1,1]: Im Feld $/Vorsatz[1]/Rueckuebermittlung[1]/Bescheid[1]$ ist "
+    "E 10438 /Vorsatz/Rueckuebermittlung/Bescheid[1,1,1]: Im Feld "
+    "$/Vorsatz[1]/Rueckuebermittlung[1]/Bescheid[1]$ ist "
     "anzugeben, ob die Bereitstellung der Bescheiddaten zur elektronischen Abholung gewünscht wird.";
 const std::string kNotWanted =
     "E 10437 /Vorsatz/Rueckuebermittlung/Bescheid[1,1,1]: Es wurde im Feld "
     "$/Vorsatz[1]/Rueckuebermittlung[1]/Bescheid[1]$ angegeben, dass die Bereitstellung des Bescheids zur "
     "elektronischen Abholung nicht gewünscht wird. Daher dürfen auch keine Angaben zum Schlüssel für die "
-    "Bescheidabholung und zur Adresse für die Benachrichtigung über zur Abholung bereitstehende Bescheide gemacht "
+    "Bescheidabholung und zur Adresse für die Benachrichtigung über zur Abholung bereitstehende Bescheide "
+    "gemacht "
     "werden.";
 
 TEST(RueckuebermittlungRules, ReturnDeliveryChoice) {

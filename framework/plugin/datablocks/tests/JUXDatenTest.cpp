@@ -1,6 +1,6 @@
-#include "testsupport/PluginTestSupport.h"
 #include "plugin/datablocks/JUXErklDaten.h"
 #include "plugin/datablocks/JUXNutzdatenListe.h"
+#include "testsupport/PluginTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -110,7 +110,8 @@ TEST(JUXDaten, IndexPathWithLocation) {
 TEST(JUXDaten, IteratorsVisitInIdentifierOrder) {
     JUXDaten empty("");
     EXPECT_FALSE(std::unique_ptr<quarinrules_54_0::IDatenIterator>(empty.iterator())->isValid());
-    EXPECT_FALSE(std::unique_ptr<nubo::plugin2::iface::IPrintDatenIterator>(empty.createPrintIterator())->isValid());
+    EXPECT_FALSE(
+        std::unique_ptr<nubo::plugin2::iface::IPrintDatenIterator>(empty.createPrintIterator())->isValid());
 
     JUXDaten block("");
     block.addWert(JUXIdentifier("/B", {1}), "b");
@@ -207,8 +208,10 @@ TEST(JUXDaten, LogContents) {
         test::LoggerScope scope(0);
         block.logContents();
         ASSERT_EQ(scope.logger.lines.size(), 2u);
-        EXPECT_EQ(scope.logger.lines[0], std::make_pair(1, std::string("JUXDaten  Nutzdaten mit 1 Feldern.")));
-        EXPECT_EQ(scope.logger.lines[1].second, "JUXDaten  /Vorsatz/StNr (1, 1), Usb: -2, Index Lieferung: DEFAULT");
+        EXPECT_EQ(scope.logger.lines[0],
+                  std::make_pair(1, std::string("JUXDaten  Nutzdaten mit 1 Feldern.")));
+        EXPECT_EQ(scope.logger.lines[1].second,
+                  "JUXDaten  /Vorsatz/StNr (1, 1), Usb: -2, Index Lieferung: DEFAULT");
     }
     {
         test::LoggerScope scope(2);
@@ -220,15 +223,19 @@ TEST(JUXDaten, LogContents) {
         JUXEErklDaten erkl;
         erkl.logContents();
         ASSERT_EQ(scope.logger.lines.size(), 2u);
-        EXPECT_EQ(scope.logger.lines[0],
-                  std::make_pair(2, std::string("JUXEErklDaten  Nutzdaten eines jXML-Erklaerungssteuerfalls inklusive Vorsatzdaten")));
+        EXPECT_EQ(
+            scope.logger.lines[0],
+            std::make_pair(
+                2, std::string(
+                       "JUXEErklDaten  Nutzdaten eines jXML-Erklaerungssteuerfalls inklusive Vorsatzdaten")));
     }
     block.logContents();  // no logger: nothing happens
 }
 
 TEST(JUXDaten, Base64DecodedSize) {
     const std::vector<std::pair<std::string, std::size_t>> cases = {
-        {"QUJD", 3}, {"QUI=", 2}, {"", 0}, {"QU\r\nJD", 3}, {"QUJDRA==", 4}, {"====", 0}, {"ab+/", 3}, {"Q", 0}};
+        {"QUJD", 3},     {"QUI=", 2}, {"", 0},     {"QU\r\nJD", 3},
+        {"QUJDRA==", 4}, {"====", 0}, {"ab+/", 3}, {"Q", 0}};
     for (const auto& [text, size] : cases)
         EXPECT_EQ(base64DecodedSize(text.data(), text.size()), size) << text;
     EXPECT_EQ(base64DecodedSize(nullptr, 4), 0u);
@@ -295,8 +302,8 @@ TEST(JUXErklDaten, StNrFollowsOrdNrArt) {
         bool withOrdNrArt;
         std::string expected;
     };
-    const std::vector<Case> cases = {{"S", true, "stnr"}, {"A", true, "ordnung"}, {"", false, "ordnung"},
-                                     {"s", true, "ordnung"}};
+    const std::vector<Case> cases = {
+        {"S", true, "stnr"}, {"A", true, "ordnung"}, {"", false, "ordnung"}, {"s", true, "ordnung"}};
     for (const Case& c : cases) {
         JUXEErklDaten block;
         if (c.withOrdNrArt)
@@ -323,18 +330,29 @@ TEST(JUXErklDaten, VorsatzAccessorsUseTheirPaths) {
         std::string eerklPath;
     };
     const std::vector<Field> fields = {
-        {&JUXErklDaten::setUnterfallart, &JUXErklDaten::getUnterfallart, "/Vorsatzdat/Vorsatzdaten/unterfallart", "/Vorsatz/Unterfallart"},
-        {&JUXErklDaten::setOrdNrArt, &JUXErklDaten::getOrdNrArt, "/Vorsatzdat/Vorsatzdaten/ordNrArt", "/Vorsatz/OrdNrArt"},
-        {&JUXErklDaten::setVorgang, &JUXErklDaten::getVorgang, "/Vorsatzdat/Vorsatzdaten/vorgang", "/Vorsatz/Vorgang"},
+        {&JUXErklDaten::setUnterfallart, &JUXErklDaten::getUnterfallart,
+         "/Vorsatzdat/Vorsatzdaten/unterfallart", "/Vorsatz/Unterfallart"},
+        {&JUXErklDaten::setOrdNrArt, &JUXErklDaten::getOrdNrArt, "/Vorsatzdat/Vorsatzdaten/ordNrArt",
+         "/Vorsatz/OrdNrArt"},
+        {&JUXErklDaten::setVorgang, &JUXErklDaten::getVorgang, "/Vorsatzdat/Vorsatzdaten/vorgang",
+         "/Vorsatz/Vorgang"},
         {&JUXErklDaten::setID, &JUXErklDaten::getID, "/Vorsatzdat/Vorsatzdaten/ID", "/Vorsatz/ID"},
-        {&JUXErklDaten::setIDEhefrau, &JUXErklDaten::getIDEhefrau, "/Vorsatzdat/Vorsatzdaten/IDEhefrau", "/Vorsatz/IDEhefrau"},
-        {&JUXErklDaten::setZeitraum, &JUXErklDaten::getZeitraum, "/Vorsatzdat/Vorsatzdaten/Zeitraum", "/Vorsatz/Zeitraum"},
-        {&JUXErklDaten::setErstelldatum, &JUXErklDaten::getErstelldatum, "/Vorsatzdat/Vorsatzdaten/Erstelldatum", "/Vorsatz/Erstelldatum"},
-        {&JUXErklDaten::setErstellzeit, &JUXErklDaten::getErstellzeit, "/Vorsatzdat/Vorsatzdaten/Erstellzeit", "/Vorsatz/Erstellzeit"},
-        {&JUXErklDaten::setAbsName, &JUXErklDaten::getAbsName, "/Vorsatzdat/Vorsatzdaten/AbsName", "/Vorsatz/AbsName"},
-        {&JUXErklDaten::setAbsStr, &JUXErklDaten::getAbsStr, "/Vorsatzdat/Vorsatzdaten/AbsStr", "/Vorsatz/AbsStr"},
-        {&JUXErklDaten::setAbsPlz, &JUXErklDaten::getAbsPlz, "/Vorsatzdat/Vorsatzdaten/AbsPlz", "/Vorsatz/AbsPlz"},
-        {&JUXErklDaten::setAbsOrt, &JUXErklDaten::getAbsOrt, "/Vorsatzdat/Vorsatzdaten/AbsOrt", "/Vorsatz/AbsOrt"},
+        {&JUXErklDaten::setIDEhefrau, &JUXErklDaten::getIDEhefrau, "/Vorsatzdat/Vorsatzdaten/IDEhefrau",
+         "/Vorsatz/IDEhefrau"},
+        {&JUXErklDaten::setZeitraum, &JUXErklDaten::getZeitraum, "/Vorsatzdat/Vorsatzdaten/Zeitraum",
+         "/Vorsatz/Zeitraum"},
+        {&JUXErklDaten::setErstelldatum, &JUXErklDaten::getErstelldatum,
+         "/Vorsatzdat/Vorsatzdaten/Erstelldatum", "/Vorsatz/Erstelldatum"},
+        {&JUXErklDaten::setErstellzeit, &JUXErklDaten::getErstellzeit, "/Vorsatzdat/Vorsatzdaten/Erstellzeit",
+         "/Vorsatz/Erstellzeit"},
+        {&JUXErklDaten::setAbsName, &JUXErklDaten::getAbsName, "/Vorsatzdat/Vorsatzdaten/AbsName",
+         "/Vorsatz/AbsName"},
+        {&JUXErklDaten::setAbsStr, &JUXErklDaten::getAbsStr, "/Vorsatzdat/Vorsatzdaten/AbsStr",
+         "/Vorsatz/AbsStr"},
+        {&JUXErklDaten::setAbsPlz, &JUXErklDaten::getAbsPlz, "/Vorsatzdat/Vorsatzdaten/AbsPlz",
+         "/Vorsatz/AbsPlz"},
+        {&JUXErklDaten::setAbsOrt, &JUXErklDaten::getAbsOrt, "/Vorsatzdat/Vorsatzdaten/AbsOrt",
+         "/Vorsatz/AbsOrt"},
         {&JUXErklDaten::setStNr, &JUXErklDaten::getStNr, "/Vorsatzdat/Vorsatzdaten/StNr", "/Vorsatz/StNr"},
     };
     for (const Field& f : fields) {
@@ -358,7 +376,8 @@ TEST(JUXErklDaten, IndexPathForms) {
     EXPECT_EQ(JUXErklDaten().getIndexPfad(id), "StNr/1.1");
     EXPECT_EQ(JUXEErklDaten().getIndexPfad(id), "/Vorsatz[1]/StNr[1]");
     const JUXDaten& asBlock = JUXEErklDaten();
-    EXPECT_EQ(asBlock.getIndexPfad(static_cast<const quarinrules_54_0::IIdentifier*>(&id)), "/Vorsatz[1]/StNr[1]");
+    EXPECT_EQ(asBlock.getIndexPfad(static_cast<const quarinrules_54_0::IIdentifier*>(&id)),
+              "/Vorsatz[1]/StNr[1]");
 }
 
 TEST(JUXErklDaten, PrivateKennnummernAndFeldTexte) {
@@ -452,5 +471,5 @@ TEST(JUXNutzdatenListe, OwnsBlocksInOrder) {
     EXPECT_EQ(scope.logger.lines.size(), 1u);
 }
 
-} // namespace
-} // namespace nubo::jux2
+}  // namespace
+}  // namespace nubo::jux2

@@ -1,6 +1,6 @@
 #include "plugin/datablocks/JUXIdentifier.h"
-#include "testsupport/PluginTestSupport.h"
 #include "rules/payload/JXMLReader.h"
+#include "testsupport/PluginTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -129,12 +129,9 @@ struct TextCase {
 
 TEST(JUXIdentifier, FormatFeldKey) {
     const std::vector<TextCase> cases = {
-        {{"/A/B/C", {1, 1}, -2}, "C/1.1"},
-        {{"/A/B/C", {1, 3, 2}, 4}, "C/1.2@4"},
-        {{"/A/B/C", {2}, -2}, "C/2.2"},
-        {{"/A", {7}, MIN32}, "A/7.7@-2"},
-        {{"/A", {7}, 0}, "A/7.7@0"},
-        {{"A", {1, 5}, -1}, "A/1.5@-1"},
+        {{"/A/B/C", {1, 1}, -2}, "C/1.1"}, {{"/A/B/C", {1, 3, 2}, 4}, "C/1.2@4"},
+        {{"/A/B/C", {2}, -2}, "C/2.2"},    {{"/A", {7}, MIN32}, "A/7.7@-2"},
+        {{"/A", {7}, 0}, "A/7.7@0"},       {{"A", {1, 5}, -1}, "A/1.5@-1"},
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(formatFeldKey(c.id), c.expected);
@@ -153,7 +150,8 @@ TEST(JUXIdentifier, FormatIndexedPath) {
         {{"/Vorsatz/StNr", {1, 1}}, "/Vorsatz[1]/StNr[1]"},
         {{"/A/", {1, 4}}, "/A[1]/[4]"},
         {{"/A/B/C", {-2147483647 - 1, -1, 2147483647}}, "/A[-2147483648]/B[-1]/C[2147483647]"},
-        {{"/GW1/Gemarkungen/Einz/E7411001", {1, 1, 19998, 1}}, "/GW1[1]/Gemarkungen[1]/Einz[19998]/E7411001[1]"},
+        {{"/GW1/Gemarkungen/Einz/E7411001", {1, 1, 19998, 1}},
+         "/GW1[1]/Gemarkungen[1]/Einz[19998]/E7411001[1]"},
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(formatIndexedPath(c.id), c.expected) << c.id.getPfadName();
@@ -191,8 +189,9 @@ TEST(JUXIdentifier, FeldPfadNameFromMetaModel) {
         getFeldPfadName("E0000000", meta);
         FAIL();
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Es liegen keine entsprechenden Meta-Informationen zum Feld \"E0000000\" vor: "
-                               "Meta-Informationen zum Feld \"E0000000\" koennen nicht geladen werden");
+        EXPECT_STREQ(e.what(),
+                     "Es liegen keine entsprechenden Meta-Informationen zum Feld \"E0000000\" vor: "
+                     "Meta-Informationen zum Feld \"E0000000\" koennen nicht geladen werden");
     }
     test::FakeFeld ohnePfad("E1", "");
     ohnePfad.values["PfadName"] = 5;
@@ -201,7 +200,9 @@ TEST(JUXIdentifier, FeldPfadNameFromMetaModel) {
         getFeldPfadName("E1", meta);
         FAIL();
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Meta-Informationen zum Feld \"E1\" liegen nicht im richtigen Format vor: ", 0), 0u);
+        EXPECT_EQ(std::string(e.what()).rfind(
+                      "Meta-Informationen zum Feld \"E1\" liegen nicht im richtigen Format vor: ", 0),
+                  0u);
     }
     test::FakeFeld flach("E2", "E2");
     meta.felder["E2"] = &flach;
@@ -211,9 +212,10 @@ TEST(JUXIdentifier, FeldPfadNameFromMetaModel) {
         getFeldPfadName("E3", meta);
         FAIL();
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Es liegen keine entsprechenden Meta-Informationen zum Feld \"E3\" vor: Feld unbekannt");
+        EXPECT_STREQ(e.what(),
+                     "Es liegen keine entsprechenden Meta-Informationen zum Feld \"E3\" vor: Feld unbekannt");
     }
 }
 
-} // namespace
-} // namespace nubo::jux2
+}  // namespace
+}  // namespace nubo::jux2

@@ -51,12 +51,9 @@ TEST(CheckFreigabedatumPruefen, DecidesByOptionsAndManufacturer) {
     const std::string off = "Pruefungen zum Freigabedatum werden deaktiviert";
     const std::string on = "Pruefungen zum Freigabedatum werden nicht deaktiviert";
     const std::vector<Case> cases{
-        {false, false, "12", {12}, true, -1, ""},
-        {true, false, "99", {}, false, 2, off},
-        {true, true, "12ab", {12}, false, 2, off},
-        {true, true, "  -5", {-5, 7}, false, 2, off},
-        {true, true, "12345", {12}, true, 3, on},
-        {true, true, "12", {}, true, 3, on},
+        {false, false, "12", {12}, true, -1, ""},  {true, false, "99", {}, false, 2, off},
+        {true, true, "12ab", {12}, false, 2, off}, {true, true, "  -5", {-5, 7}, false, 2, off},
+        {true, true, "12345", {12}, true, 3, on},  {true, true, "12", {}, true, 3, on},
     };
     for (const auto& c : cases) {
         LoggerScope scope;
@@ -91,9 +88,17 @@ TEST(CheckFreigabedatumPruefen, NonNumericManufacturerKeepsTheChecks) {
 
 TEST(CheckFreigabedatumPruefen, ReadsIdsLikeStoi) {
     const std::vector<std::pair<std::string, std::optional<int32_t>>> cases{
-        {"42", 42},          {" +42", 42},          {"-7x", -7},           {"12ab", 12},
-        {"2147483647", 2147483647}, {"-2147483648", INT32_MIN}, {"2147483648", std::nullopt},
-        {"", std::nullopt},  {"ab12", std::nullopt}, {"-", std::nullopt},  {" ", std::nullopt},
+        {"42", 42},
+        {" +42", 42},
+        {"-7x", -7},
+        {"12ab", 12},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", std::nullopt},
+        {"", std::nullopt},
+        {"ab12", std::nullopt},
+        {"-", std::nullopt},
+        {" ", std::nullopt},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(nubo::jux2::readHerstellerId(text), expected) << "'" << text << "'";
@@ -117,7 +122,8 @@ public:
     explicit CountingCondition(int* deleted) : deleted_(deleted) {}
     ~CountingCondition() override { ++*deleted_; }
     bool evaluate(quarinrules_54_0::IDaten*, const quarinrules_54_0::IIdentifier&,
-                  std::set<const quarinrules_54_0::IIdentifier*>&, const std::set<const quarinrules_54_0::IIdentifier*>&,
+                  std::set<const quarinrules_54_0::IIdentifier*>&,
+                  const std::set<const quarinrules_54_0::IIdentifier*>&,
                   quarinrules_54_0::ILogger*) override {
         return true;
     }
@@ -150,4 +156,4 @@ TEST(ApplikationsbedingungRegistry, LaterConditionOfANameWinsAndAllStayOwned) {
     EXPECT_EQ(deleted, 3);
 }
 
-} // namespace
+}  // namespace

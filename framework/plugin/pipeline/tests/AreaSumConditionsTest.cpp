@@ -25,12 +25,19 @@ public:
     explicit FakeFeld(std::string path) : path_(std::move(path)), pathValue_(path_) {}
     const std::set<std::string>& getSchluessel() const override { return keys_; }
     const std::string& getName() const override { return path_; }
-    const boost::any& getWert(const std::string& key) const override { return key == "PfadName" ? pathValue_ : none_; }
-    const std::string& getSbKzZusatz(const std::vector<int>&, const std::string&) const override { return path_; }
+    const boost::any& getWert(const std::string& key) const override {
+        return key == "PfadName" ? pathValue_ : none_;
+    }
+    const std::string& getSbKzZusatz(const std::vector<int>&, const std::string&) const override {
+        return path_;
+    }
     boost::any getWertParams(const std::string&, const std::vector<boost::any>&) const override { return {}; }
-    const std::string& getSbKzEintrag(const std::vector<int>&, const std::string&) const override { return path_; }
-    std::string convertFromDarstellung(const std::string& value, const quarinrules_54_0::DarstellungsInformation*,
-                                       bool, quarinrules_54_0::IDefdatenSteuernummer*) const override {
+    const std::string& getSbKzEintrag(const std::vector<int>&, const std::string&) const override {
+        return path_;
+    }
+    std::string convertFromDarstellung(const std::string& value,
+                                       const quarinrules_54_0::DarstellungsInformation*, bool,
+                                       quarinrules_54_0::IDefdatenSteuernummer*) const override {
         return value;
     }
 
@@ -61,7 +68,8 @@ public:
         if (key != "MetaFeld" || params.size() != 1)
             return {};
         auto it = fields_.find(boost::any_cast<std::string>(params[0]));
-        return static_cast<const quarinrules_54_0::IMetaFeld*>(it == fields_.end() ? nullptr : it->second.get());
+        return static_cast<const quarinrules_54_0::IMetaFeld*>(it == fields_.end() ? nullptr
+                                                                                   : it->second.get());
     }
 
 private:
@@ -72,10 +80,11 @@ private:
 };
 
 const std::string kParcel = "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/";
-const std::map<std::string, std::string> kParcelPaths{{"E7423516", kParcel + "E7423516"},
-                                                       {"E7423517", kParcel + "E7423517"},
-                                                       {"E7423518", kParcel + "E7423518"},
-                                                       {"E7422350", "/GW2/Ang_Grund/Zusaetzliche_Angaben/E7422350"}};
+const std::map<std::string, std::string> kParcelPaths{
+    {"E7423516", kParcel + "E7423516"},
+    {"E7423517", kParcel + "E7423517"},
+    {"E7423518", kParcel + "E7423518"},
+    {"E7422350", "/GW2/Ang_Grund/Zusaetzliche_Angaben/E7422350"}};
 
 // One parcel row: key of the list, row, area, numerator, denominator (empty: not given).
 struct Row {
@@ -107,9 +116,9 @@ TEST(ParseDezimalzahl, ReadsExactFractions) {
         BigRational expected;
     };
     const std::vector<Case> cases{
-        {"12,50", BigRational(25, 2)}, {",5", BigRational(1, 2)},          {"-1,5", BigRational(-3, 2)},
-        {"5,", BigRational(5)},        {"1,5 ", BigRational(3, 2)},        {"10000,01", BigRational(1000001, 100)},
-        {"0042", BigRational(42)},     {" +7 ", BigRational(7)},           {"-0,5", BigRational(-1, 2)},
+        {"12,50", BigRational(25, 2)}, {",5", BigRational(1, 2)},   {"-1,5", BigRational(-3, 2)},
+        {"5,", BigRational(5)},        {"1,5 ", BigRational(3, 2)}, {"10000,01", BigRational(1000001, 100)},
+        {"0042", BigRational(42)},     {" +7 ", BigRational(7)},    {"-0,5", BigRational(-1, 2)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseDezimalzahl(c.text), c.expected) << c.text;
@@ -152,7 +161,10 @@ TEST(CheckSummeFlurstuecksflaechen, VariantsOverTheParcelSum) {
         {"10000,01", {{1, 1, "10000,01", "1", "1"}}, "", false, true, true},
         {"halves give 10500", {{1, 1, "1000", "1", "2"}, {1, 2, "20000", "1", "2"}}, "", false, true, true},
         {"two lists summed",
-         {{1, 1, "2500", "1", "1"}, {1, 2, "2500", "1", "1"}, {2, 1, "2500", "1", "1"}, {2, 2, "1", "1", "1"},
+         {{1, 1, "2500", "1", "1"},
+          {1, 2, "2500", "1", "1"},
+          {2, 1, "2500", "1", "1"},
+          {2, 2, "1", "1", "1"},
           {2, 3, "2500", "1", "1"}},
          "",
          false,
@@ -164,19 +176,39 @@ TEST(CheckSummeFlurstuecksflaechen, VariantsOverTheParcelSum) {
         {"skipped empty row", {{1, 1, "", "", ""}, {1, 2, "100", "1", "1"}}, "", true, false, true},
         {"built area above the sum", {{1, 1, "10000", "1", "1"}}, "10000,5", true, false, true},
         {"built area below the sum", {{1, 1, "10000", "1", "1"}}, "9999", true, false, false},
-        // Texts in every form parseDezimalzahl reads: blanks, signs, leading zeros, "," first or last, long digits.
-        {"blanks and a plus sign", {{1, 1, " +5000 ", "\t1", "1\r\n"}, {1, 2, "0005000,", "+ 1", "01"}}, "", true,
-         false, true},
-        {"comma first and last", {{1, 1, ",5", "20000", "1"}, {1, 2, "-,5", "1", "1"}}, "9999,5", true, false, false},
-        {"a negative row", {{1, 1, "20000", "1", "1"}, {1, 2, "- 10000,01", "1", "1"}}, "", true, false, true},
+        // Texts in every form parseDezimalzahl reads: blanks, signs, leading zeros, "," first or last, long
+        // digits.
+        {"blanks and a plus sign",
+         {{1, 1, " +5000 ", "\t1", "1\r\n"}, {1, 2, "0005000,", "+ 1", "01"}},
+         "",
+         true,
+         false,
+         true},
+        {"comma first and last",
+         {{1, 1, ",5", "20000", "1"}, {1, 2, "-,5", "1", "1"}},
+         "9999,5",
+         true,
+         false,
+         false},
+        {"a negative row",
+         {{1, 1, "20000", "1", "1"}, {1, 2, "- 10000,01", "1", "1"}},
+         "",
+         true,
+         false,
+         true},
         {"digits beyond 63 bits",
-         {{1, 1, "100000000000000000000000", "1", "100000000000000000000"}, {1, 2, "9000,000000000000000000001", "1", "1"}},
+         {{1, 1, "100000000000000000000000", "1", "100000000000000000000"},
+          {1, 2, "9000,000000000000000000001", "1", "1"}},
          "",
          false,
          true,
          true},
-        {"a share beyond 63 bits", {{1, 1, "10000", "9223372036854775807", "9223372036854775808"}}, "9999,99", true,
-         false, false},
+        {"a share beyond 63 bits",
+         {{1, 1, "10000", "9223372036854775807", "9223372036854775808"}},
+         "9999,99",
+         true,
+         false,
+         false},
     };
     FakeMeta meta(kParcelPaths);
     for (const auto& c : cases) {
@@ -354,4 +386,4 @@ TEST(CheckSummenFlaechenGrundvermoegen, PathChecks) {
     EXPECT_THROW(evaluate(condition, zero), std::runtime_error);
 }
 
-} // namespace
+}  // namespace

@@ -9,8 +9,8 @@ namespace {
 using nubo::jux2::DefdatenSteuernummerImpl;
 
 TEST(DefdatenSteuernummerImpl, AnswersPointIntoTheAdapter) {
-    nubo::standin::ReferenceData data = nubo::standin::ReferenceData::fromFile(
-        nubo::standin::ReferenceData::defaultFixturePath());
+    nubo::standin::ReferenceData data =
+        nubo::standin::ReferenceData::fromFile(nubo::standin::ReferenceData::defaultFixturePath());
     DefdatenSteuernummerImpl defdaten(&data);
     quarinrules_54_0::IFormatierung* bayern = defdaten.getFormatierung(9);
     ASSERT_NE(bayern, nullptr);
@@ -30,7 +30,9 @@ TEST(ExtractDigits, KeepsTheDigitsInOrder) {
     EXPECT_EQ(nubo::jux2::extractDigits("12/345 678"), "12345678");
     EXPECT_EQ(nubo::jux2::extractDigits("abc"), "");
     EXPECT_EQ(nubo::jux2::extractDigits(""), "");
-    EXPECT_EQ(nubo::jux2::extractDigits("\xc2\xb2" "1x2"), "12");
+    EXPECT_EQ(nubo::jux2::extractDigits("\xc2\xb2"
+                                        "1x2"),
+              "12");
 }
 
-} // namespace
+}  // namespace

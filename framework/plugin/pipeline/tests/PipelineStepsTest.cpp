@@ -1,18 +1,18 @@
-#include "testsupport/PluginTestSupport.h"
 #include "nuboapi/FactoryFunctions.h"
-#include "plugin/pipeline/EnrichmentSteps.h"
-#include "plugin/pipeline/HeaderChecks.h"
 #include "plugin/datablocks/JUXErklDaten.h"
 #include "plugin/datablocks/JUXNutzdatenListe.h"
-#include "plugin/shell/PrintUtils.h"
-#include "plugin/shell/ProcessingInfo.h"
+#include "plugin/pipeline/EnrichmentSteps.h"
+#include "plugin/pipeline/HeaderChecks.h"
 #include "plugin/pipeline/RecipientChecks.h"
 #include "plugin/pipeline/ReturnDeliveryChecks.h"
 #include "plugin/pipeline/TransferChecks.h"
+#include "plugin/shell/PrintUtils.h"
+#include "plugin/shell/ProcessingInfo.h"
 #include "standin/ReferenceData.h"
 #include "standin/StandInHostContext.h"
 #include "standin/StandInResultList.h"
 #include "standin/StandInTransfer.h"
+#include "testsupport/PluginTestSupport.h"
 #include "util/Base64.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +44,8 @@ struct Call {
         liste = new JUXNutzdatenListe();
         data.setNutzdaten(liste);
     }
-    JUXEErklDaten& add(const std::string& ticket, const std::string& empfaenger = "1121", const std::string& id = "F") {
+    JUXEErklDaten& add(const std::string& ticket, const std::string& empfaenger = "1121",
+                       const std::string& id = "F") {
         auto* block = new JUXEErklDaten();
         block->setNutzdatenTicket(ticket);
         block->setEmpfaenger(empfaenger);
@@ -67,8 +68,9 @@ TEST(TransferChecks, NumberOfBlocks) {
         int blocks;
         int32_t expected;
     };
-    const std::vector<Case> cases{{4294967295u, 3, 0}, {1, 1, 0}, {1, 2, 610301110}, {3, 4, 610301115},
-                                  {3, 3, 0},          {0, 1, 610301115}, {1, 0, 610001032}};
+    const std::vector<Case> cases{{4294967295u, 3, 0}, {1, 1, 0}, {1, 2, 610301110},
+                                  {3, 4, 610301115},   {3, 3, 0}, {0, 1, 610301115},
+                                  {1, 0, 610001032}};
     for (const auto& c : cases) {
         LoggerScope scope;
         Call call;
@@ -77,7 +79,8 @@ TEST(TransferChecks, NumberOfBlocks) {
         CheckMaxNumSammeldaten step(c.maximum);
         EXPECT_EQ(call.run(step), c.expected) << c.maximum << " " << c.blocks;
         if (c.blocks == 0) {
-            EXPECT_TRUE(scope.logger.contains("Inkonsistenter Zustand: Es sind keine Nutzdaten vorhanden", 4));
+            EXPECT_TRUE(
+                scope.logger.contains("Inkonsistenter Zustand: Es sind keine Nutzdaten vorhanden", 4));
         }
     }
     DataProcessingInfo info(ProcessingInfoList{{"allowMultipleData", "4294967295"}});
@@ -88,12 +91,14 @@ TEST(TransferChecks, NumberOfBlocks) {
     Call call;
     CheckMaxNumSammeldaten step(1);
     EXPECT_EQ(step.process(&empty, call.context, &call.results), 610001017);
-    EXPECT_TRUE(scope.logger.contains("Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor", 4));
+    EXPECT_TRUE(
+        scope.logger.contains("Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor", 4));
 }
 
 TEST(TransferChecks, Tickets) {
     const std::string forbidden =
-        "Bei Sammeldaten duerfen die Nutzdatentickets keine Zeichen enthalten, die in Dateinamen nicht zulaessig "
+        "Bei Sammeldaten duerfen die Nutzdatentickets keine Zeichen enthalten, die in Dateinamen nicht "
+        "zulaessig "
         "sind. Unzulaessig: <>?\":|\\/*";
     struct Case {
         std::vector<std::string> tickets;
@@ -136,7 +141,8 @@ TEST(TransferChecks, CompressedSize) {
         int32_t expected;
     };
     // An empty part still gives a gzip stream of 20 bytes: 28 characters.
-    const std::vector<Case> cases{{"", 28, 0}, {"", 27, 610001026}, {noise, 104857600, 0}, {noise, 1000, 610001026}};
+    const std::vector<Case> cases{
+        {"", 28, 0}, {"", 27, 610001026}, {noise, 104857600, 0}, {noise, 1000, 610001026}};
     for (const auto& c : cases) {
         LoggerScope scope;
         Call call;
@@ -145,7 +151,8 @@ TEST(TransferChecks, CompressedSize) {
         EXPECT_EQ(call.run(step), c.expected) << c.part.size() << " " << c.limit;
         if (c.expected != 0) {
             EXPECT_EQ(scope.logger.countStartingWith(
-                          "Die berechnete Groesse des komprimierten Datenteils ist zu gross: ", 4), 1u);
+                          "Die berechnete Groesse des komprimierten Datenteils ist zu gross: ", 4),
+                      1u);
         }
     }
     LoggerScope scope;
@@ -174,14 +181,18 @@ TEST(PdfFileName, WorkedValues) {
         {"x.pdf", "", true, false, "Uebertragungsprotokoll"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PrintUtils::getPdfFileName(nullptr, c.configured, c.ticket, c.handover, c.several), c.expected)
+        EXPECT_EQ(PrintUtils::getPdfFileName(nullptr, c.configured, c.ticket, c.handover, c.several),
+                  c.expected)
             << c.configured;
-    EXPECT_EQ(PrintUtils::getDruckvorlageInformation("2_grundsteuerwert.xml", "53.0"), "2_grundsteuerwert.xml*53.0");
+    EXPECT_EQ(PrintUtils::getDruckvorlageInformation("2_grundsteuerwert.xml", "53.0"),
+              "2_grundsteuerwert.xml*53.0");
     EXPECT_TRUE(isPureAscii(""));
-    EXPECT_FALSE(isPureAscii("Stra\xc3\x9f" "e"));
+    EXPECT_FALSE(
+        isPureAscii("Stra\xc3\x9f"
+                    "e"));
     const std::vector<std::tuple<std::string, bool, bool, bool>> tickets{
-        {"T-1", true, false, true},    {"../x", true, false, false}, {"a/b", true, false, false},
-        {"a\\b", false, true, false},  {"a\nb", true, false, false}, {"..", false, true, false},
+        {"T-1", true, false, true},   {"../x", true, false, false}, {"a/b", true, false, false},
+        {"a\\b", false, true, false}, {"a\nb", true, false, false}, {"..", false, true, false},
         {"../x", false, false, true}, {"a.b", false, true, true}};
     for (const auto& [ticket, handover, several, expected] : tickets)
         EXPECT_EQ(isTicketUsableInPdfFileName(ticket, handover, several), expected) << ticket;
@@ -199,9 +210,7 @@ public:
 
 TEST(TransferChecks, PdfWriteAccess) {
     TempDir dir;
-    {
-        std::ofstream existing(dir.path + "/da.pdf");
-    }
+    { std::ofstream existing(dir.path + "/da.pdf"); }
     std::ofstream(dir.path + "/ro.pdf").put('x');
     ::chmod((dir.path + "/ro.pdf").c_str(), 0444);
     const bool root = ::geteuid() == 0;
@@ -215,13 +224,21 @@ TEST(TransferChecks, PdfWriteAccess) {
     const std::vector<Case> cases{
         {dir.path + "/neu.pdf", {"A"}, 0, 0, ""},
         {dir.path + "/da.pdf", {"A"}, 0, 0, ""},
-        {dir.path + "/fehlt/neu.pdf", {"A"}, 0, 610501004, "PDF-Datei fuer Ausdruck kann nicht angelegt werden: "},
+        {dir.path + "/fehlt/neu.pdf",
+         {"A"},
+         0,
+         610501004,
+         "PDF-Datei fuer Ausdruck kann nicht angelegt werden: "},
         {dir.path + "/sammel.pdf", {"A", "B"}, 0, 0, ""},
         {"", {"A"}, 0, 610001032, "Vollstaendiger PDF-Dateiname kann nicht bestimmt werden"},
         // The protocol form (handover) runs no probe at all.
         {dir.path + "/x.pdf", {"../../etc/passwd"}, 1, 0, ""},
         // A ticket that would leave the target folder is refused.
-        {dir.path + "/%t.pdf", {"A", "..\\..\\x"}, 0, 610501004, "PDF-Datei fuer Ausdruck kann nicht angelegt werden: "},
+        {dir.path + "/%t.pdf",
+         {"A", "..\\..\\x"},
+         0,
+         610501004,
+         "PDF-Datei fuer Ausdruck kann nicht angelegt werden: "},
     };
     for (const auto& c : cases) {
         LoggerScope scope;
@@ -235,7 +252,7 @@ TEST(TransferChecks, PdfWriteAccess) {
         EXPECT_EQ(call.run(step), c.expected) << c.configured;
         if (!c.line.empty()) {
             EXPECT_EQ(scope.logger.countStartingWith(c.line, 4), 1u) << c.configured;
-        EXPECT_EQ(call.host.liveObjects, 0);
+            EXPECT_EQ(call.host.liveObjects, 0);
         }
     }
     EXPECT_EQ(::access((dir.path + "/neu.pdf").c_str(), F_OK), 0);
@@ -249,7 +266,8 @@ TEST(TransferChecks, PdfWriteAccess) {
         call.data.options.pdfDateiName = dir.path + "/ro.pdf";
         CheckPrintWriteAccess step;
         EXPECT_EQ(call.run(step), 610501004);
-        EXPECT_EQ(scope.logger.countStartingWith("PDF-Datei fuer Ausdruck kann nicht beschrieben werden: ", 4), 1u);
+        EXPECT_EQ(
+            scope.logger.countStartingWith("PDF-Datei fuer Ausdruck kann nicht beschrieben werden: ", 4), 1u);
     }
     // A file held open by another process cannot be told apart with POSIX open (no share modes); not tested.
     {
@@ -268,7 +286,8 @@ TEST(TransferChecks, PdfWriteAccess) {
         call.data.options.pdfDateiName = dir.path + "/y.pdf";
         CheckPrintWriteAccess step;
         EXPECT_EQ(call.run(step), 610001032);
-        EXPECT_TRUE(scope.logger.contains("Factory fuer Dateisystemobjekt kann nicht instanziiert werden", 4));
+        EXPECT_TRUE(
+            scope.logger.contains("Factory fuer Dateisystemobjekt kann nicht instanziiert werden", 4));
         nubo::standin::resetFactories();
     }
 }
@@ -286,7 +305,8 @@ TEST(TransferChecks, Comparisons) {
         {"1121", "F", "BE", "L", 0, ""},
         {"9102", "F", "BY", "L", 0, ""},
         {"BY", "L", "NW", "L", 610001867, ""},
-        {"A121", "F", "1121", "F", 0, "Ein angegebender Empfaenger ist nicht numerisch (A121\" oder: \"1121)"},
+        {"A121", "F", "1121", "F", 0,
+         "Ein angegebender Empfaenger ist nicht numerisch (A121\" oder: \"1121)"},
         {"", "F", "1121", "F", 0, "Ein angegebender Empfaenger ist nicht numerisch (\" oder: \"1121)"},
     };
     for (const auto& c : cases) {
@@ -319,8 +339,9 @@ TEST(RecipientChecks, Steps) {
         std::string value, id;
         int32_t expected;
     };
-    const std::vector<Case> cases{{" 1121\r\n", "F", 0},   {"1121", " F ", 0},     {"11A1", "F", 610001038},
-                                  {"1099", "F", 610001038}, {"1121", "L", 610001869}, {"+1121", "F", 0}};
+    const std::vector<Case> cases{{" 1121\r\n", "F", 0},    {"1121", " F ", 0},
+                                  {"11A1", "F", 610001038}, {"1099", "F", 610001038},
+                                  {"1121", "L", 610001869}, {"+1121", "F", 0}};
     for (const auto& c : cases) {
         LoggerScope scope;
         Call call;
@@ -373,7 +394,8 @@ TEST(RecipientChecks, Steps) {
         EXPECT_EQ(call.run(step, block), c.expected) << c.datenart << " " << c.value;
         if (c.expected && c.id == "F") {
             EXPECT_TRUE(scope.logger.contains("Das Empfaenger-Element " + c.value +
-                                                  " im NutzdatenHeader passt nicht zur Datenart " + c.datenart,
+                                                  " im NutzdatenHeader passt nicht zur Datenart " +
+                                                  c.datenart,
                                               4));
         }
     }
@@ -393,8 +415,9 @@ TEST(ReturnDeliveryChecks, Steps) {
         std::string bescheid, art, hersteller;
         int32_t expected;
     };
-    const std::vector<Case> cases{{"1", "INTERNET", "", 0},  {"1", "internet", "", 610001002}, {"2", "", "", 0},
-                                  {"2", "INTERNET", "", 610001002}, {"1", "PK", "200", 0},   {"3", "PK", "201", 610001002}};
+    const std::vector<Case> cases{{"1", "INTERNET", "", 0}, {"1", "internet", "", 610001002},
+                                  {"2", "", "", 0},         {"2", "INTERNET", "", 610001002},
+                                  {"1", "PK", "200", 0},    {"3", "PK", "201", 610001002}};
     for (const auto& c : cases) {
         LoggerScope scope;
         Call call;
@@ -412,8 +435,11 @@ TEST(ReturnDeliveryChecks, Steps) {
         bool refuse;
         int32_t expected;
     };
-    const std::vector<KeyCase> keys{{"2", "kaputt!", false, 0},  {"1", "", false, 0},     {"1", key, false, 0},
-                                    {"1", key, true, -1},        {"1", "abcdefg", false, 610001048},
+    const std::vector<KeyCase> keys{{"2", "kaputt!", false, 0},
+                                    {"1", "", false, 0},
+                                    {"1", key, false, 0},
+                                    {"1", key, true, -1},
+                                    {"1", "abcdefg", false, 610001048},
                                     {"1", " 12345 ", false, 610001048}};
     for (const auto& c : keys) {
         LoggerScope scope;
@@ -427,8 +453,7 @@ TEST(ReturnDeliveryChecks, Steps) {
         const int32_t r = call.run(step, block);
         if (c.expected == -1) {
             EXPECT_NE(r, 0);
-        }
-        else
+        } else
             EXPECT_EQ(r, c.expected) << c.key;
         EXPECT_EQ(call.host.liveObjects, 0);
     }
@@ -447,7 +472,8 @@ TEST(HeaderChecks, Steps) {
         std::vector<std::string> infos;
         int32_t expected;
     };
-    for (const auto& c : std::vector<Case>{{{"#"}, 0}, {{"#!"}, 610301006}, {{"a#!"}, 0}, {{"x", "#!y"}, 610301006}}) {
+    for (const auto& c :
+         std::vector<Case>{{{"#"}, 0}, {{"#!"}, 610301006}, {{"a#!"}, 0}, {{"x", "#!y"}, 610301006}}) {
         LoggerScope scope;
         Call call;
         JUXDaten& block = call.add("A");
@@ -465,7 +491,8 @@ TEST(HeaderChecks, Steps) {
         tele.values["EingefuegtKennzeichen"] = std::string("P");
         test::FakeFeld plain("StNr", "/Vorsatz/StNr");
         plain.values["EingefuegtKennzeichen"] = std::string("");
-        meta.felder = {{"/Vorsatz/Bundesfinanzamtsnummer", &inserted}, {"/Vorsatz/TeleNummer", &tele},
+        meta.felder = {{"/Vorsatz/Bundesfinanzamtsnummer", &inserted},
+                       {"/Vorsatz/TeleNummer", &tele},
                        {"/Vorsatz/StNr", &plain}};
         Call call;
         JUXDaten& block = call.add("A");
@@ -481,7 +508,8 @@ TEST(HeaderChecks, Steps) {
         meta.throwOnLookup = true;
         EXPECT_EQ(call.run(step, block), 610001032);
     }
-    for (const auto& [version, expected] : std::vector<std::pair<std::string, int32_t>>{{"", 0}, {"3", 0}, {"2", 610301200}}) {
+    for (const auto& [version, expected] :
+         std::vector<std::pair<std::string, int32_t>>{{"", 0}, {"3", 0}, {"2", 610301200}}) {
         LoggerScope scope;
         Call call;
         JUXDaten& block = call.add("A");
@@ -493,10 +521,13 @@ TEST(HeaderChecks, Steps) {
         LoggerScope scope;
         Call call;
         JUXDaten& block = call.add("A");
-        block.addWert(JUXIdentifier("/Anhaenge/Anhaenge/Anhang/Dateiinhalt", std::vector<int>{1, 1, 1}), "QUJDRA==");
-        block.addWert(JUXIdentifier("/Anhaenge/Anhaenge/Anhang/Dateiinhalt", std::vector<int>{1, 1, 2}), "QUJD\r\nREVG");
+        block.addWert(JUXIdentifier("/Anhaenge/Anhaenge/Anhang/Dateiinhalt", std::vector<int>{1, 1, 1}),
+                      "QUJDRA==");
+        block.addWert(JUXIdentifier("/Anhaenge/Anhaenge/Anhang/Dateiinhalt", std::vector<int>{1, 1, 2}),
+                      "QUJD\r\nREVG");
         block.addWert(JUXIdentifier("/Anhaenge/Anhaenge/Anhang/Dateiinhalt", std::vector<int>{1, 1, 3}), "");
-        block.addWert(JUXIdentifier("/Anhaenge/Anhaenge/Anhang/Dateigroesse", std::vector<int>{1, 1, 1}), "999");
+        block.addWert(JUXIdentifier("/Anhaenge/Anhaenge/Anhang/Dateigroesse", std::vector<int>{1, 1, 1}),
+                      "999");
         AnreichernAnhaengeDateigroesse step;
         EXPECT_EQ(call.run(step, block), 0);
         const std::string path = "/Anhaenge/Anhaenge/Anhang/Dateigroesse";
@@ -532,9 +563,9 @@ TEST(HeaderChecks, Steps) {
                 // the checker's own code (the stand-in answers 610001048)
                 EXPECT_NE(r, 0);
                 EXPECT_EQ(scope.logger.countStartingWith("Das Element ", 4), 1u);
-                EXPECT_TRUE(scope.logger.lines.back().second.find("enthaelt keinen gueltigen") != std::string::npos);
-            }
-            else
+                EXPECT_TRUE(scope.logger.lines.back().second.find("enthaelt keinen gueltigen") !=
+                            std::string::npos);
+            } else
                 EXPECT_EQ(r, c.expected) << c.key;
             nubo::standin::resetFactories();
             EXPECT_EQ(call.host.liveObjects, 0);
@@ -558,9 +589,12 @@ TEST(EnrichmentSteps, Steps) {
     }
     {
         test::FakeMeta meta;
-        meta.values = {{"Datenart", std::string("Grundsteuerwert")}, {"VZbasiert", false},
-                       {"AppVersion", std::string("2")},           {"Version", std::string("53.0")},
-                       {"BranchUrsprung", std::string()},          {"jXMLSchemaSpecificationVersion", std::string("2.0")}};
+        meta.values = {{"Datenart", std::string("Grundsteuerwert")},
+                       {"VZbasiert", false},
+                       {"AppVersion", std::string("2")},
+                       {"Version", std::string("53.0")},
+                       {"BranchUrsprung", std::string()},
+                       {"jXMLSchemaSpecificationVersion", std::string("2.0")}};
         AnreichernMappingInfos step(&meta);
         EXPECT_EQ(step.getMappingInfo(), "#!Grundsteuerwert_2_53.0");
         LoggerScope scope;
@@ -583,7 +617,8 @@ TEST(EnrichmentSteps, Steps) {
         ASSERT_EQ(call.results.teleNummern.size(), 1u);
         EXPECT_EQ(call.results.teleNummern[0].second, "T1");
         EXPECT_EQ(block.getTeleNummer(), call.results.teleNummern[0].first);
-        EXPECT_EQ(block.getWert(JUXIdentifier("/Vorsatz/TeleNummer", std::vector<int>{1, 1})), block.getTeleNummer());
+        EXPECT_EQ(block.getWert(JUXIdentifier("/Vorsatz/TeleNummer", std::vector<int>{1, 1})),
+                  block.getTeleNummer());
         EXPECT_FALSE(call.defdaten.getVergebeneTeleNummern().count(block.getTeleNummer()));
         // Every single character given out: no id is left.
         for (const char c : std::string("123456789ABCDEFGHIJKLMNPQRSTUVWXYZ"))
@@ -594,7 +629,8 @@ TEST(EnrichmentSteps, Steps) {
     struct Case {
         std::string value, id, expected;
     };
-    for (const auto& c : std::vector<Case>{{"BY", "L", "BY"}, {"1121", "F", "BE"}, {"9102", "F", "BY"}, {"x", "F", ""}}) {
+    for (const auto& c :
+         std::vector<Case>{{"BY", "L", "BY"}, {"1121", "F", "BE"}, {"9102", "F", "BY"}, {"x", "F", ""}}) {
         LoggerScope scope;
         Call call;
         call.add("A", c.value, c.id);
@@ -612,5 +648,5 @@ TEST(EnrichmentSteps, Steps) {
     EXPECT_EQ(call.data.options.header.empfaengerId, "");
 }
 
-} // namespace
-} // namespace nubo::jux2
+}  // namespace
+}  // namespace nubo::jux2

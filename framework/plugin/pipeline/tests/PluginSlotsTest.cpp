@@ -1,18 +1,19 @@
 // The host reaches data blocks and services through fixed virtual-table slots.
 #include "plugin/datablocks/JUXErklDaten.h"
 #include "plugin/datablocks/JUXNutzdatenListe.h"
-#include "plugin/transfer/JuxAdapters.h"
-#include "plugin/shell/ProcessingInfo.h"
 #include "plugin/pipeline/ProcessingSteps.h"
+#include "plugin/shell/ProcessingInfo.h"
+#include "plugin/transfer/JuxAdapters.h"
 
+#include <gtest/gtest.h>
 #include <cstdint>
 #include <cstring>
-#include <gtest/gtest.h>
 
 namespace nubo::jux2 {
 namespace {
 
-// A pointer to a virtual member holds 1 + its byte offset in the table; slot 0's destructor takes two entries.
+// A pointer to a virtual member holds 1 + its byte offset in the table; slot 0's destructor takes two
+// entries.
 template <class F>
 std::size_t slot(F member, bool destructorFirst = true) {
     std::uintptr_t words[2];
@@ -64,5 +65,5 @@ TEST(PluginSlots, DataBlocksAndAdapters) {
         EXPECT_EQ(c.actual, c.expected) << c.name;
 }
 
-} // namespace
-} // namespace nubo::jux2
+}  // namespace
+}  // namespace nubo::jux2

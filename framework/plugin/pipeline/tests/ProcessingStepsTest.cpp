@@ -1,12 +1,12 @@
-#include "testsupport/PluginTestSupport.h"
+#include "nuboapi/PublicKeyChecker.h"
 #include "plugin/datablocks/JUXErklDaten.h"
 #include "plugin/datablocks/JUXNutzdatenListe.h"
 #include "plugin/pipeline/ProcessingSteps.h"
 #include "plugin/pipeline/StepResults.h"
-#include "nuboapi/PublicKeyChecker.h"
 #include "standin/StandInHostContext.h"
 #include "standin/StandInResultList.h"
 #include "standin/StandInTransfer.h"
+#include "testsupport/PluginTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <tuple>
@@ -40,7 +40,8 @@ TEST(StepResults, CombineAndContinue) {
     for (const auto& [r, b, expected] : cases)
         EXPECT_EQ(combineResult(r, b), expected) << r << " " << b;
     const std::vector<std::pair<int32_t, bool>> continuable = {
-        {0, true}, {FEHLER, true}, {HINWEISE, true}, {610001001, false}, {610001032, false}, {-1, false}, {1, false}};
+        {0, true},          {FEHLER, true}, {HINWEISE, true}, {610001001, false},
+        {610001032, false}, {-1, false},    {1, false}};
     for (const auto& [code, expected] : continuable)
         EXPECT_EQ(isContinuable(code), expected) << code;
 }
@@ -66,8 +67,10 @@ private:
 // Returns the code listed for the block's ticket, 0 for other tickets.
 class TicketStep : public INutzdatenProcessingStep {
 public:
-    TicketStep(std::map<std::string, int32_t> codes, std::vector<std::string>& seen) : codes_(std::move(codes)), seen_(seen) {}
-    int32_t process(iface::TransferOptions*, JUXDaten& block, ProcessingContext&, iface::ResultList*) override {
+    TicketStep(std::map<std::string, int32_t> codes, std::vector<std::string>& seen)
+        : codes_(std::move(codes)), seen_(seen) {}
+    int32_t process(iface::TransferOptions*, JUXDaten& block, ProcessingContext&,
+                    iface::ResultList*) override {
         seen_.push_back(block.getNutzdatenTicket());
         const auto it = codes_.find(block.getNutzdatenTicket());
         return it == codes_.end() ? 0 : it->second;
@@ -80,7 +83,9 @@ private:
 
 class ErklStep : public IErklProcessingStep {
 public:
-    int32_t process(iface::TransferOptions*, JUXErklDaten&, ProcessingContext&, iface::ResultList*) override { return HINWEISE; }
+    int32_t process(iface::TransferOptions*, JUXErklDaten&, ProcessingContext&, iface::ResultList*) override {
+        return HINWEISE;
+    }
 };
 
 class CompareStep : public INutzdatenComparison {
@@ -150,7 +155,8 @@ TEST_F(StepFixture, LoopRunsBlocksWithProgressAndStops) {
     LoopNutzdaten loop(std::move(inner));
     EXPECT_EQ(loop.process(&data, context, &results), 610001032);
     EXPECT_EQ(seen, (std::vector<std::string>{"1", "2"}));
-    const std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> progress = {{30, 0, 3}, {30, 1, 3}, {30, 3, 3}};
+    const std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> progress = {
+        {30, 0, 3}, {30, 1, 3}, {30, 3, 3}};
     EXPECT_EQ(hostContext.progress, progress);
     EXPECT_EQ(hostContext.liveObjects, 0);
     EXPECT_TRUE(scope.logger.lines.empty());  // an unnamed composite writes nothing
@@ -160,7 +166,8 @@ TEST_F(StepFixture, LoopCombinesFindingsOfAllBlocks) {
     blocks({"1", "2"});
     std::vector<std::string> seen;
     auto inner = std::make_unique<NutzdatenProcessingSteps>("Block");
-    inner->add(std::make_unique<TicketStep>(std::map<std::string, int32_t>{{"1", FEHLER}, {"2", HINWEISE}}, seen));
+    inner->add(
+        std::make_unique<TicketStep>(std::map<std::string, int32_t>{{"1", FEHLER}, {"2", HINWEISE}}, seen));
     LoopNutzdaten loop(std::move(inner));
     EXPECT_EQ(loop.process(&data, context, &results), FEHLER);
     EXPECT_EQ(scope.logger.countStartingWith("Beginne Verarbeitung von Block", 1), 2u);
@@ -168,7 +175,8 @@ TEST_F(StepFixture, LoopCombinesFindingsOfAllBlocks) {
     nubo::standin::StandInHostData empty;
     LoopNutzdaten again(std::make_unique<NutzdatenProcessingSteps>(""));
     EXPECT_EQ(again.process(&empty, context, &results), 610001017);
-    EXPECT_TRUE(scope.logger.contains("Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor", 4));
+    EXPECT_TRUE(
+        scope.logger.contains("Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor", 4));
     blocks({});
     hostContext.progress.clear();
     EXPECT_EQ(again.process(&data, context, &results), 0);
@@ -204,7 +212,8 @@ TEST_F(StepFixture, ErklAdapterNeedsDeclarationBlocks) {
     EXPECT_EQ(adapter.process(&data.options, declaration, context, &results), HINWEISE);
     JUXDaten plain("");
     EXPECT_EQ(adapter.process(&data.options, plain, context, &results), 610001017);
-    EXPECT_TRUE(scope.logger.contains("Inkonsistenter Zustand: Es liegen keine Erklaerungssteuerdaten zur Validierung vor", 4));
+    EXPECT_TRUE(scope.logger.contains(
+        "Inkonsistenter Zustand: Es liegen keine Erklaerungssteuerdaten zur Validierung vor", 4));
 }
 
 TEST_F(StepFixture, SammeldatenComparesWithTheFirstBlock) {
@@ -235,7 +244,8 @@ TEST_F(StepFixture, SammeldatenComparesWithTheFirstBlock) {
     blocks({"1", "2", "3"});
     EXPECT_EQ(stops.process(&data, context, &results), 610001866);
     EXPECT_EQ(seen2.size(), 1u);
-    EXPECT_TRUE(scope.logger.contains("Beende Sammeldaten-Checks, Rueckgabe: NUBO_GLOBAL_NUTZDATENHEADERVERSIONEN_UNEINHEITLICH", 1));
+    EXPECT_TRUE(scope.logger.contains(
+        "Beende Sammeldaten-Checks, Rueckgabe: NUBO_GLOBAL_NUTZDATENHEADERVERSIONEN_UNEINHEITLICH", 1));
 }
 
 TEST_F(StepFixture, CountStepsOfType) {
@@ -263,5 +273,5 @@ TEST_F(StepFixture, PublicKeyCheckerFromTheHost) {
     EXPECT_EQ(hostContext.liveObjects, 0);
 }
 
-} // namespace
-} // namespace nubo::jux2
+}  // namespace
+}  // namespace nubo::jux2

@@ -15,7 +15,8 @@ namespace iface = nubo::plugin2::iface;
 class Formatierung : public quarinrules_54_0::IFormatierung {
 public:
     void take(const iface::HostFormatierung& f) {
-        ints_ = {f.getStellenBezirk(), f.getStellenFinanzamt(), f.getStellenGesamt(), f.getStellenUnterscheidungsnummer()};
+        ints_ = {f.getStellenBezirk(), f.getStellenFinanzamt(), f.getStellenGesamt(),
+                 f.getStellenUnterscheidungsnummer()};
         texts_ = {f.getPraefix(), f.getTrenner1(), f.getTrenner2(), f.getTrenner3()};
     }
     int32_t getStellenBezirk() const override { return ints_[0]; }
@@ -58,9 +59,11 @@ public:
         return &formatierung_;
     }
     bool isFinanzamt(int32_t finanzamt) override { return host_.isFinanzamt(finanzamt); }
-    quarinrules_54_0::IPruefziffernverfahrenDefinition* getPruefziffernverfahren(int32_t praefix, int32_t finanzamt,
+    quarinrules_54_0::IPruefziffernverfahrenDefinition* getPruefziffernverfahren(int32_t praefix,
+                                                                                 int32_t finanzamt,
                                                                                  int32_t bezirk) override {
-        const std::unique_ptr<iface::HostPruefziffernverfahren> v(host_.getPruefziffernverfahren(praefix, finanzamt, bezirk));
+        const std::unique_ptr<iface::HostPruefziffernverfahren> v(
+            host_.getPruefziffernverfahren(praefix, finanzamt, bezirk));
         verfahren_.take(*v);
         return &verfahren_;
     }
@@ -92,7 +95,7 @@ TEST(StandInTaxNumbers, PublishedNumbersPassTheVerifier) {
     const quarinrules_54_0::SteuernummerVerifier verifier;
     // 13-digit form and the display form the state publishes, for offices the host knows.
     const std::vector<std::pair<std::string, std::string>> numbers = {
-        {"1121081508150", "21/815/08150@11"}, {"3048081508155", "048/815/08155@30"},
+        {"1121081508150", "21/815/08150@11"},  {"3048081508155", "048/815/08155@30"},
         {"2613081508153", "013 815 08153@26"}, {"4079081508151", "079/815/08151@40"},
         {"5133081508159", "133/8150/8159@51"}, {"2722081508154", "22/815/0815/4@27"},
         {"1010081508182", "010/815/08182@10"}, {"4151081508156", "151/815/08156@41"},
@@ -113,5 +116,5 @@ TEST(StandInTaxNumbers, PublishedNumbersPassTheVerifier) {
     EXPECT_EQ(verifier.check("2613000008153", &defdaten), 1003);
 }
 
-} // namespace
-} // namespace nubo::jux2
+}  // namespace
+}  // namespace nubo::jux2

@@ -1,16 +1,16 @@
-#include "testsupport/PluginTestSupport.h"
-#include "plugin/pipeline/GrundsteuerProcessingSteps.h"
 #include "plugin/datablocks/JUXErklDaten.h"
 #include "plugin/datablocks/JUXNutzdatenListe.h"
-#include "plugin/shell/ProcessingInfo.h"
+#include "plugin/pipeline/GrundsteuerProcessingSteps.h"
 #include "plugin/services/SchemaResolverService.h"
 #include "plugin/services/SelectListService.h"
-#include "rules/runtime/IErgebnis.h"
+#include "plugin/shell/ProcessingInfo.h"
 #include "rules/formats/IJXValidator.h"
+#include "rules/runtime/IErgebnis.h"
 #include "standin/ReferenceData.h"
 #include "standin/StandInHostContext.h"
 #include "standin/StandInResultList.h"
 #include "standin/StandInTransfer.h"
+#include "testsupport/PluginTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +29,12 @@ public:
     std::function<void(qr::IErgebnis&)> onCheck;
     mutable int checks = 0;
     FakeValidator() {
-        meta.values = {{"Datenart", std::string("Grundsteuerwert")}, {"VZbasiert", false},
-                       {"AppVersion", std::string("2")},           {"Version", std::string("53.0")},
-                       {"BranchUrsprung", std::string()},          {"jXMLSchemaSpecificationVersion", std::string("2.0")},
+        meta.values = {{"Datenart", std::string("Grundsteuerwert")},
+                       {"VZbasiert", false},
+                       {"AppVersion", std::string("2")},
+                       {"Version", std::string("53.0")},
+                       {"BranchUrsprung", std::string()},
+                       {"jXMLSchemaSpecificationVersion", std::string("2.0")},
                        {"Z94DV", true}};
         meta.publish();
     }
@@ -102,11 +105,14 @@ TEST(Pipelines, DeclarationOutcomes) {
     FakeValidator validator;
     DataProcessingInfo info(erklaerungProcessingInfo("Grundsteuerwert"));
     nubo::grundsteuer::GrundsteuerProcessingSteps pipeline(&validator, "Grundsteuerwert", info);
-    for (const auto& [type, count] : std::vector<std::pair<std::string, uint32_t>>{
-             {"nubo::jux2::CheckMaxNumSammeldaten", 1}, {"nubo::jux2::CompareBundesland", 1},
-             {"nubo::jux2::CheckErklEmpfaenger", 1},     {"nubo::jux2::AnreichernTeleNummer", 1},
-             {"nubo::jux2::JuxValidator", 1},            {"nubo::jux2::CheckCompressedSize", 0},
-             {"nubo::grundsteuer::CheckGrundsteuerEmpfaenger", 0}})
+    for (const auto& [type, count] :
+         std::vector<std::pair<std::string, uint32_t>>{{"nubo::jux2::CheckMaxNumSammeldaten", 1},
+                                                       {"nubo::jux2::CompareBundesland", 1},
+                                                       {"nubo::jux2::CheckErklEmpfaenger", 1},
+                                                       {"nubo::jux2::AnreichernTeleNummer", 1},
+                                                       {"nubo::jux2::JuxValidator", 1},
+                                                       {"nubo::jux2::CheckCompressedSize", 0},
+                                                       {"nubo::grundsteuer::CheckGrundsteuerEmpfaenger", 0}})
         EXPECT_EQ(pipeline.countStepsOfType(type), count) << type;
 }
 
@@ -149,7 +155,8 @@ TEST(Pipelines, ChangeNoticeOutcomes) {
     t.data.setDatenTeilRange(part.data(), part.size());
     EXPECT_EQ(pipeline.process(&t.data, t.context, &t.results), 610001026);  // before the number of blocks
     DataProcessingInfo broken(ProcessingInfoList{{"maxCompressedSize", "viel"}});
-    EXPECT_EQ(nubo::grundsteuer::GrundsteuerAendAZProcessingSteps(&validator, "GrundsteuerAendAZ", broken).getSizeLimit(),
+    EXPECT_EQ(nubo::grundsteuer::GrundsteuerAendAZProcessingSteps(&validator, "GrundsteuerAendAZ", broken)
+                  .getSizeLimit(),
               104857600u);
 }
 
@@ -195,7 +202,8 @@ TEST(SelectLists, OpenEnumerations) {
     out.clear();
     EXPECT_EQ(service.getSelectList("/GW1/C_Feld", out), 610001008);
     EXPECT_EQ(out, "");
-    EXPECT_TRUE(scope.logger.contains("Keine Auswahllisten-Daten fuer die angegebene Datenart-Version vorhanden.", 2));
+    EXPECT_TRUE(scope.logger.contains(
+        "Keine Auswahllisten-Daten fuer die angegebene Datenart-Version vorhanden.", 2));
     EXPECT_EQ(service.getSelectList("/GW1/X", out), 610001008);
     EXPECT_TRUE(scope.logger.contains("Keine Informationen zu Feld /GW1/X gefunden.", 1));
 }
@@ -222,5 +230,5 @@ TEST(SchemaResolver, Table) {
     EXPECT_EQ(size, 0u);
 }
 
-} // namespace
-} // namespace nubo::jux2
+}  // namespace
+}  // namespace nubo::jux2

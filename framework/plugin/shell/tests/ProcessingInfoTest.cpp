@@ -1,8 +1,8 @@
 #include "plugin/shell/ProcessingInfo.h"
 #include "standin/StandInHostContext.h"
 
-#include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>
+#include <boost/lexical_cast.hpp>
 #include <memory>
 
 namespace nubo::jux2 {
@@ -73,7 +73,8 @@ TEST(ProcessingInfo, Readers) {
     const DataProcessingInfo erkl(erklaerungProcessingInfo("Grundsteuerwert"));
     const DataProcessingInfo aend(aenderungProcessingInfo("GrundsteuerAendAZ"));
     const DataProcessingInfo leer(ProcessingInfoList{});
-    const DataProcessingInfo negativ(ProcessingInfoList{{"maxCompressedSize", "-5"}, {"allowMultipleData", "x"}});
+    const DataProcessingInfo negativ(
+        ProcessingInfoList{{"maxCompressedSize", "-5"}, {"allowMultipleData", "x"}});
     const DataProcessingInfo doppelt(ProcessingInfoList{{"k", "7"}, {"k", "8"}});
     EXPECT_EQ(getAllowMultipleData(erkl), 4294967295u);
     EXPECT_EQ(getAllowMultipleData(aend), 1u);
@@ -87,9 +88,12 @@ TEST(ProcessingInfo, Readers) {
         bool found;
     };
     const std::vector<Case> cases = {
-        {&aend, "maxCompressedSize", 104857600u, true}, {&erkl, "maxCompressedSize", 0, false},
-        {&negativ, "maxCompressedSize", 0, false},       {&aend, "maxInputSize", 52428800u, true},
-        {&doppelt, "k", 7, true},                        {&negativ, "allowMultipleData", 0, false},
+        {&aend, "maxCompressedSize", 104857600u, true},
+        {&erkl, "maxCompressedSize", 0, false},
+        {&negativ, "maxCompressedSize", 0, false},
+        {&aend, "maxInputSize", 52428800u, true},
+        {&doppelt, "k", 7, true},
+        {&negativ, "allowMultipleData", 0, false},
     };
     for (const Case& c : cases) {
         bool found = !c.found;
@@ -98,5 +102,5 @@ TEST(ProcessingInfo, Readers) {
     }
 }
 
-} // namespace
-} // namespace nubo::jux2
+}  // namespace
+}  // namespace nubo::jux2

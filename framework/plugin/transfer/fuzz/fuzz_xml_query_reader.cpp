@@ -23,34 +23,42 @@ const char* gBegin = nullptr;
 const char* gEnd = nullptr;
 
 void checkRange(const SourceRange& r) {
-    if (r.length == 0 && r.data == gBegin) return;
-    if (r.data < gBegin || r.data > gEnd || r.length > static_cast<std::size_t>(gEnd - r.data)) std::abort();
+    if (r.length == 0 && r.data == gBegin)
+        return;
+    if (r.data < gBegin || r.data > gEnd || r.length > static_cast<std::size_t>(gEnd - r.data))
+        std::abort();
 }
 
 // For a UTF-8 document read without error: an element range is one element from '<' to '>' and
 // holds its content range; an attribute's content stands between two equal quotes.
 void checkMatch(const SourceRange& content, const SourceRange& element) {
     if (element.length == 0) {
-        if (content.data == gBegin || content.data + content.length >= gEnd) std::abort();
+        if (content.data == gBegin || content.data + content.length >= gEnd)
+            std::abort();
         const char quote = content.data[-1];
-        if ((quote != '"' && quote != '\'') || content.data[content.length] != quote) std::abort();
+        if ((quote != '"' && quote != '\'') || content.data[content.length] != quote)
+            std::abort();
         return;
     }
-    if (element.data[0] != '<' || element.data[element.length - 1] != '>') std::abort();
+    if (element.data[0] != '<' || element.data[element.length - 1] != '>')
+        std::abort();
     if (content.data < element.data || content.data + content.length > element.data + element.length)
         std::abort();
 }
 
 void touch(const XmlResultSet& rs, int depth, bool strict = false) {
-    if (depth > 4 || rs.getErrorCode() == 5) return;
+    if (depth > 4 || rs.getErrorCode() == 5)
+        return;
     for (int i = 0; i < 6; ++i) {
         const std::vector<SourceRange> contents = rs.getMatchSources(i);
-        for (const SourceRange& r : contents) checkRange(r);
+        for (const SourceRange& r : contents)
+            checkRange(r);
         const char* data = nullptr;
         std::size_t length = 0;
         for (std::size_t n = 0; rs.getMatchElementSource(i, n, data, length); ++n) {
             checkRange({data, length});
-            if (strict && n < contents.size()) checkMatch(contents[n], {data, length});
+            if (strict && n < contents.size())
+                checkMatch(contents[n], {data, length});
         }
         try {
             rs.getValue(i);
@@ -60,7 +68,8 @@ void touch(const XmlResultSet& rs, int depth, bool strict = false) {
         rs.getValue(i, false, true);
         rs.getNamespaceDeclarations(i);
         rs.getQueryXPath(i);
-        for (const XmlResultSet& sub : rs.getSubResultSets(i)) touch(sub, depth + 1, strict);
+        for (const XmlResultSet& sub : rs.getSubResultSets(i))
+            touch(sub, depth + 1, strict);
         touch(rs.getSubResults(i), depth + 1, strict);
     }
 }
@@ -97,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size) {
     touch(utf8, 0, !utf8.hasError());
 
     XmlReaderStateHolder state = createReaderState();
-    for (int call = 0; call < 3; ++call) touch(XmlResultSet(xml, size, generic, "//s", &state, ""), 0);
+    for (int call = 0; call < 3; ++call)
+        touch(XmlResultSet(xml, size, generic, "//s", &state, ""), 0);
 
     TransformationList list;
     list.addTransformation("r/a", "<new/>");
@@ -108,7 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size) {
     if (!rs.hasError()) {
         for (std::size_t e = 0; e < 2; ++e) {
             for (const TransformationRegion& r : list.getRegions(e)) {
-                if (r.position > output.size() || r.length > output.size() - r.position) std::abort();
+                if (r.position > output.size() || r.length > output.size() - r.position)
+                    std::abort();
             }
         }
     }

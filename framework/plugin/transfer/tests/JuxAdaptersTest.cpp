@@ -1,10 +1,10 @@
-#include "testsupport/PluginTestSupport.h"
 #include "plugin/datablocks/JUXErklDaten.h"
 #include "plugin/transfer/JuxAdapters.h"
 #include "standin/CommandLineSettings.h"
 #include "standin/StandInHostContext.h"
 #include "standin/StandInResultList.h"
 #include "standin/StandInTransfer.h"
+#include "testsupport/PluginTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -164,8 +164,8 @@ TEST(JuxLoggerAdapter, LevelsPrefixAndDebugSetting) {
     adapter.warn("w");
     adapter.error("e");
     adapter.fatal("f");
-    const std::vector<std::pair<int, std::string>> expected = {
-        {1, "JUX  d"}, {1, "JUX  i"}, {0, "JUX  t"}, {3, "JUX  w"}, {4, "JUX  e"}, {4, "JUX  f"}};
+    const std::vector<std::pair<int, std::string>> expected = {{1, "JUX  d"}, {1, "JUX  i"}, {0, "JUX  t"},
+                                                               {3, "JUX  w"}, {4, "JUX  e"}, {4, "JUX  f"}};
     EXPECT_EQ(scope.logger.lines, expected);
     EXPECT_TRUE(adapter.isInfoEnabled() && adapter.isWarnEnabled() && adapter.isErrorEnabled() &&
                 adapter.isFatalEnabled());
@@ -191,5 +191,5 @@ TEST(LogScope, WritesOpeningAndClosingLinesAlsoOnException) {
     EXPECT_EQ(scope.logger.lines, expected);
 }
 
-} // namespace
-} // namespace nubo::jux2
+}  // namespace
+}  // namespace nubo::jux2

@@ -1,15 +1,15 @@
-#include "testsupport/PluginTestSupport.h"
 #include "plugin/datablocks/JUXErklDaten.h"
 #include "plugin/datablocks/JUXNutzdatenListe.h"
 #include "plugin/transfer/TransferReader.h"
-#include "rules/runtime/IDaten.h"
-#include "rules/payload/ISteuerungsInformation.h"
 #include "rules/payload/IMivoDaten.h"
+#include "rules/payload/ISteuerungsInformation.h"
 #include "rules/payload/JXMLReader.h"
 #include "rules/payload/XMLException.h"
+#include "rules/runtime/IDaten.h"
 #include "standin/CommandLineSettings.h"
 #include "standin/StandInHostContext.h"
 #include "standin/StandInTransfer.h"
+#include "testsupport/PluginTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -26,7 +26,8 @@ class FakeReader : public quarinrules_54_0::IXMLReader {
 public:
     mutable std::vector<std::string> payloads;
 
-    void read(const std::string& payload, quarinrules_54_0::XMLReaderTarget& target, quarinrules_54_0::ILogger* logger,
+    void read(const std::string& payload, quarinrules_54_0::XMLReaderTarget& target,
+              quarinrules_54_0::ILogger* logger,
               std::vector<quarinrules_54_0::Einlesefehler>* errors) const override {
         payloads.push_back(payload);
         EXPECT_NE(logger, nullptr);
@@ -39,7 +40,8 @@ public:
         target.steuerungsInformation->setArt("Grundsteuerwert");
         target.steuerungsInformation->setAnhaengeVersion("3");
         target.mivoDaten->setMivoId("M-" + std::to_string(payloads.size()));
-        target.aliasDaten->addWert(JXMLIdentifierImpl("/Payload", {1}), "K-" + std::to_string(payloads.size()));
+        target.aliasDaten->addWert(JXMLIdentifierImpl("/Payload", {1}),
+                                   "K-" + std::to_string(payloads.size()));
         if (payload.find("LESEFEHLER") != std::string::npos) {
             errors->emplace_back("VersionNotSet", "Version fehlt");
             errors->emplace_back("X", "zweiter");
@@ -49,7 +51,8 @@ public:
     }
 };
 
-std::string block(const std::string& ticket, const std::string& nutzdaten, const std::string& extraHeader = "") {
+std::string block(const std::string& ticket, const std::string& nutzdaten,
+                  const std::string& extraHeader = "") {
     return "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>" + ticket +
            "</NutzdatenTicket><Empfaenger id=\"F\">2801</Empfaenger>"
            "<Hersteller><ProduktName>Prod</ProduktName><ProduktVersion>1.0</ProduktVersion></Hersteller>"
@@ -76,11 +79,11 @@ struct ReaderFixture : ::testing::Test {
 };
 
 TEST_F(ReaderFixture, ReadsSeveralBlocksInDocumentOrder) {
-    nubo::standin::StandInHostData data(transfer(
-        block("T1", "<Nutzdaten><E88 version=\"2\">eins</E88></Nutzdaten>",
-              "<Zusatz><Info>i1</Info><Info>i&amp;2</Info></Zusatz>") +
-        block("T&lt;2&#62;", "<Nutzdaten><E88>zwei</E88></Nutzdaten>") +
-        block("T3", "<Nutzdaten><E88>drei<!-- x --></E88></Nutzdaten>")));
+    nubo::standin::StandInHostData data(
+        transfer(block("T1", "<Nutzdaten><E88 version=\"2\">eins</E88></Nutzdaten>",
+                       "<Zusatz><Info>i1</Info><Info>i&amp;2</Info></Zusatz>") +
+                 block("T&lt;2&#62;", "<Nutzdaten><E88>zwei</E88></Nutzdaten>") +
+                 block("T3", "<Nutzdaten><E88>drei<!-- x --></E88></Nutzdaten>")));
     ASSERT_EQ(read(data, &reader), 0u);
     auto* liste = dynamic_cast<JUXNutzdatenListe*>(data.getNutzdaten());
     ASSERT_NE(liste, nullptr);
@@ -109,22 +112,24 @@ TEST_F(ReaderFixture, ReadsSeveralBlocksInDocumentOrder) {
     EXPECT_EQ(liste->at(2).getMivoDaten().getMivoId(), "M-3");
     EXPECT_TRUE(liste->at(1).getZusatzInfos().empty());
 
-    const std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> progress = {{10, 0, 3}, {10, 1, 3}, {10, 2, 3}, {10, 3, 3}};
+    const std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> progress = {
+        {10, 0, 3}, {10, 1, 3}, {10, 2, 3}, {10, 3, 3}};
     EXPECT_EQ(hostContext.progress, progress);
     EXPECT_EQ(hostContext.liveObjects, 0);
     // The data part's content lies inside the input.
     ASSERT_NE(data.datenTeilStart, nullptr);
     const std::string datenTeil(data.datenTeilStart, data.datenTeilLength);
     EXPECT_EQ(datenTeil.rfind("<Nutzdatenblock>", 0), 0u);
-    EXPECT_EQ(data.datenTeilStart - data.inputXml.data(), static_cast<std::ptrdiff_t>(data.inputXml.find("<Nutzdatenblock>")));
+    EXPECT_EQ(data.datenTeilStart - data.inputXml.data(),
+              static_cast<std::ptrdiff_t>(data.inputXml.find("<Nutzdatenblock>")));
     EXPECT_TRUE(scope.logger.contains("{{ >>nubo::jux2::readNutzdaten<<", 2));
     EXPECT_TRUE(scope.logger.contains("nutzdatenIdx=3", 1));
 }
 
 TEST_F(ReaderFixture, MissingHeaderElementsGiveEmptyTexts) {
-    nubo::standin::StandInHostData data(transfer(
-        "<Nutzdatenblock><NutzdatenHeader><NutzdatenTicket>T</NutzdatenTicket></NutzdatenHeader>"
-        "<Nutzdaten><E88/></Nutzdaten></Nutzdatenblock>"));
+    nubo::standin::StandInHostData data(
+        transfer("<Nutzdatenblock><NutzdatenHeader><NutzdatenTicket>T</NutzdatenTicket></NutzdatenHeader>"
+                 "<Nutzdaten><E88/></Nutzdaten></Nutzdatenblock>"));
     ASSERT_EQ(read(data, &reader), 0u);
     const JUXDaten& b = dynamic_cast<JUXNutzdatenListe*>(data.getNutzdaten())->at(0);
     EXPECT_EQ(b.getNutzdatenTicket(), "T");
@@ -150,31 +155,91 @@ TEST_F(ReaderFixture, FailuresGetTheirCodes) {
         {"not xml", "<Quarin><DatenTeil>", true, 610301006, "", {}, false},
         {"garbage", "\x01\x02", true, 610301006, "", {}, false},
         {"empty", "", true, 610301006, "", {}, false},
-        {"doctype", "<?xml version=\"1.0\"?><!DOCTYPE Quarin [<!ENTITY e \"x\">]><Quarin><DatenTeil>" + good +
-                        "</DatenTeil></Quarin>",
-         true, 610301006, "", {}, false},
-        {"external entity", "<?xml version=\"1.0\"?><!DOCTYPE Quarin SYSTEM \"file:///etc/passwd\"><Quarin/>", true,
-         610301006, "", {}, false},
-        {"no data part", "<Quarin><TransferHeader/></Quarin>", true, 610301252,
-         "Keinen DatenTeil in den XML-Daten gefunden", {}, false},
-        {"other root", "<Andere><DatenTeil>" + good + "</DatenTeil></Andere>", true, 610301252,
-         "Keinen DatenTeil in den XML-Daten gefunden", {}, false},
-        {"no block", transfer(""), true, 610301006, "Kein Nutzdatenblock in den XML-Daten gefunden", {}, true},
+        {"doctype",
+         "<?xml version=\"1.0\"?><!DOCTYPE Quarin [<!ENTITY e \"x\">]><Quarin><DatenTeil>" + good +
+             "</DatenTeil></Quarin>",
+         true,
+         610301006,
+         "",
+         {},
+         false},
+        {"external entity",
+         "<?xml version=\"1.0\"?><!DOCTYPE Quarin SYSTEM \"file:///etc/passwd\"><Quarin/>",
+         true,
+         610301006,
+         "",
+         {},
+         false},
+        {"no data part",
+         "<Quarin><TransferHeader/></Quarin>",
+         true,
+         610301252,
+         "Keinen DatenTeil in den XML-Daten gefunden",
+         {},
+         false},
+        {"other root",
+         "<Andere><DatenTeil>" + good + "</DatenTeil></Andere>",
+         true,
+         610301252,
+         "Keinen DatenTeil in den XML-Daten gefunden",
+         {},
+         false},
+        {"no block",
+         transfer(""),
+         true,
+         610301006,
+         "Kein Nutzdatenblock in den XML-Daten gefunden",
+         {},
+         true},
         {"two Nutzdaten in block 2",
-         transfer(good + block("T2", "<Nutzdaten><E88/></Nutzdaten><Nutzdaten><E88/></Nutzdaten>") + good), true,
-         610301109, "Mehrere Nutzdaten-Elemente innerhalb des 2. Nutzdatenblocks gefunden", {{10, 0, 3}}, true},
-        {"no Nutzdaten in block 1", transfer(block("T1", "")), true, 610301006,
-         "Kein Nutzdaten-Element innerhalb des 1. Nutzdatenblock gefunden", {}, true},
-        {"no reader", transfer(good + good), false, 610301001, "Kein JUX-Reader vorhanden", {{10, 0, 2}}, true},
-        {"reader errors", transfer(good + block("T2", "<Nutzdaten><E88>LESEFEHLER</E88></Nutzdaten>") + good), true,
-         610301006, "Das Einlesen durch den JUX-Reader hat 2 Fehler geliefert: ", {{10, 0, 3}, {10, 1, 3}}, true},
-        {"xml exception", transfer(block("T1", "<Nutzdaten><E88>XMLFEHLER</E88></Nutzdaten>")), true, 610301006,
-         "XMLException aufgetreten, Nachricht: Fehler beim Parsen des jXMLs: kaputt", {{10, 0, 1}}, true},
-        {"runtime error", transfer(block("T1", "<Nutzdaten></Nutzdaten>")), true, 610001001,
-         "Laufzeitfehler aufgetreten, Nachricht: Die uebergebenen Nutzdaten duerfen nicht leer sein", {{10, 0, 1}}, true},
-        {"faulty identifier", transfer(block("T1", "<Nutzdaten><E88>FALSCHERINDEX</E88></Nutzdaten>")), true,
-         610001001, "Laufzeitfehler aufgetreten, Nachricht: Es muss immer mindestens ein Index angegeben werden",
-         {{10, 0, 1}}, true},
+         transfer(good + block("T2", "<Nutzdaten><E88/></Nutzdaten><Nutzdaten><E88/></Nutzdaten>") + good),
+         true,
+         610301109,
+         "Mehrere Nutzdaten-Elemente innerhalb des 2. Nutzdatenblocks gefunden",
+         {{10, 0, 3}},
+         true},
+        {"no Nutzdaten in block 1",
+         transfer(block("T1", "")),
+         true,
+         610301006,
+         "Kein Nutzdaten-Element innerhalb des 1. Nutzdatenblock gefunden",
+         {},
+         true},
+        {"no reader",
+         transfer(good + good),
+         false,
+         610301001,
+         "Kein JUX-Reader vorhanden",
+         {{10, 0, 2}},
+         true},
+        {"reader errors",
+         transfer(good + block("T2", "<Nutzdaten><E88>LESEFEHLER</E88></Nutzdaten>") + good),
+         true,
+         610301006,
+         "Das Einlesen durch den JUX-Reader hat 2 Fehler geliefert: ",
+         {{10, 0, 3}, {10, 1, 3}},
+         true},
+        {"xml exception",
+         transfer(block("T1", "<Nutzdaten><E88>XMLFEHLER</E88></Nutzdaten>")),
+         true,
+         610301006,
+         "XMLException aufgetreten, Nachricht: Fehler beim Parsen des jXMLs: kaputt",
+         {{10, 0, 1}},
+         true},
+        {"runtime error",
+         transfer(block("T1", "<Nutzdaten></Nutzdaten>")),
+         true,
+         610001001,
+         "Laufzeitfehler aufgetreten, Nachricht: Die uebergebenen Nutzdaten duerfen nicht leer sein",
+         {{10, 0, 1}},
+         true},
+        {"faulty identifier",
+         transfer(block("T1", "<Nutzdaten><E88>FALSCHERINDEX</E88></Nutzdaten>")),
+         true,
+         610001001,
+         "Laufzeitfehler aufgetreten, Nachricht: Es muss immer mindestens ein Index angegeben werden",
+         {{10, 0, 1}},
+         true},
     };
     for (const FailureCase& c : cases) {
         scope.logger.lines.clear();
@@ -194,7 +259,8 @@ TEST_F(ReaderFixture, FailuresGetTheirCodes) {
 }
 
 TEST_F(ReaderFixture, ReaderErrorsAreLoggedOneByOne) {
-    nubo::standin::StandInHostData data(transfer(block("T1", "<Nutzdaten><E88>LESEFEHLER</E88></Nutzdaten>")));
+    nubo::standin::StandInHostData data(
+        transfer(block("T1", "<Nutzdaten><E88>LESEFEHLER</E88></Nutzdaten>")));
     EXPECT_EQ(read(data, &reader), 610301006u);
     EXPECT_TRUE(scope.logger.contains("Einlesefehler: Code VersionNotSet; Text \"Version fehlt\"", 4));
     EXPECT_TRUE(scope.logger.contains("Einlesefehler: Code X; Text \"zweiter\"", 4));
@@ -213,11 +279,13 @@ TEST_F(ReaderFixture, ReadXmlCopiesWhatTheReaderFoundAlsoOnErrors) {
 TEST_F(ReaderFixture, WithThePayloadReaderOfTheRuleRuntime) {
     const quarinrules_54_0::JXMLReader jxml(
         {.datenart = "Grundsteuerwert", .rootElementName = "E88", .readMivoDaten = true});
-    nubo::standin::StandInHostData data(transfer(
-        block("T1", "<Nutzdaten><E88 version=\"2\" mivoId=\"MI\"><Vorsatz><StNr>2801081508152</StNr>"
-                    "<OrdNrArt>S</OrdNrArt></Vorsatz></E88></Nutzdaten>") +
-        block("T2", "<Nutzdaten><E88 version=\"2\"><Vorsatz><OrdNrArt>A</OrdNrArt><Ordnungsbegriff>O&amp;1"
-                    "</Ordnungsbegriff></Vorsatz></E88></Nutzdaten>")));
+    nubo::standin::StandInHostData data(
+        transfer(block("T1",
+                       "<Nutzdaten><E88 version=\"2\" mivoId=\"MI\"><Vorsatz><StNr>2801081508152</StNr>"
+                       "<OrdNrArt>S</OrdNrArt></Vorsatz></E88></Nutzdaten>") +
+                 block("T2",
+                       "<Nutzdaten><E88 version=\"2\"><Vorsatz><OrdNrArt>A</OrdNrArt><Ordnungsbegriff>O&amp;1"
+                       "</Ordnungsbegriff></Vorsatz></E88></Nutzdaten>")));
     ASSERT_EQ(read(data, &jxml), 0u);
     auto* liste = dynamic_cast<JUXNutzdatenListe*>(data.getNutzdaten());
     ASSERT_NE(liste, nullptr);
@@ -230,7 +298,8 @@ TEST_F(ReaderFixture, WithThePayloadReaderOfTheRuleRuntime) {
     EXPECT_EQ(first.getMivoDaten().getMivoId(), "MI");
     EXPECT_EQ(second.getStNr(), "O&1");
 
-    nubo::standin::StandInHostData broken(transfer(block("T1", "<Nutzdaten><E88 version=\"2\"><A></B></E88></Nutzdaten>")));
+    nubo::standin::StandInHostData broken(
+        transfer(block("T1", "<Nutzdaten><E88 version=\"2\"><A></B></E88></Nutzdaten>")));
     EXPECT_NE(read(broken, &jxml), 0u);
     EXPECT_EQ(broken.getNutzdaten(), nullptr);
 }
@@ -239,7 +308,8 @@ TEST_F(ReaderFixture, WithThePayloadReaderOfTheRuleRuntime) {
 class AloneReader : public quarinrules_54_0::IXMLReader {
 public:
     explicit AloneReader(const quarinrules_54_0::JXMLReader& reader) : reader_(reader) {}
-    void read(const std::string& payload, quarinrules_54_0::XMLReaderTarget& target, quarinrules_54_0::ILogger* logger,
+    void read(const std::string& payload, quarinrules_54_0::XMLReaderTarget& target,
+              quarinrules_54_0::ILogger* logger,
               std::vector<quarinrules_54_0::Einlesefehler>* errors) const override {
         reader_.read(payload, target, logger, errors);
     }
@@ -263,7 +333,8 @@ std::string readingOf(const std::string& xml, const quarinrules_54_0::IXMLReader
     if (auto* liste = dynamic_cast<JUXNutzdatenListe*>(data.getNutzdaten())) {
         for (std::size_t i = 0; i < liste->size(); ++i) {
             const auto& b = dynamic_cast<const JUXErklDaten&>(liste->at(i));
-            out.insert(out.end(), {b.getNutzdatenTicket(), b.getVersion(), b.getArt(), b.getMivoDaten().getMivoId()});
+            out.insert(out.end(),
+                       {b.getNutzdatenTicket(), b.getVersion(), b.getArt(), b.getMivoDaten().getMivoId()});
             std::unique_ptr<quarinrules_54_0::IDatenIterator> it(b.iterator());
             for (; it->isValid(); it->next()) {
                 out.push_back(it->getIdentifier().getPfadName());
@@ -287,7 +358,8 @@ TEST_F(ReaderFixture, PayloadsReadInTheTransferPassReadAsAlone) {
         {.datenart = "Grundsteuerwert", .rootElementName = "E88", .readMivoDaten = true});
     const AloneReader alone(jxml);
     const std::vector<std::string> payloads = {
-        "<Nutzdaten><E88 version=\"2\" mivoId=\"MI\" xmlns=\"urn:e\"><A alias=\"k\">1</A><B>2</B><A>3</A></E88>"
+        "<Nutzdaten><E88 version=\"2\" mivoId=\"MI\" xmlns=\"urn:e\"><A "
+        "alias=\"k\">1</A><B>2</B><A>3</A></E88>"
         "</Nutzdaten>",
         "<Nutzdaten xmlns:p=\"urn:p\"><E88 version=\"2\"><p:A>1</p:A></E88></Nutzdaten>",
         "<Nutzdaten xmlns:p=\"urn:p\"><E88 version=\"2\"><A p:x=\"1\">1</A></E88></Nutzdaten>",
@@ -296,7 +368,8 @@ TEST_F(ReaderFixture, PayloadsReadInTheTransferPassReadAsAlone) {
         "<Nutzdaten>x<E88 version=\"2\"/></Nutzdaten>",
         "<Nutzdaten><E88 version=\"2\"/>x</Nutzdaten>",
         "<Nutzdaten><E88 version=\"2\"/><E88/></Nutzdaten>",
-        "<Nutzdaten>\n <!-- c --><?pi x?><E88 version=\"2\"><A>Stra&#223;e &amp; \r\n</A></E88>\n<!--e--></Nutzdaten>",
+        "<Nutzdaten>\n <!-- c --><?pi x?><E88 version=\"2\"><A>Stra&#223;e &amp; "
+        "\r\n</A></E88>\n<!--e--></Nutzdaten>",
         "<Nutzdaten>&#32;<E88 version=\"2\"/></Nutzdaten>",
         "<Nutzdaten><![CDATA[ ]]><E88 version=\"2\"/></Nutzdaten>",
         "<Nutzdaten><?xml version=\"1.0\"?><E88 version=\"2\"/></Nutzdaten>",
@@ -307,7 +380,8 @@ TEST_F(ReaderFixture, PayloadsReadInTheTransferPassReadAsAlone) {
         "<Nutzdaten><E88><A>1</A></E88></Nutzdaten>",
         "<Nutzdaten><E88 version=\"2\"><Anhaenge version=\"3\"><Anhang><Datei>d</Datei></Anhang></Anhaenge>"
         "<A alias=\"k\">1</A><A alias=\"k\" referenzId=\"r\">1</A></E88></Nutzdaten>",
-        "<Nutzdaten><E88 version=\"2\"><A>1</A><A>2</A></E88></Nutzdaten><Nutzdaten><E88 version=\"2\"/></Nutzdaten>",
+        "<Nutzdaten><E88 version=\"2\"><A>1</A><A>2</A></E88></Nutzdaten><Nutzdaten><E88 "
+        "version=\"2\"/></Nutzdaten>",
         "<Nutzdaten><E88 version=\"2\"><A>1</A></E88></Nutzdaten>",
     };
     for (const bool debug : {false, true}) {
@@ -323,27 +397,40 @@ TEST_F(ReaderFixture, PayloadsReadInTheTransferPassReadAsAlone) {
     EXPECT_EQ(readingOf(eleven, jxml, false).rfind("610301006\n", 0), 0u);
     // Mutated documents as well.
     const std::string valid = transfer(block("T1", payloads[3]) + block("T2", payloads[7]));
-    const std::string replacements("<>/&;\"'=![]-?:\0\xC3" "a ", 18);
+    const std::string replacements(
+        "<>/&;\"'=![]-?:\0\xC3"
+        "a ",
+        18);
     std::mt19937 random(815);
     for (int round = 0; round < 400; ++round) {
         std::string doc = valid;
         const std::size_t at = random() % doc.size();
         switch (random() % 3) {
-        case 0: doc.erase(at, 1 + random() % 8); break;
-        case 1: doc.insert(at, doc.substr(at, 1 + random() % 16)); break;
-        default: doc[at] = replacements[random() % replacements.size()]; break;
+            case 0:
+                doc.erase(at, 1 + random() % 8);
+                break;
+            case 1:
+                doc.insert(at, doc.substr(at, 1 + random() % 16));
+                break;
+            default:
+                doc[at] = replacements[random() % replacements.size()];
+                break;
         }
         ASSERT_EQ(readingOf(doc, jxml, round % 2 == 0), readingOf(doc, alone, round % 2 == 0)) << doc;
     }
 }
 
 TEST_F(ReaderFixture, MutatedDocumentsGetReadingCodes) {
-    // Bytes dropped, doubled or replaced anywhere in a valid document: the reader answers one of its own codes.
+    // Bytes dropped, doubled or replaced anywhere in a valid document: the reader answers one of its own
+    // codes.
     const std::string valid = transfer(block("T1", "<Nutzdaten><E88 version=\"2\">x&amp;y</E88></Nutzdaten>",
                                              "<Zusatz><Info>i</Info></Zusatz>") +
                                        block("T2", "<Nutzdaten><E88>z</E88></Nutzdaten>"));
     const std::set<uint32_t> allowed = {0, 610301006, 610301252, 610301109, 610301001, 610001001};
-    const std::string replacements("<>/&;\"'=![]-?\0\xC3\xFF" "a ", 18);
+    const std::string replacements(
+        "<>/&;\"'=![]-?\0\xC3\xFF"
+        "a ",
+        18);
     std::mt19937 random(4711);
     scope.logger.setMinLevel(5);
     for (int round = 0; round < 3000; ++round) {
@@ -352,9 +439,15 @@ TEST_F(ReaderFixture, MutatedDocumentsGetReadingCodes) {
         for (int e = 0; e < edits && !doc.empty(); ++e) {
             const std::size_t at = random() % doc.size();
             switch (random() % 3) {
-            case 0: doc.erase(at, 1 + random() % 8); break;
-            case 1: doc.insert(at, doc.substr(at, 1 + random() % 16)); break;
-            default: doc[at] = replacements[random() % replacements.size()]; break;
+                case 0:
+                    doc.erase(at, 1 + random() % 8);
+                    break;
+                case 1:
+                    doc.insert(at, doc.substr(at, 1 + random() % 16));
+                    break;
+                default:
+                    doc[at] = replacements[random() % replacements.size()];
+                    break;
             }
         }
         nubo::standin::StandInHostData data(doc);
@@ -365,5 +458,5 @@ TEST_F(ReaderFixture, MutatedDocumentsGetReadingCodes) {
     EXPECT_EQ(hostContext.liveObjects, 0);
 }
 
-} // namespace
-} // namespace nubo::jux2
+}  // namespace
+}  // namespace nubo::jux2

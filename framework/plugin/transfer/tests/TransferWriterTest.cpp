@@ -1,10 +1,10 @@
-#include "testsupport/PluginTestSupport.h"
 #include "plugin/datablocks/JUXErklDaten.h"
 #include "plugin/datablocks/JUXNutzdatenListe.h"
 #include "plugin/transfer/TransferWriter.h"
 #include "rules/payload/JXMLWriter.h"
 #include "rules/payload/XMLException.h"
 #include "standin/StandInHostContext.h"
+#include "testsupport/PluginTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,9 @@ public:
     std::string text = "<E88/>";
     int refuse = 0;  // 1 invalid_argument, 2 XMLException
     mutable std::vector<bool> sawMivo;
-    std::string write(const qr::IDaten&, const std::map<std::string, std::string>*, const qr::IMivoDaten* mivo,
-                      const qr::XMLWriterModus& modus, qr::ILogger*) const override {
+    std::string write(const qr::IDaten&, const std::map<std::string, std::string>*,
+                      const qr::IMivoDaten* mivo, const qr::XMLWriterModus& modus,
+                      qr::ILogger*) const override {
         sawMivo.push_back(mivo != nullptr);
         EXPECT_TRUE(modus.vorsatz.empty());
         EXPECT_TRUE(modus.escapeValues);
@@ -56,7 +57,8 @@ struct Writing {
 
 TEST(TransferWriter, HeaderParts) {
     const std::string minimal =
-        "\r\n\t<NutzdatenHeader version=\"11\">\r\n\t\t<NutzdatenTicket>T1</NutzdatenTicket>\r\n\t\t<Empfaenger "
+        "\r\n\t<NutzdatenHeader "
+        "version=\"11\">\r\n\t\t<NutzdatenTicket>T1</NutzdatenTicket>\r\n\t\t<Empfaenger "
         "id=\"F\">1121</Empfaenger>\r\n\t</NutzdatenHeader>";
     LoggerScope scope;
     Writing w;
@@ -77,8 +79,10 @@ TEST(TransferWriter, HeaderParts) {
     ASSERT_EQ(w.run(), 0);
     EXPECT_EQ(w.output.find("<Nutzdatenblock>", 1) != std::string::npos, true);
     EXPECT_NE(w.output.find("<NutzdatenTicket>T&lt;2&gt;</NutzdatenTicket>"), std::string::npos) << w.output;
-    EXPECT_NE(w.output.find("<Hersteller>\r\n\t\t\t<ProduktVersion>1.0</ProduktVersion>\r\n\t\t</Hersteller>"),
-              std::string::npos) << w.output;
+    EXPECT_NE(
+        w.output.find("<Hersteller>\r\n\t\t\t<ProduktVersion>1.0</ProduktVersion>\r\n\t\t</Hersteller>"),
+        std::string::npos)
+        << w.output;
     EXPECT_EQ(w.output.find("ProduktName"), std::string::npos);
     EXPECT_NE(w.output.find("<DatenLieferant>Lieferant &amp; Co</DatenLieferant>"), std::string::npos);
     EXPECT_NE(w.output.find("<Info>eins</Info>"), std::string::npos);
@@ -92,7 +96,8 @@ TEST(TransferWriter, PdfAndProgress) {
     JUXDaten& block = w.add("T1");
     qr::XMLWriterModus modus("", true);
     ASSERT_EQ(writeNutzdatenblock(&w.host, &w.writer, block, w.output, false, "JVBERi0=", modus), 0);
-    EXPECT_NE(w.output.find("<Nutzdaten><E88/>\r\n\t\t<Pdf>JVBERi0=</Pdf>\r\n\t</Nutzdaten>"), std::string::npos)
+    EXPECT_NE(w.output.find("<Nutzdaten><E88/>\r\n\t\t<Pdf>JVBERi0=</Pdf>\r\n\t</Nutzdaten>"),
+              std::string::npos)
         << w.output;
     EXPECT_EQ(w.writer.sawMivo, std::vector<bool>{false});
     Writing three;
@@ -115,7 +120,8 @@ TEST(TransferWriter, Failures) {
         {1, false, false, 610001032, "Fehler beim Erstellen der Nutzdaten: Luecke in der Wiederholung"},
         {2, false, false, 610001032, "Fehler beim Erstellen der Nutzdaten: Feld unbekannt"},
         {0, true, false, 610001032, "XML-Writer konnte nicht gefunden werden"},
-        {0, false, true, 610001017, "Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor"},
+        {0, false, true, 610001017,
+         "Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor"},
     };
     for (const auto& c : cases) {
         LoggerScope scope;
@@ -135,5 +141,5 @@ TEST(TransferWriter, Failures) {
     EXPECT_EQ(getXmlWriter(&other), nullptr);
 }
 
-} // namespace
-} // namespace nubo::jux2
+}  // namespace
+}  // namespace nubo::jux2

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "testsupport/MetaTestForm.h"
-#include "testsupport/PayloadTestDoubles.h"
 #include "rules/formats/CheckCommand.h"
 #include "rules/payload/DatenImpl.h"
 #include "rules/payload/ErgebnisFacade.h"
 #include "rules/payload/LoggerImpl.h"
+#include "testsupport/MetaTestForm.h"
+#include "testsupport/PayloadTestDoubles.h"
 
 using namespace quarinrules_54_0;
 using metatest::Form;
@@ -68,9 +68,10 @@ struct CheckRun {
 };
 
 const std::string OWNER_OPEN = "<GW1><Eigentuemer><Beteiligter>1</Beteiligter><E7404510>Name</E7404510>";
-const std::string OWNER_ONE = "<GW1><Eigentuemer><Beteiligter>1</Beteiligter><E7404510>Name</E7404510></Eigentuemer></GW1>";
+const std::string OWNER_ONE =
+    "<GW1><Eigentuemer><Beteiligter>1</Beteiligter><E7404510>Name</E7404510></Eigentuemer></GW1>";
 
-} // namespace
+}  // namespace
 
 TEST(CheckCommand, ValuesAndTheirFindings) {
     struct Case {
@@ -84,27 +85,36 @@ TEST(CheckCommand, ValuesAndTheirFindings) {
          {{"feldLeer", "Der Wert des Feldes '$" + p2 + "$' darf kein Leerstring sein."}}},
         {"<GW2><E7401311>9</E7401311></GW2>", {{"stringFalschesMuster", "Die Art '9' ist unbekannt."}}},
         {"<GW2><E7401311> 2</E7401311></GW2>",
-         {{"fuehrendesBlank", "Der Wert des Feldes '$" + p2 + "$' darf nicht mit einem Leerzeichen beginnen."}}},
+         {{"fuehrendesBlank",
+           "Der Wert des Feldes '$" + p2 + "$' darf nicht mit einem Leerzeichen beginnen."}}},
         {"<GW2><E7401311>2 </E7401311></GW2>",
-         {{"nachfolgendesBlank", "Der Wert des Feldes '$" + p2 + "$' darf nicht mit einem Leerzeichen enden."}}},
+         {{"nachfolgendesBlank",
+           "Der Wert des Feldes '$" + p2 + "$' darf nicht mit einem Leerzeichen enden."}}},
         {"<GW2><E7401311>\t2</E7401311></GW2>",
-         {{"ZeichenNichtImZeichensatz", "Das Feld '$" + p2 + "$' enthält ein oder mehrere ungültige Zeichen."}}},
+         {{"ZeichenNichtImZeichensatz",
+           "Das Feld '$" + p2 + "$' enthält ein oder mehrere ungültige Zeichen."}}},
         {"<Vorsatz><Bundesfinanzamtsnummer>91a8</Bundesfinanzamtsnummer></Vorsatz>",
          {{"stringFalschesMuster",
-           "Die Bundesfinanzamtsnummer '91a8' in $/[]/[1]/Vorsatz[]/Bundesfinanzamtsnummer[1]$ ist ungueltig."}}},
+           "Die Bundesfinanzamtsnummer '91a8' in $/[]/[1]/Vorsatz[]/Bundesfinanzamtsnummer[1]$ ist "
+           "ungueltig."}}},
         {"<GW1><Eigentuemer><Anteil><E7404570>1</E7404570></Anteil></Eigentuemer></GW1>",
          {{"stringZuKurz",
-           "Das Feld '$/[]/[1]/GW1[]/Eigentuemer[]/Anteil[]/E7404570[1]$' muss mindestens 2 Zeichen enthalten."}}},
+           "Das Feld '$/[]/[1]/GW1[]/Eigentuemer[]/Anteil[]/E7404570[1]$' muss mindestens 2 Zeichen "
+           "enthalten."}}},
         {"<GW1><Eigentuemer><E7404510>" + std::string(26, 'a') + "</E7404510></Eigentuemer></GW1>",
-         {{"stringZuLang", "Das Feld '$/[]/[1]/GW1[]/Eigentuemer[]/E7404510[1]$' darf höchstens 25 Zeichen enthalten."}}},
+         {{"stringZuLang",
+           "Das Feld '$/[]/[1]/GW1[]/Eigentuemer[]/E7404510[1]$' darf höchstens 25 Zeichen enthalten."}}},
         {"<GW1><Eigentuemer><E7404510>a&#10;b</E7404510></Eigentuemer></GW1>",
          {{"stringMitNewline",
            "Das Feld '$/[]/[1]/GW1[]/Eigentuemer[]/E7404510[1]$' darf keinen Zeilenumbruch enthalten."}}},
         {"<GW9><X>1</X></GW9><GW9><X>2</X></GW9>",
          {{"feldUnbekannt",
-           "Das Feld '$/[]/[0]/GW9[]/X[0]$' wird im angegebenen Veranlagungszeitraum bzw. bei der angegebenen "
+           "Das Feld '$/[]/[0]/GW9[]/X[0]$' wird im angegebenen Veranlagungszeitraum bzw. bei der "
+           "angegebenen "
            "Veranlagungsart nicht unterstützt."}}},
-        {"<GW3><Flurstueck><FlurstueckNr>1</FlurstueckNr><E7411002>Braunschweig</E7411002></Flurstueck></GW3>", {}},
+        {"<GW3><Flurstueck><FlurstueckNr>1</FlurstueckNr><E7411002>Braunschweig</E7411002></Flurstueck></"
+         "GW3>",
+         {}},
         {"<GW3><Flurstueck><E7411002>Berlin</E7411002></Flurstueck></GW3>",
          {{"stringFalschesMuster", "Unbekannte Gemeinde."}}},
     };
@@ -132,33 +142,34 @@ TEST(CheckCommand, IndexAndUsbChecks) {
     check.dataStore.setDaten(&daten);
     check.run(&result);
     std::vector<std::string> keys;
-    for (const auto& e : result.getEintraege()) keys.push_back(e.ruleId + " " + e.text);
+    for (const auto& e : result.getEintraege())
+        keys.push_back(e.ruleId + " " + e.text);
     std::sort(keys.begin(), keys.end());
     std::vector<std::string> expected{
-                        "falscheAnzahlIndices Für das Feld '/GW1/Eigentuemer/Anteil/E7404570' wurden 3 Indices "
-                        "spezifiziert, aber 4 Indices erwartet.",
-                        "zuKleineKontextnummer Die Instanznummer für Kontext '/GW1/Eigentuemer' wurde mit 0 "
-                        "spezifiziert, es sind aber nur Zahlen größer 0 erlaubt.",
-                        "zuGrosseKontextnummer Die Instanznummer für Kontext '/GW1/Eigentuemer' wurde mit 1000 "
-                        "spezifiziert, es sind aber maximal 999 erlaubt.",
-                        "zuKleineZeile Das Feld '$/[]/[1]/GW1[]/Eigentuemer[]/E7404510[0]$' hat eine ungültige "
-                        "Zeilennummer.",
-                        "zuGrosseZeile Zeilenangabe für das Feld '$/[]/[1]/GW2[]/E7401350[2]$' ist größer als die maximal "
-                        "erlaubte Zeilenangabe.",
-                        "usbAngegebenBeiMaxUsbNull Für das Feld '$/[5]/[1]/GW2[]/E7401350[1]$' wurde ein USB angegeben, "
-                        "obwohl es auf einem Vordruck ohne USB liegt.",
-                        "zuGrosseLfdNummer Laufende Nummer für das Feld '$/[]/[2]/GW2[]/E7401350[1]$' ist größer als die "
-                        "maximal erlaubte laufende Nummer.",
-                        "zuKleineLfdNummer Das Feld '$/[]/[0]/GW2[]/E7401311[1]$' befindet sich auf einem Vordruck mit "
-                        "ungültiger Nummer.",
-                    };
+        "falscheAnzahlIndices Für das Feld '/GW1/Eigentuemer/Anteil/E7404570' wurden 3 Indices "
+        "spezifiziert, aber 4 Indices erwartet.",
+        "zuKleineKontextnummer Die Instanznummer für Kontext '/GW1/Eigentuemer' wurde mit 0 "
+        "spezifiziert, es sind aber nur Zahlen größer 0 erlaubt.",
+        "zuGrosseKontextnummer Die Instanznummer für Kontext '/GW1/Eigentuemer' wurde mit 1000 "
+        "spezifiziert, es sind aber maximal 999 erlaubt.",
+        "zuKleineZeile Das Feld '$/[]/[1]/GW1[]/Eigentuemer[]/E7404510[0]$' hat eine ungültige "
+        "Zeilennummer.",
+        "zuGrosseZeile Zeilenangabe für das Feld '$/[]/[1]/GW2[]/E7401350[2]$' ist größer als die maximal "
+        "erlaubte Zeilenangabe.",
+        "usbAngegebenBeiMaxUsbNull Für das Feld '$/[5]/[1]/GW2[]/E7401350[1]$' wurde ein USB angegeben, "
+        "obwohl es auf einem Vordruck ohne USB liegt.",
+        "zuGrosseLfdNummer Laufende Nummer für das Feld '$/[]/[2]/GW2[]/E7401350[1]$' ist größer als die "
+        "maximal erlaubte laufende Nummer.",
+        "zuKleineLfdNummer Das Feld '$/[]/[0]/GW2[]/E7401311[1]$' befindet sich auf einem Vordruck mit "
+        "ungültiger Nummer.",
+    };
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(keys, expected);
 }
 
 TEST(CheckCommand, StoreContents) {
     CheckRun run(OWNER_ONE +
-            "<GW2><E7401311>2</E7401311><E7401350>a\r\nb</E7401350><Datei></Datei></GW2><GW3/>");
+                 "<GW2><E7401311>2</E7401311><E7401350>a\r\nb</E7401350><Datei></Datei></GW2><GW3/>");
     EXPECT_TRUE(run.findings().empty());
     EXPECT_EQ(run.value("E7401311", {1, 1}), "2");
     EXPECT_EQ(run.value("E7401350", {1, 1}), "a\nb");
@@ -181,7 +192,7 @@ TEST(CheckCommand, RejectedValuesStayOutOfTheStore) {
 TEST(CheckCommand, LengthLimit) {
     const std::string ok(99999, 'a');
     CheckRun accepted("<GW2><E7401350>" + ok + "</E7401350></GW2>");
-    EXPECT_EQ(accepted.findings().size(), 1u); // too long for the field, but checked
+    EXPECT_EQ(accepted.findings().size(), 1u);  // too long for the field, but checked
     EXPECT_EQ(accepted.findings()[0].key, "stringZuLang");
     CheckRun refused("<GW2><E7401350>" + ok + "\t</E7401350></GW2>");
     ASSERT_EQ(refused.findings().size(), 1u);
@@ -191,13 +202,13 @@ TEST(CheckCommand, LengthLimit) {
 TEST(CheckCommand, EnumerationConversion) {
     DarstellungsInformation info;
     info.set("KonvertiereEnumerationen", "j");
-    CheckRun labels(OWNER_OPEN + "<E7404511>Herrn</E7404511></Eigentuemer></GW1>", 0,
-               info);
+    CheckRun labels(OWNER_OPEN + "<E7404511>Herrn</E7404511></Eigentuemer></GW1>", 0, info);
     EXPECT_TRUE(labels.findings().empty());
     EXPECT_EQ(labels.value("E7404511", {1, 1, 1}), "02");
     CheckRun code(OWNER_OPEN + "<E7404511>02</E7404511></Eigentuemer></GW1>", 0, info);
     ASSERT_EQ(code.findings().size(), 1u);
-    EXPECT_EQ(code.findings()[0].text, "Das Feld '$/[]/[1]/GW1[]/Eigentuemer[]/E7404511[1]$' enthält einen ungültigen Wert.");
+    EXPECT_EQ(code.findings()[0].text,
+              "Das Feld '$/[]/[1]/GW1[]/Eigentuemer[]/E7404511[1]$' enthält einen ungültigen Wert.");
     CheckRun plain(OWNER_OPEN + "<E7404511>Herrn</E7404511></Eigentuemer></GW1>");
     ASSERT_EQ(plain.findings().size(), 1u);
     EXPECT_EQ(plain.findings()[0].key, "stringFalschesMuster");
@@ -237,8 +248,9 @@ TEST(CheckCommand, InfoLineOfAFormalError) {
     CheckCommand check(nullptr, options, &form.view(), &logger);
     check.dataStore.setDaten(&daten);
     check.run(&result);
-    EXPECT_TRUE(logger.contains("info Feld </[]/[1]/GW2[]/E7401311[1]> hat formalen Fehler feldLeer: Der Wert des "
-                                "Feldes '$<fieldName>$' darf kein Leerstring sein."));
+    EXPECT_TRUE(
+        logger.contains("info Feld </[]/[1]/GW2[]/E7401311[1]> hat formalen Fehler feldLeer: Der Wert des "
+                        "Feldes '$<fieldName>$' darf kein Leerstring sein."));
     EXPECT_TRUE(logger.contains("debug Starte die formale Pruefung"));
 }
 
@@ -249,15 +261,15 @@ const ContainerEintrag USB_CONTAINERS[] = {
     {nullptr, -1, nullptr, -1, nullptr, nullptr},
 };
 const FeldEintrag USB_FIELDS[] = {
-    {0, "F", "/A/F", 1, 1, &metatest::TEXT25, "", "", "", "", false, false, nullptr, false, -1, 0, nullptr, 0,
-     nullptr, "", nullptr},
-    {1, "G", "/U/G", 1, 1, &metatest::TEXT25, "", "", "", "", false, false, nullptr, false, -1, 0, nullptr, 0,
-     nullptr, "", nullptr},
-    {0, nullptr, nullptr, 0, 10, nullptr, nullptr, nullptr, nullptr, nullptr, false, false, nullptr, false, -1, 0,
-     nullptr, 0, nullptr, nullptr, nullptr},
+    {0,     "F",     "/A/F", 1,  1, &metatest::TEXT25, "", "",      "", "",     false,
+     false, nullptr, false,  -1, 0, nullptr,           0,  nullptr, "", nullptr},
+    {1,     "G",     "/U/G", 1,  1, &metatest::TEXT25, "", "",      "", "",     false,
+     false, nullptr, false,  -1, 0, nullptr,           0,  nullptr, "", nullptr},
+    {0,     nullptr, nullptr, 0,  10, nullptr, nullptr, nullptr, nullptr, nullptr, false,
+     false, nullptr, false,   -1, 0,  nullptr, 0,       nullptr, nullptr, nullptr},
 };
 const FeldEintrag* const USB_FIELD_TABLES[] = {USB_FIELDS, nullptr};
-} // namespace
+}  // namespace
 
 // Values without running numbers reach the store before the first one with a running number to map; they
 // stay, and the mapped ones land under their internal numbers.
@@ -265,7 +277,8 @@ TEST(CheckCommand, RunningNumbersAfterValuesWithout) {
     metatest::EmbeddedTable table;
     ITableCache cache{table.descriptors};
     MetaDatenartVZApp app{metatest::HEADER, USB_FIELD_TABLES, USB_CONTAINERS, &cache};
-    app.getValidierung().setLegalCharRanges(std::begin(metatest::LEGAL_CHARS), std::end(metatest::LEGAL_CHARS));
+    app.getValidierung().setLegalCharRanges(std::begin(metatest::LEGAL_CHARS),
+                                            std::end(metatest::LEGAL_CHARS));
     DatenImpl daten;
     daten.addWert(RtExternalIdentifier("/A/F", {1, 1}, -2), "a");
     daten.addWert(RtExternalIdentifier("/U/G", {1, 1}, 7), "x");

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "testsupport/RuntimeTestForm.h"
 #include "rules/formats/CheckCommand.h"
-#include "rules/payload/DatenImpl.h"
-#include "rules/payload/ErgebnisFacade.h"
-#include "rules/runtime/FormatDefinitionDatum.h"
-#include "rules/runtime/FormatDefinitionDatumBereich.h"
 #include "rules/formats/FormatDefinitionJa.h"
 #include "rules/formats/FormatDefinitionJaNein.h"
+#include "rules/meta/LegalCharTester.h"
+#include "rules/payload/DatenImpl.h"
+#include "rules/payload/ErgebnisFacade.h"
+#include "rules/payload/LoggerImpl.h"
+#include "rules/runtime/FormatDefinitionDatum.h"
+#include "rules/runtime/FormatDefinitionDatumBereich.h"
 #include "rules/runtime/FormatDefinitionVordefiniert.h"
 #include "rules/values/FormatDefinitionZahl.h"
-#include "rules/meta/LegalCharTester.h"
-#include "rules/payload/LoggerImpl.h"
+#include "testsupport/RuntimeTestForm.h"
 
 using namespace quarinrules_54_0;
 
@@ -30,8 +30,8 @@ public:
         add("Betrag", std::make_unique<FormatDefinitionZahl>(
                           FormatDatenZahl{true, true, false, 12, 2, 2, -1, 4, -1, 15, true, "", ""}));
         add("Datum", std::make_unique<FormatDefinitionDatum>(FormatDatenDatum{"dd.MM.yyyy", true, 0}));
-        add("Bereich",
-            std::make_unique<FormatDefinitionDatumBereich>(FormatDatenDatumBereich{"dd.MM.yyyy", false, 0, "-", 0}));
+        add("Bereich", std::make_unique<FormatDefinitionDatumBereich>(
+                           FormatDatenDatumBereich{"dd.MM.yyyy", false, 0, "-", 0}));
         add("Ja", std::make_unique<FormatDefinitionJa>(FormatDatenJa{"X"}));
         add("JaNein", std::make_unique<FormatDefinitionJaNein>(FormatDatenJaNein{"1", "2"}));
         add("IDNr", std::make_unique<FormatDefinitionVordefiniert>(FormatDatenVordefiniert{11, 11, "IDNr"}));
@@ -48,7 +48,8 @@ private:
 
 class Check : public CheckCommand {
 public:
-    Check(Form& form, const ValidationOptions& options, ILogger* logger) : CheckCommand(nullptr, options, &form, logger) {}
+    Check(Form& form, const ValidationOptions& options, ILogger* logger)
+        : CheckCommand(nullptr, options, &form, logger) {}
     RtDataStore& store() { return dataStore; }
 };
 
@@ -59,7 +60,8 @@ struct CheckRun {
     LoggerImpl silent;
     std::unique_ptr<Check> check;
 
-    CheckRun(const std::vector<std::pair<std::string, std::string>>& values, const DarstellungsInformation& info) {
+    CheckRun(const std::vector<std::pair<std::string, std::string>>& values,
+             const DarstellungsInformation& info) {
         for (const auto& [name, value] : values) {
             daten.addWert(RtExternalIdentifier("/GW1/" + name, {1, 1}, -2), value);
         }
@@ -91,13 +93,13 @@ TEST(FormalCheckOfFormats, ValidValuesAreStoredInInternalForm) {
     info.set("DatumBereichTrenner", "/");
     info.set("DatumReihenfolge", "JMT");
     CheckRun run({{"Zahl", "12.5"},
-             {"Betrag", "-3.10"},
-             {"Datum", "2023-02-01"},
-             {"Bereich", "2023-01-01/2023-12-31"},
-             {"Ja", "ja"},
-             {"JaNein", "nein"},
-             {"IDNr", "02476291358"}},
-            info);
+                  {"Betrag", "-3.10"},
+                  {"Datum", "2023-02-01"},
+                  {"Bereich", "2023-01-01/2023-12-31"},
+                  {"Ja", "ja"},
+                  {"JaNein", "nein"},
+                  {"IDNr", "02476291358"}},
+                 info);
     // Only the test identification number is reported, as a tolerated finding.
     EXPECT_EQ(run.keys(), (std::vector<std::string>{"/GW1/IDNr:testIDNummer"}));
     EXPECT_EQ(run.check->getTestIdNummerCount(), 1);
@@ -112,19 +114,19 @@ TEST(FormalCheckOfFormats, ValidValuesAreStoredInInternalForm) {
 
 TEST(FormalCheckOfFormats, FaultyValuesAreReportedAndRefused) {
     CheckRun run({{"Zahl", "1000,01"},
-             {"Betrag", "+3,10"},
-             {"Datum", "29.02.2023"},
-             {"Bereich", "31.12.2023-01.01.2023"},
-             {"Ja", "x"},
-             {"JaNein", "3"},
-             {"IDNr", "86095742718"}},
-            DarstellungsInformation());
+                  {"Betrag", "+3,10"},
+                  {"Datum", "29.02.2023"},
+                  {"Bereich", "31.12.2023-01.01.2023"},
+                  {"Ja", "x"},
+                  {"JaNein", "3"},
+                  {"IDNr", "86095742718"}},
+                 DarstellungsInformation());
     auto keys = run.keys();
     std::sort(keys.begin(), keys.end());
-    EXPECT_EQ(keys, (std::vector<std::string>{"/GW1/Bereich:datumBereichNichtGueltig", "/GW1/Betrag:zahlMitPlus",
-                                              "/GW1/Datum:datumFormatFalsch", "/GW1/IDNr:ungueltigeIDNummer",
-                                              "/GW1/Ja:feldJaFalsch", "/GW1/JaNein:feldJaNeinFalsch",
-                                              "/GW1/Zahl:zahlZuGross"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"/GW1/Bereich:datumBereichNichtGueltig",
+                                              "/GW1/Betrag:zahlMitPlus", "/GW1/Datum:datumFormatFalsch",
+                                              "/GW1/IDNr:ungueltigeIDNummer", "/GW1/Ja:feldJaFalsch",
+                                              "/GW1/JaNein:feldJaNeinFalsch", "/GW1/Zahl:zahlZuGross"}));
     for (const char* name : {"Zahl", "Betrag", "Datum", "Bereich", "Ja", "JaNein", "IDNr"}) {
         EXPECT_EQ(run.stored(name), "<refused>") << name;
     }
@@ -143,7 +145,7 @@ TEST(FormalCheckOfFormats, FactoryBuildsEveryFormat) {
     const FormatDatenJa ja{"X"};
     const FormatDatenJaNein jaNein{"1", "2"};
     const FormatDatenVordefiniert vordefiniert{4, 4, "Bundesfinanzamtsnummer"};
-    const std::vector<std::pair<int, const void*>> records = {{0, &zahl}, {2, &datum}, {3, &bereich},
+    const std::vector<std::pair<int, const void*>> records = {{0, &zahl}, {2, &datum},  {3, &bereich},
                                                               {4, &ja},   {5, &jaNein}, {6, &vordefiniert}};
     for (const auto& [code, record] : records) {
         std::unique_ptr<IFormatDefinition> format(createFormatDefinition(code, record, nullptr));

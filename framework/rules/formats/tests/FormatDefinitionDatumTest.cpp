@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "testsupport/FormatCheckSupport.h"
 #include "rules/runtime/FormatDefinitionDatum.h"
 #include "rules/runtime/FormatDefinitionDatumBereich.h"
+#include "testsupport/FormatCheckSupport.h"
 
 using namespace quarinrules_54_0;
 using formatcheck::expectedText;
@@ -48,23 +48,42 @@ TEST(FormatDefinitionDatum, CheckTable) {
     const FormatDefinitionDatum jahrOptional("dd.MM.yyyy", false, 3);
     const FormatDefinitionDatum jahr("yyyy", true, 0);
     const FormatDefinitionDatum tagMonat("dd.MM", false, 0);
-    const auto tmj = info({{"DatumTrenner", "."}, {"DatumBereichTrenner", "-"}, {"DatumReihenfolge", "TMJ"},
+    const auto tmj = info({{"DatumTrenner", "."},
+                           {"DatumBereichTrenner", "-"},
+                           {"DatumReihenfolge", "TMJ"},
                            {"DatumNullenOptional", "j"}});
     const auto jmt = info({{"DatumTrenner", "-"}, {"DatumBereichTrenner", "/"}, {"DatumReihenfolge", "JMT"}});
-    const auto tmjPunkt = info({{"DatumTrenner", "."}, {"DatumBereichTrenner", "-"}, {"DatumReihenfolge", "TMJ"}});
+    const auto tmjPunkt =
+        info({{"DatumTrenner", "."}, {"DatumBereichTrenner", "-"}, {"DatumReihenfolge", "TMJ"}});
     const std::vector<Case> cases = {
         {&datum, "31.12.2023", 0, "", {}},
         {&datum, "29.02.2024", 0, "", {}},
-        {&datum, "31.02.2023", 54, "datumFormatFalsch",
+        {&datum,
+         "31.02.2023",
+         54,
+         "datumFormatFalsch",
          {{"<dateString>", "31.02.2023"}, {"<dateStringDay>", "31"}, {"<dateFormat>", "TT.MM.JJJJ"}}},
-        {&datum, "31.04.2023", 54, "datumFormatFalsch",
+        {&datum,
+         "31.04.2023",
+         54,
+         "datumFormatFalsch",
          {{"<dateString>", "31.04.2023"}, {"<dateStringDay>", "31"}, {"<dateFormat>", "TT.MM.JJJJ"}}},
-        {&datum, "29.02.2023", 56, "datumFormatFalsch",
+        {&datum,
+         "29.02.2023",
+         56,
+         "datumFormatFalsch",
          {{"<dateString>", "29.02.2023"}, {"<dateStringYear>", "2023"}, {"<dateFormat>", "TT.MM.JJJJ"}}},
-        {&datum, "29.02.2100", 56, "datumFormatFalsch",
+        {&datum,
+         "29.02.2100",
+         56,
+         "datumFormatFalsch",
          {{"<dateString>", "29.02.2100"}, {"<dateStringYear>", "2100"}, {"<dateFormat>", "TT.MM.JJJJ"}}},
         {&datum, "29.02.2000", 0, "", {}},
-        {&datum, "01.13.2023", 55, "datumFormatFalsch", {{"<dateStringMonth>", "13"}, {"<dateFormat>", "TT.MM.JJJJ"}}},
+        {&datum,
+         "01.13.2023",
+         55,
+         "datumFormatFalsch",
+         {{"<dateStringMonth>", "13"}, {"<dateFormat>", "TT.MM.JJJJ"}}},
         {&datum, "12.2023", 51, "datumFormatFalsch", TTMMJJJJ},
         {&datum, "", 51, "datumFormatFalsch", TTMMJJJJ},
         {&datum, "00.01.2023", 51, "datumFormatFalsch", TTMMJJJJ},
@@ -85,7 +104,10 @@ TEST(FormatDefinitionDatum, CheckTable) {
         {&tagOptional, "01.05.0000", 59, "datumFalsch", {}},
         {&tagOptional, "0.05.2023", 51, "datumFormatFalsch", TTMMJJJJ},
         {&tagOptional, "0.5.2023", 64, "datumFalsch", {}, tmj},
-        {&tagOptional, "31.02.2023", 54, "datumFormatFalsch",
+        {&tagOptional,
+         "31.02.2023",
+         54,
+         "datumFormatFalsch",
          {{"<dateString>", "31.02.2023"}, {"<dateStringDay>", "31"}, {"<dateFormat>", "TT.MM.JJJJ"}}},
         {&tagOptional, "x", 51, "datumFormatFalsch", TTMMJJJJ},
         {&jahrOptional, "05.00.0000", 62, "datumFalsch", {}},
@@ -96,19 +118,30 @@ TEST(FormatDefinitionDatum, CheckTable) {
         {&jahr, "20x3", 51, "datumFormatFalsch", {{"<dateFormat>", "JJJJ"}}},
         // The base year 2000 of the form completes a day and month; 2000 is a leap year.
         {&tagMonat, "29.02", 0, "", {}},
-        {&tagMonat, "30.02", 54, "datumFormatFalsch",
+        {&tagMonat,
+         "30.02",
+         54,
+         "datumFormatFalsch",
          {{"<dateString>", "30.02.2000"}, {"<dateStringDay>", "30"}, {"<dateFormat>", "TT.MM"}}},
         {&tagMonat, "24.12.", 51, "datumFormatFalsch", {{"<dateFormat>", "TT.MM"}}},
         {&tagMonat, "24.12.", 0, "", {}, tmjPunkt},
         {&tagMonat, "24.12", 0, "", {}, tmjPunkt},
         {&datum, "1.2.2023", 0, "", {}, tmj},
         {&datum, "01.02.2023", 0, "", {}, tmj},
-        {&datum, "31.2.2023", 54, "datumFormatFalsch",
-         {{"<dateString>", "31.2.2023"}, {"<dateStringDay>", "31"}, {"<dateFormat>", "TT.MM.JJJJ"}}, tmj},
+        {&datum,
+         "31.2.2023",
+         54,
+         "datumFormatFalsch",
+         {{"<dateString>", "31.2.2023"}, {"<dateStringDay>", "31"}, {"<dateFormat>", "TT.MM.JJJJ"}},
+         tmj},
         {&datum, "2023-02-01", 0, "", {}, jmt},
         {&datum, "01.02.2023", 51, "datumFormatFalsch", {{"<dateFormat>", "JJJJ-MM-TT"}}, jmt},
-        {&datum, "2023-02-30", 54, "datumFormatFalsch",
-         {{"<dateString>", "2023-02-30"}, {"<dateStringDay>", "30"}, {"<dateFormat>", "JJJJ-MM-TT"}}, jmt},
+        {&datum,
+         "2023-02-30",
+         54,
+         "datumFormatFalsch",
+         {{"<dateString>", "2023-02-30"}, {"<dateStringDay>", "30"}, {"<dateFormat>", "JJJJ-MM-TT"}},
+         jmt},
     };
     runCases(cases);
 }
@@ -135,9 +168,16 @@ TEST(FormatDefinitionDatum, OldYears) {
         // Single dates.
         {&datum, "01.01.1300", 54, "datumFormatFalsch", day("01.01.1300", "1")},
         {&datum, "31.12.1399", 54, "datumFormatFalsch", day("31.12.1399", "31")},
-        {&datum, "29.02.1300", 56, "datumFormatFalsch",
+        {&datum,
+         "29.02.1300",
+         56,
+         "datumFormatFalsch",
          {{"<dateString>", "29.02.1300"}, {"<dateStringYear>", "1300"}, {"<dateFormat>", "TT.MM.JJJJ"}}},
-        {&datum, "01.13.1300", 55, "datumFormatFalsch", {{"<dateStringMonth>", "13"}, {"<dateFormat>", "TT.MM.JJJJ"}}},
+        {&datum,
+         "01.13.1300",
+         55,
+         "datumFormatFalsch",
+         {{"<dateStringMonth>", "13"}, {"<dateFormat>", "TT.MM.JJJJ"}}},
         {&datum, "01.01.1400", 52, "datumFalsch", TTMMJJJJ},
         {&datum, "15.10.1583", 52, "datumFalsch", TTMMJJJJ},
         {&datum, "16.10.1583", 0, "", {}},
@@ -180,7 +220,9 @@ TEST(FormatDefinitionDatum, ParametersConversionAndOrder) {
     EXPECT_EQ(datum.getFormatTyp(), 2);
     EXPECT_EQ(datum.getDatumsmuster(), "dd.MM.yyyy");
 
-    const auto tmj = info({{"DatumTrenner", "."}, {"DatumBereichTrenner", "-"}, {"DatumReihenfolge", "TMJ"},
+    const auto tmj = info({{"DatumTrenner", "."},
+                           {"DatumBereichTrenner", "-"},
+                           {"DatumReihenfolge", "TMJ"},
                            {"DatumNullenOptional", "j"}});
     DarstellungsEinstellungen settings(',', tmj, 2000);
     DarstellungsEinstellungen none(',', DarstellungsInformation(), 2000);
@@ -188,14 +230,17 @@ TEST(FormatDefinitionDatum, ParametersConversionAndOrder) {
     EXPECT_EQ(datum.convert("1.2.2023", none, false, nullptr), "1.2.2023");
     EXPECT_EQ(datum.convert("", settings, false, nullptr), "");
     const auto jmt = info({{"DatumTrenner", "-"}, {"DatumBereichTrenner", "/"}, {"DatumReihenfolge", "JMT"}});
-    EXPECT_EQ(datum.convert("2023-02-01", DarstellungsEinstellungen(',', jmt, 2000), false, nullptr), "01.02.2023");
+    EXPECT_EQ(datum.convert("2023-02-01", DarstellungsEinstellungen(',', jmt, 2000), false, nullptr),
+              "01.02.2023");
 
     struct Order {
         std::string a, b;
         int expected;
     };
-    const std::vector<Order> order = {{"01.01.2023", "31.12.2022", 1}, {"31.12.2022", "01.01.2023", -1},
-                                      {"01.01.2023", "01.01.2023", 0}, {"02.01.2023", "01.02.2023", -1}};
+    const std::vector<Order> order = {{"01.01.2023", "31.12.2022", 1},
+                                      {"31.12.2022", "01.01.2023", -1},
+                                      {"01.01.2023", "01.01.2023", 0},
+                                      {"02.01.2023", "01.02.2023", -1}};
     for (const auto& o : order) {
         EXPECT_EQ(datum.compareValues(o.a, o.b), o.expected) << o.a << " " << o.b;
     }
@@ -211,10 +256,12 @@ TEST(FormatDefinitionDatumBereich, CheckTable) {
     const FormatDefinitionDatumBereich ohne(FormatDatenDatumBereich{"dd.MM", false, 0, "-", 0});
     const Fill range = {{"<timeIntervalFormat>", "TT.MM.JJJJ-TT.MM.JJJJ"}};
     auto with = [&](Fill extra) {
-        extra.insert(extra.end(), {{"<dateFormat>", "TT.MM.JJJJ"}, {"<timeIntervalFormat>", "TT.MM.JJJJ-TT.MM.JJJJ"}});
+        extra.insert(extra.end(),
+                     {{"<dateFormat>", "TT.MM.JJJJ"}, {"<timeIntervalFormat>", "TT.MM.JJJJ-TT.MM.JJJJ"}});
         return extra;
     };
-    const auto slash = info({{"DatumTrenner", "."}, {"DatumBereichTrenner", "/"}, {"DatumReihenfolge", "TMJ"}});
+    const auto slash =
+        info({{"DatumTrenner", "."}, {"DatumBereichTrenner", "/"}, {"DatumReihenfolge", "TMJ"}});
     const std::vector<Case> cases = {
         {&bereich, "01.01.2023-31.12.2023", 0, "", {}},
         {&bereich, "01.01.2023-01.01.2023", 0, "", {}},
@@ -226,8 +273,10 @@ TEST(FormatDefinitionDatumBereich, CheckTable) {
          with({{"<dateString>", "31.02.2023"}, {"<dateStringDay>", "31"}})},
         {&bereich, "01.01.2023-31.04.2023", 74, "datumBereichFormatFalsch",
          with({{"<dateString>", "31.04.2023"}, {"<dateStringDay>", "31"}})},
-        {&bereich, "01.13.2023-01.01.2024", 72, "datumBereichFormatFalsch", with({{"<dateStringMonth>", "13"}})},
-        {&bereich, "01.01.2023-01.13.2023", 75, "datumBereichFormatFalsch", with({{"<dateStringMonth>", "13"}})},
+        {&bereich, "01.13.2023-01.01.2024", 72, "datumBereichFormatFalsch",
+         with({{"<dateStringMonth>", "13"}})},
+        {&bereich, "01.01.2023-01.13.2023", 75, "datumBereichFormatFalsch",
+         with({{"<dateStringMonth>", "13"}})},
         {&bereich, "29.02.2023-01.03.2023", 73, "datumBereichFormatFalsch",
          with({{"<dateString>", "29.02.2023"}, {"<dateStringYear>", "2023"}})},
         {&bereich, "01.01.2023-29.02.2023", 76, "datumBereichFormatFalsch",
@@ -239,8 +288,12 @@ TEST(FormatDefinitionDatumBereich, CheckTable) {
         {&zusatz, "01.01.1900-01.01.2000", 0, "", {}},
         {&zusatz, "31.02.1850-01.01.2000", 70, "datumBereichFormatFalsch", range},
         {&bereich, "01.01.2023/31.01.2023", 0, "", {}, slash},
-        {&bereich, "01.01.2023-31.01.2023", 67, "datumBereichTrennerFehlt",
-         {{"<timeIntervalFormat>", "TT.MM.JJJJ/TT.MM.JJJJ"}}, slash},
+        {&bereich,
+         "01.01.2023-31.01.2023",
+         67,
+         "datumBereichTrennerFehlt",
+         {{"<timeIntervalFormat>", "TT.MM.JJJJ/TT.MM.JJJJ"}},
+         slash},
         {&wechsel, "15.12-15.01", 0, "", {}},
         {&rueck, "15.12-15.01", 0, "", {}},
         {&ohne, "15.12-15.01", 68, "datumBereichNichtGueltig", {{"<timeIntervalFormat>", "TT.MM-TT.MM"}}},
@@ -262,7 +315,8 @@ TEST(FormatDefinitionDatumBereich, ParametersConversionAndOrder) {
     EXPECT_EQ(bereich.compareValues("01.01.2023-31.01.2023", "01.01.2023-28.02.2023"), 0);
     EXPECT_EQ(bereich.compareValues("02.01.2023-31.01.2023", "01.01.2023-28.02.2023"), 1);
 
-    const auto slash = info({{"DatumTrenner", "."}, {"DatumBereichTrenner", "/"}, {"DatumReihenfolge", "TMJ"}});
+    const auto slash =
+        info({{"DatumTrenner", "."}, {"DatumBereichTrenner", "/"}, {"DatumReihenfolge", "TMJ"}});
     DarstellungsEinstellungen settings(',', slash, 2000);
     EXPECT_EQ(bereich.convert("01.01.2023/31.01.2023", settings, false, nullptr), "01.01.2023-31.01.2023");
     EXPECT_EQ(bereich.convert("01.01.2023-31.01.2023", settings, true, nullptr), "01.01.2023/31.01.2023");
@@ -271,7 +325,8 @@ TEST(FormatDefinitionDatumBereich, ParametersConversionAndOrder) {
     // A day-and-month range across the year end: mode 1 puts the end into the year after the base year.
     const FormatDefinitionDatumBereich wechsel(FormatDatenDatumBereich{"dd.MM", false, 0, "-", 1});
     const auto tm = info({{"DatumTrenner", "."}, {"DatumBereichTrenner", "/"}, {"DatumReihenfolge", "TMJ"}});
-    EXPECT_EQ(wechsel.convert("15.12/15.01", DarstellungsEinstellungen(',', tm, 2000), false, nullptr), "15.12-15.01");
+    EXPECT_EQ(wechsel.convert("15.12/15.01", DarstellungsEinstellungen(',', tm, 2000), false, nullptr),
+              "15.12-15.01");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "testsupport/FormatCheckSupport.h"
 #include "rules/formats/FormatDefinitionJa.h"
 #include "rules/formats/FormatDefinitionJaNein.h"
+#include "testsupport/FormatCheckSupport.h"
 
 using namespace quarinrules_54_0;
 using formatcheck::expectedText;
@@ -23,8 +23,8 @@ TEST(FormatDefinitionJa, CheckTable) {
     FormatDefinitionJa ja(FormatDatenJa{"X"});
     const auto jaWort = info({{"WertWahr", "ja"}});
     const std::vector<Case> cases = {
-        {"X", {}, true, "X", ""},     {"x", {}, false, "X", ""},      {"1", {}, false, "X", ""},
-        {"X ", {}, false, "X", ""},   {"", {}, false, "X", ""},       {"ja", jaWort, true, "ja", ""},
+        {"X", {}, true, "X", ""},       {"x", {}, false, "X", ""},       {"1", {}, false, "X", ""},
+        {"X ", {}, false, "X", ""},     {"", {}, false, "X", ""},        {"ja", jaWort, true, "ja", ""},
         {"X", jaWort, false, "ja", ""}, {"Ja", jaWort, false, "ja", ""},
     };
     for (const auto& c : cases) {
@@ -58,8 +58,8 @@ TEST(FormatDefinitionJaNein, CheckTable) {
     const auto jn = info({{"WertWahr", "J"}, {"WertFalsch", "N"}});
     const auto nurJ = info({{"WertWahr", "J"}});
     const std::vector<Case> cases = {
-        {"1", {}, true, "1", "2"},  {"2", {}, true, "1", "2"},   {"3", {}, false, "1", "2"},
-        {"J", jn, true, "J", "N"},  {"N", jn, true, "J", "N"},   {"1", jn, false, "J", "N"},
+        {"1", {}, true, "1", "2"},   {"2", {}, true, "1", "2"},   {"3", {}, false, "1", "2"},
+        {"J", jn, true, "J", "N"},   {"N", jn, true, "J", "N"},   {"1", jn, false, "J", "N"},
         {"J", nurJ, true, "J", "2"}, {"2", nurJ, true, "J", "2"}, {"N", nurJ, false, "J", "2"},
     };
     for (const auto& c : cases) {
@@ -68,7 +68,8 @@ TEST(FormatDefinitionJaNein, CheckTable) {
         EXPECT_EQ(outcome.result, c.valid ? 0 : 1);
         if (!c.valid) {
             EXPECT_EQ(outcome.key, "feldJaNeinFalsch");
-            EXPECT_EQ(outcome.text, expectedText(49, {{"<trueValue>", c.trueWord}, {"<falseValue>", c.falseWord}}));
+            EXPECT_EQ(outcome.text,
+                      expectedText(49, {{"<trueValue>", c.trueWord}, {"<falseValue>", c.falseWord}}));
         }
     }
     DarstellungsEinstellungen display(',', jn, 2000);

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "rules/runtime/FormatDefinitionVordefiniert.h"
 #include "testsupport/DefdatenSteuernummerTestDouble.h"
 #include "testsupport/FormatCheckSupport.h"
-#include "rules/runtime/FormatDefinitionVordefiniert.h"
 
 using namespace quarinrules_54_0;
 using formatcheck::expectedText;
@@ -40,7 +40,8 @@ TEST(FormatDefinitionVordefiniert, CheckTable) {
         {&mail, "a@localhost", 1, "ungueltigeEmail", ""},
         {&kurzMail, "a@b.zw", 0, "", ""},
         {&kurzMail, "a@" + std::string(63, 'x') + "." + std::string(59, 'y') + ".de", 0, "", ""},
-        {&kurzMail, "a@" + std::string(63, 'x') + "." + std::string(60, 'y') + ".de", 1, "stringZuLang", expectedText(47, {{"<maxLength>", "128"}})},
+        {&kurzMail, "a@" + std::string(63, 'x') + "." + std::string(60, 'y') + ".de", 1, "stringZuLang",
+         expectedText(47, {{"<maxLength>", "128"}})},
         {&idnr, "86095742719", 0, "", ""},
         {&idnr, "86095742718", 1, "ungueltigeIDNummer", ""},
         {&idnr, "02476291358", 2, "testIDNummer", ""},
@@ -88,7 +89,7 @@ TEST(FormatDefinitionVordefiniert, RuleTestsParametersAndOrder) {
         int expected;
     };
     const std::vector<Order> order = {{"de12", "DE12", 0}, {"a", "B", -1}, {"b", "A", 1},
-                                      {"ab", "a", 1},     {"", "a", -1},   {"", "", 0}};
+                                      {"ab", "a", 1},      {"", "a", -1},  {"", "", 0}};
     for (const auto& o : order) {
         EXPECT_EQ(iban.compareValues(o.a, o.b), o.expected) << o.a << " " << o.b;
     }
@@ -109,7 +110,8 @@ TEST(FormatDefinitionVordefiniert, WrongTaxNumberAndIbanReportCatalogueTexts) {
     verifier_test::DefdatenSteuernummerTestDouble defdaten;
     defdaten.layouts[91] = verifier_test::Layout();
     defdaten.finanzaemter = {9181};
-    defdaten.verfahren[91] = verifier_test::Verfahren("11er-Verfahren", {0, 5, 4, 3, 0, 2, 7, 6, 5, 4, 3, 2}, {});
+    defdaten.verfahren[91] =
+        verifier_test::Verfahren("11er-Verfahren", {0, 5, 4, 3, 0, 2, 7, 6, 5, 4, 3, 2}, {});
     const FormatDefinitionVordefiniert stnr(FormatDatenVordefiniert{-1, -1, "Steuernummer"});
     const FormatDefinitionVordefiniert iban(FormatDatenVordefiniert{-1, -1, "IBAN"});
     DatenImpl daten;
@@ -126,6 +128,7 @@ TEST(FormatDefinitionVordefiniert, WrongTaxNumberAndIbanReportCatalogueTexts) {
     EXPECT_EQ(wrongIban.findings, 1);
     EXPECT_EQ(wrongIban.key, "ungueltigeIBAN");
     EXPECT_EQ(wrongIban.text,
-              "Feld '$" + field + "$': Ungültige IBAN: Die Prüfziffernberechnung zur angegebenen IBAN führt zu "
-              "einer abweichenden Prüfziffer.");
+              "Feld '$" + field +
+                  "$': Ungültige IBAN: Die Prüfziffernberechnung zur angegebenen IBAN führt zu "
+                  "einer abweichenden Prüfziffer.");
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "testsupport/FormatCheckSupport.h"
 #include "rules/values/FormatDefinitionZahl.h"
+#include "testsupport/FormatCheckSupport.h"
 
 using namespace quarinrules_54_0;
 using formatcheck::expectedText;
@@ -12,8 +12,8 @@ namespace {
 
 using Fill = std::vector<std::pair<std::string, std::string>>;
 
-// mitVorzeichen, nullErlaubt, fuehrendeNullen, vorkomma, nachkomma, nachkommaBis, minLaenge, minLaengeParameter,
-// maxLaenge, maxLaengeParameter, istGeldbetrag, minWert, maxWert
+// mitVorzeichen, nullErlaubt, fuehrendeNullen, vorkomma, nachkomma, nachkommaBis, minLaenge,
+// minLaengeParameter, maxLaenge, maxLaengeParameter, istGeldbetrag, minWert, maxWert
 const FormatDatenZahl GANZ{false, true, false, -1, 0, 0, -1, 1, -1, 15, false, "", ""};
 const FormatDatenZahl GANZ_VZ{true, true, false, -1, 0, 0, -1, 1, -1, 15, false, "", ""};
 const FormatDatenZahl GANZ_OHNE_NULL{false, false, false, -1, 0, 0, -1, 1, -1, 15, false, "", ""};
@@ -51,7 +51,11 @@ TEST(FormatDefinitionZahl, CheckTable) {
         {&GANZ, "5 ", 1, "zahlHatUngueltigeZeichen", {}},
         {&GANZ, "", 1, "zahlHatUngueltigeZeichen", {}},
         {&GANZ, "1e5", 1, "zahlHatUngueltigeZeichen", {}},
-        {&MIT_CENT, "5a", 34, "zahlHatUngueltigeZeichen", {{"<decimalSeparator>", ","}, {"<decimalSeparatorInvalid>", "Punkte"}}},
+        {&MIT_CENT,
+         "5a",
+         34,
+         "zahlHatUngueltigeZeichen",
+         {{"<decimalSeparator>", ","}, {"<decimalSeparatorInvalid>", "Punkte"}}},
         {&GANZ, "1234567890123456", 6, "stelligkeitZuLang", {{"<maxLength>", "15"}}},
         {&GANZ, "123456789012345", 0, "", {}},
         {&BIS_VIER, "123456789012,2345", 6, "stelligkeitZuLang", {{"<maxLength>", "15"}}},
@@ -66,19 +70,51 @@ TEST(FormatDefinitionZahl, CheckTable) {
         {&BIS_VIER, "3", 0, "", {}},
         {&BIS_VIER, "3,1", 0, "", {}},
         {&BIS_VIER, "3,1234", 0, "", {}},
-        {&BIS_VIER, "3,12345", 4, "zahlFalscheAnzahlNachkommastellen",
-         {{"<numberOfDecimalPlaces>", "0"}, {"<maxNumberOfDecimalPlaces>", "4"}, {"<decimalSeparatorInvalid>", "Punkte"}}},
-        {&BIS_VIER, "1234567", 11, "zahlZuvieleVorkommastellen", {{"<numberOfDigitsBeforeDecimalPoint>", "6"}}},
-        {&BIS_VIER_VZ, "-1234567,5", 12, "zahlZuvieleVorkommastellen", {{"<numberOfDigitsBeforeDecimalPoint>", "6"}}},
+        {&BIS_VIER,
+         "3,12345",
+         4,
+         "zahlFalscheAnzahlNachkommastellen",
+         {{"<numberOfDecimalPlaces>", "0"},
+          {"<maxNumberOfDecimalPlaces>", "4"},
+          {"<decimalSeparatorInvalid>", "Punkte"}}},
+        {&BIS_VIER,
+         "1234567",
+         11,
+         "zahlZuvieleVorkommastellen",
+         {{"<numberOfDigitsBeforeDecimalPoint>", "6"}}},
+        {&BIS_VIER_VZ,
+         "-1234567,5",
+         12,
+         "zahlZuvieleVorkommastellen",
+         {{"<numberOfDigitsBeforeDecimalPoint>", "6"}}},
         {&BIS_VIER_VZ, "-123456,5", 0, "", {}},
-        {&MIT_CENT, "5", 34, "zahlOhneDezimalTrenner", {{"<decimalSeparator>", ","}, {"<decimalSeparatorInvalid>", "Punkte"}}},
-        {&MIT_CENT_VZ, "5", 35, "zahlOhneDezimalTrenner", {{"<decimalSeparator>", ","}, {"<decimalSeparatorInvalid>", "Punkte"}}},
-        {&MIT_CENT, "5,5", 34, "zahlFalscheAnzahlNachkommastellen",
+        {&MIT_CENT,
+         "5",
+         34,
+         "zahlOhneDezimalTrenner",
          {{"<decimalSeparator>", ","}, {"<decimalSeparatorInvalid>", "Punkte"}}},
-        {&MIT_CENT, "5.50", 34, "zahlHatUngueltigeZeichen", {{"<decimalSeparator>", ","}, {"<decimalSeparatorInvalid>", "Punkte"}}},
+        {&MIT_CENT_VZ,
+         "5",
+         35,
+         "zahlOhneDezimalTrenner",
+         {{"<decimalSeparator>", ","}, {"<decimalSeparatorInvalid>", "Punkte"}}},
+        {&MIT_CENT,
+         "5,5",
+         34,
+         "zahlFalscheAnzahlNachkommastellen",
+         {{"<decimalSeparator>", ","}, {"<decimalSeparatorInvalid>", "Punkte"}}},
+        {&MIT_CENT,
+         "5.50",
+         34,
+         "zahlHatUngueltigeZeichen",
+         {{"<decimalSeparator>", ","}, {"<decimalSeparatorInvalid>", "Punkte"}}},
         {&MIT_CENT, "5.50", 0, "", {}, punkt},
         {&MIT_CENT, "5,50", 0, "", {}},
-        {&MIT_CENT, "1234567890123,00", 39, "zahlZuvieleVorkommastellen", {{"<numberOfDigitsBeforeDecimalPoint>", "12"}}},
+        {&MIT_CENT,
+         "1234567890123,00",
+         39,
+         "zahlZuvieleVorkommastellen",
+         {{"<numberOfDigitsBeforeDecimalPoint>", "12"}}},
         {&GANZ, "007", 17, "zahlHatFuehrendeNullen", {}},
         {&MIT_CENT, "05,00", 41, "zahlHatFuehrendeNullen", {}},
         {&GANZ, "0", 0, "", {}},
@@ -86,8 +122,14 @@ TEST(FormatDefinitionZahl, CheckTable) {
         {&BIS_VIER_VZ, "-0,5", 0, "", {}},
         {&BIS_VIER_VZ, "-05", 17, "zahlHatFuehrendeNullen", {}},
         {&FEST_DREI, "007,000", 0, "", {}},
-        {&FEST_DREI, "7,00", 2, "zahlFalscheAnzahlNachkommastellen",
-         {{"<decimalSeparator>", ","}, {"<zeros>", "000"}, {"<numberOfDecimalPlaces>", "3"}, {"<decimalSeparatorInvalid>", "Punkte"}}},
+        {&FEST_DREI,
+         "7,00",
+         2,
+         "zahlFalscheAnzahlNachkommastellen",
+         {{"<decimalSeparator>", ","},
+          {"<zeros>", "000"},
+          {"<numberOfDecimalPlaces>", "3"},
+          {"<decimalSeparatorInvalid>", "Punkte"}}},
         {&GANZ_OHNE_NULL, "0", 15, "zahlIstNull", {}},
         {&GANZ_OHNE_NULL_VZ, "0", 16, "zahlIstNull", {}},
         {&GANZ_OHNE_NULL, "000", 15, "zahlIstNull", {}},
@@ -135,13 +177,18 @@ TEST(FormatDefinitionZahl, CatalogueNumbers) {
         int number;
     };
     const std::vector<Row> rows = {
-        {&GANZ, ZahlFehlerArt::KeineZahl, 1},        {&FEST_DREI, ZahlFehlerArt::KeineZahl, 2},
-        {&BIS_VIER, ZahlFehlerArt::KeineZahl, 4},    {&MIT_CENT, ZahlFehlerArt::DezimalTrennerInGanzzahl, 34},
-        {&GANZ, ZahlFehlerArt::ZuvieleVorkommastellen, 13}, {&GANZ_VZ, ZahlFehlerArt::ZuvieleVorkommastellen, 14},
+        {&GANZ, ZahlFehlerArt::KeineZahl, 1},
+        {&FEST_DREI, ZahlFehlerArt::KeineZahl, 2},
+        {&BIS_VIER, ZahlFehlerArt::KeineZahl, 4},
+        {&MIT_CENT, ZahlFehlerArt::DezimalTrennerInGanzzahl, 34},
+        {&GANZ, ZahlFehlerArt::ZuvieleVorkommastellen, 13},
+        {&GANZ_VZ, ZahlFehlerArt::ZuvieleVorkommastellen, 14},
         {&OHNE_CENT_OHNE_NULL, ZahlFehlerArt::ZuvieleVorkommastellen, 27},
         {&OHNE_CENT_OHNE_NULL, ZahlFehlerArt::DezimalTrennerInGanzzahl, 22},
-        {&MIT_CENT_VZ, ZahlFehlerArt::NullNichtErlaubt, 16}, {&MIT_CENT, ZahlFehlerArt::ZuKurz, 42},
-        {&OHNE_CENT_OHNE_NULL, ZahlFehlerArt::ZuGross, 33}, {&MIT_CENT, ZahlFehlerArt::NullMitVorzeichen, 38},
+        {&MIT_CENT_VZ, ZahlFehlerArt::NullNichtErlaubt, 16},
+        {&MIT_CENT, ZahlFehlerArt::ZuKurz, 42},
+        {&OHNE_CENT_OHNE_NULL, ZahlFehlerArt::ZuGross, 33},
+        {&MIT_CENT, ZahlFehlerArt::NullMitVorzeichen, 38},
     };
     for (const auto& r : rows) {
         EXPECT_EQ(FormatDefinitionZahl(*r.record).getFehlerNummer(r.art), r.number) << r.number;
@@ -158,7 +205,8 @@ TEST(FormatDefinitionZahl, ParametersZeroTextConversionAndOrder) {
     FormatDatenZahl ohneCent = OHNE_CENT_OHNE_NULL;
     EXPECT_EQ(boost::any_cast<std::string>(cent.getParameter("Feldtyp")), "GeldBetragMitCent");
     EXPECT_EQ(boost::any_cast<std::string>(ganz.getParameter("Feldtyp")), "Zahl");
-    EXPECT_EQ(boost::any_cast<std::string>(FormatDefinitionZahl(ohneCent).getParameter("Feldtyp")), "GeldBetragOhneCent");
+    EXPECT_EQ(boost::any_cast<std::string>(FormatDefinitionZahl(ohneCent).getParameter("Feldtyp")),
+              "GeldBetragOhneCent");
     EXPECT_EQ(boost::any_cast<int>(cent.getParameter("MinLaenge")), 4);
     EXPECT_EQ(boost::any_cast<int>(cent.getParameter("MaxLaenge")), 15);
     EXPECT_EQ(boost::any_cast<int>(cent.getParameter("Nachkommastellen")), 2);
@@ -172,7 +220,8 @@ TEST(FormatDefinitionZahl, ParametersZeroTextConversionAndOrder) {
     EXPECT_EQ(cent.getZeroText(&meta, DarstellungsInformation()), "0,00");
     EXPECT_EQ(cent.getZeroText(&meta, info({{"DezimalTrenner", "."}})), "0.00");
     EXPECT_EQ(ganz.getZeroText(&meta, DarstellungsInformation()), "0");
-    EXPECT_THROW(cent.getZeroText(&meta, info({{"DezimalTrenner", ";"}})), UngueltigeDarstellungsInformationException);
+    EXPECT_THROW(cent.getZeroText(&meta, info({{"DezimalTrenner", ";"}})),
+                 UngueltigeDarstellungsInformationException);
 
     DarstellungsEinstellungen none(',', DarstellungsInformation(), 2000);
     DarstellungsEinstellungen punkt(',', info({{"DezimalTrenner", "."}}), 2000);
@@ -186,8 +235,9 @@ TEST(FormatDefinitionZahl, ParametersZeroTextConversionAndOrder) {
         int expected;
     };
     const std::vector<Order> order = {
-        {"2", "10", -1}, {"10", "2", 1}, {"1,50", "1.5", 0}, {"", "1", -1}, {"1", "", 1}, {"", "", 0},
-        {"-3", "-2,5", -1}, {"0", "", 1}, {"123456789012345", "123456789012344,99", 1},
+        {"2", "10", -1},    {"10", "2", 1}, {"1,50", "1.5", 0},
+        {"", "1", -1},      {"1", "", 1},   {"", "", 0},
+        {"-3", "-2,5", -1}, {"0", "", 1},   {"123456789012345", "123456789012344,99", 1},
     };
     for (const auto& o : order) {
         EXPECT_EQ(ganz.compareValues(o.a, o.b), o.expected) << o.a << " " << o.b;

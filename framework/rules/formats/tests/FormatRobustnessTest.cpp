@@ -3,12 +3,12 @@
 #include <memory>
 #include <random>
 
-#include "testsupport/FormatCheckSupport.h"
-#include "rules/runtime/FormatDefinitionDatum.h"
-#include "rules/runtime/FormatDefinitionDatumBereich.h"
 #include "rules/formats/FormatDefinitionJa.h"
 #include "rules/formats/FormatDefinitionJaNein.h"
+#include "rules/runtime/FormatDefinitionDatum.h"
+#include "rules/runtime/FormatDefinitionDatumBereich.h"
 #include "rules/values/FormatDefinitionZahl.h"
+#include "testsupport/FormatCheckSupport.h"
 
 using namespace quarinrules_54_0;
 
@@ -25,14 +25,17 @@ TEST(FormatRobustness, ChecksNeverThrow) {
     formats.push_back(std::make_unique<FormatDefinitionDatum>("dd.MM.yyyy", false, 3));
     formats.push_back(std::make_unique<FormatDefinitionDatum>("dd.MM", false, 1));
     formats.push_back(std::make_unique<FormatDefinitionDatum>("yyyy", false, 0));
+    formats.push_back(std::make_unique<FormatDefinitionDatumBereich>(
+        FormatDatenDatumBereich{"dd.MM.yyyy", false, 0, "-", 2}));
     formats.push_back(
-        std::make_unique<FormatDefinitionDatumBereich>(FormatDatenDatumBereich{"dd.MM.yyyy", false, 0, "-", 2}));
-    formats.push_back(std::make_unique<FormatDefinitionDatumBereich>(FormatDatenDatumBereich{"dd.MM", true, 0, "-", 1}));
+        std::make_unique<FormatDefinitionDatumBereich>(FormatDatenDatumBereich{"dd.MM", true, 0, "-", 1}));
     formats.push_back(std::make_unique<FormatDefinitionJa>(FormatDatenJa{"X"}));
     formats.push_back(std::make_unique<FormatDefinitionJaNein>(FormatDatenJaNein{"1", "2"}));
     const std::string alphabet = "00112399,.-+ :/aX\xC3\xA4\xFF";
-    const auto options = formatcheck::info({{"DatumTrenner", "."}, {"DatumBereichTrenner", "-"},
-                                            {"DatumReihenfolge", "TMJ"}, {"DatumNullenOptional", "j"}});
+    const auto options = formatcheck::info({{"DatumTrenner", "."},
+                                            {"DatumBereichTrenner", "-"},
+                                            {"DatumReihenfolge", "TMJ"},
+                                            {"DatumNullenOptional", "j"}});
     std::mt19937 random(20231221);
     for (int i = 0; i < 3000; ++i) {
         std::string value;

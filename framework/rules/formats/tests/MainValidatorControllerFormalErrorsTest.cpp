@@ -18,8 +18,8 @@ protected:
         options.regelart = regelart;
         check = std::make_unique<CheckCommand>(nullptr, options, &form, &logger);
         store.setDaten(&daten);
-        withCheck = std::make_unique<MainValidatorController>(ergebnis, store, validationLogger, options, form,
-                                                              check.get());
+        withCheck = std::make_unique<MainValidatorController>(ergebnis, store, validationLogger, options,
+                                                              form, check.get());
         return *withCheck;
     }
     std::unique_ptr<CheckCommand> check;
@@ -61,5 +61,5 @@ TEST_F(FormalErrorReportTest, HintRulesMarkTheInstanceWithoutAFinding) {
     }
 }
 
-} // namespace
-} // namespace quarinrules_54_0::ruleapi
+}  // namespace
+}  // namespace quarinrules_54_0::ruleapi

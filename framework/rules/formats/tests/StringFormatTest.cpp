@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
-#include "rules/runtime/DarstellungsEinstellungen.h"
-#include "rules/payload/DatenImpl.h"
-#include "rules/payload/ErgebnisFacade.h"
-#include "rules/verifiers/FehlerLookup.h"
-#include "rules/meta/FormalCheckContext.h"
-#include "rules/runtime/FormatDefinitionDatum.h"
-#include "rules/runtime/FormatDefinitionDatumBereich.h"
-#include "rules/meta/FormatDefinitionFactory.h"
 #include "rules/formats/FormatDefinitionJa.h"
 #include "rules/formats/FormatDefinitionJaNein.h"
-#include "rules/runtime/FormatDefinitionVordefiniert.h"
-#include "rules/runtime/FormatDefinitionString.h"
-#include "rules/payload/LoggerImpl.h"
+#include "rules/meta/FormalCheckContext.h"
+#include "rules/meta/FormatDefinitionFactory.h"
 #include "rules/meta/TableCache.h"
+#include "rules/payload/DatenImpl.h"
+#include "rules/payload/ErgebnisFacade.h"
+#include "rules/payload/LoggerImpl.h"
+#include "rules/runtime/DarstellungsEinstellungen.h"
+#include "rules/runtime/FormatDefinitionDatum.h"
+#include "rules/runtime/FormatDefinitionDatumBereich.h"
+#include "rules/runtime/FormatDefinitionString.h"
+#include "rules/runtime/FormatDefinitionVordefiniert.h"
 #include "rules/runtime/ValidationLogger.h"
+#include "rules/verifiers/FehlerLookup.h"
 
 #include "testsupport/MetaTestForm.h"
 
@@ -29,7 +29,8 @@ struct Outcome {
 };
 
 // Checks one value as the formal check does, at the instance /GW1/F with indices (1, 1).
-Outcome checkValue(const FormatDefinitionString& format, const std::string& value, bool convertEnumerations = false) {
+Outcome checkValue(const FormatDefinitionString& format, const std::string& value,
+                   bool convertEnumerations = false) {
     DarstellungsInformation info;
     if (convertEnumerations) {
         info.set("KonvertiereEnumerationen", "j");
@@ -52,12 +53,12 @@ Outcome checkValue(const FormatDefinitionString& format, const std::string& valu
 const char* const CODES[] = {"01", "02", nullptr};
 const char* const LABELS[] = {"ohne Anrede", "Herrn", nullptr};
 
-} // namespace
+}  // namespace
 
 TEST(FormatDefinitionString, TextChecks) {
     const FormatDefinitionString text25(FormatDatenString{-1, 25, 1, 25, "", "", false, false});
-    const FormatDefinitionString postcode(
-        FormatDatenString{-1, 5, 5, 5, "[0-9]{5}", "Die Postleitzahl '$Feld.Wert$' in $Feld$ ist ungueltig.", false, false});
+    const FormatDefinitionString postcode(FormatDatenString{
+        -1, 5, 5, 5, "[0-9]{5}", "Die Postleitzahl '$Feld.Wert$' in $Feld$ ist ungueltig.", false, false});
     const FormatDefinitionString lines(FormatDatenString{2, 5, 2, 5, "", "", true, false});
     struct Case {
         const FormatDefinitionString* format;
@@ -70,14 +71,20 @@ TEST(FormatDefinitionString, TextChecks) {
     const std::vector<Case> cases = {
         {&text25, std::string(25, 'a'), 0, "", ""},
         {&text25, std::string(24, 'a') + "ü", 0, "", ""},
-        {&text25, std::string(26, 'a'), 1, "stringZuLang", "Das Feld " + field + " darf höchstens 25 Zeichen enthalten."},
-        {&text25, "a\nb", 1, "stringMitNewline", "Das Feld " + field + " darf keinen Zeilenumbruch enthalten."},
-        {&text25, "a\rb", 1, "stringMitNewline", "Das Feld " + field + " darf keinen Zeilenumbruch enthalten."},
+        {&text25, std::string(26, 'a'), 1, "stringZuLang",
+         "Das Feld " + field + " darf höchstens 25 Zeichen enthalten."},
+        {&text25, "a\nb", 1, "stringMitNewline",
+         "Das Feld " + field + " darf keinen Zeilenumbruch enthalten."},
+        {&text25, "a\rb", 1, "stringMitNewline",
+         "Das Feld " + field + " darf keinen Zeilenumbruch enthalten."},
         {&postcode, "12345", 0, "", ""},
-        {&postcode, "1234", 1, "stringFalschesMuster", "Die Postleitzahl '1234' in $/[]/GW1[1]/F[1]$ ist ungueltig."},
-        {&postcode, "1234\n", 1, "stringMitNewline", "Das Feld " + field + " darf keinen Zeilenumbruch enthalten."},
+        {&postcode, "1234", 1, "stringFalschesMuster",
+         "Die Postleitzahl '1234' in $/[]/GW1[1]/F[1]$ ist ungueltig."},
+        {&postcode, "1234\n", 1, "stringMitNewline",
+         "Das Feld " + field + " darf keinen Zeilenumbruch enthalten."},
         {&lines, "a\r\nb", 0, "", ""},
-        {&lines, "a\r\nbcde", 1, "stringZuLang", "Das Feld " + field + " darf höchstens 5 Zeichen enthalten."},
+        {&lines, "a\r\nbcde", 1, "stringZuLang",
+         "Das Feld " + field + " darf höchstens 5 Zeichen enthalten."},
         {&lines, "a", 1, "stringZuKurz", "Das Feld " + field + " muss mindestens 2 Zeichen enthalten."},
     };
     for (const Case& c : cases) {
@@ -89,7 +96,8 @@ TEST(FormatDefinitionString, TextChecks) {
 }
 
 TEST(FormatDefinitionString, ClosedEnumeration) {
-    const FormatDefinitionString own(FormatDatenEnumeration{"Anrede '$Feld.Wert$' unbekannt", CODES, LABELS, nullptr, nullptr, ""});
+    const FormatDefinitionString own(
+        FormatDatenEnumeration{"Anrede '$Feld.Wert$' unbekannt", CODES, LABELS, nullptr, nullptr, ""});
     const FormatDefinitionString plain(FormatDatenEnumeration{"", CODES, LABELS, nullptr, nullptr, ""});
     struct Case {
         const FormatDefinitionString* format;
@@ -143,7 +151,7 @@ TEST(FormatDefinitionString, OpenEnumerationAndStrings) {
     EXPECT_EQ(text.compareValues("abc", "ABD"), -1);
     EXPECT_EQ(text.compareValues("b", "A"), 1);
     EXPECT_EQ(text.compareValues("ab", "abc"), -1);
-    EXPECT_EQ(text.compareValues("\xC3\xA4", "z"), -1); // bytes from 0x80 order first
+    EXPECT_EQ(text.compareValues("\xC3\xA4", "z"), -1);  // bytes from 0x80 order first
     EXPECT_EQ(boost::any_cast<int>(text.getParameter("MinLaenge")), 1);
     EXPECT_EQ(text.getMinLaenge(), 1);
     EXPECT_EQ(text.getMaxLaenge(), 30);
@@ -156,26 +164,36 @@ TEST(FormatDefinitionString, TableBackedEnumeration) {
     metatest::EmbeddedTable table;
     const ITableCache cache(table.descriptors);
     const char* const byState[] = {"Bundesland", nullptr};
-    const FormatDefinitionString gemeinde(FormatDatenTabellenEnumeration{"Unbekannt.", "gemarkungen", "Gemeinde", byState},
-                                          cache);
+    const FormatDefinitionString gemeinde(
+        FormatDatenTabellenEnumeration{"Unbekannt.", "gemarkungen", "Gemeinde", byState}, cache);
     EXPECT_EQ(checkValue(gemeinde, "Agethorst").result, 0);
     EXPECT_EQ(checkValue(gemeinde, "Hamburg").text, "Unbekannt.");
     EXPECT_EQ(gemeinde.getEnumerationCategoryValues({"NI"}), (std::set<std::string>{"Braunschweig"}));
-    EXPECT_EQ(gemeinde.getEnumerationCategoryValues({"SH"}), (std::set<std::string>{"Aasbüttel", "Agethorst"}));
+    EXPECT_EQ(gemeinde.getEnumerationCategoryValues({"SH"}),
+              (std::set<std::string>{"Aasbüttel", "Agethorst"}));
     EXPECT_TRUE(gemeinde.getEnumerationCategoryValues({"HH"}).empty());
     EXPECT_EQ(gemeinde.getEnumerationColumnValue("Nirgendwo", "x"), "");
     EXPECT_EQ(gemeinde.getEnumerationColumnValue("Agethorst", "x"), "");
-    const DarstellungsEinstellungen on(',', [] { DarstellungsInformation i; i.set("KonvertiereEnumerationen", "j"); return i; }(), 2000);
+    const DarstellungsEinstellungen on(
+        ',',
+        [] {
+            DarstellungsInformation i;
+            i.set("KonvertiereEnumerationen", "j");
+            return i;
+        }(),
+        2000);
     EXPECT_EQ(gemeinde.convert("Agethorst", on, false, nullptr), "Agethorst");
     const char* const missing[] = {"Kreis", nullptr};
     try {
-        FormatDefinitionString bad(FormatDatenTabellenEnumeration{"", "gemarkungen", "Gemeinde", missing}, cache);
+        FormatDefinitionString bad(FormatDatenTabellenEnumeration{"", "gemarkungen", "Gemeinde", missing},
+                                   cache);
         FAIL();
     } catch (const std::out_of_range& e) {
         EXPECT_STREQ(e.what(), "invalid map<K, T> key");
     }
-    EXPECT_THROW(FormatDefinitionString(FormatDatenTabellenEnumeration{"", "fehlt", "Gemeinde", nullptr}, cache),
-                 std::out_of_range);
+    EXPECT_THROW(
+        FormatDefinitionString(FormatDatenTabellenEnumeration{"", "fehlt", "Gemeinde", nullptr}, cache),
+        std::out_of_range);
 }
 
 TEST(FormatDefinitionFactory, Codes) {
@@ -189,8 +207,8 @@ TEST(FormatDefinitionFactory, Codes) {
     const FormatDatenJa ja{"X"};
     const FormatDatenJaNein jaNein{"J", "N"};
     const FormatDatenVordefiniert vordefiniert{-1, -1, "IBAN"};
-    const std::vector<std::pair<int, const void*>> records = {{2, &datum}, {3, &bereich}, {4, &ja}, {5, &jaNein},
-                                                              {6, &vordefiniert}, {7, &metatest::ANREDE}};
+    const std::vector<std::pair<int, const void*>> records = {
+        {2, &datum}, {3, &bereich}, {4, &ja}, {5, &jaNein}, {6, &vordefiniert}, {7, &metatest::ANREDE}};
     for (const auto& [code, record] : records) {
         std::unique_ptr<IFormatDefinition> format(createFormatDefinition(code, record, nullptr));
         ASSERT_NE(format, nullptr) << code;
@@ -215,5 +233,6 @@ TEST(FormalCheckContext, ReportingAndExpansion) {
     ASSERT_EQ(sink.getAnzahl(), 1);
     EXPECT_EQ(sink.getEintraege()[0].text, "Feld '$/[]/GW1[1]/F[2]$'");
     EXPECT_EQ(sink.getEintraege()[0].ruleName, "formalePruefung");
-    EXPECT_EQ(expandFormalErrorMessage("W=$Feld.Wert$ F=$Feld$", shown), "W=a$/[]/GW1[1]/F[2]$ F=$/[]/GW1[1]/F[2]$");
+    EXPECT_EQ(expandFormalErrorMessage("W=$Feld.Wert$ F=$Feld$", shown),
+              "W=a$/[]/GW1[1]/F[2]$ F=$/[]/GW1[1]/F[2]$");
 }

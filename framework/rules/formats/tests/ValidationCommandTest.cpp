@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "testsupport/MetaTestForm.h"
-#include "testsupport/PayloadTestDoubles.h"
+#include "rules/formats/ValidationCommand.h"
 #include "rules/payload/DatenImpl.h"
 #include "rules/payload/ErgebnisFacade.h"
 #include "rules/runtime/IValidatorIntern.h"
 #include "rules/runtime/IterationState.h"
 #include "rules/runtime/MainValidatorController.h"
-#include "rules/formats/ValidationCommand.h"
+#include "testsupport/MetaTestForm.h"
+#include "testsupport/PayloadTestDoubles.h"
 
 using namespace quarinrules_54_0;
 using metatest::Form;
@@ -27,11 +27,21 @@ public:
     }
     void checkRules(MainValidatorController& c, const ValidationOptions& options) override {
         switch (options.regelart) {
-            case 0: errorRule(c); break;
-            case 1: hintRule(c); break;
-            case 3: errorRule(c); hintRule(c); break;
-            case 2: break;
-            default: throw std::runtime_error("Regelart " + std::to_string(options.regelart) + " wird nicht unterstuetzt.");
+            case 0:
+                errorRule(c);
+                break;
+            case 1:
+                hintRule(c);
+                break;
+            case 3:
+                errorRule(c);
+                hintRule(c);
+                break;
+            case 2:
+                break;
+            default:
+                throw std::runtime_error("Regelart " + std::to_string(options.regelart) +
+                                         " wird nicht unterstuetzt.");
         }
     }
 
@@ -40,14 +50,16 @@ private:
         const int severity = 0;
         c.setRuleContext("/GW2/GW2_001", severity, false);
         if (c.getDataStore().getValue(RtInternalIdentifier("E7401311", {1, 1}, -2)) == "5") {
-            c.reportFinding("E7401311", IterationState({-2, 1, 1}, ""), "GW2_001", "Die Art 5 ist hier nicht zulaessig.");
+            c.reportFinding("E7401311", IterationState({-2, 1, 1}, ""), "GW2_001",
+                            "Die Art 5 ist hier nicht zulaessig.");
         }
     }
     static void hintRule(MainValidatorController& c) {
         const int severity = 1;
         c.setRuleContext("/GW2/GW2_H01", severity, false);
         if (c.getDataStore().hasValue(RtInternalIdentifier("E7401350", {1, 1}, -2))) {
-            c.reportFinding("E7401350", IterationState({-2, 1, 1}, ""), "GW2_H01", "Bitte die Beschreibung pruefen.");
+            c.reportFinding("E7401350", IterationState({-2, 1, 1}, ""), "GW2_H01",
+                            "Bitte die Beschreibung pruefen.");
         }
     }
 };
@@ -87,12 +99,14 @@ bool hasLine(const Outcome& o, const std::string& line) {
     return std::find(o.log.begin(), o.log.end(), line) != o.log.end();
 }
 
-const std::string CLEAN = "<GW1><Eigentuemer><Beteiligter>1</Beteiligter><E7404510>Name</E7404510></Eigentuemer></GW1>"
-                          "<GW2><E7401311>5</E7401311><E7401350>Text</E7401350></GW2>";
-const std::string FAULTY = "<GW1><Eigentuemer><Beteiligter>1</Beteiligter></Eigentuemer></GW1>"
-                           "<GW2><E7401311>5</E7401311><E7401350>Text</E7401350></GW2><Vorsatz><ID></ID></Vorsatz>";
+const std::string CLEAN =
+    "<GW1><Eigentuemer><Beteiligter>1</Beteiligter><E7404510>Name</E7404510></Eigentuemer></GW1>"
+    "<GW2><E7401311>5</E7401311><E7401350>Text</E7401350></GW2>";
+const std::string FAULTY =
+    "<GW1><Eigentuemer><Beteiligter>1</Beteiligter></Eigentuemer></GW1>"
+    "<GW2><E7401311>5</E7401311><E7401350>Text</E7401350></GW2><Vorsatz><ID></ID></Vorsatz>";
 
-} // namespace
+}  // namespace
 
 TEST(ValidationCommand, CheckModesAndRuleKinds) {
     struct Case {
@@ -135,7 +149,8 @@ TEST(ValidationCommand, LogLines) {
     EXPECT_FALSE(hasLine(formalOnly, "info Starte alleRegeln"));
     EXPECT_TRUE(hasLine(formalOnly, "debug Starte die formale Pruefung"));
     const Outcome stopped = validate(FAULTY, 1, 0);
-    EXPECT_TRUE(hasLine(stopped, "info Ende der Plausibilitaetspruefung, da Fehlern in der formalen Pruefung"));
+    EXPECT_TRUE(
+        hasLine(stopped, "info Ende der Plausibilitaetspruefung, da Fehlern in der formalen Pruefung"));
     const Outcome full = validate(CLEAN, 2, 0);
     EXPECT_TRUE(hasLine(full, "info Starte alleRegeln"));
 }

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "testsupport/DefdatenSteuernummerTestDouble.h"
+#include "rules/meta/FormalCheckContext.h"
 #include "rules/runtime/DarstellungsEinstellungen.h"
 #include "rules/runtime/DarstellungsInformation.h"
-#include "rules/verifiers/FehlerLookup.h"
-#include "rules/meta/FormalCheckContext.h"
 #include "rules/runtime/IErgebnis.h"
 #include "rules/runtime/RtExternalIdentifier.h"
 #include "rules/runtime/VordefinierterFeldtyp.h"
+#include "rules/verifiers/FehlerLookup.h"
+#include "testsupport/DefdatenSteuernummerTestDouble.h"
 
 using namespace quarinrules_54_0;
 

@@ -3,17 +3,17 @@
 #include <functional>
 #include <stdexcept>
 
-#include "testsupport/DefdatenSteuernummerTestDouble.h"
-#include "testsupport/FormatCheckSupport.h"
-#include "testsupport/WriterTestMeta.h"
+#include "rules/formats/FormatDefinitionJa.h"
+#include "rules/formats/FormatDefinitionJaNein.h"
 #include "rules/meta/FeldWertPruefung.h"
 #include "rules/runtime/FormalUngueltigException.h"
 #include "rules/runtime/FormatDefinitionDatum.h"
-#include "rules/formats/FormatDefinitionJa.h"
-#include "rules/formats/FormatDefinitionJaNein.h"
 #include "rules/runtime/FormatDefinitionString.h"
 #include "rules/runtime/FormatDefinitionVordefiniert.h"
 #include "rules/values/FormatDefinitionZahl.h"
+#include "testsupport/DefdatenSteuernummerTestDouble.h"
+#include "testsupport/FormatCheckSupport.h"
+#include "testsupport/WriterTestMeta.h"
 
 using namespace quarinrules_54_0;
 using formatcheck::info;
@@ -52,7 +52,9 @@ TEST(FeldWertPruefung, Validierung) {
     EXPECT_EQ(boost::any_cast<ValidType>(unchecked), ValidTypeUngeprueft);
     verifier_test::DefdatenSteuernummerTestDouble defdaten;
     const IDefdatenSteuernummer* d = &defdaten;
-    EXPECT_EQ(message([&] { p.getWertParams(KEY_Validierung, {boost::any(std::string("abcd")), boost::any(d)}); }),
+    EXPECT_EQ(message([&] {
+                  p.getWertParams(KEY_Validierung, {boost::any(std::string("abcd")), boost::any(d)});
+              }),
               "Der Wert 'abcd' ist fuer das Feld '/GW1/E7401311' nicht gueltig.");
     EXPECT_EQ(message([&] { p.getWertParams(KEY_Validierung, {}); }),
               "Unerwarteter Fehler beim Aufruf des internen Schluessels MetaFeld::KEY_Validierung.");
@@ -61,9 +63,12 @@ TEST(FeldWertPruefung, Validierung) {
     Field idnr("IDNr");
     FormatDefinitionVordefiniert idnrFormat(11, 11, "IDNr");
     auto q = idnr.pruefung(&idnrFormat);
-    EXPECT_TRUE(boost::any_cast<bool>(q.getWertParams(KEY_Validierung, {boost::any(std::string("02476291358"))})));
-    EXPECT_TRUE(boost::any_cast<bool>(q.getWertParams(KEY_Validierung, {boost::any(std::string("86095742719"))})));
-    EXPECT_THROW(q.getWertParams(KEY_Validierung, {boost::any(std::string("86095742718"))}), std::runtime_error);
+    EXPECT_TRUE(
+        boost::any_cast<bool>(q.getWertParams(KEY_Validierung, {boost::any(std::string("02476291358"))})));
+    EXPECT_TRUE(
+        boost::any_cast<bool>(q.getWertParams(KEY_Validierung, {boost::any(std::string("86095742719"))})));
+    EXPECT_THROW(q.getWertParams(KEY_Validierung, {boost::any(std::string("86095742718"))}),
+                 std::runtime_error);
 }
 
 TEST(FeldWertPruefung, DisplayLengths) {
@@ -76,7 +81,9 @@ TEST(FeldWertPruefung, DisplayLengths) {
     EXPECT_TRUE(p.answers(KEY_MaxLaenge, {boost::any(jaNeinWorte)}));
     EXPECT_EQ(boost::any_cast<int>(p.getWertParams(KEY_MaxLaenge, {boost::any(jaNeinWorte)})), 4);
     EXPECT_EQ(boost::any_cast<int>(p.getWertParams(KEY_MinLaenge, {boost::any(jaNeinWorte)})), 2);
-    EXPECT_EQ(boost::any_cast<int>(p.getWertParams(KEY_MaxLaenge, {boost::any(info({{"WertWahr", "jawohl"}}))})), 6);
+    EXPECT_EQ(
+        boost::any_cast<int>(p.getWertParams(KEY_MaxLaenge, {boost::any(info({{"WertWahr", "jawohl"}}))})),
+        6);
     EXPECT_FALSE(p.answers(KEY_MaxLaenge, {}));
     EXPECT_EQ(boost::any_cast<int>(p.getWertParams(KEY_MaxLaenge, {})), 1);
     EXPECT_EQ(message([&] { p.getWertParams(KEY_MaxLaenge, {boost::any(5)}); }),
@@ -85,23 +92,33 @@ TEST(FeldWertPruefung, DisplayLengths) {
     Field ja("Ja");
     FormatDefinitionJa jaFormat(FormatDatenJa{"X"});
     auto j = ja.pruefung(&jaFormat);
-    EXPECT_EQ(boost::any_cast<int>(j.getWertParams(KEY_MaxLaenge, {boost::any(info({{"DezimalTrenner", "."}}))})), 1);
-    EXPECT_EQ(boost::any_cast<int>(j.getWertParams(KEY_MaxLaenge, {boost::any(info({{"WertWahr", "\xC3\xA4j"}}))})), 2);
+    EXPECT_EQ(
+        boost::any_cast<int>(j.getWertParams(KEY_MaxLaenge, {boost::any(info({{"DezimalTrenner", "."}}))})),
+        1);
+    EXPECT_EQ(
+        boost::any_cast<int>(j.getWertParams(KEY_MaxLaenge, {boost::any(info({{"WertWahr", "\xC3\xA4j"}}))})),
+        2);
 
     Field zahl("Zahl");
     zahl.feld.v.values[KEY_MaxLaenge] = 9;
-    FormatDefinitionZahl zahlFormat(FormatDatenZahl{false, true, false, -1, 0, 0, -1, 1, 9, 9, false, "", ""});
+    FormatDefinitionZahl zahlFormat(
+        FormatDatenZahl{false, true, false, -1, 0, 0, -1, 1, 9, 9, false, "", ""});
     auto z = zahl.pruefung(&zahlFormat);
     EXPECT_FALSE(z.answers(KEY_MaxLaenge, {boost::any(DarstellungsInformation())}));
-    EXPECT_EQ(boost::any_cast<int>(z.getWertParams(KEY_MaxLaenge, {boost::any(DarstellungsInformation())})), 9);
+    EXPECT_EQ(boost::any_cast<int>(z.getWertParams(KEY_MaxLaenge, {boost::any(DarstellungsInformation())})),
+              9);
     EXPECT_TRUE(z.answers(KEY_MaxLaenge, {boost::any(1), boost::any(2)}));
-    EXPECT_EQ(message([&] { z.getWertParams(KEY_MaxLaenge, {boost::any(1), boost::any(2)}); }),
+    EXPECT_EQ(message([&] {
+                  z.getWertParams(KEY_MaxLaenge, {boost::any(1), boost::any(2)});
+              }),
               "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter darf hoechstens 1 sein");
 
     Field datum("Datum");
     FormatDefinitionDatum datumFormat("dd.MM.yyyy", false, 0);
     auto dp = datum.pruefung(&datumFormat);
-    const auto tmj = info({{"DatumTrenner", "."}, {"DatumBereichTrenner", "-"}, {"DatumReihenfolge", "TMJ"},
+    const auto tmj = info({{"DatumTrenner", "."},
+                           {"DatumBereichTrenner", "-"},
+                           {"DatumReihenfolge", "TMJ"},
                            {"DatumNullenOptional", "j"}});
     EXPECT_EQ(boost::any_cast<int>(dp.getWertParams(KEY_MaxLaenge, {boost::any(tmj)})), 10);
     EXPECT_EQ(boost::any_cast<int>(dp.getWertParams(KEY_MinLaenge, {boost::any(tmj)})), 8);
@@ -132,19 +149,20 @@ TEST(FeldWertPruefung, ConvertFromDarstellung) {
     Field text("String");
     FormatDefinitionString skipping(FormatDatenString{1, 5, 1, 5, nullptr, nullptr, false, true});
     auto s = text.pruefung(&skipping);
-    EXPECT_EQ(s.convertFromDarstellung("far too long for it", nullptr, false, nullptr), "far too long for it");
+    EXPECT_EQ(s.convertFromDarstellung("far too long for it", nullptr, false, nullptr),
+              "far too long for it");
     EXPECT_EQ(s.getBasisJahr(), 2000);
     text.form.v.values[KEY_VZ] = std::string("2025x");
     EXPECT_EQ(s.getBasisJahr(), 2025);
-    EXPECT_THROW(s.createDarstellungsEinstellungen(&static_cast<const DarstellungsInformation&>(
-                     info({{"DezimalTrenner", ";"}}))),
+    EXPECT_THROW(s.createDarstellungsEinstellungen(
+                     &static_cast<const DarstellungsInformation&>(info({{"DezimalTrenner", ";"}}))),
                  UngueltigeDarstellungsInformationException);
 }
 
 }  // namespace
 
-#include "testsupport/MetaTestForm.h"
 #include "rules/meta/MetaFeld.h"
+#include "testsupport/MetaTestForm.h"
 
 namespace {
 
@@ -161,8 +179,10 @@ TEST(FeldWertPruefung, ThroughTheFieldMetaData) {
         ADD_FAILURE();
     } catch (const FormalUngueltigException& e) {
         const std::string text = e.what();
-        EXPECT_EQ(text, "Der Wert '9' ist mit der gegebenen Darstellungsinformation formal ungueltig: Die Art '9' ist "
-                        "unbekannt.");
+        EXPECT_EQ(
+            text,
+            "Der Wert '9' ist mit der gegebenen Darstellungsinformation formal ungueltig: Die Art '9' ist "
+            "unbekannt.");
     }
     EXPECT_EQ(field->convertFromDarstellung("1", nullptr, false, nullptr), "1");
 }

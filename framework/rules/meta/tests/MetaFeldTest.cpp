@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "rules/runtime/FormatDefinitionString.h"
 #include "rules/meta/MetaContainer.h"
 #include "rules/meta/MetaDatenartVZApp.h"
 #include "rules/meta/MetaFeld.h"
+#include "rules/runtime/FormatDefinitionString.h"
 
 #include "testsupport/MetaTestForm.h"
 
@@ -22,22 +22,25 @@ const FormatDatenEnumeration K_FORMAT = {"", K_VALUES, nullptr, nullptr, nullptr
 const char* const WORDS[] = {"ja", "nein", "vielleicht", "\xC3\xBC", nullptr};
 const FormatDatenEnumeration WORD_FORMAT = {"", WORDS, nullptr, nullptr, nullptr, ""};
 const FormatDatenString TEXT = {-1, 10, 1, 10, "", "", false, false};
-const SbKzVorgabe ROWS[] = {{{7, 2, -1, -1, -1}, "13", "11"}, {{7, 2, -1, -1, -1}, "14", "12"}, {{1, 1, -1, -1, -1}, "33", "1"}};
+const SbKzVorgabe ROWS[] = {
+    {{7, 2, -1, -1, -1}, "13", "11"}, {{7, 2, -1, -1, -1}, "14", "12"}, {{1, 1, -1, -1, -1}, "33", "1"}};
 const SbKzVorgabe KEYED[] = {{{2, 1, -1, -1, -1}, "40", "4"}};
 const int32_t REPEAT[] = {2};
 const AnnotationEintrag NOTES[] = {{"k", "v"}, {"n", nullptr}, {nullptr, nullptr}};
 
 const FeldEintrag FIELDS[] = {
-    {0, "F", "/A/B/F", 3, 1, &TEXT, "", "", "", "", false, false, nullptr, false, -1, 0, nullptr, 3, ROWS, "", nullptr},
-    {1, "K", "/A/B/K", 1, 7, &K_FORMAT, "", "", "", "", false, false, nullptr, true, -1, 0, nullptr, 0, nullptr, "",
-     nullptr},
-    {2, "G", "/A/B/G", 3, 1, &TEXT, "", "", "", "", false, false, "/A/B/K", false, -1, 1, REPEAT, 1, KEYED, "", NOTES},
-    {3, "W", "/A/W", 1, 7, &WORD_FORMAT, "", "", "", "", false, true, nullptr, false, -1, 0, nullptr, 0, nullptr,
-     "Eigener Text", nullptr},
-    {4, "U", "/A/C/U", 1, 1, &TEXT, "", "", "", "", false, false, nullptr, false, -1, 0, nullptr, 0, nullptr, "",
-     nullptr},
-    {0, nullptr, nullptr, 0, 10, nullptr, nullptr, nullptr, nullptr, nullptr, false, false, nullptr, false, -1, 0,
-     nullptr, 0, nullptr, nullptr, nullptr},
+    {0,     "F",     "/A/B/F", 3,  1, &TEXT,   "", "",   "", "",     false,
+     false, nullptr, false,    -1, 0, nullptr, 3,  ROWS, "", nullptr},
+    {1,     "K",     "/A/B/K", 1,  7, &K_FORMAT, "", "",      "", "",     false,
+     false, nullptr, true,     -1, 0, nullptr,   0,  nullptr, "", nullptr},
+    {2,     "G",      "/A/B/G", 3,  1, &TEXT,  "", "",    "", "",   false,
+     false, "/A/B/K", false,    -1, 1, REPEAT, 1,  KEYED, "", NOTES},
+    {3,  "W", "/A/W",  1, 7,       &WORD_FORMAT,   "",     "", "", "", false, true, nullptr, false,
+     -1, 0,   nullptr, 0, nullptr, "Eigener Text", nullptr},
+    {4,     "U",     "/A/C/U", 1,  1, &TEXT,   "", "",      "", "",     false,
+     false, nullptr, false,    -1, 0, nullptr, 0,  nullptr, "", nullptr},
+    {0,     nullptr, nullptr, 0,  10, nullptr, nullptr, nullptr, nullptr, nullptr, false,
+     false, nullptr, false,   -1, 0,  nullptr, 0,       nullptr, nullptr, nullptr},
 };
 const FeldEintrag* const TABLES[] = {FIELDS, nullptr};
 
@@ -45,7 +48,7 @@ const IMetaFeld& field(const MetaDatenartVZApp& app, const std::string& name) {
     return *boost::any_cast<const IMetaFeld*>(app.getWertParams("MetaFeld", {name}));
 }
 
-} // namespace
+}  // namespace
 
 TEST(MetaFeld, SbKzEntries) {
     const MetaDatenartVZApp app(metatest::HEADER, TABLES, CONTAINERS, nullptr);
@@ -87,7 +90,7 @@ TEST(MetaFeld, DerivedLengthsAndTexts) {
     EXPECT_TRUE(c->getWert("MaxIndex").empty());
     EXPECT_EQ(boost::any_cast<MaxIndexVector>(c->getWert("MaxIndices")), (MaxIndexVector{1, 0}));
     EXPECT_EQ(boost::any_cast<int32_t>(c->getWert("MaxUSB")), 3);
-    EXPECT_EQ(app.getValidierung().getMaxUsb("U"), -2); // the top-level group has no MaxUSB
+    EXPECT_EQ(app.getValidierung().getMaxUsb("U"), -2);  // the top-level group has no MaxUSB
 }
 
 TEST(MetaEntity, KeysAndValues) {
@@ -119,7 +122,8 @@ TEST(MetaEntity, KeysAndValues) {
         annotated.getAnnotation({1});
         FAIL();
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Falscher Datentyp fuer Parameter (erwartet: std::string als Annotation key).");
+        EXPECT_STREQ(e.what(),
+                     "Falscher Datentyp fuer Parameter (erwartet: std::string als Annotation key).");
     }
     EXPECT_TRUE(annotated.getAnnotation({std::string("k")}).empty());
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "testsupport/MetaTestForm.h"
-#include "rules/verifiers/FehlerLookup.h"
 #include "rules/meta/MetaContainer.h"
 #include "rules/meta/MetaFeld.h"
+#include "rules/verifiers/FehlerLookup.h"
+#include "testsupport/MetaTestForm.h"
 
 using namespace quarinrules_54_0;
 using metatest::Form;
@@ -26,7 +26,7 @@ std::string messageOf(const std::function<void()>& f) {
 const IMetaFeld* field(const MetaDatenartVZApp& app, const std::string& name) {
     return boost::any_cast<const IMetaFeld*>(app.getWertParams("MetaFeld", {name}));
 }
-} // namespace
+}  // namespace
 
 TEST(MetaDatenartVZApp, FormProperties) {
     Form form;
@@ -43,9 +43,10 @@ TEST(MetaDatenartVZApp, FormProperties) {
     EXPECT_THROW(app.getWert("Unbekannt"), SchluesselNichtDefiniertException);
     EXPECT_EQ(messageOf([&] { app.getWert("Unbekannt"); }),
               "Unbekannter Schluessel 'Unbekannt' beim Zugriff auf die Metadatenschnittstelle.");
-    EXPECT_EQ(messageOf([&] { app.getWert("MetaFeldEindeutig"); }),
-              "Fuer den Schluessel 'KEY_MetaFeldUnique' muss ein Parameter angegeben werden. Dies erfolgt mit "
-              "getWertParams().");
+    EXPECT_EQ(
+        messageOf([&] { app.getWert("MetaFeldEindeutig"); }),
+        "Fuer den Schluessel 'KEY_MetaFeldUnique' muss ein Parameter angegeben werden. Dies erfolgt mit "
+        "getWertParams().");
     EXPECT_EQ(messageOf([&] { app.getWertParams("MetaContainer", {}); }), "Anzahl der Parameter muss 1 sein");
     EXPECT_EQ(messageOf([&] { app.getWertParams("MetaContainer", {1}); }),
               "Falscher Datentyp fuer Parameter (erwartet: std::string als Pfadname).");
@@ -126,7 +127,8 @@ TEST(MetaDataValidierungIntern, Answers) {
     EXPECT_TRUE(view.isIndexField("Beteiligter"));
     EXPECT_FALSE(view.isIndexField("nope"));
     EXPECT_TRUE(view.isExplicitlyMandatory("E7404510"));
-    EXPECT_EQ(view.getCustomErrorMessageForRequired("Beteiligter"), defaultFehlerLookup.getFehlertextById(94));
+    EXPECT_EQ(view.getCustomErrorMessageForRequired("Beteiligter"),
+              defaultFehlerLookup.getFehlertextById(94));
     EXPECT_EQ(view.getCustomErrorMessageForRequired("E7404510"), defaultFehlerLookup.getFehlertextById(94));
     EXPECT_THROW(view.getCustomErrorMessageForRequired("E7404570"), boost::bad_any_cast);
     EXPECT_FALSE(view.isLegalCharCheckDeactivated());

@@ -15,7 +15,7 @@ std::string messageOf(const std::function<void()>& f) {
     }
     return "no exception";
 }
-} // namespace
+}  // namespace
 
 TEST(TableCache, InflatesTheEmbeddedTable) {
     metatest::EmbeddedTable table;
@@ -59,8 +59,9 @@ TEST(TableCache, CsvParsing) {
     EXPECT_EQ(t.at("A"), (std::vector<std::string>{"SH", "NI"}));
     EXPECT_EQ(t.at("B"), (std::vector<std::string>{"x", "SH"}));
     EXPECT_TRUE(parseCsvTable("t", "A;B\r\n").empty());
-    EXPECT_EQ(messageOf([] { parseCsvTable("gemarkungen", "A;B;C;D;E\r\nSH;01061001;Aasbüttel\r\n"); }),
-              "Erroneous csv-file gemarkungen values SH;01061001;Aasbüttel\r do not correspond to header size 5");
+    EXPECT_EQ(
+        messageOf([] { parseCsvTable("gemarkungen", "A;B;C;D;E\r\nSH;01061001;Aasbüttel\r\n"); }),
+        "Erroneous csv-file gemarkungen values SH;01061001;Aasbüttel\r do not correspond to header size 5");
     EXPECT_EQ(messageOf([] { parseCsvTable("t", "A;B\r\n\r\n"); }),
               "Erroneous csv-file t values \r do not correspond to header size 2");
     const TabellenDaten same = parseCsvTable("t", "A;A\n1;2\n");

@@ -14,22 +14,43 @@ TEST(Utf8CodePoints, LengthsAndSubstrings) {
     };
     const std::vector<Case> cases = {
         {"", 0},
-        {"\xC3\xA4" "a", 2},
-        {"a\x80" "b", 3},              // lone continuation byte: byte length
-        {"\xC3" "a", 2},               // second byte no continuation
-        {"\xC0\x80", 2},               // overlong
-        {"\xED\xA0\x80", 3},           // encoded surrogate
-        {"\xF0\x9F\x98\x80" "x", 2},   // emoji
-        {"\xF4\x90\x80\x80", 4},       // above U+10FFFF
+        {"\xC3\xA4"
+         "a",
+         2},
+        {"a\x80"
+         "b",
+         3},  // lone continuation byte: byte length
+        {"\xC3"
+         "a",
+         2},                  // second byte no continuation
+        {"\xC0\x80", 2},      // overlong
+        {"\xED\xA0\x80", 3},  // encoded surrogate
+        {"\xF0\x9F\x98\x80"
+         "x",
+         2},                      // emoji
+        {"\xF4\x90\x80\x80", 4},  // above U+10FFFF
         {"\xE2\x82\xAC", 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(utf8Length(c.text), c.length) << c.text;
     }
-    EXPECT_EQ(utf8Substring("a\xC3\xA4" "b", 1, 1), "\xC3\xA4");
-    EXPECT_EQ(utf8Substring("a\xC3\xA4" "b", 1, 0), "");
-    EXPECT_EQ(utf8Substring("a\xC3\xA4" "b", 1, static_cast<std::size_t>(-1)), "\xC3\xA4" "b");
-    EXPECT_EQ(utf8Substring("\x80" "abc", 2, 1), "\xEF\xBF\xBD");
+    EXPECT_EQ(utf8Substring("a\xC3\xA4"
+                            "b",
+                            1, 1),
+              "\xC3\xA4");
+    EXPECT_EQ(utf8Substring("a\xC3\xA4"
+                            "b",
+                            1, 0),
+              "");
+    EXPECT_EQ(utf8Substring("a\xC3\xA4"
+                            "b",
+                            1, static_cast<std::size_t>(-1)),
+              "\xC3\xA4"
+              "b");
+    EXPECT_EQ(utf8Substring("\x80"
+                            "abc",
+                            2, 1),
+              "\xEF\xBF\xBD");
     EXPECT_EQ(utf8Substring("", 0, 3), "");
     std::size_t p = 5;
     int32_t c = 0;
@@ -42,8 +63,10 @@ TEST(Utf8CodePoints, LengthsAndSubstrings) {
 
 TEST(LegalCharTester, GeneratedRanges) {
     const LegalCharTrieNode none;
-    const LegalCharTester tester(std::begin(metatest::LEGAL_CHARS), std::end(metatest::LEGAL_CHARS), none, false);
-    const LegalCharTester deactivated(std::begin(metatest::LEGAL_CHARS), std::end(metatest::LEGAL_CHARS), none, true);
+    const LegalCharTester tester(std::begin(metatest::LEGAL_CHARS), std::end(metatest::LEGAL_CHARS), none,
+                                 false);
+    const LegalCharTester deactivated(std::begin(metatest::LEGAL_CHARS), std::end(metatest::LEGAL_CHARS),
+                                      none, true);
     struct Case {
         std::string text;
         bool legal;
@@ -57,10 +80,20 @@ TEST(LegalCharTester, GeneratedRanges) {
     appendUtf8(s257, 0x101);
     appendUtf8(s8364, 8364);
     const std::vector<Case> cases = {
-        {"Grundstück", true},  {"Hauptstraße 12a", true}, {"a\tb", false},      {s257, false},
-        {"\xF0\x9F\x98\x80", false}, {s161, true},          {s163, true},        {s164, false},
-        {s255, true},           {s256, false},            {s8364, true},        {"", true},
-        {"\n\r", true},         {"\xC3", false},
+        {"Grundstück", true},
+        {"Hauptstraße 12a", true},
+        {"a\tb", false},
+        {s257, false},
+        {"\xF0\x9F\x98\x80", false},
+        {s161, true},
+        {s163, true},
+        {s164, false},
+        {s255, true},
+        {s256, false},
+        {s8364, true},
+        {"", true},
+        {"\n\r", true},
+        {"\xC3", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(tester.isLegal(c.text), c.legal) << c.text;

@@ -32,10 +32,13 @@ void checkEntries(const DatenImpl& daten) {
     for (const auto& [id, value] : daten.getEntries()) {
         const std::string& path = id.getPfadName();
         std::size_t levels = 0;
-        for (char c : path) levels += c == '/' ? 1 : 0;
-        if (path.empty() || path[0] != '/' || levels != id.getIndizes().size()) std::abort();
+        for (char c : path)
+            levels += c == '/' ? 1 : 0;
+        if (path.empty() || path[0] != '/' || levels != id.getIndizes().size())
+            std::abort();
         for (int i : id.getIndizes()) {
-            if (i < 1) std::abort();
+            if (i < 1)
+                std::abort();
         }
         daten.getIndexPfad(id);
         readerDumpIdentifier(id);
@@ -56,7 +59,8 @@ void readWith(const JXMLReader& reader, const std::string& payload) {
         reader.read(payload, target, &logger, &errors);
     } catch (const XMLException&) {
     } catch (const std::runtime_error&) {
-        if (!payload.empty()) std::abort();
+        if (!payload.empty())
+            std::abort();
     }
     checkEntries(daten);
     checkEntries(alias);
@@ -71,8 +75,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, std::size_t size) {
     static const JXMLReader declaration({.datenart = "Grundsteuerwert", .rootElementName = "E88"});
-    static const JXMLReader notice({.datenart = "GrundsteuerAendAZ", .wrapInNutzdaten = true, .readMivoDaten = true});
-    static const JXMLReader rootLevel({.datenart = "D", .rootGroupLevelAsRoot = true, .rootGroupName = "Root"});
+    static const JXMLReader notice(
+        {.datenart = "GrundsteuerAendAZ", .wrapInNutzdaten = true, .readMivoDaten = true});
+    static const JXMLReader rootLevel(
+        {.datenart = "D", .rootGroupLevelAsRoot = true, .rootGroupName = "Root"});
     const std::string payload(reinterpret_cast<const char*>(bytes), size);
     readWith(declaration, payload);
     readWith(notice, payload);

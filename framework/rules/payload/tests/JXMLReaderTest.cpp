@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "testsupport/PayloadTestDoubles.h"
 #include "rules/payload/DatenImpl.h"
 #include "rules/payload/JXMLReader.h"
 #include "rules/payload/LoggerImpl.h"
 #include "rules/payload/XMLException.h"
+#include "testsupport/PayloadTestDoubles.h"
 
 #include <memory>
 
@@ -30,7 +30,8 @@ struct Read {
     }
     std::vector<std::string> codes() const {
         std::vector<std::string> out;
-        for (const auto& e : errors) out.push_back(e.first);
+        for (const auto& e : errors)
+            out.push_back(e.first);
         return out;
     }
 };
@@ -57,7 +58,7 @@ const char* const FORM =
     "<GW2/>"
     "</E88>";
 
-} // namespace
+}  // namespace
 
 TEST(JXMLReader, PathsAndIndicesOfANestedForm) {
     Read r;
@@ -81,7 +82,8 @@ TEST(JXMLReader, ReadingErrors) {
         std::string xml;
         std::vector<std::string> codes;
     };
-    const std::string xsi = " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"x y\"";
+    const std::string xsi =
+        " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"x y\"";
     const std::vector<Case> cases = {
         {"<E88 version=\"2\"" + xsi + "><A><F>1</F></A></E88>", {}},
         {"<E88 version=\"2\" extra=\"1\"><A><F>1</F></A></E88>", {"InvalidAttributesPresent"}},
@@ -126,15 +128,18 @@ TEST(JXMLReader, AttachmentsLevel) {
     EXPECT_TRUE(r.errors.empty());
     EXPECT_EQ(r.steuerung.art, "GrundsteuerAendAZ");
     EXPECT_EQ(r.steuerung.anhaengeVersion, "3");
-    EXPECT_EQ(r.daten.getWert(JXMLIdentifierImpl("/Anhaenge/Anhaenge/Anhang/Dateigroesse", {1, 1, 2, 1})), "2");
-    EXPECT_TRUE(logger.contains(
-        "debug Fuege Element '/Anhaenge/Anhaenge/Anhang/Dateigroesse' mit Indices [1,1,2,1] und Wert hinzu."));
-    const std::string dump = "debug Ergebnis des jXML-Readers (GrundsteuerAendAZ_2): <Testfall aktiv=\"ja\" nr=\"0\" "
-                             "beschreibung=\"Datenartversion laut jXML-Reader: GrundsteuerAendAZ-2\" "
-                             "methodName=\"checkAll\"><Daten><Feld name=\"/[]/A[1]/F[1]\"/>"
-                             "<Feld name=\"/[]/Anhaenge[1]/Anhaenge[1]/Anhang[1]/Dateigroesse[1]\"/>"
-                             "<Feld name=\"/[]/Anhaenge[1]/Anhaenge[1]/Anhang[2]/Dateigroesse[1]\"/>"
-                             "</Daten><Ergebnis></Ergebnis></Testfall>";
+    EXPECT_EQ(r.daten.getWert(JXMLIdentifierImpl("/Anhaenge/Anhaenge/Anhang/Dateigroesse", {1, 1, 2, 1})),
+              "2");
+    EXPECT_TRUE(
+        logger.contains("debug Fuege Element '/Anhaenge/Anhaenge/Anhang/Dateigroesse' mit Indices [1,1,2,1] "
+                        "und Wert hinzu."));
+    const std::string dump =
+        "debug Ergebnis des jXML-Readers (GrundsteuerAendAZ_2): <Testfall aktiv=\"ja\" nr=\"0\" "
+        "beschreibung=\"Datenartversion laut jXML-Reader: GrundsteuerAendAZ-2\" "
+        "methodName=\"checkAll\"><Daten><Feld name=\"/[]/A[1]/F[1]\"/>"
+        "<Feld name=\"/[]/Anhaenge[1]/Anhaenge[1]/Anhang[1]/Dateigroesse[1]\"/>"
+        "<Feld name=\"/[]/Anhaenge[1]/Anhaenge[1]/Anhang[2]/Dateigroesse[1]\"/>"
+        "</Daten><Ergebnis></Ergebnis></Testfall>";
     EXPECT_TRUE(logger.contains(dump)) << logger.lines.back();
 
     Read v1;
@@ -208,13 +213,17 @@ TEST(JXMLReader, MarkupBeforeTheRoot) {
 // "Nutzdaten" levels come on top when asked for.
 std::string nestedPayload(const std::string& root, std::size_t depth, std::size_t nutzdaten = 0) {
     std::string xml;
-    for (std::size_t i = 0; i < nutzdaten; ++i) xml += "<Nutzdaten>";
+    for (std::size_t i = 0; i < nutzdaten; ++i)
+        xml += "<Nutzdaten>";
     xml += "<" + root + " version=\"2\">";
-    for (std::size_t i = 2; i < depth; ++i) xml += "<A>";
+    for (std::size_t i = 2; i < depth; ++i)
+        xml += "<A>";
     xml += "<F>1</F>";
-    for (std::size_t i = 2; i < depth; ++i) xml += "</A>";
+    for (std::size_t i = 2; i < depth; ++i)
+        xml += "</A>";
     xml += "</" + root + ">";
-    for (std::size_t i = 0; i < nutzdaten; ++i) xml += "</Nutzdaten>";
+    for (std::size_t i = 0; i < nutzdaten; ++i)
+        xml += "</Nutzdaten>";
     return xml;
 }
 
@@ -254,9 +263,10 @@ TEST(JXMLReader, NestingDepthIsBounded) {
             read(*c.reader, xml, r);
             ADD_FAILURE() << name;
         } catch (const XMLException& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "Fehler beim Parsen des jXMLs: Die Elemente sind tiefer als 256 Ebenen verschachtelt; die "
-                      "Daten werden nicht weiter gelesen")
+            EXPECT_EQ(
+                std::string(e.what()),
+                "Fehler beim Parsen des jXMLs: Die Elemente sind tiefer als 256 Ebenen verschachtelt; die "
+                "Daten werden nicht weiter gelesen")
                 << name;
         }
         EXPECT_EQ(r.daten.size(), 0u) << name;
@@ -288,7 +298,8 @@ TEST(JXMLReader, RootAsPathLevel) {
 TEST(JXMLReader, DumpIdentifierTexts) {
     EXPECT_EQ(readerDumpIdentifier(JXMLIdentifierImpl("/GW1/Lage/E7401121", {1, 1, 1})),
               "/[]/GW1[1]/Lage[1]/E7401121[1]");
-    EXPECT_EQ(readerDumpIdentifier(JXMLIdentifierImpl("/GW1/Lage/E7401121", {1, 3})), "/[]/GW1[1]/Lage[]/E7401121[3]");
+    EXPECT_EQ(readerDumpIdentifier(JXMLIdentifierImpl("/GW1/Lage/E7401121", {1, 3})),
+              "/[]/GW1[1]/Lage[]/E7401121[3]");
     EXPECT_EQ(readerDumpIdentifier(JXMLIdentifierImpl("/GW1", {4})), "/[]/GW1[4]");
     EXPECT_EQ(readerDumpIdentifier(JXMLIdentifierImpl("/GW1/A", {})), "/[]/GW1[]/A[]");
 }

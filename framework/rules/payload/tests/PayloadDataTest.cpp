@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "rules/runtime/DarstellungsInformation.h"
 #include "rules/payload/DatenImpl.h"
 #include "rules/payload/ErgebnisFacade.h"
 #include "rules/payload/LoggerImpl.h"
+#include "rules/runtime/DarstellungsInformation.h"
 
 using namespace quarinrules_54_0;
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include "testsupport/WriterTestMeta.h"
 #include "rules/payload/DatenImpl.h"
 #include "rules/payload/RAzadidAdapters.h"
 #include "rules/runtime/RtExternalIdentifier.h"
+#include "testsupport/WriterTestMeta.h"
 
 using namespace quarinrules_54_0;
 
@@ -20,13 +20,16 @@ struct Finding {
 
 class RecordingErgebnis : public IErgebnis {
 public:
-    void addInfo(const std::string& r, const std::string& i, const IIdentifier& id, const std::string&) override {
+    void addInfo(const std::string& r, const std::string& i, const IIdentifier& id,
+                 const std::string&) override {
         add("info", r, i, id);
     }
-    void addHinweis(const std::string& r, const std::string& i, const IIdentifier& id, const std::string&) override {
+    void addHinweis(const std::string& r, const std::string& i, const IIdentifier& id,
+                    const std::string&) override {
         add("hinweis", r, i, id);
     }
-    void addFehler(const std::string& r, const std::string& i, const IIdentifier& id, const std::string&) override {
+    void addFehler(const std::string& r, const std::string& i, const IIdentifier& id,
+                   const std::string&) override {
         add("fehler", r, i, id);
     }
     int getAnzahl() override { return static_cast<int>(findings.size()); }
@@ -43,7 +46,8 @@ TEST(RAzadidNames, SubstituteAndRestore) {
         std::string external, generated;
     };
     const std::vector<Case> cases = {
-        {"a:b.c", "a__cob__ptc"}, {"plain", "plain"}, {"", ""}, {"/G.1/F:2", "/G__pt1/F__co2"}, {"..::", "__pt__pt__co__co"},
+        {"a:b.c", "a__cob__ptc"},       {"plain", "plain"},           {"", ""},
+        {"/G.1/F:2", "/G__pt1/F__co2"}, {"..::", "__pt__pt__co__co"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(substitutePointColon(c.external), c.generated);
@@ -134,7 +138,8 @@ TEST(RAzadidMeta, WrappersAnswerExternalNames) {
     form.annotations["_Cpp_point_colon_instead_substitute"] = "";
 
     RAzadidMetaDatenartVZApp meta(form);
-    const auto& top = boost::any_cast<const std::vector<const IMetaContainer*>&>(meta.getWert(KEY_ContainerListe));
+    const auto& top =
+        boost::any_cast<const std::vector<const IMetaContainer*>&>(meta.getWert(KEY_ContainerListe));
     ASSERT_EQ(top.size(), 1u);
     EXPECT_EQ(boost::any_cast<std::string>(top[0]->getWert(KEY_PfadName)), "/G.1");
     EXPECT_EQ(top[0]->getName(), "G.1");
@@ -142,12 +147,14 @@ TEST(RAzadidMeta, WrappersAnswerExternalNames) {
         boost::any_cast<const std::vector<const IMetaContainer*>&>(top[0]->getWert(KEY_ContainerListe));
     ASSERT_EQ(children.size(), 1u);
     EXPECT_EQ(boost::any_cast<std::string>(children[0]->getWert(KEY_PfadName)), "/G.1/Sub:A");
-    const auto& fields = boost::any_cast<const std::vector<const IMetaFeld*>&>(top[0]->getWert(KEY_FelderListe));
+    const auto& fields =
+        boost::any_cast<const std::vector<const IMetaFeld*>&>(top[0]->getWert(KEY_FelderListe));
     ASSERT_EQ(fields.size(), 1u);
     EXPECT_EQ(boost::any_cast<std::string>(fields[0]->getWert(KEY_PfadName)), "/G.1/F:2");
     EXPECT_EQ(boost::any_cast<std::string>(fields[0]->getWert(KEY_UniqueName)), "F:2");
     EXPECT_EQ(fields[0]->getName(), "F:2");
-    const auto* indexFields = boost::any_cast<const std::vector<const IMetaFeld*>*>(top[0]->getWert(KEY_IndexFields));
+    const auto* indexFields =
+        boost::any_cast<const std::vector<const IMetaFeld*>*>(top[0]->getWert(KEY_IndexFields));
     ASSERT_EQ(indexFields->size(), 1u);
     EXPECT_EQ((*indexFields)[0], fields[0]);
     EXPECT_EQ(boost::any_cast<bool>(fields[0]->getWert(KEY_TransientField)), false);
@@ -169,8 +176,9 @@ TEST(RAzadidMeta, WrappersAnswerExternalNames) {
         EXPECT_STREQ(e.what(), "Anzahl der Parameter muss 1 sein");
     }
     EXPECT_THROW(meta.getWertParams(KEY_MetaContainer, {boost::any(7)}), boost::bad_any_cast);
-    EXPECT_FALSE(meta.getWertParams(KEY_Annotation, {boost::any(std::string("_Cpp_point_colon_instead_substitute"))})
-                     .empty());
+    EXPECT_FALSE(
+        meta.getWertParams(KEY_Annotation, {boost::any(std::string("_Cpp_point_colon_instead_substitute"))})
+            .empty());
     EXPECT_EQ(boost::any_cast<std::string>(meta.getWert(KEY_jXMLRootElementName)), "E88");
 
     // A container wrapper hands key and parameters to its inner container unchanged.

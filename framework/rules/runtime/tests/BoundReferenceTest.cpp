@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "testsupport/RuntimeTestForm.h"
 #include "rules/runtime/BoundReference.h"
 #include "rules/runtime/RtDataStore.h"
+#include "testsupport/RuntimeTestForm.h"
 
 namespace quarinrules_54_0 {
 namespace {

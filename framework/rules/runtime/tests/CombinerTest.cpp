@@ -8,10 +8,13 @@ namespace quarinrules_54_0::ruleapi {
 namespace {
 
 std::string dateText(const JUXDate& d) {
-    std::string s = d.getTimePoint().is_not_a_date_time() ? "none"
-                                                          : boost::gregorian::to_iso_string(d.getTimePoint().date());
-    if (d.isIndeterminate()) s += " indeterminate";
-    if (d.isInvalid()) s += " invalid";
+    std::string s = d.getTimePoint().is_not_a_date_time()
+                        ? "none"
+                        : boost::gregorian::to_iso_string(d.getTimePoint().date());
+    if (d.isIndeterminate())
+        s += " indeterminate";
+    if (d.isInvalid())
+        s += " invalid";
     return s;
 }
 
@@ -32,7 +35,8 @@ protected:
     }
 };
 
-using NumberAggregate = JUXRationalNumber (RuntimeController::*)(const IterationState&, const FieldReferences&);
+using NumberAggregate = JUXRationalNumber (RuntimeController::*)(const IterationState&,
+                                                                 const FieldReferences&);
 
 TEST_F(CombinerTest, NumberAggregatesWithTheMayBeFlags) {
     ExcludeOccurrence withoutOwner2(2, 2);
@@ -50,18 +54,26 @@ TEST_F(CombinerTest, NumberAggregatesWithTheMayBeFlags) {
         {"sum all empty", &RuntimeController::summe, {fieldRef("Zahl@-2@1@1@1")}, "0 > <"},
         {"max all empty", &RuntimeController::maxWert, {fieldRef("Zahl@-2@1@1@1")}, "0 > <"},
         {"min all empty", &RuntimeController::minWert, {fieldRef("Zahl@-2@1@1@1")}, "0 > <"},
-        {"different all empty", &RuntimeController::countDifferentNumbers, {fieldRef("Zahl@-2@1@1@1")}, "0 >"},
+        {"different all empty",
+         &RuntimeController::countDifferentNumbers,
+         {fieldRef("Zahl@-2@1@1@1")},
+         "0 >"},
         {"sum without sign", &RuntimeController::summe, {fieldRef("Anteil@-2@1@1-3@1")}, "12 >"},
         {"sum with sign", &RuntimeController::summe, {fieldRef("Betrag@-2@1@1-3@1")}, "12 > <"},
         {"max", &RuntimeController::maxWert, {fieldRef("Anteil@-2@1@1-3@1")}, "7 >"},
         {"min", &RuntimeController::minWert, {fieldRef("Anteil@-2@1@1-3@1")}, "5 <"},
         {"sum filtered", &RuntimeController::summe, {filtered("Anteil", 1, 3, &withoutOwner2)}, "12 > <"},
-        {"sum filtered complete", &RuntimeController::summe, {filtered("Anteil", 3, 3, &withoutOwner2)}, "7 > <"},
+        {"sum filtered complete",
+         &RuntimeController::summe,
+         {filtered("Anteil", 3, 3, &withoutOwner2)},
+         "7 > <"},
         {"sum cut range", &RuntimeController::summe, {fieldRef("Anteil@-2@1@1-999@1")}, "12 >"},
         {"first after empty", &RuntimeController::firstNumber, {fieldRef("Betrag@-2@1@2-3@1")}, "7 <"},
         {"first before empty", &RuntimeController::firstNumber, {fieldRef("Betrag@-2@1@1-2@1")}, "5"},
         {"first only empty", &RuntimeController::firstNumber, {fieldRef("Zahl@-2@1@1@1")}, "0 > <"},
-        {"sum refused", &RuntimeController::summe, {fieldRef("Anteil@-2@1@1-3@1"), fieldRef("Geburt@-2@1@2@1")},
+        {"sum refused",
+         &RuntimeController::summe,
+         {fieldRef("Anteil@-2@1@1-3@1"), fieldRef("Geburt@-2@1@2@1")},
          "0 invalid"},
     };
     RuntimeController& c = controller();
@@ -88,7 +100,8 @@ TEST_F(CombinerTest, TextAndDateAggregates) {
     ExcludeOccurrence withoutOwner1(2, 1);
     EXPECT_EQ(c.firstString(lageState(), {}).getText(), "");
     EXPECT_TRUE(c.firstString(lageState(), {}).isIndeterminate());
-    EXPECT_EQ(c.firstString(lageState(), {fieldRef("Zahl@-2@1@1@1"), fieldRef("Name@-2@1@2-3@1")}).getText(), "B");
+    EXPECT_EQ(c.firstString(lageState(), {fieldRef("Zahl@-2@1@1@1"), fieldRef("Name@-2@1@2-3@1")}).getText(),
+              "B");
     JUXString filteredFirst = c.firstString(lageState(), {filtered("Name", 1, 3, &withoutOwner1)});
     EXPECT_EQ(filteredFirst.getText(), "B");
     EXPECT_FALSE(filteredFirst.isIndeterminate());
@@ -113,11 +126,12 @@ TEST_F(CombinerTest, FoldingGivenCollections) {
     EXPECT_EQ(flags(c.maxOfValues(numbers)), "5");
     EXPECT_EQ(flags(c.minOfValues(numbers)), "3");
     EXPECT_EQ(flags(c.maxOfValues({})), "0");
-    std::list<JUXDate> dates{JUXDate(boost::posix_time::ptime(boost::gregorian::date(2020, 1, 1)), false, false),
-                             JUXDate(boost::posix_time::ptime(boost::gregorian::date(2021, 1, 1)), false, false)};
+    std::list<JUXDate> dates{
+        JUXDate(boost::posix_time::ptime(boost::gregorian::date(2020, 1, 1)), false, false),
+        JUXDate(boost::posix_time::ptime(boost::gregorian::date(2021, 1, 1)), false, false)};
     EXPECT_EQ(dateText(c.maxDateOfValues(dates)), "20210101");
     EXPECT_EQ(dateText(c.minDateOfValues(dates)), "20200101");
 }
 
-} // namespace
-} // namespace quarinrules_54_0::ruleapi
+}  // namespace
+}  // namespace quarinrules_54_0::ruleapi

@@ -7,7 +7,8 @@ using namespace quarinrules_54_0;
 namespace {
 DarstellungsInformation info(const std::vector<std::pair<std::string, std::string>>& entries) {
     DarstellungsInformation i;
-    for (const auto& [key, value] : entries) i.set(key, value);
+    for (const auto& [key, value] : entries)
+        i.set(key, value);
     return i;
 }
 
@@ -19,7 +20,7 @@ std::string refusal(const DarstellungsInformation& i) {
     }
     return "accepted";
 }
-} // namespace
+}  // namespace
 
 TEST(DarstellungsEinstellungen, EmptyInformation) {
     const DarstellungsEinstellungen s(',', DarstellungsInformation(), 2000);
@@ -42,7 +43,8 @@ TEST(DarstellungsEinstellungen, EmptyInformation) {
 
 TEST(DarstellungsEinstellungen, Refusals) {
     const std::string allOrNone =
-        "Wenn fuer einen der Schluessel 'DatumTrenner', 'DatumBereichTrenner' oder 'DatumReihenfolge' ein Wert "
+        "Wenn fuer einen der Schluessel 'DatumTrenner', 'DatumBereichTrenner' oder 'DatumReihenfolge' ein "
+        "Wert "
         "spezifiziert wird, muss fuer die anderen Schluessel auch ein Wert spezifiziert werden.";
     struct Case {
         DarstellungsInformation information;
@@ -53,7 +55,8 @@ TEST(DarstellungsEinstellungen, Refusals) {
         {info({{"DezimalTrenner", ",,"}}), "Ungueltiger Dezimaltrenner ',,' in Darstellungsinformation."},
         {info({{"DatumTrenner", "."}}), allOrNone},
         {info({{"DatumReihenfolge", "TJJ"}}), "Ungueltige Reihenfolge 'TJJ' fuer Datumsbestandteile."},
-        {info({{"DatumNullenOptional", "j"}}), "DatumNullenOptional gewaehlt, aber keinen DatumTrenner spezifiziert."},
+        {info({{"DatumNullenOptional", "j"}}),
+         "DatumNullenOptional gewaehlt, aber keinen DatumTrenner spezifiziert."},
         {info({{"DatumNullenOptional", "x"}}), "Schluessel 'DatumNullenOptional' hat unzulaessigen Wert 'x'"},
         {info({{"DatumTrenner", "-"}, {"DatumBereichTrenner", "-"}, {"DatumReihenfolge", "TMJ"}}),
          "DatumTrenner und DatumBereichTrenner muessen verschieden sein."},
@@ -63,7 +66,8 @@ TEST(DarstellungsEinstellungen, Refusals) {
          "Datumstrenner darf nur ein Zeichen umfassen ('..')"},
         {info({{"DatumTrenner", "."}, {"DatumBereichTrenner", "--"}, {"DatumReihenfolge", "TMJ"}}),
          "DatumsBereichtrenner darf nur ein Zeichen umfassen"},
-        {info({{"DatumTrenner", "."}, {"DatumBereichTrenner", "-"}, {"DatumReihenfolge", "TMJ"}}), "accepted"},
+        {info({{"DatumTrenner", "."}, {"DatumBereichTrenner", "-"}, {"DatumReihenfolge", "TMJ"}}),
+         "accepted"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(refusal(c.information), c.message);
@@ -71,9 +75,12 @@ TEST(DarstellungsEinstellungen, Refusals) {
 }
 
 TEST(DarstellungsEinstellungen, DatePatternsAndConversions) {
-    const DarstellungsEinstellungen s(
-        ',', info({{"DatumTrenner", "."}, {"DatumBereichTrenner", "-"}, {"DatumReihenfolge", "TMJ"}, {"DatumNullenOptional", "j"}}),
-        2000);
+    const DarstellungsEinstellungen s(',',
+                                      info({{"DatumTrenner", "."},
+                                            {"DatumBereichTrenner", "-"},
+                                            {"DatumReihenfolge", "TMJ"},
+                                            {"DatumNullenOptional", "j"}}),
+                                      2000);
     EXPECT_EQ(s.toDarstellungsMuster("dd.MM.yyyy"), "d.M.yyyy");
     EXPECT_EQ(s.getDatumLaenge("dd.MM.yyyy"), 10);
     EXPECT_EQ(s.getInternDatumLaenge("dd.MM.yyyy"), 8);
@@ -88,11 +95,16 @@ TEST(DarstellungsEinstellungen, DatePatternsAndConversions) {
         ',', info({{"DatumTrenner", "-"}, {"DatumBereichTrenner", "/"}, {"DatumReihenfolge", "JMT"}}), 2000);
     EXPECT_EQ(iso.toDarstellungsMuster("dd.MM.yyyy"), "yyyy-MM-dd");
     EXPECT_EQ(iso.datumToIntern("2024-02-01", "dd.MM.yyyy", false), "01.02.2024");
-    EXPECT_EQ(iso.datumBereichToIntern("2024-01-01/2024-12-31", "dd.MM.yyyy", "-", 0), "01.01.2024-31.12.2024");
-    EXPECT_EQ(iso.datumBereichToDarstellung("01.01.2024-31.12.2024", "dd.MM.yyyy", "-", 0), "2024-01-01/2024-12-31");
-    const DarstellungsEinstellungen slash(
-        ',', info({{"DatumTrenner", "/"}, {"DatumBereichTrenner", "-"}, {"DatumReihenfolge", "TMJ"}, {"DatumNullenOptional", "j"}}),
-        2000);
+    EXPECT_EQ(iso.datumBereichToIntern("2024-01-01/2024-12-31", "dd.MM.yyyy", "-", 0),
+              "01.01.2024-31.12.2024");
+    EXPECT_EQ(iso.datumBereichToDarstellung("01.01.2024-31.12.2024", "dd.MM.yyyy", "-", 0),
+              "2024-01-01/2024-12-31");
+    const DarstellungsEinstellungen slash(',',
+                                          info({{"DatumTrenner", "/"},
+                                                {"DatumBereichTrenner", "-"},
+                                                {"DatumReihenfolge", "TMJ"},
+                                                {"DatumNullenOptional", "j"}}),
+                                          2000);
     EXPECT_EQ(slash.toDarstellungsMuster("dd.MM"), "d/M");
     EXPECT_FALSE(slash.isDayMonthDotPattern("d/M"));
     EXPECT_TRUE(s.isDayMonthDotPattern("d.M"));

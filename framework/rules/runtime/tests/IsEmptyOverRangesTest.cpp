@@ -45,8 +45,8 @@ TEST(IsEmptyOverRanges, PresentOccurrencesDecide) {
     }
 }
 
-// Owners 1..owners of the rule API's form through the real formal check: every owner holds a Betrag, except the
-// refused one, whose only value is a field the formal check refuses (a leading blank).
+// Owners 1..owners of the rule API's form through the real formal check: every owner holds a Betrag, except
+// the refused one, whose only value is a field the formal check refuses (a leading blank).
 struct CheckedOwners {
     CheckedOwners(int owners, int refused, const std::string& field) {
         for (int i = 1; i <= owners; ++i) {
@@ -59,8 +59,8 @@ struct CheckedOwners {
         check = std::make_unique<CheckCommand>(nullptr, f.options, &f.form, &f.logger);
         check->dataStore.setDaten(&daten);
         check->run(&f.ergebnis);
-        controller = std::make_unique<MainValidatorController>(f.ergebnis, check->dataStore, f.validationLogger,
-                                                               f.options, f.form, nullptr);
+        controller = std::make_unique<MainValidatorController>(
+            f.ergebnis, check->dataStore, f.validationLogger, f.options, f.form, nullptr);
     }
     RuleApiFixture f;
     DatenImpl daten;
@@ -68,8 +68,8 @@ struct CheckedOwners {
     std::unique_ptr<MainValidatorController> controller;
 };
 
-// An occurrence whose only value the formal check refused counts as not applicable at every size of the range:
-// walks over many occurrences visit it as walks over few do, and a cut to the data keeps it.
+// An occurrence whose only value the formal check refused counts as not applicable at every size of the
+// range: walks over many occurrences visit it as walks over few do, and a cut to the data keeps it.
 TEST(IsEmptyOverRanges, RefusedOccurrencesThroughTheFormalCheck) {
     struct Case {
         int owners, refused;
@@ -79,7 +79,8 @@ TEST(IsEmptyOverRanges, RefusedOccurrencesThroughTheFormalCheck) {
         const FieldReference range = ruleapi::fieldRef(field + "@-2@1@1-999@1");
         for (const Case& c : cases) {
             CheckedOwners run(c.owners, c.refused, field);
-            const std::string name = field + " " + std::to_string(c.refused) + " of " + std::to_string(c.owners);
+            const std::string name =
+                field + " " + std::to_string(c.refused) + " of " + std::to_string(c.owners);
             ASSERT_EQ(run.f.ergebnis.findings.size(), 1u) << name;
             EXPECT_EQ(run.f.ergebnis.findings[0].ruleId, "fuehrendesBlank") << name;
             MainValidatorController& c2 = *run.controller;

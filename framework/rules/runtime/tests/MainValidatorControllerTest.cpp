@@ -24,7 +24,8 @@ protected:
     // The frame of a generated rule: context, states, condition, finding or evaluation error.
     void runRule(const std::string& path, int severity, const std::string& ruleId, const std::string& anchor,
                  const IterationSpace& space, const std::string& message,
-                 const std::function<ValidationResultType(MainValidatorController&, const IterationState&)>& condition) {
+                 const std::function<ValidationResultType(MainValidatorController&, const IterationState&)>&
+                     condition) {
         MainValidatorController& c = controller();
         c.setRuleContext(path, severity, false);
         try {
@@ -102,20 +103,57 @@ TEST_F(MainValidatorControllerTest, HandWrittenRuleSetReportsExpandedFindings) {
         std::string text;
     };
     const std::vector<Expected> expected = {
-        {"Fehler", "/GW1/Lage/R1", "R1", "/GW1/Lage/Zahl", {1, 1, 1}, -2, "Zur Straße Hauptstr. fehlt die Zahl."},
-        {"Hinweis", "/GW1/Eigentuemer/R2", "R2", "/GW1/Eigentuemer/Name", {1, 1, 1}, -2,
+        {"Fehler",
+         "/GW1/Lage/R1",
+         "R1",
+         "/GW1/Lage/Zahl",
+         {1, 1, 1},
+         -2,
+         "Zur Straße Hauptstr. fehlt die Zahl."},
+        {"Hinweis",
+         "/GW1/Eigentuemer/R2",
+         "R2",
+         "/GW1/Eigentuemer/Name",
+         {1, 1, 1},
+         -2,
          "Eigentümer 1 heißt A ($)."},
-        {"Hinweis", "/GW1/Eigentuemer/R2", "R2", "/GW1/Eigentuemer/Name", {1, 3, 1}, -2,
+        {"Hinweis",
+         "/GW1/Eigentuemer/R2",
+         "R2",
+         "/GW1/Eigentuemer/Name",
+         {1, 3, 1},
+         -2,
          "Eigentümer 3 heißt A ($)."},
-        {"Info", "/GW1/Lage/R3", "R3", "/GW1/Lage/Text", {1, 1, 1}, -2,
+        {"Info",
+         "/GW1/Lage/R3",
+         "R3",
+         "/GW1/Lage/Text",
+         {1, 1, 1},
+         -2,
          "Amt 0, Feld $/GW1/Lage/Text[-2;1,1,1]$"},
-        {"Fehler", "/GW1/Eigentuemer/R4", "R4", "/GW1/Eigentuemer/Name", {1, 1, 1}, -2,
-         "Es trat ein Fehler beim Auswerten der Datenprüfung auf: Fehlerhafte Codeerzeugung: Bei Strings sind nur "
+        {"Fehler",
+         "/GW1/Eigentuemer/R4",
+         "R4",
+         "/GW1/Eigentuemer/Name",
+         {1, 1, 1},
+         -2,
+         "Es trat ein Fehler beim Auswerten der Datenprüfung auf: Fehlerhafte Codeerzeugung: Bei Strings "
+         "sind nur "
          "die Vergleichsoperatoren '==' und '!=' erlaubt."},
-        {"Hinweis", "/GW1/Lage/R5", "R5", "/GW1/Lage/Text", {1, 1, 1}, -2,
+        {"Hinweis",
+         "/GW1/Lage/R5",
+         "R5",
+         "/GW1/Lage/Text",
+         {1, 1, 1},
+         -2,
          "Es trat ein Fehler beim Auswerten der Datenprüfung auf: Applikationsbedingung 'Flaechen' für Regel "
          "'/GW1/Lage/R5' fehlt"},
-        {"Fehler", "/GW1/Lage/R6", "R6", "/GW1/Lage/Text", {1, 1, 1}, -2,
+        {"Fehler",
+         "/GW1/Lage/R6",
+         "R6",
+         "/GW1/Lage/Text",
+         {1, 1, 1},
+         -2,
          "Es trat ein Fehler beim Auswerten der Datenprüfung auf: Kosten $5 für 1"},
         {"Fehler", "/GW1/Lage/R7", "R7", "/GW1/Lage/Text", {1, 1, 1}, -2, ""},
     };
@@ -177,7 +215,8 @@ TEST_F(MainValidatorControllerTest, ApplicationConditions) {
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Applikationsbedingung 'other' in Regel '/GW1/R' wirft unbekannte Exception");
     }
-    EXPECT_EQ(logger.lines.back(), "error:Applikationsbedingung 'other' in Regel '/GW1/R' wirft unbekannte Exception");
+    EXPECT_EQ(logger.lines.back(),
+              "error:Applikationsbedingung 'other' in Regel '/GW1/R' wirft unbekannte Exception");
 }
 
 TEST_F(MainValidatorControllerTest, SeverityAndRunningNumberOfFindings) {
@@ -239,7 +278,8 @@ TEST_F(MainValidatorControllerTest, PlaceholderExpansion) {
         IterationState state(test.state, std::string());
         EXPECT_EQ(c.expandPlaceholders(state, test.message), test.expected) << test.message;
     }
-    EXPECT_EQ(c.expandPlaceholders(IterationState({-2, 1}, "Schluessel"), "$index(Name).Wert$"), "Schluessel");
+    EXPECT_EQ(c.expandPlaceholders(IterationState({-2, 1}, "Schluessel"), "$index(Name).Wert$"),
+              "Schluessel");
 }
 
 TEST_F(MainValidatorControllerTest, SubOfficeNumbers) {
@@ -278,5 +318,5 @@ TEST_F(MainValidatorControllerTest, ValueAndKeyTexts) {
     c.ruleNotEvaluated("Grund");
 }
 
-} // namespace
-} // namespace quarinrules_54_0::ruleapi
+}  // namespace
+}  // namespace quarinrules_54_0::ruleapi

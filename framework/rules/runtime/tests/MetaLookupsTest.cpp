@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "testsupport/RuntimeTestForm.h"
 #include "rules/runtime/FormatDefinitionString.h"
 #include "rules/runtime/MetaLookups.h"
 #include "rules/runtime/ValidatorException.h"
+#include "testsupport/RuntimeTestForm.h"
 
 namespace quarinrules_54_0 {
 namespace {

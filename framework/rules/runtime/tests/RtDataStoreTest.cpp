@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "testsupport/RuntimeTestForm.h"
 #include "rules/runtime/FormatDefinitionString.h"
 #include "rules/runtime/IApplikationsBed.h"
 #include "rules/runtime/IterationSpace.h"
 #include "rules/runtime/RtDataStore.h"
+#include "testsupport/RuntimeTestForm.h"
 
 namespace quarinrules_54_0 {
 namespace {
@@ -80,8 +80,8 @@ TEST(RtDataStoreTest, RepetitionTablesFollowLaterValues) {
     EXPECT_EQ(store.findRepetitionTable("/GW3"), nullptr);
 }
 
-// Whether a name has values with indices is answered without building its repetition table, and answers as the
-// table would.
+// Whether a name has values with indices is answered without building its repetition table, and answers as
+// the table would.
 TEST(RtDataStoreTest, RepeatedValuesAnswerAsTheTableWould) {
     Form form;
     RtDataStore store(&form, nullptr, nullptr);

@@ -4,10 +4,10 @@
 #include <set>
 #include <unordered_set>
 
-#include "testsupport/RuntimeTestForm.h"
 #include "rules/runtime/IterationState.h"
 #include "rules/runtime/RtExternalIdentifier.h"
 #include "rules/runtime/RtInternalIdentifier.h"
+#include "testsupport/RuntimeTestForm.h"
 
 namespace quarinrules_54_0 {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <set>
 
+#include "rules/runtime/RuntimeConstants.h"
 #include "rules/values/DatumTeil.h"
 #include "rules/values/JUXDate.h"
 #include "rules/values/JUXDateRange.h"
 #include "rules/values/JUXRationalNumber.h"
-#include "rules/runtime/RuntimeConstants.h"
 
 using namespace quarinrules_54_0;
 

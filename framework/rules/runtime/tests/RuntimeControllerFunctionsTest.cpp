@@ -9,9 +9,12 @@ using boost::gregorian::date;
 using boost::posix_time::ptime;
 
 std::string dateText(const JUXDate& d) {
-    std::string s = d.getTimePoint().is_not_a_date_time() ? "none" : boost::posix_time::to_iso_string(d.getTimePoint());
-    if (d.isIndeterminate()) s += " indeterminate";
-    if (d.isInvalid()) s += " invalid";
+    std::string s =
+        d.getTimePoint().is_not_a_date_time() ? "none" : boost::posix_time::to_iso_string(d.getTimePoint());
+    if (d.isIndeterminate())
+        s += " indeterminate";
+    if (d.isInvalid())
+        s += " invalid";
     return s;
 }
 
@@ -73,8 +76,10 @@ TEST_F(RuleFunctionsTest, ConstructDate) {
     for (const Case& test : cases) {
         EXPECT_EQ(dateText(c.constructDate(test.day, test.month, test.year)), test.expected);
     }
-    EXPECT_EQ(dateText(c.constructDateFromCentury(num("1"), num("2"), num("19"), num("99"))), "19990201T000000");
-    EXPECT_EQ(dateText(c.constructDateFromCentury(num("1"), num("2"), num("20"), num("0"))), "20000201T000000");
+    EXPECT_EQ(dateText(c.constructDateFromCentury(num("1"), num("2"), num("19"), num("99"))),
+              "19990201T000000");
+    EXPECT_EQ(dateText(c.constructDateFromCentury(num("1"), num("2"), num("20"), num("0"))),
+              "20000201T000000");
     EXPECT_EQ(dateText(c.constructDateFromCentury(num("1"), num("2"), num("20"), EMPTY_FIELD_NUMBER)),
               "none indeterminate");
     EXPECT_EQ(dateText(c.constructTime(num("12"), num("30"), num("15"))), "19700101T123015");
@@ -127,7 +132,8 @@ TEST_F(RuleFunctionsTest, DateRangesOfTwoDateFields) {
     JUXDateRange range = c.constructDateRange(s, fieldRef("Geburt@-2@1@3@1"), fieldRef("Geburt@-2@1@1@1"));
     EXPECT_EQ(range.getStart(), ptime(date(1980, 6, 5)));
     EXPECT_EQ(range.getEnd(), ptime(date(1990, 2, 1)));
-    EXPECT_THROW(c.constructDateRange(s, fieldRef("Text@-2@1@1@1"), fieldRef("Geburt@-2@1@1@1")), std::invalid_argument);
+    EXPECT_THROW(c.constructDateRange(s, fieldRef("Text@-2@1@1@1"), fieldRef("Geburt@-2@1@1@1")),
+                 std::invalid_argument);
 }
 
 TEST_F(RuleFunctionsTest, DateRangeFieldsAndOverlaps) {
@@ -154,12 +160,17 @@ TEST_F(RuleFunctionsTest, DateRangeFieldsAndOverlaps) {
     EXPECT_EQ(c.hasOverlappingDateRanges(s, {fieldRef("Zeitraum@-2@1@1-3@1")}), True);
     EXPECT_EQ(c.hasOverlappingDateRanges(s, {fieldRef("Zeitraum@-2@1@2-4@1")}), False);
     ExcludeOccurrence withoutOwner3(2, 3);
-    EXPECT_EQ(c.hasOverlappingDateRanges(s, {fieldRef("Zeitraum@-2@1@1@1"), filtered("Zeitraum", 2, 3, &withoutOwner3)}),
+    EXPECT_EQ(c.hasOverlappingDateRanges(
+                  s, {fieldRef("Zeitraum@-2@1@1@1"), filtered("Zeitraum", 2, 3, &withoutOwner3)}),
               Unknown);
-    EXPECT_EQ(c.overlapsAnyDateRange(s, fieldRef("Zeitraum@-2@1@4@1"), {fieldRef("Zeitraum@-2@1@2-3@1")}), False);
-    EXPECT_EQ(c.overlapsAnyDateRange(s, fieldRef("Zeitraum@-2@1@1@1"), {fieldRef("Zeitraum@-2@1@2-3@1")}), True);
-    EXPECT_EQ(c.overlapsAnyDateRange(s, fieldRef("Zeitraum@-2@1@5@1"), {fieldRef("Zeitraum@-2@1@1-3@1")}), False);
-    JUXDateRange firstRange = c.firstDateRange(s, {fieldRef("Zeitraum@-2@1@5@1"), fieldRef("Zeitraum@-2@1@2-3@1")});
+    EXPECT_EQ(c.overlapsAnyDateRange(s, fieldRef("Zeitraum@-2@1@4@1"), {fieldRef("Zeitraum@-2@1@2-3@1")}),
+              False);
+    EXPECT_EQ(c.overlapsAnyDateRange(s, fieldRef("Zeitraum@-2@1@1@1"), {fieldRef("Zeitraum@-2@1@2-3@1")}),
+              True);
+    EXPECT_EQ(c.overlapsAnyDateRange(s, fieldRef("Zeitraum@-2@1@5@1"), {fieldRef("Zeitraum@-2@1@1-3@1")}),
+              False);
+    JUXDateRange firstRange =
+        c.firstDateRange(s, {fieldRef("Zeitraum@-2@1@5@1"), fieldRef("Zeitraum@-2@1@2-3@1")});
     EXPECT_EQ(firstRange.getStart(), ptime(date(2023, 3, 31)));
     EXPECT_TRUE(firstRange.isIndeterminate());
     EXPECT_TRUE(c.firstDateRange(s, {fieldRef("Zeitraum@-2@1@7@1")}).isInvalid());
@@ -179,14 +190,19 @@ TEST_F(RuleFunctionsTest, CountsOverReferences) {
     set(RtInternalIdentifier("Zeile", {1, 1, 3}, -2), "c");
     EXPECT_EQ(flags(c.maxFilledOccurrence(s, {fieldRef("Zeile@-2@1@1@1-3")})), "3");
     EXPECT_EQ(flags(c.maxFilledOccurrence(s, {fieldRef("Zeile@-2@1@1@1-2")})), "1 >");
-    EXPECT_EQ(flags(c.maxFilledOccurrence(s, {fieldRef("Zeile@-2@1@1@1-2"), fieldRef("Datum@-2@1@1@1")})), "0 invalid");
+    EXPECT_EQ(flags(c.maxFilledOccurrence(s, {fieldRef("Zeile@-2@1@1@1-2"), fieldRef("Datum@-2@1@1@1")})),
+              "0 invalid");
     EXPECT_EQ(flags(c.numberOfContainerOccurrences("GW1", -2)), "1 >");
     EXPECT_EQ(flags(c.numberOfContainerOccurrences("GW9", -2)), "0 >");
     EXPECT_EQ(flags(c.numberOfUsbEntries()), "0 >");
-    EXPECT_EQ(c.sumOfProducts(s, {fieldRef("Anteil@-2@1@1-3@1"), fieldRef("Anteil@-2@1@1-3@1")}).getValue().getInt(), 74);
-    EXPECT_EQ(flags(c.sumOfProducts(s, {fieldRef("Anteil@-2@1@1@1"), fieldRef("Datum@-2@1@1@1")})), "0 invalid");
+    EXPECT_EQ(c.sumOfProducts(s, {fieldRef("Anteil@-2@1@1-3@1"), fieldRef("Anteil@-2@1@1-3@1")})
+                  .getValue()
+                  .getInt(),
+              74);
+    EXPECT_EQ(flags(c.sumOfProducts(s, {fieldRef("Anteil@-2@1@1@1"), fieldRef("Datum@-2@1@1@1")})),
+              "0 invalid");
     EXPECT_THROW(c.sumOfProducts(s, {}), std::out_of_range);
 }
 
-} // namespace
-} // namespace quarinrules_54_0::ruleapi
+}  // namespace
+}  // namespace quarinrules_54_0::ruleapi

@@ -29,5 +29,5 @@ TEST_F(PredefinedTypeTest, ValidAndInvalidValuesOfAType) {
     }
 }
 
-} // namespace
-} // namespace quarinrules_54_0::ruleapi
+}  // namespace
+}  // namespace quarinrules_54_0::ruleapi

@@ -25,7 +25,8 @@ protected:
     }
 };
 
-using Predicate = ValidationResultType (RuntimeController::*)(const IterationState&, const FieldReferences&) const;
+using Predicate = ValidationResultType (RuntimeController::*)(const IterationState&,
+                                                              const FieldReferences&) const;
 
 struct PredicateCase {
     const char* name;
@@ -41,12 +42,19 @@ TEST_F(RuntimeControllerTest, ExistencePredicatesOnFilledEmptyRefusedAndFiltered
         {"isFilled filled", &RuntimeController::isFilled, {"Text@-2@1@1@1"}, false, True},
         {"isFilled empty", &RuntimeController::isFilled, {"Zahl@-2@1@1@1"}, false, False},
         {"isFilled refused", &RuntimeController::isFilled, {"Datum@-2@1@1@1"}, false, False},
-        {"isFilled filled+empty", &RuntimeController::isFilled, {"Text@-2@1@1@1", "Zahl@-2@1@1@1"}, false, False},
+        {"isFilled filled+empty",
+         &RuntimeController::isFilled,
+         {"Text@-2@1@1@1", "Zahl@-2@1@1@1"},
+         false,
+         False},
         {"isFilled range", &RuntimeController::isFilled, {"Name@-2@1@1-3@1"}, false, True},
         {"isFilled range filtered", &RuntimeController::isFilled, {"Name@-2@1@1-3@1"}, true, Unknown},
         {"isFilled range with gap", &RuntimeController::isFilled, {"Anteil@-2@1@1-3@1"}, false, False},
-        {"isFilled range with refused", &RuntimeController::isFilled, {"Geburt@-2@1@1-1@1", "Geburt@-2@1@2@1"},
-         false, False},
+        {"isFilled range with refused",
+         &RuntimeController::isFilled,
+         {"Geburt@-2@1@1-1@1", "Geburt@-2@1@2@1"},
+         false,
+         False},
         {"isEmpty none", &RuntimeController::isEmpty, {}, false, Unknown},
         {"isEmpty empty", &RuntimeController::isEmpty, {"Zahl@-2@1@1@1"}, false, Unknown},
         {"isEmpty filled", &RuntimeController::isEmpty, {"Text@-2@1@1@1"}, false, False},
@@ -62,31 +70,72 @@ TEST_F(RuntimeControllerTest, ExistencePredicatesOnFilledEmptyRefusedAndFiltered
         {"isAnyFilled refused", &RuntimeController::isAnyFilled, {"Datum@-2@1@1@1"}, false, False},
         {"isAnyFilled filtered", &RuntimeController::isAnyFilled, {"Name@-2@1@1-999@1"}, true, Unknown},
         {"isAnyFilled range", &RuntimeController::isAnyFilled, {"Anteil@-2@1@1-999@1"}, false, True},
-        {"isAnyFilled range without values", &RuntimeController::isAnyFilled,
-         {"Zahl@-2@1@1-999@1", "Datum@-2@1@1-999@1"}, false, False},
-        {"isPartiallyFilled mixed", &RuntimeController::isPartiallyFilled, {"Text@-2@1@1@1", "Zahl@-2@1@1@1"},
-         false, Unknown},
+        {"isAnyFilled range without values",
+         &RuntimeController::isAnyFilled,
+         {"Zahl@-2@1@1-999@1", "Datum@-2@1@1-999@1"},
+         false,
+         False},
+        {"isPartiallyFilled mixed",
+         &RuntimeController::isPartiallyFilled,
+         {"Text@-2@1@1@1", "Zahl@-2@1@1@1"},
+         false,
+         Unknown},
         {"isPartiallyFilled filled", &RuntimeController::isPartiallyFilled, {"Text@-2@1@1@1"}, false, False},
         {"isPartiallyFilled empty", &RuntimeController::isPartiallyFilled, {"Zahl@-2@1@1@1"}, false, False},
-        {"isFilledMoreThanOnce single", &RuntimeController::isFilledMoreThanOnce, {"Text@-2@1@1@1"}, false, False},
-        {"isFilledMoreThanOnce range", &RuntimeController::isFilledMoreThanOnce, {"Name@-2@1@1-999@1"}, false,
-         True},
-        {"isFilledMoreThanOnce filtered", &RuntimeController::isFilledMoreThanOnce, {"Name@-2@1@1-999@1"}, true,
-         Unknown},
-        {"isFilledMoreThanOnce range without values", &RuntimeController::isFilledMoreThanOnce,
-         {"Zahl@-2@1@1-999@1", "Anteil@-2@1@1-999@1"}, false, True},
-        {"isFilledMoreThanOnce two singles", &RuntimeController::isFilledMoreThanOnce,
-         {"Name@-2@1@1@1", "Name@-2@1@2@1"}, false, True},
-        {"isNotFilledExactlyOnce empty", &RuntimeController::isNotFilledExactlyOnce, {"Zahl@-2@1@1@1"}, false,
-         Unknown},
-        {"isNotFilledExactlyOnce once", &RuntimeController::isNotFilledExactlyOnce, {"Text@-2@1@1@1"}, false,
+        {"isFilledMoreThanOnce single",
+         &RuntimeController::isFilledMoreThanOnce,
+         {"Text@-2@1@1@1"},
+         false,
          False},
-        {"isNotFilledExactlyOnce thrice", &RuntimeController::isNotFilledExactlyOnce, {"Name@-2@1@1-999@1"}, false,
+        {"isFilledMoreThanOnce range",
+         &RuntimeController::isFilledMoreThanOnce,
+         {"Name@-2@1@1-999@1"},
+         false,
          True},
-        {"contiguous 1..3", &RuntimeController::filledOccurrencesContiguous, {"Name@-2@1@1-999@1"}, false, Unknown},
-        {"contiguous with gap", &RuntimeController::filledOccurrencesContiguous, {"Anteil@-2@1@1-999@1"}, false,
+        {"isFilledMoreThanOnce filtered",
+         &RuntimeController::isFilledMoreThanOnce,
+         {"Name@-2@1@1-999@1"},
+         true,
+         Unknown},
+        {"isFilledMoreThanOnce range without values",
+         &RuntimeController::isFilledMoreThanOnce,
+         {"Zahl@-2@1@1-999@1", "Anteil@-2@1@1-999@1"},
+         false,
+         True},
+        {"isFilledMoreThanOnce two singles",
+         &RuntimeController::isFilledMoreThanOnce,
+         {"Name@-2@1@1@1", "Name@-2@1@2@1"},
+         false,
+         True},
+        {"isNotFilledExactlyOnce empty",
+         &RuntimeController::isNotFilledExactlyOnce,
+         {"Zahl@-2@1@1@1"},
+         false,
+         Unknown},
+        {"isNotFilledExactlyOnce once",
+         &RuntimeController::isNotFilledExactlyOnce,
+         {"Text@-2@1@1@1"},
+         false,
          False},
-        {"contiguous refused", &RuntimeController::filledOccurrencesContiguous, {"Geburt@-2@1@1-999@1"}, false,
+        {"isNotFilledExactlyOnce thrice",
+         &RuntimeController::isNotFilledExactlyOnce,
+         {"Name@-2@1@1-999@1"},
+         false,
+         True},
+        {"contiguous 1..3",
+         &RuntimeController::filledOccurrencesContiguous,
+         {"Name@-2@1@1-999@1"},
+         false,
+         Unknown},
+        {"contiguous with gap",
+         &RuntimeController::filledOccurrencesContiguous,
+         {"Anteil@-2@1@1-999@1"},
+         false,
+         False},
+        {"contiguous refused",
+         &RuntimeController::filledOccurrencesContiguous,
+         {"Geburt@-2@1@1-999@1"},
+         false,
          False},
     };
     ExcludeOccurrence withoutOwner2(2, 2);
@@ -192,12 +241,13 @@ TEST_F(RuntimeControllerTest, SubstringsAndLengths) {
         std::string number;
     };
     const std::vector<Case> cases = {
-        {4, 0, 7, "", "0"}, {4, 1, 3, "23", "23"}, {4, 0, 5, "12345", "12345"}, {5, 0, 3, "1a3", "0"},
-        {6, 2, 4, "üß", "0"}, {6, 3, 1, "", "0"},  {6, -1, 2, "", "0"},
+        {4, 0, 7, "", "0"},   {4, 1, 3, "23", "23"}, {4, 0, 5, "12345", "12345"}, {5, 0, 3, "1a3", "0"},
+        {6, 2, 4, "üß", "0"}, {6, 3, 1, "", "0"},    {6, -1, 2, "", "0"},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(c.substring(owner("Name", test.occurrence), test.from, test.to).getText(), test.text);
-        EXPECT_EQ(flags(c.substringAsNumber(owner("Name", test.occurrence), test.from, test.to)), test.number);
+        EXPECT_EQ(flags(c.substringAsNumber(owner("Name", test.occurrence), test.from, test.to)),
+                  test.number);
     }
     EXPECT_EQ(flags(c.substringAsNumber(owner("Name", 7), 0, 1)), "0 >");
     EXPECT_TRUE(c.substring(lage("Datum"), 0, 1).isInvalid());
@@ -226,5 +276,5 @@ TEST_F(RuntimeControllerTest, RunServices) {
     EXPECT_EQ(c.startTiming(), 0);
 }
 
-} // namespace
-} // namespace quarinrules_54_0::ruleapi
+}  // namespace
+}  // namespace quarinrules_54_0::ruleapi

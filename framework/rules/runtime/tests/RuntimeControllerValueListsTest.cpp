@@ -1,8 +1,8 @@
 #include "testsupport/RuleApiTestSupport.h"
 
+#include "rules/meta/TableCache.h"
 #include "rules/runtime/FormatDefinitionString.h"
 #include "rules/runtime/RepetitionNotUniqueErrorCache.h"
-#include "rules/meta/TableCache.h"
 
 #include <gtest/gtest.h>
 
@@ -36,11 +36,11 @@ TEST_F(ValueListTestsTest, LiteralSets) {
         ValidationResultType oneOf, noneOf;
     };
     const std::vector<Case> cases = {
-        {name(1), True, False},                    // 2 is a literal
-        {name(2), False, True},                    // 3 is none
-        {name(3), False, True},                    // 01 is not the literal 1
-        {name(4), False, False},                   // empty
-        {fieldRef("Datum@-2@1@1@1"), False, False},     // refused
+        {name(1), True, False},                      // 2 is a literal
+        {name(2), False, True},                      // 3 is none
+        {name(3), False, True},                      // 01 is not the literal 1
+        {name(4), False, False},                     // empty
+        {fieldRef("Datum@-2@1@1@1"), False, False},  // refused
     };
     for (const Case& test : cases) {
         EXPECT_EQ(c.isOneOf(s, test.field, "1", "2"), test.oneOf);
@@ -54,7 +54,8 @@ TEST_F(ValueListTestsTest, ValueListsWithFlaggedElements) {
     RuntimeController& c = controller();
     IterationState s = lageState();
     std::set<JUXString> plain{text("1"), text("2")};
-    std::set<JUXString> indeterminateLast{text("1"), JUXString("x", true, false), JUXString("y", false, true)};
+    std::set<JUXString> indeterminateLast{text("1"), JUXString("x", true, false),
+                                          JUXString("y", false, true)};
     std::set<JUXString> invalidFirst{JUXString("0", false, true), JUXString("x", true, false)};
     EXPECT_EQ(c.isNotInValueList(s, name(2), plain), True);
     EXPECT_EQ(c.isNotInValueList(s, name(1), plain), False);
@@ -71,7 +72,8 @@ TEST_F(ValueListTestsTest, ValueListsWithFlaggedElements) {
     EXPECT_EQ(c.isNumberNotInValueList(s, name(2), numbers), True);
     EXPECT_EQ(c.isNumberNotInValueList(s, name(1), numbers), False);
     EXPECT_EQ(c.isNumberNotInValueList(s, name(4), numbers), False);
-    RuntimeController::NumberSet flagged{JUXRationalNumber("4"), JUXRationalNumber(9, false, true, false, false)};
+    RuntimeController::NumberSet flagged{JUXRationalNumber("4"),
+                                         JUXRationalNumber(9, false, true, false, false)};
     EXPECT_EQ(c.isNumberNotInValueList(s, name(2), flagged), Unknown);
 }
 
@@ -147,7 +149,8 @@ TEST_F(ValueListTestsTest, TablesOfBothFamilies) {
     // A field without a table lists nothing for any key.
     EXPECT_EQ(c.isInTable(s, field, {text("BY")}), False);
     EXPECT_EQ(c.isNotInTable(s, field, {text("BY")}), True);
-    for (const JUXString& badKey : {EMPTY_FIELD_STRING, INVALID_STRING, text(""), JUXString("BY", true, false)}) {
+    for (const JUXString& badKey :
+         {EMPTY_FIELD_STRING, INVALID_STRING, text(""), JUXString("BY", true, false)}) {
         EXPECT_EQ(c.isInTable(s, field, {text("BY"), badKey}), False);
         EXPECT_EQ(c.isNotInTable(s, field, {text("BY"), badKey}), False);
     }
@@ -172,7 +175,8 @@ protected:
     }
     void addFields(RuleApiFixture& data) {
         static const char* const categories[] = {"Bundesland", "Kreis", nullptr};
-        FormatDatenTabellenEnumeration record{"Die Gemeinde ist nicht bekannt.", "gemeinden", "Gemeinde", categories};
+        FormatDatenTabellenEnumeration record{"Die Gemeinde ist nicht bekannt.", "gemeinden", "Gemeinde",
+                                              categories};
         data.form.addField("Gemeinde", "/GW1/Lage/Gemeinde", {1, 1, 1}).format =
             std::make_unique<FormatDefinitionString>(record, cache);
         data.form.addField("Land", "/GW1/Lage/Land", {1, 1, 1});
@@ -187,20 +191,20 @@ TEST_F(TableTest, ListedUnlistedAndEmptyValuesForBothFamilies) {
         ValidationResultType inTable, notInTable;
     };
     const std::vector<Case> cases = {
-        {"BY", "Schwaben", "Augsburg", True, False},
-        {"BY", "Oberbayern", "Muenchen", True, False},
-        {"BY", "Schwaben", "Hannover", False, True},
-        {"BY", "Schwaben", "augsburg", False, True},
-        {"XX", "Schwaben", "Augsburg", False, True},
-        {"BY", "", "Augsburg", False, False},
+        {"BY", "Schwaben", "Augsburg", True, False}, {"BY", "Oberbayern", "Muenchen", True, False},
+        {"BY", "Schwaben", "Hannover", False, True}, {"BY", "Schwaben", "augsburg", False, True},
+        {"XX", "Schwaben", "Augsburg", False, True}, {"BY", "", "Augsburg", False, False},
         {"BY", "Schwaben", "", False, False},
     };
     for (const Case& test : cases) {
         RuleApiFixture data;
         addFields(data);
-        if (!test.land.empty()) data.set(RuleApiFixture::lage("Land"), test.land);
-        if (!test.kreis.empty()) data.set(RuleApiFixture::lage("Kreis"), test.kreis);
-        if (!test.gemeinde.empty()) data.set(RuleApiFixture::lage("Gemeinde"), test.gemeinde);
+        if (!test.land.empty())
+            data.set(RuleApiFixture::lage("Land"), test.land);
+        if (!test.kreis.empty())
+            data.set(RuleApiFixture::lage("Kreis"), test.kreis);
+        if (!test.gemeinde.empty())
+            data.set(RuleApiFixture::lage("Gemeinde"), test.gemeinde);
         RuntimeController& c = data.controller();
         IterationState s = lageState();
         FieldReferences field{fieldRef("Gemeinde@-2@1@1@1")};
@@ -224,8 +228,10 @@ TEST_F(RepetitionTest, GroupsClashOnEqualKeysAndAgreeingEmptyFields) {
         {"A", "1"}, {"B", "1"}, {"A", "1"}, {"C", ""}, {"C", ""}, {"", ""}, {"", ""}, {"A", "2"}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         int occurrence = static_cast<int>(i) + 1;
-        if (!rows[i].first.empty()) set(owner("Name", occurrence), rows[i].first);
-        if (!rows[i].second.empty()) set(owner("Anteil", occurrence), rows[i].second);
+        if (!rows[i].first.empty())
+            set(owner("Name", occurrence), rows[i].first);
+        if (!rows[i].second.empty())
+            set(owner("Anteil", occurrence), rows[i].second);
     }
     refuse(owner("Name", 9));
     set(owner("Anteil", 9), "1");
@@ -293,5 +299,5 @@ TEST_F(RepetitionTest, NumberFieldsCompareByValue) {
     EXPECT_EQ(flags(c.countEqualNumber(s, JUXRationalNumber("1"), {fieldRef("Menge@-2@1@1-3@1")})), "2");
 }
 
-} // namespace
-} // namespace quarinrules_54_0::ruleapi
+}  // namespace
+}  // namespace quarinrules_54_0::ruleapi

@@ -2,8 +2,8 @@
 
 #include <boost/lexical_cast.hpp>
 
-#include "testsupport/RuntimeTestForm.h"
 #include "rules/runtime/UsbTable.h"
+#include "testsupport/RuntimeTestForm.h"
 
 namespace quarinrules_54_0 {
 namespace {

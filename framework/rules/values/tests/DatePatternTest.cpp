@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ValueTestSupport.h"
-#include "rules/values/DatePattern.h"
-#include "rules/runtime/DatumBereich.h"
-#include "rules/verifiers/DatumParts.h"
-#include "rules/values/DatumText.h"
 #include "rules/payload/LoggerImpl.h"
+#include "rules/runtime/DatumBereich.h"
+#include "rules/values/DatePattern.h"
+#include "rules/values/DatumText.h"
+#include "rules/verifiers/DatumParts.h"
 #include "util/GermanTime.h"
 
 using namespace quarinrules_54_0;

@@ -185,10 +185,17 @@ TEST(RationalNumber, RoundingWorkedValues) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"1.005", 2, 0, "1,01"},   {"-1.005", 2, 0, "-1,01"}, {"0.125", 2, 0, "0,13"},
-        {"-0.125", 2, 0, "-0,13"}, {"2.0", 0, 1, "2"},        {"-0.4", 0, 0, "0"},
-        {"1.23", 2, 2, "1,23"},    {"0.12", 2, 2, "0,12"},    {"0.05", 2, 2, "0,05"},
-        {"-0.05", 2, 2, "-0,05"},  {"0", 2, 2, "0,00"},
+        {"1.005", 2, 0, "1,01"},
+        {"-1.005", 2, 0, "-1,01"},
+        {"0.125", 2, 0, "0,13"},
+        {"-0.125", 2, 0, "-0,13"},
+        {"2.0", 0, 1, "2"},
+        {"-0.4", 0, 0, "0"},
+        {"1.23", 2, 2, "1,23"},
+        {"0.12", 2, 2, "0,12"},
+        {"0.05", 2, 2, "0,05"},
+        {"-0.05", 2, 2, "-0,05"},
+        {"0", 2, 2, "0,00"},
         // At the limits of the machine-word form.
         {"9223372036854775807", 2, 0, "9223372036854775807,00"},
         {"-9223372036854775807", 18, 2, "-9223372036854775807,000000000000000000"},
@@ -203,7 +210,8 @@ TEST(RationalNumber, RoundingWorkedValues) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RationalNumber(c.value).toString(c.decimals, c.mode, ','), c.expected) << c.value;
-        EXPECT_EQ(RationalNumber(c.value).round(c.decimals, c.mode, 10).compare(RationalNumber(c.expected)), 0)
+        EXPECT_EQ(RationalNumber(c.value).round(c.decimals, c.mode, 10).compare(RationalNumber(c.expected)),
+                  0)
             << c.value << " " << c.decimals;
     }
     EXPECT_EQ(RationalNumber("1.5").toString(1, 0, '.'), "1.5");
@@ -213,7 +221,8 @@ TEST(RationalNumber, RoundingWorkedValues) {
     // Rounding with other bases keeps the big-integer table.
     EXPECT_EQ(RationalNumber("2,5").round(1, 0, 2).fractionText(), "5/2");
     EXPECT_EQ(RationalNumber::fromFraction(1, 3).round(3, 0, 2).fractionText(), "3/8");
-    EXPECT_EQ(RationalNumber::fromFraction(1, 3).round(40, 2, 2).fractionText(), "366503875925/1099511627776");
+    EXPECT_EQ(RationalNumber::fromFraction(1, 3).round(40, 2, 2).fractionText(),
+              "366503875925/1099511627776");
 }
 
 TEST(RationalNumber, RoundingNaNAndBadModes) {
@@ -242,15 +251,23 @@ TEST(RationalNumber, LoadTimeConstants) {
 
 namespace {
 
-// Values around the limits of the machine-word form: 2^31, 2^62, 2^63 - 1, 2^63, 10^18 and 10^19, as integers and
-// as numerators and denominators of fractions.
+// Values around the limits of the machine-word form: 2^31, 2^62, 2^63 - 1, 2^63, 10^18 and 10^19, as integers
+// and as numerators and denominators of fractions.
 std::vector<RationalNumber> boundaryValues() {
     const BigInt p62 = BigInt(1) << 62, p63 = BigInt(1) << 63, max63 = p63 - 1, e18("1000000000000000000");
     const std::vector<std::pair<BigInt, BigInt>> fractions = {
-        {0, 1},          {1, 1},         {-1, 1},        {1, 3},          {-7, 2},        {2147483647, 1},
-        {2147483648, 1}, {p62, 1},       {-p62, 1},      {max63, 1},      {-max63, 1},    {p63, 1},
-        {-p63, 1},       {p63 + 1, 1},   {e18, 1},       {e18 * 10, 1},   {1, max63},     {-1, max63},
-        {1, p63},        {max63, p62 + 1}, {p62 + 1, max63}, {max63 - 2, max63}, {3, e18},   {e18 + 1, e18 * 10},
+        {0, 1},           {1, 1},
+        {-1, 1},          {1, 3},
+        {-7, 2},          {2147483647, 1},
+        {2147483648, 1},  {p62, 1},
+        {-p62, 1},        {max63, 1},
+        {-max63, 1},      {p63, 1},
+        {-p63, 1},        {p63 + 1, 1},
+        {e18, 1},         {e18 * 10, 1},
+        {1, max63},       {-1, max63},
+        {1, p63},         {max63, p62 + 1},
+        {p62 + 1, max63}, {max63 - 2, max63},
+        {3, e18},         {e18 + 1, e18 * 10},
     };
     std::vector<RationalNumber> values;
     for (const auto& [n, d] : fractions) {
@@ -291,14 +308,16 @@ TEST(RationalNumber, ArithmeticAtTheWordLimitsEqualsBigIntegerArithmetic) {
 }
 
 TEST(RationalNumber, ResultsBackInsideTheWordLimitsActAsSmallValues) {
-    const RationalNumber big = RationalNumber::multiply(RationalNumber("4611686018427387904"), RationalNumber("4"));
+    const RationalNumber big =
+        RationalNumber::multiply(RationalNumber("4611686018427387904"), RationalNumber("4"));
     EXPECT_EQ(big.fractionText(), "18446744073709551616");
     // 2^64 / 2^62 is 4 again: equal to the int, equal to the parsed text, its integer part exact.
     const RationalNumber back = RationalNumber::divide(big, RationalNumber("4611686018427387904"));
     EXPECT_TRUE(back.equalsInt(4));
     EXPECT_EQ(back.compare(RationalNumber("4")), 0);
     EXPECT_EQ(back.getInt(), 4);
-    const RationalNumber sum = RationalNumber::add(RationalNumber("9223372036854775807"), RationalNumber("1"));
+    const RationalNumber sum =
+        RationalNumber::add(RationalNumber("9223372036854775807"), RationalNumber("1"));
     EXPECT_EQ(sum.fractionText(), "9223372036854775808");
     EXPECT_TRUE(RationalNumber::subtract(sum, RationalNumber("9223372036854775805")).equalsInt(3));
     // A sum of fractions whose common denominator leaves 63 bits and comes back.
@@ -321,8 +340,8 @@ TEST(RationalNumber, ParsesTextsAtTheWordLimits) {
         {"-9223372036854775807", "-9223372036854775807"},
         {"-9223372036854775808", "-9223372036854775808"},
         {"9223372036854775808", "9223372036854775808"},
-        {"0,000000000000000001", "1/1000000000000000000"},   // 18 decimals
-        {"0,0000000000000000001", "1/10000000000000000000"}, // 19 decimals
+        {"0,000000000000000001", "1/1000000000000000000"},    // 18 decimals
+        {"0,0000000000000000001", "1/10000000000000000000"},  // 19 decimals
         {"12345678,9012345678", "61728394506172839/5000000000"},
         {"123456789,012345678", "61728394506172839/500000000"},
         {"1234567890,12345678900", "1234567890123456789/1000000000"},
@@ -339,7 +358,8 @@ TEST(RationalNumber, ParsesTextsAtTheWordLimits) {
         }
         const std::size_t comma = c.text.find(',');
         const std::size_t decimals = comma == std::string::npos ? 0 : c.text.size() - comma - 1;
-        const BigRational reference(BigInt(digits), boost::multiprecision::pow(BigInt(10), unsigned(decimals)));
+        const BigRational reference(BigInt(digits),
+                                    boost::multiprecision::pow(BigInt(10), unsigned(decimals)));
         EXPECT_EQ(RationalNumber(c.text).fractionText(), reference.str()) << c.text;
     }
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "testsupport/DefdatenSteuernummerTestDouble.h"
 #include "rules/verifiers/EWAzVerifier.h"
 #include "rules/verifiers/FehlerLookup.h"
+#include "testsupport/DefdatenSteuernummerTestDouble.h"
 
 using namespace quarinrules_54_0;
 using verifier_test::DefdatenSteuernummerTestDouble;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "testsupport/DefdatenSteuernummerTestDouble.h"
 #include "rules/verifiers/SteuernummerVerifier.h"
+#include "testsupport/DefdatenSteuernummerTestDouble.h"
 
 using namespace quarinrules_54_0;
 using verifier_test::DefdatenSteuernummerTestDouble;

@@ -3,13 +3,13 @@
 #include <set>
 #include <typeinfo>
 
+#include "rules/runtime/VordefinierterFeldtyp.h"
 #include "rules/verifiers/BankIdentifierVerifiers.h"
 #include "rules/verifiers/EMailVerifier.h"
 #include "rules/verifiers/EWAzVerifier.h"
 #include "rules/verifiers/IdentifierVerifiers.h"
 #include "rules/verifiers/SteuernummerVerifier.h"
 #include "rules/verifiers/VerifierRegistry.h"
-#include "rules/runtime/VordefinierterFeldtyp.h"
 
 using namespace quarinrules_54_0;
 

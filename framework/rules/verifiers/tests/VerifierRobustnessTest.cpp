@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "testsupport/DefdatenSteuernummerTestDouble.h"
 #include "rules/verifiers/VerifierRegistry.h"
+#include "testsupport/DefdatenSteuernummerTestDouble.h"
 
 using namespace quarinrules_54_0;
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "rules/payload/XmlEntityTable.h"
 #include "rules/verifiers/TopLevelDomains.h"
 #include "rules/verifiers/VerifierTables.h"
-#include "rules/payload/XmlEntityTable.h"
 
 using namespace quarinrules_54_0;
 
