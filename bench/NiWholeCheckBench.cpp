@@ -13,6 +13,7 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "BareSaxParse.h"
+#include "HeapCounter.h"
 
 #include "nuboapi/PluginRegistry.h"
 #include "nuboapi/Services.h"
@@ -38,30 +39,6 @@
 #include <vector>
 
 namespace iface = nubo::plugin2::iface;
-
-// Heap accounting: every operator new of the process (the plug-in's and Xerces' included) goes through these,
-// so the peak of live bytes during one check can be read.
-namespace heap {
-std::atomic<std::size_t> live{0}, peak{0};
-void* allocate(std::size_t size) {
-    void* p = std::malloc(size + 16);
-    if (p == nullptr)
-        throw std::bad_alloc();
-    *static_cast<std::size_t*>(p) = size;
-    const std::size_t now = live.fetch_add(size, std::memory_order_relaxed) + size;
-    std::size_t seen = peak.load(std::memory_order_relaxed);
-    while (now > seen && !peak.compare_exchange_weak(seen, now, std::memory_order_relaxed)) {
-    }
-    return static_cast<char*>(p) + 16;
-}
-void release(void* p) {
-    if (p == nullptr)
-        return;
-    char* base = static_cast<char*>(p) - 16;
-    live.fetch_sub(*reinterpret_cast<std::size_t*>(base), std::memory_order_relaxed);
-    std::free(base);
-}
-}  // namespace heap
 
 namespace {
 
@@ -342,27 +319,6 @@ BENCHMARK(BM_BareSaxParse)->DenseRange(0, kLastCase)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_WholeCheck)->DenseRange(0, kLastCase)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-void* operator new(std::size_t size) { return heap::allocate(size); }
-void* operator new[](std::size_t size) { return heap::allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return heap::allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return heap::allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void operator delete(void* p) noexcept { heap::release(p); }
-void operator delete[](void* p) noexcept { heap::release(p); }
-void operator delete(void* p, std::size_t) noexcept { heap::release(p); }
-void operator delete[](void* p, std::size_t) noexcept { heap::release(p); }
 
 int main(int argc, char** argv) {
     xercesc::XMLPlatformUtils::Initialize();
