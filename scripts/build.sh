@@ -4,4 +4,4 @@ set -e
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 [ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build build -j "$(nproc)"
+cmake --build build -j "${NUBO_JOBS:-$(nproc)}"

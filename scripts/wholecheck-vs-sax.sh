@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 if [ ! -f build-release/build.ninja ]; then
     cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUBO_TESTS=OFF >/dev/null
 fi
-cmake --build build-release -j "$(nproc)" --target gshost gswert bench_MainFormCheckBench >/dev/null
+cmake --build build-release -j "${NUBO_JOBS:-$(nproc)}" --target gshost gswert bench_MainFormCheckBench >/dev/null
 mkdir -p build-release/wholecheck-docs
 build-release/bin/bench_MainFormCheckBench --write-documents=build-release/wholecheck-docs >/dev/null
 exec python3 scripts/wholecheck_vs_sax.py build-release "$@"
