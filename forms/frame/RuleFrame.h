@@ -130,6 +130,7 @@ public:
     NumValue(const Eval* eval, std::function<quarinrules_54_0::JUXRationalNumber()> read)
         : eval_(eval), read_(std::move(read)) {}
     quarinrules_54_0::JUXRationalNumber operator()() const { return read_(); }
+    const Eval* eval() const { return eval_; }
     Cond compare(quarinrules_54_0::Vergleichsoperator op, const NumValue& other) const;
     Cond operator>(const NumValue& o) const { return compare(0, o); }
     Cond operator!=(const NumValue& o) const { return compare(1, o); }

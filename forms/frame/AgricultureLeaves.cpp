@@ -1,0 +1,40 @@
+#include "frame/AgricultureLeaves.h"
+
+namespace nubo::forms {
+
+using quarinrules_54_0::JUXRationalNumber;
+
+NumValue sum(const Eval& x, const FieldReferences& refs) {
+    return NumValue(&x, [&x, &refs]() { return x.controller().summe(x.state(), refs); });
+}
+
+NumValue operator+(const NumValue& a, const NumValue& b) {
+    return NumValue(a.eval(), [a, b]() {
+        const JUXRationalNumber left = a();
+        return left + b();
+    });
+}
+
+NumValue operator-(const NumValue& a, const NumValue& b) {
+    return NumValue(a.eval(), [a, b]() {
+        const JUXRationalNumber left = a();
+        return left - b();
+    });
+}
+
+Cond compareRightFirst(quarinrules_54_0::Vergleichsoperator op, const NumValue& a, const NumValue& b) {
+    return Cond([op, a, b]() {
+        const JUXRationalNumber right = b();
+        const JUXRationalNumber left = a();
+        return a.eval()->controller().compareNumbers(op, left, right);
+    });
+}
+
+Cond isNotInTable3(const Eval& x, const FieldReferences& tested, const FieldReference& key1,
+                   const FieldReference& key2, const FieldReference& key3) {
+    return Cond([&x, &tested, &key1, &key2, &key3]() {
+        return x.controller().isNotInTable3(x.state(), tested, key1, key2, key3);
+    });
+}
+
+} // namespace nubo::forms

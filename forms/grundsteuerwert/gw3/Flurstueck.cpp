@@ -1,0 +1,112 @@
+// Agriculture annex GW3, parcels: state, municipality, cadastral district and district number against the
+// municipality table, the parcel's missing details, and usage areas that exceed the official area.
+
+#include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw3/Sections.h"
+
+#include "frame/AgricultureLeaves.h"
+
+#include <string>
+
+namespace nubo_grundsteuerwert_2 {
+
+using namespace nubo::forms;
+using quarinrules_54_0::FieldReferences;
+
+namespace {
+
+struct Parcel {
+    FieldReference state = ref("Bundesland_GW3@-2@1@e@1@1");
+    FieldReference municipality = ref("E7402118@-2@1@e@1@1");
+    FieldReference district = ref("E7402119@-2@1@e@1@e@1");
+    FieldReference districtNumber = ref("E7402111@-2@1@e@1@e@1");
+    FieldReference officialArea = ref("E7402115@-2@1@e@1@e@1");
+    FieldReferences municipalities{municipality};
+    FieldReferences districts{district};
+    FieldReferences districtNumbers{districtNumber};
+    FieldReferences officialAreas{officialArea};
+    FieldReferences location{state, municipality, district, districtNumber};
+    // The areas of all usage rows of the parcel.
+    FieldReferences usageAreas{ref("E7402122@-2@1@e@1@e@1..99@1")};
+};
+
+const Parcel& parcelFields() {
+    static const Parcel p;
+    return p;
+}
+
+// A detail every parcel needs: isContainerFilled(parcel) and isEmpty(F@-2@1@e@1@e@1).
+struct MissingDetail {
+    const char* id;
+    const char* field;
+    const char* message;
+};
+
+const MissingDetail kDistrictNumber{
+    "GW3_004", "E7402111",
+    "Bei den $#1$. Angaben zur Feststellung des Grundsteuerwerts fehlt beim Flurstück mit der laufenden Nummer des "
+    "Flurstücks $index(FlurstueckNr).Wert$ die Angabe der Gemarkungsnummer."};
+const MissingDetail kNumerator{
+    "GW3_005", "E7402113",
+    "Bei den $#1$. Angaben zur Feststellung des Grundsteuerwerts fehlt beim Flurstück mit der laufenden Nummer "
+    "$index(FlurstueckNr).Wert$ die Angabe zum Flurstück (Zähler)."};
+const MissingDetail kOfficialArea{
+    "GW3_007", "E7402115",
+    "Bei den $#1$. Angaben zur Feststellung des Grundsteuerwerts fehlt beim Flurstück mit der laufenden Nummer "
+    "$index(FlurstueckNr).Wert$ die Angabe zur amtlichen Fläche."};
+
+void runMissingDetail(MainValidatorController& c, const OuterIndices& outer, const MissingDetail& row) {
+    const std::string path = std::string("/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/") + row.id;
+    const RuleDef def{row.id, path.c_str(), kError, row.field, row.message};
+    const FieldReferences field{nubo::forms::ref(std::string(row.field) + "@-2@1@e@1@e@1")};
+    runRule(c, outer, def, gw3::parcels(),
+            [&field](Eval& x) { return x.isContainerFilled(gw3::parcel()) && x.isEmpty(field); });
+}
+
+}  // namespace
+
+// Reports "GW3_DynEnum_04", not its own name.
+void mvk_Angabe_Gemeinde_Gemarkung_Gemarkungsnummer_falsch_nubo(const RuleObject&, MainValidatorController& c,
+                                                                 const OuterIndices& outer) {
+    static const RuleDef def{
+        "GW3_DynEnum_04",
+        "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Angabe_Gemeinde_Gemarkung_Gemarkungsnummer_falsch_nubo",
+        kError, "E7402111",
+        "Bundesland, Gemeinde, Gemarkung oder Gemarkungsnummer sind nicht schlüssig. Bitte prüfen Sie ihre Angaben."};
+    static const FieldReferences office{ref("Bundesfinanzamtsnummer@-2@1@1")};
+    runRule(c, outer, def, gw3::parcels(), [](Eval& x) {
+        const Parcel& p = parcelFields();
+        return x.isFilled(office) && x.isFilled(p.municipalities) && x.isFilled(p.location) &&
+               isNotInTable3(x, p.districtNumbers, p.state, p.municipality, p.district);
+    });
+}
+
+void mvk_GW3_003(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const RuleDef def{"GW3_003", "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/GW3_003", kError,
+                             "E7402119",
+                             "Auf der $#0$. Anlage Land- und Forstwirtschaft fehlt beim Flurstück mit der laufenden "
+                             "Nummer $index(FlurstueckNr).Wert$ die Angabe der Gemarkung."};
+    runRule(c, outer, def, gw3::parcels(), [](Eval& x) {
+        return x.containerExistsAt("GW3", 1, -2, gw3::annex()) && x.isContainerFilled(gw3::parcel()) &&
+               x.isEmpty(parcelFields().districts);
+    });
+}
+
+void mvk_GW3_004(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runMissingDetail(c, outer, kDistrictNumber); }
+void mvk_GW3_005(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runMissingDetail(c, outer, kNumerator); }
+void mvk_GW3_007(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runMissingDetail(c, outer, kOfficialArea); }
+
+void mvk_GW3_008(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const RuleDef def{"GW3_008", "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/GW3_008", kError,
+                             "E7402115",
+                             "Die Summe der Flächen der einzelnen Nutzungen ist größer als die amtliche Fläche des "
+                             "Flurstücks. Berichtigen Sie bitte Ihre Angaben."};
+    // The official area is read before the sum of the usage areas.
+    runRule(c, outer, def, gw3::parcels(), [](Eval& x) {
+        const Parcel& p = parcelFields();
+        return x.isFilled(p.officialAreas) && x.isAnyFilled(p.usageAreas) &&
+               rightFirst(sum(x, p.usageAreas)) > x.num(p.officialArea);
+    });
+}
+
+}  // namespace nubo_grundsteuerwert_2
