@@ -14,11 +14,14 @@
 #include "rules/RepetitionNotUniqueErrorCache.h"
 #include "rules/ValueComparison.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace nubo::forms {
@@ -250,5 +253,14 @@ void runRule(MainValidatorController& controller, const OuterIndices& outer, con
 
 // The iteration space of a rule for the run's data.
 quarinrules_54_0::IterationSpace makeSpace(MainValidatorController& controller, const Space& space);
+
+// The member of a rule family's table with the rule id; a missing id is a fault of the table.
+template <typename Row, std::size_t N>
+const Row& familyMember(const Row (&rows)[N], std::string_view id) {
+    for (const Row& row : rows)
+        if (id == row.def.id)
+            return row;
+    throw std::logic_error("Regel " + std::string(id) + " fehlt in ihrer Tabelle");
+}
 
 } // namespace nubo::forms

@@ -17,6 +17,12 @@ struct RuleListEntry {
 
 using RuleList = std::span<const RuleListEntry>;
 
+// A list under its name in the form's RuleLists.txt ("GW1.Fehler").
+struct NamedRuleList {
+    const char* name;
+    const RuleList* list;
+};
+
 // Calls every rule of the list in order with the outer indices, timing each under its name.
 void dispatchRules(const RuleObject& rules, MainValidatorController& controller, RuleList list,
                    const OuterIndices& outer);

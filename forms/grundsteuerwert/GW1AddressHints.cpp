@@ -2,7 +2,7 @@
 // and their legal representatives. Four families, each a template with its members as rows of data.
 
 #include "grundsteuerwert/MainFormRuleOps.h"
-#include "grundsteuerwert/MainFormRules2.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 
 namespace nubo_grundsteuerwert_2 {
 

@@ -2,7 +2,7 @@
 // representatives. Five checks, each once per section: suffix only with a house number (A), a postcode (B),
 // a complete foreign address (C), a town (D), and only one kind of address (E).
 
-#include "grundsteuerwert/MainFormRules1.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 
 namespace nubo_grundsteuerwert_2 {
 

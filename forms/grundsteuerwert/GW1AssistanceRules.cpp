@@ -1,6 +1,6 @@
 // Main form GW1, "Mitwirkung" (lines 59 to 68): the person who assisted in preparing the declaration.
 
-#include "grundsteuerwert/MainFormRules1.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 
 namespace nubo_grundsteuerwert_2 {
 

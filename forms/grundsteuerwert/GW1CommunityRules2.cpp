@@ -2,7 +2,7 @@
 // that starts in its second line.
 
 #include "grundsteuerwert/MainFormRuleOps.h"
-#include "grundsteuerwert/MainFormRules2.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,7 @@
 // Main form GW1, line 31: exemption or reduction marked, but neither annex holds any exemption data.
 
-#include "grundsteuerwert/MainFormRules1.h"
+#include "grundsteuerwert/MainFormRuleOps.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 
 namespace nubo_grundsteuerwert_2 {
 

@@ -1,6 +1,6 @@
 // Main form GW1: house-number suffix without house number, and the supplementary location text of a condominium.
 
-#include "grundsteuerwert/MainFormRules2.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 
 namespace nubo_grundsteuerwert_2 {
 

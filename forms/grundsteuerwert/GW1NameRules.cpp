@@ -1,7 +1,7 @@
 // Main form GW1: salutation key and name of every group of persons that is filled in (receiving proxy, community
 // block, owners, legal representatives), and the receiving proxy's telephone number.
 
-#include "grundsteuerwert/MainFormRules1.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 
 namespace nubo_grundsteuerwert_2 {
 

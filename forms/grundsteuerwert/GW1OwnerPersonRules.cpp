@@ -2,7 +2,7 @@
 // the tax number (hint), a complete share, and no birth date in the future.
 
 #include "grundsteuerwert/MainFormRuleOps.h"
-#include "grundsteuerwert/MainFormRules1.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 
 namespace nubo_grundsteuerwert_2 {
 

@@ -1,7 +1,7 @@
 // Main form GW1: identification number of a natural person, and each owner's share against the ownership relation.
 
 #include "grundsteuerwert/MainFormRuleOps.h"
-#include "grundsteuerwert/MainFormRules2.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 
 namespace nubo_grundsteuerwert_2 {
 

@@ -2,7 +2,7 @@
 // annex, and the areas of the property annex that no parcel row refers to.
 
 #include "grundsteuerwert/MainFormRuleOps.h"
-#include "grundsteuerwert/MainFormRules2.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 
 #include "frame/FilterPredicates.h"
 

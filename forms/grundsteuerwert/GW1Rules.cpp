@@ -1,6 +1,6 @@
 // Rules of the main form GW1.
 
-#include "grundsteuerwert/Rules.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 
 namespace nubo_grundsteuerwert_2 {
 

@@ -2,7 +2,7 @@
 // is a row of data: its tax-office prefix, its postcode prefixes in test order and the state named in the message.
 
 #include "grundsteuerwert/MainFormRuleOps.h"
-#include "grundsteuerwert/MainFormRules2.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 
 #include <initializer_list>
 #include <string>

@@ -2,8 +2,7 @@
 // adviser's name when one assisted.
 
 #include "grundsteuerwert/MainFormRuleOps.h"
-#include "grundsteuerwert/MainFormRules1.h"
-#include "grundsteuerwert/MainFormRules2.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 
 namespace nubo_grundsteuerwert_2 {
 

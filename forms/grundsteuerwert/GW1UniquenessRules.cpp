@@ -2,7 +2,7 @@
 // farm, and the file number of North Rhine-Westphalia against the kind of unit.
 
 #include "grundsteuerwert/MainFormRuleOps.h"
-#include "grundsteuerwert/MainFormRules2.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 
 namespace nubo_grundsteuerwert_2 {
 

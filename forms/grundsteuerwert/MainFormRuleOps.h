@@ -29,6 +29,10 @@ const quarinrules_54_0::FieldReferences& kindsOfUnit();
 // The present owners [-2,1,e,1] and the present parcel rows [-2,1,1,e,1].
 nubo::forms::Space owners();
 nubo::forms::Space parcelRows();
+// The exemption data set of the annexes: 19 containers, then the two fields of the agriculture annex's parcel
+// uses (the use-type number for an exemption and the privileged area).
+const quarinrules_54_0::FieldReferences& exemptionDataContainers();
+const quarinrules_54_0::FieldReferences& exemptionDataFields();
 // a / b, exact; NaN for a zero divisor.
 nubo::forms::NumValue quotient(const nubo::forms::Eval& x, const nubo::forms::NumValue& a,
                                const nubo::forms::NumValue& b);

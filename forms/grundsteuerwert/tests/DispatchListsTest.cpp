@@ -29,14 +29,16 @@ TEST(GrundsteuerwertDispatchLists, FullOrderHasTheListSizes) {
 
 TEST(GrundsteuerwertDispatchLists, BuiltListsFollowTheFullOrder) {
     const auto lists = nubo::forms::test::readRuleLists(kListFile);
+    const auto listed = nubo::forms::test::readListedRules(kListFile);
     std::size_t built = 0;
     for (const auto& named : nubo_grundsteuerwert_2::namedRuleLists()) {
         ASSERT_TRUE(lists.count(named.name)) << named.name;
         nubo::forms::test::expectInOrder(named.name, *named.list, lists.at(named.name));
+        nubo::forms::test::expectBuiltEntries(named.name, *named.list, listed.at(named.name));
         built += named.list->size();
     }
     EXPECT_EQ(nubo_grundsteuerwert_2::namedRuleLists().size(), lists.size());
-    EXPECT_GE(built, 1u);
+    EXPECT_EQ(built, 129u);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "grundsteuerwert/DispatchLists.h"
-#include "grundsteuerwert/MainFormRules1.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 
 #include "frame/tests/RuleListOrder.h"
 

@@ -4,7 +4,8 @@
 // called on them, or a payload checked by the validator; the findings of the rules under test as lines.
 
 #include "grundsteuerwert/JXValidator_nubo_grundsteuerwert_2.h"
-#include "grundsteuerwert/MainFormRules1.h"
+#include "grundsteuerwert/MainFormRuleOps.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/Meta_nubo_grundsteuerwert_2.h"
 
 #include "plugin/AreaSumConditions.h"

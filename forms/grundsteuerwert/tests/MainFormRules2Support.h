@@ -3,7 +3,7 @@
 // A declaration of the federal form prepared by hand in a data store over the form's real meta data, and one rule
 // run on it with its own controller, as the dispatch lists run it.
 
-#include "grundsteuerwert/MainFormRules2.h"
+#include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/Meta_nubo_grundsteuerwert_2.h"
 
 #include "rules/MetaDataValidierungIntern.h"

@@ -1,0 +1,79 @@
+#!/bin/sh
+# Runs "gshost check gswert DOCUMENT --json --both" (and, to cover the other dispatch paths, --errors and
+# --hints) on every sample document (host/samples) and every test document of the plug-in
+# (forms/gswert/tests/data) and compares what it printed on stdout and stderr and its exit status byte for byte
+# with the recorded output in forms/gswert/tests/output-baseline/. The TeleNummer, drawn at random for every
+# block, is recorded as "###".
+#
+#   scripts/compare-outputs.sh [--gshost PATH] [--record]
+#
+# --record writes the recorded output anew (only when a change of the output is intended). Documents are passed
+# by their path relative to the project root, so the output does not depend on where the tree lives.
+set -e
+cd "$(dirname "$0")/.."
+
+gshost=build/bin/gshost
+record=0
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --gshost) gshost="$2"; shift 2 ;;
+        --record) record=1; shift ;;
+        *) echo "usage: $0 [--gshost PATH] [--record]" >&2; exit 4 ;;
+    esac
+done
+if [ ! -x "$gshost" ]; then
+    echo "compare-outputs: no gshost at $gshost (build first)" >&2
+    exit 4
+fi
+
+baseline=forms/gswert/tests/output-baseline
+actual=$(mktemp -d)
+trap 'rm -rf "$actual"' EXIT
+
+# The recorded name of a document: its folder's tag and its file name.
+for document in host/samples/*.xml forms/gswert/tests/data/*.xml; do
+    case "$document" in
+        host/samples/*) tag=samples ;;
+        *) tag=gswert-data ;;
+    esac
+    name="$tag-$(basename "$document" .xml).out"
+    for kind in --both --errors --hints; do
+        status=0
+        "$gshost" check gswert "$document" --json $kind >"$actual/stdout" 2>"$actual/stderr" || status=$?
+        {
+            echo "=== gshost check gswert $document --json $kind"
+            sed 's/"teleNummer":"[1-9A-NP-Z]\{3\}"/"teleNummer":"###"/g' "$actual/stdout"
+            echo
+            echo "--- stderr"
+            cat "$actual/stderr"
+            echo "--- exit status: $status"
+        } >>"$actual/$name"
+    done
+done
+
+rm -f "$actual/stdout" "$actual/stderr"
+if [ "$record" = 1 ]; then
+    rm -rf "$baseline"
+    mkdir -p "$baseline"
+    cp "$actual"/*.out "$baseline"/
+    echo "compare-outputs: recorded $(ls "$baseline" | wc -l) outputs in $baseline"
+    exit 0
+fi
+
+failed=0
+for file in "$actual"/*.out; do
+    name=$(basename "$file")
+    if [ ! -f "$baseline/$name" ]; then
+        echo "compare-outputs: $name has no recorded output" >&2
+        failed=1
+    elif ! cmp -s "$file" "$baseline/$name"; then
+        echo "compare-outputs: $name differs from the recorded output:" >&2
+        diff "$baseline/$name" "$file" >&2 || true
+        failed=1
+    fi
+done
+for file in "$baseline"/*.out; do
+    [ -f "$actual/$(basename "$file")" ] || { echo "compare-outputs: $(basename "$file") has no document" >&2; failed=1; }
+done
+[ "$failed" = 0 ] && echo "compare-outputs: $(ls "$actual" | wc -l) outputs identical"
+exit "$failed"
