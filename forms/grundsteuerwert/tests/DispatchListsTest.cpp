@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
 namespace {
 
 const std::string kListFile = std::string(NUBO_SOURCE_DIR) + "/forms/grundsteuerwert/RuleLists.txt";
@@ -38,7 +43,35 @@ TEST(GrundsteuerwertDispatchLists, BuiltListsFollowTheFullOrder) {
         built += named.list->size();
     }
     EXPECT_EQ(nubo_grundsteuerwert_2::namedRuleLists().size(), lists.size());
-    EXPECT_EQ(built, 129u);
+    EXPECT_EQ(built, 213u);
+}
+
+// The annex rules built so far, each list in call order.
+TEST(GrundsteuerwertDispatchLists, AgricultureAndLivestockAnnexRules) {
+    std::map<std::string, std::vector<std::string>> built;
+    for (const auto& named : nubo_grundsteuerwert_2::namedRuleLists())
+        for (const auto& entry : *named.list)
+            built[named.name].push_back(entry.name);
+    const std::vector<std::string>& form = built.at("Formebene.Fehler");
+    const auto gw3 = std::find(form.begin(), form.end(), "mvk_GW3_003");
+    ASSERT_NE(gw3, form.end());
+    EXPECT_EQ(std::vector<std::string>(gw3, gw3 + 9),
+              (std::vector<std::string>{"mvk_GW3_003", "mvk_Angabe_Gemeinde_Gemarkung_Gemarkungsnummer_falsch_nubo",
+                                        "mvk_GW3A_001", "mvk_GW3A_002", "mvk_GW3A_003", "mvk_GW3A_004",
+                                        "mvk_GW3A_005", "mvk_GW3A_008", "mvk_GW3A_009"}));
+    EXPECT_EQ(built.at("GW3A.Fehler"), (std::vector<std::string>{"mvk_GW3A_006", "mvk_GW3A_007", "mvk_GW3A_010"}));
+    EXPECT_EQ(built.at("GW3A.Hinweise"),
+              (std::vector<std::string>{"mvk_GW3A_Ferkelzukauf_kleiner_Ferkelverkauf_HW", "mvk_GW3A_020"}));
+    std::vector<std::string> gw3Errors{"mvk_GW3_001", "mvk_GW3_002", "mvk_GW3_004", "mvk_GW3_005",
+                                       "mvk_GW3_007", "mvk_GW3_008", "mvk_GW3_009"};
+    for (int i = 10; i <= 72; ++i)
+        gw3Errors.push_back((i < 100 ? "mvk_GW3_0" : "mvk_GW3_") + std::to_string(i));
+    const std::vector<std::string>& errors = built.at("GW3.Fehler");
+    std::vector<std::string> annex;
+    for (const std::string& name : errors)
+        if (std::find(gw3Errors.begin(), gw3Errors.end(), name) != gw3Errors.end())
+            annex.push_back(name);
+    EXPECT_EQ(annex, gw3Errors);
 }
 
 } // namespace
