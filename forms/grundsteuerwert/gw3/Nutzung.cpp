@@ -5,6 +5,8 @@
 #include "grundsteuerwert/gw3/Sections.h"
 #include "grundsteuerwert/gw3/UsageRules.h"
 
+#include "frame/StateSelection.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -123,10 +125,15 @@ void runUsageRule(MainValidatorController& c, const OuterIndices& outer, const U
     const std::string message = std::string(row.beginning) + " " + endingOf(column, cell.check);
     const FieldReferences& field = testedField(column);
     const RuleDef def{cell.id, path.c_str(), kError, field.front().getName().c_str(), message.c_str()};
-    runRule(c, outer, def, usageRows(), [&row, &cell, &field](Eval& x) {
-        return x.isContainerFilled(usageRow()) && x.isFilled(usageNumbers()) && usageTest(x, row) &&
-               fieldCheck(x, cell.check, field);
-    });
+    // The condition is False without exception at every row whose usage number is another: the rule walks
+    // only the rows of its codes.
+    runRule(
+        c, outer, def, usageRows(),
+        [&row, &cell, &field](Eval& x) {
+            return x.isContainerFilled(usageRow()) && x.isFilled(usageNumbers()) && usageTest(x, row) &&
+                   fieldCheck(x, cell.check, field);
+        },
+        statesWithText(usageNumber(), row.codes));
 }
 
 }  // namespace gw3
