@@ -4,7 +4,7 @@ namespace nubo::forms {
 
 using quarinrules_54_0::JUXRationalNumber;
 
-NumValue sum(const Eval& x, const FieldReferences& refs) {
+NumValue summe(const Eval& x, const FieldReferences& refs) {
     return NumValue(&x, [&x, &refs]() { return x.controller().summe(x.state(), refs); });
 }
 
@@ -22,11 +22,11 @@ NumValue operator-(const NumValue& a, const NumValue& b) {
     });
 }
 
-Cond compareRightFirst(quarinrules_54_0::Vergleichsoperator op, const NumValue& a, const NumValue& b) {
-    return Cond([op, a, b]() {
+Cond rightFirst(const Eval& x, Cmp op, const NumValue& a, const NumValue& b) {
+    return Cond([&x, op, a, b]() {
         const JUXRationalNumber right = b();
         const JUXRationalNumber left = a();
-        return a.eval()->controller().compareNumbers(op, left, right);
+        return x.controller().compareNumbers(static_cast<int>(op), left, right);
     });
 }
 

@@ -9,28 +9,20 @@
 
 namespace nubo::forms {
 
-// The sum of every instance the references name at the state (ranges expanded, filters honoured).
-NumValue sum(const Eval& x, const FieldReferences& refs);
-NumValue sum(const Eval& x, FieldReferences&&) = delete;
+// The comparison operators of the runtime, by name.
+enum class Cmp : int { Greater = 0, NotEqual = 1, Less = 2, Equal = 3, GreaterEqual = 4, LessEqual = 5 };
+
+// The sum of every instance the references name at the state (ranges expanded, filters honoured); read afresh
+// each time.
+NumValue summe(const Eval& x, const FieldReferences& refs);
+NumValue summe(const Eval& x, FieldReferences&& refs) = delete;
 
 // Exact sum and difference with the flags of both operands; the left operand is read first.
 NumValue operator+(const NumValue& a, const NumValue& b);
 NumValue operator-(const NumValue& a, const NumValue& b);
 
-// a op b with b read before a.
-Cond compareRightFirst(quarinrules_54_0::Vergleichsoperator op, const NumValue& a, const NumValue& b);
-
-// A left operand whose comparisons read the right operand first: rightFirst(a) > b.
-struct RightFirst {
-    NumValue left;
-};
-inline RightFirst rightFirst(NumValue a) { return RightFirst{std::move(a)}; }
-inline Cond operator>(const RightFirst& a, const NumValue& b) { return compareRightFirst(0, a.left, b); }
-inline Cond operator!=(const RightFirst& a, const NumValue& b) { return compareRightFirst(1, a.left, b); }
-inline Cond operator<(const RightFirst& a, const NumValue& b) { return compareRightFirst(2, a.left, b); }
-inline Cond operator==(const RightFirst& a, const NumValue& b) { return compareRightFirst(3, a.left, b); }
-inline Cond operator>=(const RightFirst& a, const NumValue& b) { return compareRightFirst(4, a.left, b); }
-inline Cond operator<=(const RightFirst& a, const NumValue& b) { return compareRightFirst(5, a.left, b); }
+// The comparison "a op b" that reads b before a (the operators of NumValue read a first).
+Cond rightFirst(const Eval& x, Cmp op, const NumValue& a, const NumValue& b);
 
 // True when the first tested field's value is not listed in its table under the three keys' values; False when
 // it is, and for an empty, invalid or indeterminate key or value.

@@ -43,7 +43,7 @@ TEST(AgricultureLeaves, SumOverRangesHonoursTheFilter) {
     };
     for (const Case& c : {Case{&all, "17", true}, Case{&all, "16", false}, Case{&filtered, "13", true},
                           Case{&filtered, "17", false}, Case{&none, "0", true}}) {
-        EXPECT_EQ(reports(f, [&c](Eval& x) { return sum(x, *c.refs) == x.number(c.total); }), c.equal) << c.total;
+        EXPECT_EQ(reports(f, [&c](Eval& x) { return summe(x, *c.refs) == x.number(c.total); }), c.equal) << c.total;
     }
 }
 
@@ -70,6 +70,7 @@ TEST(AgricultureLeaves, SumAndDifferenceOfTwoNumbers) {
 }
 
 TEST(AgricultureLeaves, RightFirstReadsTheRightOperandFirst) {
+    using nubo::forms::Cmp;
     RuleApiFixture f;
     std::vector<std::string> reads;
     auto reading = [&reads](const Eval& x, const std::string& name, const std::string& value) {
@@ -78,12 +79,25 @@ TEST(AgricultureLeaves, RightFirstReadsTheRightOperandFirst) {
             return qr::JUXRationalNumber(value);
         });
     };
-    EXPECT_TRUE(reports(f, [&](Eval& x) { return rightFirst(reading(x, "a", "3")) > reading(x, "b", "2"); }));
-    EXPECT_EQ(reads, (std::vector<std::string>{"b", "a"}));
+    struct Case {
+        Cmp op;
+        const char* a;
+        const char* b;
+        bool holds;
+    };
+    for (const Case& c : {Case{Cmp::Greater, "3", "2", true}, Case{Cmp::Greater, "2", "2", false},
+                          Case{Cmp::Less, "1", "2", true}, Case{Cmp::NotEqual, "2", "2", false},
+                          Case{Cmp::Equal, "2", "2", true}, Case{Cmp::GreaterEqual, "2", "3", false},
+                          Case{Cmp::LessEqual, "2", "2", true}}) {
+        reads.clear();
+        EXPECT_EQ(reports(f, [&](Eval& x) { return rightFirst(x, c.op, reading(x, "a", c.a), reading(x, "b", c.b)); }),
+                  c.holds)
+            << static_cast<int>(c.op) << c.a << c.b;
+        EXPECT_EQ(reads, (std::vector<std::string>{"b", "a"}));
+    }
     reads.clear();
-    EXPECT_FALSE(reports(f, [&](Eval& x) { return rightFirst(reading(x, "a", "2")) > reading(x, "b", "2"); }));
     EXPECT_TRUE(reports(f, [&](Eval& x) { return reading(x, "a", "3") > reading(x, "b", "2"); }));
-    EXPECT_EQ(reads, (std::vector<std::string>{"b", "a", "a", "b"}));
+    EXPECT_EQ(reads, (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(AgricultureLeaves, NotInTableIsFalseForAnEmptyKey) {

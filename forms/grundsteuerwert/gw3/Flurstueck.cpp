@@ -105,7 +105,7 @@ void mvk_GW3_008(const RuleObject&, MainValidatorController& c, const OuterIndic
     runRule(c, outer, def, gw3::parcels(), [](Eval& x) {
         const Parcel& p = parcelFields();
         return x.isFilled(p.officialAreas) && x.isAnyFilled(p.usageAreas) &&
-               rightFirst(sum(x, p.usageAreas)) > x.num(p.officialArea);
+               rightFirst(x, Cmp::Greater, summe(x, p.usageAreas), x.num(p.officialArea));
     });
 }
 

@@ -130,7 +130,7 @@ void mvk_GW3A_008(const RuleObject&, MainValidatorController& c, const OuterIndi
     const FP_filterCond0 filter(&c);
     const FieldReferences agriculturalAreas{ref("E7402122@-2@1@1..99999@1@1..99999@1..99@1", &filter)};
     runRule(c, outer, def, gw3a::annexState(), [&agriculturalAreas](Eval& x) {
-        return x.isFilled(areas().owneds) && x.num(areas().owned) != sum(x, agriculturalAreas);
+        return x.isFilled(areas().owneds) && x.num(areas().owned) != summe(x, agriculturalAreas);
     });
 }
 
