@@ -64,15 +64,70 @@ namespace {
 struct Size {
     int owners, parcels;
     bool sharedIdNumber;
+    // With annexParcels, GW3 is the largest agriculture annex of that many parcels, and GW3A is full.
+    int annexParcels = 0;
+    bool hints = true;
 };
-const std::vector<Size> kSizes{{10, 99, false}, {100, 999, false}, {999, 9999, false}, {999, 9999, true}};
+const std::vector<Size> kSizes{{10, 99, false},          {100, 999, false},
+                               {999, 9999, false},       {999, 9999, true},
+                               {999, 0, false, 9999, false}, {999, 0, false, 99999, false},
+                               {999, 0, false, 99999, true}};
+
+// The agriculture and livestock annexes: parcels numbered without gaps, all but nine in the first of ten
+// municipality listings, each with one to three usage rows ("1" with area and yield, "2" and "5" with area)
+// and one with 99; a livestock annex with every field, its owned area the sum of the agricultural usage
+// areas. Without errors.
+std::string fullAnnexes(int parcels) {
+    const char* const places[][4]{{"BE", "Berlin", "Charlottenburg", "110101"}, {"SH", "Aasbüttel", "Oldenbüttel", "012091"},
+                                  {"SH", "Kiel", "Kiel", "010101"},             {"SH", "Lübeck", "Lübeck", "010301"},
+                                  {"NI", "Hannover", "Linden", "030503"},       {"HB", "Bremen", "Vegesack", "040131"},
+                                  {"NW", "Köln", "Deutz", "050101"},            {"HE", "Kassel", "Kassel", "060501"},
+                                  {"BY", "München", "Schwabing", "090103"},     {"TH", "Jena", "Jena", "160201"}};
+    const char* const codes[]{"1", "2", "5"};
+    long agricultural = 0;
+    std::string xml = "<GW3>";
+    for (int listing = 0, parcel = 1; listing < 10; ++listing) {
+        const char* const* at = places[listing];
+        xml += std::string("<Ang_Grundsteuerwert><Ang_Gemeinde><Bundesland_GW3>") + at[0] +
+               "</Bundesland_GW3><E7402118>" + at[1] + "</E7402118></Ang_Gemeinde><Ang_Flurstuecke>";
+        for (const int last = listing == 0 ? parcels - 9 : parcel; parcel <= last; ++parcel) {
+            const int rows = parcel == 4711 ? 99 : 1 + parcel % 3;
+            std::string usages;
+            int official = 5;
+            for (int r = 0; r < rows; ++r) {
+                const std::string area = std::to_string(10 + (parcel + r) % 7);
+                official += 10 + (parcel + r) % 7;
+                usages += std::string("<Nutzung><E7402121>") + codes[r % 3] + "</E7402121><E7402122>" + area +
+                          "</E7402122>" + (r % 3 == 0 ? "<E7402123>" + area + "</E7402123>" : "") + "</Nutzung>";
+                agricultural += r % 3 == 0 ? 10 + (parcel + r) % 7 : 0;
+            }
+            xml += "<Flurstueck><FlurstueckNr>" + std::to_string(parcel) + "</FlurstueckNr><E7402119>" + at[2] +
+                   "</E7402119><E7402111>" + at[3] + "</E7402111><E7402113>" + std::to_string(parcel % 997 + 1) +
+                   "</E7402113><E7402115>" + std::to_string(official) + "</E7402115>" + usages + "</Flurstueck>";
+        }
+        xml += "</Ang_Flurstuecke></Ang_Grundsteuerwert>";
+    }
+    auto fields = [](std::initializer_list<std::pair<int, int>> ranges, const char* value) {
+        std::string out;
+        for (const auto& [from, to] : ranges)
+            for (int field = from; field <= to; ++field)
+                out += "<E" + std::to_string(field) + ">" + value + "</E" + std::to_string(field) + ">";
+        return out;
+    };
+    const std::string owned = std::to_string(agricultural);
+    return xml + "</GW3><GW3A><Landw_Nutzung><E7402211>" + owned + "</E7402211><E7402212>0</E7402212><E7402213>0" +
+           "</E7402213><E7450401>" + owned + "</E7450401></Landw_Nutzung><Tierarten_Durchschnitt>" +
+           fields({{7402221, 7402241}, {7402250, 7402250}}, "2") + "</Tierarten_Durchschnitt><Tierarten_Erzeugung>" +
+           fields({{7402251, 7402262}, {7402271, 7402277}}, "1") + "</Tierarten_Erzeugung><Zukauf>" +
+           fields({{7402281, 7402285}}, "2") + "</Zukauf></GW3A>";
+}
 
 // A declaration without errors, so the run measures the check of valid data (its only findings are the hints
 // on details a declaration may leave out, such as house numbers, about four per owner):
-// land and forestry with its parcels in GW3, a known Gemarkung, owners with salutation and address, Flur
-// numbers within their three digits.
+// land and forestry with its parcels in GW3 (a known municipality, Gemarkung and district number, an official
+// area), owners with salutation and address, Flur numbers within their three digits.
 // With sharedIdNumber every owner gives the same identification number, so GW1_1013 reports each of them.
-std::string makeTransfer(int owners, int parcels, bool sharedIdNumber) {
+std::string makeTransfer(int owners, int parcels, bool sharedIdNumber, int annexParcels) {
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
         "version=\"11\"><TransferHeader version=\"11\"><Verfahren>ElsterErklaerung</Verfahren><DatenArt>Grundsteuerwert"
@@ -90,12 +145,17 @@ std::string makeTransfer(int owners, int parcels, bool sharedIdNumber) {
                std::string(sharedIdNumber ? "<E7404519>86095742719</E7404519>" : "") + "<Anteil><E7404570>1</E7404570><E7404571>" +
                std::to_string(owners) + "</E7404571></Anteil></Eigentuemer>";
     }
-    xml += "</GW1><GW3><Ang_Grundsteuerwert><Ang_Flurstuecke>";
+    xml += "</GW1>";
+    if (annexParcels > 0)
+        return xml + fullAnnexes(annexParcels) +
+               "<Vorsatz><Zeitraum>2025</Zeitraum></Vorsatz></E88></Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
+    xml += "<GW3><Ang_Grundsteuerwert><Ang_Gemeinde><Bundesland_GW3>BE</Bundesland_GW3><E7402118>Berlin</E7402118>"
+           "</Ang_Gemeinde><Ang_Flurstuecke>";
     for (int i = 1; i <= parcels; ++i) {
         const std::string n = std::to_string(i);
-        xml += "<Flurstueck><FlurstueckNr>" + n + "</FlurstueckNr><E7402111>110101</E7402111><E7402112>" +
-               std::to_string((i - 1) % 999 + 1) + "</E7402112><E7402113>" + std::to_string(i * 7) +
-               "</E7402113><E7402114>120</E7402114></Flurstueck>";
+        xml += "<Flurstueck><FlurstueckNr>" + n + "</FlurstueckNr><E7402119>Charlottenburg</E7402119><E7402111>110101"
+               "</E7402111><E7402112>" + std::to_string((i - 1) % 999 + 1) + "</E7402112><E7402113>" +
+               std::to_string(i * 7) + "</E7402113><E7402114>120</E7402114><E7402115>120</E7402115></Flurstueck>";
     }
     xml += "</Ang_Flurstuecke></Ang_Grundsteuerwert></GW3><Vorsatz><Zeitraum>2025</Zeitraum></Vorsatz></E88>"
            "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
@@ -106,7 +166,8 @@ const std::string& transfer(std::size_t i) {
     static std::map<std::size_t, std::string> cache;
     auto it = cache.find(i);
     if (it == cache.end())
-        it = cache.emplace(i, makeTransfer(kSizes[i].owners, kSizes[i].parcels, kSizes[i].sharedIdNumber)).first;
+        it = cache.emplace(i, makeTransfer(kSizes[i].owners, kSizes[i].parcels, kSizes[i].sharedIdNumber,
+                                                  kSizes[i].annexParcels)).first;
     return it->second;
 }
 
@@ -135,10 +196,10 @@ Plugin& plugin() {
     return p;
 }
 
-int wholeCheck(const std::string& xml) {
+int wholeCheck(const std::string& xml, bool hints = true) {
     nubo::standin::StandInHostData data(xml);
     data.options.fehlerPruefung = true;
-    data.options.hinweisPruefung = true;
+    data.options.hinweisPruefung = hints;
     nubo::standin::StandInResultList results;
     std::unique_ptr<iface::IQuarinDataProcessingService> service(plugin().factory(new nubo::standin::StandInHostContext()));
     int code = service->read(&data);
@@ -175,18 +236,19 @@ void BM_WholeCheck(benchmark::State& st) {
         st.SkipWithError("libgswert.so not found beside the benchmark (build the gswert target)");
         return;
     }
-    wholeCheck(transfer(i));  // the validator's one-time initialisation is not part of the check
+    const bool hints = kSizes[i].hints;
+    wholeCheck(transfer(i), hints);  // the validator's one-time initialisation is not part of the check
     const std::size_t before = heap::live.load();
     heap::peak.store(before);
-    checkCodes[i] = wholeCheck(transfer(i));
+    checkCodes[i] = wholeCheck(transfer(i), hints);
     checkPeakBytes[i] = heap::peak.load() - before;
-    timed(st, checkSeconds[i], transfer(i).size(), [&] { benchmark::DoNotOptimize(wholeCheck(transfer(i))); });
+    timed(st, checkSeconds[i], transfer(i).size(), [&] { benchmark::DoNotOptimize(wholeCheck(transfer(i), hints)); });
     st.counters["owners"] = kSizes[i].owners;
     st.counters["parcels"] = kSizes[i].parcels;
 }
 
-BENCHMARK(BM_BareSaxParse)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeCheck)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSaxParse)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeCheck)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -220,13 +282,19 @@ int main(int argc, char** argv) {
         if (bareSeconds[i] <= 0 || checkSeconds[i] <= 0)
             continue;
         const double bytes = static_cast<double>(transfer(i).size());
-        std::printf("%d owners%s, %d parcels, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, ratio %.2f "
-                    "(target <= 4.00), peak heap %.1f MB = %.1f x the document (target <= 10)",
-                    kSizes[i].owners, kSizes[i].sharedIdNumber ? " sharing one identification number" : "",
-                    kSizes[i].parcels, transfer(i).size(), checkCodes[i], checkSeconds[i] * 1e3,
-                    bareSeconds[i] * 1e3, checkSeconds[i] / bareSeconds[i],
-                    static_cast<double>(checkPeakBytes[i]) / 1e6, static_cast<double>(checkPeakBytes[i]) / bytes);
-        if (i > 0 && !kSizes[i].sharedIdNumber && checkSeconds[i - 1] > 0)
+        const Size& size = kSizes[i];
+        std::printf("%d owners%s, %d %s, %s, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, ratio %.2f "
+                    "(target <= %s), peak heap %.1f MB = %.1f x the document (target <= 10)",
+                    size.owners, size.sharedIdNumber ? " sharing one identification number" : "",
+                    size.annexParcels > 0 ? size.annexParcels : size.parcels,
+                    size.annexParcels > 0 ? "parcels in full agriculture and livestock annexes" : "parcels",
+                    size.hints ? "errors and hints" : "errors only", transfer(i).size(), checkCodes[i],
+                    checkSeconds[i] * 1e3, bareSeconds[i] * 1e3, checkSeconds[i] / bareSeconds[i],
+                    size.hints ? "5.00" : "4.00", static_cast<double>(checkPeakBytes[i]) / 1e6,
+                    static_cast<double>(checkPeakBytes[i]) / bytes);
+        const Size* before = i > 0 ? &kSizes[i - 1] : nullptr;
+        if (before && !size.sharedIdNumber && !before->sharedIdNumber && size.hints == before->hints &&
+            (size.annexParcels > 0) == (before->annexParcels > 0) && checkSeconds[i - 1] > 0)
             std::printf(", time x%.1f for size x%.1f", checkSeconds[i] / checkSeconds[i - 1],
                         static_cast<double>(transfer(i).size()) / static_cast<double>(transfer(i - 1).size()));
         std::printf("\n");
