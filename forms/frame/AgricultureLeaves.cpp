@@ -8,6 +8,25 @@ NumValue summe(const Eval& x, const FieldReferences& refs) {
     return NumValue(&x, [&x, &refs]() { return x.controller().summe(x.state(), refs); });
 }
 
+NumValue minWert(const Eval& x, const FieldReferences& refs) {
+    return NumValue(&x, [&x, &refs]() { return x.controller().minWert(x.state(), refs); });
+}
+
+NumValue maxWert(const Eval& x, const FieldReferences& refs) {
+    return NumValue(&x, [&x, &refs]() { return x.controller().maxWert(x.state(), refs); });
+}
+
+Cond hasRepeatedValues(const Eval& x, const FieldReferences& refs) {
+    return Cond([&x, &refs]() { return x.controller().hasRepeatedValues(x.state(), refs); });
+}
+
+NumValue operator*(const NumValue& a, const NumValue& b) {
+    return NumValue(a.eval(), [a, b]() {
+        const JUXRationalNumber left = a();
+        return left * b();
+    });
+}
+
 NumValue operator+(const NumValue& a, const NumValue& b) {
     return NumValue(a.eval(), [a, b]() {
         const JUXRationalNumber left = a();

@@ -17,9 +17,20 @@ enum class Cmp : int { Greater = 0, NotEqual = 1, Less = 2, Equal = 3, GreaterEq
 NumValue summe(const Eval& x, const FieldReferences& refs);
 NumValue summe(const Eval& x, FieldReferences&& refs) = delete;
 
-// Exact sum and difference with the flags of both operands; the left operand is read first.
+// The smallest and the largest number among the filled instances the references name at the state.
+NumValue minWert(const Eval& x, const FieldReferences& refs);
+NumValue maxWert(const Eval& x, const FieldReferences& refs);
+NumValue minWert(const Eval& x, FieldReferences&& refs) = delete;
+NumValue maxWert(const Eval& x, FieldReferences&& refs) = delete;
+
+// Whether a value occurs in two filled instances the references name at the state.
+Cond hasRepeatedValues(const Eval& x, const FieldReferences& refs);
+Cond hasRepeatedValues(const Eval& x, FieldReferences&& refs) = delete;
+
+// Exact sum, difference and product with the flags of both operands; the left operand is read first.
 NumValue operator+(const NumValue& a, const NumValue& b);
 NumValue operator-(const NumValue& a, const NumValue& b);
+NumValue operator*(const NumValue& a, const NumValue& b);
 
 // The comparison "a op b" that reads b before a (the operators of NumValue read a first).
 Cond rightFirst(const Eval& x, Cmp op, const NumValue& a, const NumValue& b);

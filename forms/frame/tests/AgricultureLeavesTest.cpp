@@ -100,6 +100,35 @@ TEST(AgricultureLeaves, RightFirstReadsTheRightOperandFirst) {
     EXPECT_EQ(reads, (std::vector<std::string>{"a", "b"}));
 }
 
+TEST(AgricultureLeaves, ExtremesRepeatsAndProducts) {
+    RuleApiFixture f;
+    f.set(RuleApiFixture::owner("Anteil", 1), "7");
+    f.set(RuleApiFixture::owner("Anteil", 3), "2");
+    f.set(RuleApiFixture::owner("Anteil", 4), "9");
+    f.set(RuleApiFixture::owner("Name", 1), "A");
+    f.set(RuleApiFixture::owner("Name", 2), "B");
+    static const qr::FieldReferences shares{nubo::forms::ref("Anteil@-2@1@1..999@1")};
+    static const qr::FieldReferences names{nubo::forms::ref("Name@-2@1@1..999@1")};
+    static const qr::FieldReference share1 = nubo::forms::ref("Anteil@-2@1@1@1");
+    struct Case {
+        const char* name;
+        std::function<Cond(Eval&)> condition;
+        bool holds;
+    };
+    const std::vector<Case> cases{
+        {"min", [](Eval& x) { return minWert(x, shares) == x.number("2"); }, true},
+        {"max", [](Eval& x) { return maxWert(x, shares) == x.number("9"); }, true},
+        {"span", [](Eval& x) { return maxWert(x, shares) - minWert(x, shares) + x.number("1") == x.number("8"); }, true},
+        {"no repeat", [](Eval& x) { return hasRepeatedValues(x, shares); }, false},
+        {"product", [](Eval& x) { return x.num(share1) * x.number("100") == x.number("700"); }, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(reports(f, c.condition), c.holds) << c.name;
+    f.set(RuleApiFixture::owner("Name", 5), "A");
+    EXPECT_TRUE(reports(f, [](Eval& x) { return hasRepeatedValues(x, names); }));
+    EXPECT_FALSE(reports(f, [](Eval& x) { return hasRepeatedValues(x, shares); }));
+}
+
 TEST(AgricultureLeaves, NotInTableIsFalseForAnEmptyKey) {
     RuleApiFixture f;
     f.set(RuleApiFixture::lage("Text"), "x");
