@@ -1,10 +1,14 @@
 // Agriculture annex GW3, parcels: state, municipality, cadastral district and district number against the
-// municipality table, the parcel's missing details, and usage areas that exceed the official area.
+// municipality table, the parcel's missing details, usage areas that exceed the official area, the yield index
+// against the agricultural area, a parcel without usage, and a yield index too low for its area.
 
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw3/Sections.h"
 
 #include "frame/AgricultureLeaves.h"
+#include "frame/FilterPredicates.h"
+#include "grundsteuerwert/MainFormRuleOps.h"
+#include "frame/StateSelection.h"
 
 #include <string>
 
@@ -107,6 +111,59 @@ void mvk_GW3_008(const RuleObject&, MainValidatorController& c, const OuterIndic
         return x.isFilled(p.officialAreas) && x.isAnyFilled(p.usageAreas) &&
                rightFirst(x, Cmp::Greater, summe(x, p.usageAreas), x.num(p.officialArea));
     });
+}
+
+void mvk_GW3_098(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const RuleDef def{"GW3_098", "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/GW3_098", kError,
+                             "E7402123",
+                             "Das Verhältnis von Ertragsmesszahl zur Fläche ist unplausibel. Bitte die Angaben zur "
+                             "Fläche und zur Ertragsmesszahl prüfen."};
+    // Only the usage rows of agricultural use count, each judged by its own usage number.
+    class FP_filterCond0 : public EqualsFilter {
+    public:
+        explicit FP_filterCond0(MainValidatorController* controller) : EqualsFilter(controller, &gw3::usageNumber(), "1") {}
+    };
+    using FP_filterCond1 = FP_filterCond0;
+    using FP_filterCond2 = FP_filterCond0;
+    const FP_filterCond0 filter0(&c);
+    const FP_filterCond1 filter1(&c);
+    const FP_filterCond2 filter2(&c);
+    const FieldReferences areas{ref("E7402122@-2@1@e@1@e@1..99@1", &filter0)};
+    const FieldReferences yields{ref("E7402123@-2@1@e@1@e@1..99@1", &filter1)};
+    const FieldReferences divisor{ref("E7402122@-2@1@e@1@e@1..99@1", &filter2)};
+    runRule(c, outer, def, gw3::parcelsAtFirstUsageRow(), [&](Eval& x) {
+        return x.isContainerFilled(gw3::parcel()) && summe(x, areas) != x.number("0") &&
+               quotient(x, summe(x, yields) * x.number("100"), summe(x, divisor)) > x.number("110");
+    });
+}
+
+void mvk_GW3_400_nubo(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const RuleDef def{"GW3_400_nubo", "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/GW3_400_nubo", kHint,
+                             "E7402121",
+                             "Für das Flurstück mit der laufenden Nummer $index(FlurstueckNr).Wert$ wurden keine "
+                             "Angaben zur Art der Nutzung vorgenommen. Bitte ergänzen Sie für dieses Flurstück die "
+                             "Angaben zur Art der Nutzung."};
+    static const FieldReferences usageRows{ref("/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung@-2@1@e@1@e@1..99")};
+    // A parcel without usage rows is visited at its first usage row.
+    runRule(c, outer, def, gw3::parcelsAtFirstUsageRow(),
+            [](Eval& x) { return x.isContainerFilled(gw3::parcel()) && x.isContainerEmpty(usageRows); });
+}
+
+void mvk_GW3_501(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const RuleDef def{"GW3_501", "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/GW3_501", kHint, "E7402123",
+                             "Die eingetragene Ertragsmesszahl ist zu niedrig. Bitte überprüfen Sie Ihre Angaben."};
+    static const FieldReference area = ref("E7402122@-2@1@e@1@e@e@1");
+    static const FieldReference yield = ref("E7402123@-2@1@e@1@e@e@1");
+    static const FieldReferences filled{gw3::usageNumber(), area, yield};
+    static const std::vector<std::string> codes{"1", "21", "23"};
+    // The condition is False without exception at the rows of other usage numbers.
+    runRule(
+        c, outer, def, gw3::usageRows(),
+        [](Eval& x) {
+            return x.isFilled(filled) && x.isOneOf(gw3::usageNumber(), codes) && x.num(yield) != x.number("0") &&
+                   x.num(area) != x.number("0") && quotient(x, x.num(yield), x.num(area)) < x.number("0.03");
+        },
+        statesWithText(gw3::usageNumber(), codes));
 }
 
 }  // namespace nubo_grundsteuerwert_2

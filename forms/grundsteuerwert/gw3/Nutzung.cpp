@@ -1,11 +1,14 @@
-// Agriculture annex GW3, usage rows: a row without its usage number, and each row's area, yield index, gross
-// floor area and flow volume against what its usage type requires and forbids.
+// Agriculture annex GW3, usage rows: a row without its usage number; each row's area, yield index, gross floor
+// area and flow volume against what its usage type requires and forbids; the exempt part of a row; values of 0
+// that are allowed only in special cases.
 
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw3/Sections.h"
 #include "grundsteuerwert/gw3/UsageRules.h"
 
+#include "frame/AgricultureLeaves.h"
 #include "frame/StateSelection.h"
+#include "grundsteuerwert/MainFormRuleOps.h"
 
 #include <stdexcept>
 #include <string>
@@ -29,6 +32,7 @@ struct Ending {
 
 const Ending kEndings[]{
     {kArea, missing, "fehlt die Fläche der Nutzung."},
+    {kArea, forbidden, "ist die Angabe einer Fläche der Nutzung nicht zulässig."},
     {kYield, missing, "fehlt die Ertragsmesszahl."},
     {kYield, forbidden, "ist die Angabe einer Ertragsmesszahl nicht zulässig."},
     {kFloorArea, forbidden, "ist die Angabe einer Bruttogrundfläche nicht zulässig."},
@@ -38,8 +42,8 @@ const Ending kEndings[]{
      "fehlt die Angabe der Bruttogrundfläche oder die Bruttogrundfläche wurde mit 0 angegeben."},
 };
 
-// Every usage type requires the area; the yield index only "1", "21" and "23"; no type allows a gross floor
-// area; only "20" requires a flow volume. Code "3" has no rule.
+// Every usage type but the farm buildings requires the area; the yield index only "1", "21" and "23"; only the
+// farm buildings have a gross floor area (not 0); only "20" requires a flow volume.
 const UsageTest kAgriculture{{"1"}, "Bei der landwirtschaftlichen Nutzung",
                              {{{"GW3_010", missing}, {"GW3_011", missing}, {"GW3_012", forbidden}, {"GW3_013", forbidden}}}};
 const UsageTest kForestry{{"2"}, "Bei der forstwirtschaftlichen Nutzung",
@@ -72,7 +76,22 @@ const UsageTest kSeedBreeding{{"21"}, "Bei der Saatzucht",
 const UsageTest kChristmasTrees{{"22"}, "Bei den Weihnachtsbaumkulturen",
                                 {{{"GW3_066", missing}, {"GW3_067", forbidden}, {"GW3_068", forbidden}, {"GW3_069", forbidden}}}};
 const UsageTest kShortRotation{{"23"}, "Bei den Kurzumtriebsplantagen",
-                               {{{"GW3_070", missing}, {"GW3_071", missing}, {"GW3_072", forbidden}, {nullptr, none}}}};
+                               {{{"GW3_070", missing}, {"GW3_071", missing}, {"GW3_072", forbidden}, {"GW3_073", forbidden}}}};
+const UsageTest kExtraction{{"24"}, "Beim Abbauland",
+                            {{{"GW3_074", missing}, {"GW3_075", forbidden}, {"GW3_076", forbidden}, {"GW3_077", forbidden}}}};
+const UsageTest kPoorestLand{{"25"}, "Beim Geringstland",
+                             {{{"GW3_078", missing}, {"GW3_079", forbidden}, {"GW3_080", forbidden}, {"GW3_081", forbidden}}}};
+const UsageTest kWasteland{{"26"}, "Beim Unland",
+                           {{{"GW3_082", missing}, {"GW3_083", forbidden}, {"GW3_084", forbidden}, {"GW3_085", forbidden}}}};
+const UsageTest kWindEnergy{{"27"}, "Bei der Windenergie",
+                            {{{"GW3_086", missing}, {"GW3_087", forbidden}, {"GW3_088", forbidden}, {"GW3_089", forbidden}}}};
+const UsageTest kFarmstead{{"28"}, "Bei der Hofstelle",
+                           {{{"GW3_090", missing}, {"GW3_091", forbidden}, {"GW3_092", forbidden}, {"GW3_093", forbidden}}}};
+const UsageTest kFarmBuildings{{"29", "30", "31", "32", "33", "34"}, "Beim Wirtschaftsgebäude",
+                               {{{"GW3_095", forbidden}, {"GW3_096", forbidden}, {"GW3_094", missingOrZero}, {"GW3_097", forbidden}}}};
+// Forestry under a management restriction.
+const UsageTest kRestrictedForestry{{"3"}, "Bei der Nutzung Bewirtschaftungsbeschränkung Forstwirtschaft",
+                                    {{{"GW3_314", missing}, {"GW3_315", forbidden}, {"GW3_316", forbidden}, {"GW3_317", forbidden}}}};
 
 const FieldReferences& testedField(UsageColumn column) {
     static const std::array<FieldReferences, 4> fields{
@@ -211,5 +230,169 @@ void mvk_GW3_069(const RuleObject&, MainValidatorController& c, const OuterIndic
 void mvk_GW3_070(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kShortRotation, kArea); }
 void mvk_GW3_071(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kShortRotation, kYield); }
 void mvk_GW3_072(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kShortRotation, kFloorArea); }
+
+void mvk_GW3_073(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kShortRotation, kFlow); }
+void mvk_GW3_074(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kExtraction, kArea); }
+void mvk_GW3_075(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kExtraction, kYield); }
+void mvk_GW3_076(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kExtraction, kFloorArea); }
+void mvk_GW3_077(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kExtraction, kFlow); }
+void mvk_GW3_078(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kPoorestLand, kArea); }
+void mvk_GW3_079(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kPoorestLand, kYield); }
+void mvk_GW3_080(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kPoorestLand, kFloorArea); }
+void mvk_GW3_081(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kPoorestLand, kFlow); }
+void mvk_GW3_082(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kWasteland, kArea); }
+void mvk_GW3_083(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kWasteland, kYield); }
+void mvk_GW3_084(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kWasteland, kFloorArea); }
+void mvk_GW3_085(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kWasteland, kFlow); }
+void mvk_GW3_086(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kWindEnergy, kArea); }
+void mvk_GW3_087(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kWindEnergy, kYield); }
+void mvk_GW3_088(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kWindEnergy, kFloorArea); }
+void mvk_GW3_089(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kWindEnergy, kFlow); }
+void mvk_GW3_090(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kFarmstead, kArea); }
+void mvk_GW3_091(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kFarmstead, kYield); }
+void mvk_GW3_092(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kFarmstead, kFloorArea); }
+void mvk_GW3_093(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kFarmstead, kFlow); }
+void mvk_GW3_094(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kFarmBuildings, kFloorArea); }
+void mvk_GW3_095(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kFarmBuildings, kArea); }
+void mvk_GW3_096(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kFarmBuildings, kYield); }
+void mvk_GW3_097(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kFarmBuildings, kFlow); }
+void mvk_GW3_314(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kRestrictedForestry, kArea); }
+void mvk_GW3_315(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kRestrictedForestry, kYield); }
+void mvk_GW3_316(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kRestrictedForestry, kFloorArea); }
+void mvk_GW3_317(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUsageRule(c, outer, kRestrictedForestry, kFlow); }
+
+namespace {
+
+// The exempt part of a usage row: its area B, its usage-type number N, against the row's area A.
+struct ExemptPart {
+    FieldReference area = ref("E7402122@-2@1@e@1@e@e@1");
+    FieldReference exemptArea = ref("E7440503@-2@1@e@1@e@e@1");
+    FieldReferences areas{area, exemptArea};
+    FieldReferences exemptAreas{exemptArea};
+    FieldReferences grounds{ref("E7440504@-2@1@e@1@e@e@1")};
+};
+
+const ExemptPart& exemptPart() {
+    static const ExemptPart part;
+    return part;
+}
+
+}  // namespace
+
+void mvk_GW3_301(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const RuleDef def{"GW3_301", "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung/GW3_301", kError,
+                             "E7440503",
+                             "Bei den Angaben zur Grundsteuerbefreiung für einen räumlich abgrenzbaren Teil ist die "
+                             "begünstigte Fläche größer als die Fläche der Nutzung. Bitte berichtigen Sie Ihre "
+                             "Angaben."};
+    // The row's area is read before the exempt area.
+    runRule(c, outer, def, usageRows(), [](Eval& x) {
+        const ExemptPart& p = exemptPart();
+        return x.isFilled(p.areas) && rightFirst(x, Cmp::Greater, x.num(p.exemptArea), x.num(p.area));
+    });
+}
+
+void mvk_GW3_302(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const RuleDef def{"GW3_302", "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung/GW3_302", kError,
+                             "E7440503",
+                             "Bei den Angaben zur Grundsteuerbefreiung für einen räumlich abgrenzbaren Teil fehlt die "
+                             "begünstigte Fläche. Bitte berichtigen Sie Ihre Angaben."};
+    runRule(c, outer, def, usageRows(),
+            [](Eval& x) { return x.isFilled(exemptPart().grounds) && x.isEmpty(exemptPart().exemptAreas); });
+}
+
+void mvk_GW3_303(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const RuleDef def{"GW3_303", "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung/GW3_303", kError,
+                             "E7440504",
+                             "Bei den Angaben zur Grundsteuerbefreiung für einen räumlich abgrenzbaren Teil fehlt die "
+                             "Nummer der Nutzungsart. Bitte berichtigen Sie Ihre Angaben."};
+    runRule(c, outer, def, usageRows(),
+            [](Eval& x) { return x.isFilled(exemptPart().exemptAreas) && x.isEmpty(exemptPart().grounds); });
+}
+
+namespace {
+
+// A value of 0 in field C of a row of the usage code: isFilled(U, C) and str(U) == code and num(C) == 0.
+struct ZeroValue {
+    const char* name;
+    const char* id;
+    const char* code;
+    UsageColumn column;
+    const char* message;
+};
+
+const ZeroValue kZeroFlow{
+    "GW3_Durchflussmenge_0_Fischertrag_fliessendes_Gewaesser_HW", "Grundsteuer_11", "20", kFlow,
+    "Die Durchflussmenge bei der Nutzung Fischertrag bei fließenden Gewässern ist 0 Liter/Sekunde. Die Angabe einer "
+    "Null ist nur bei der Binnenfischerei und bei Anlagen über mehrere Flurstücke, wenn die Angabe zur "
+    "Durchflussmenge bei einem anderen betreffenden Flurstück vorgenommen wurde, zulässig."};
+const ZeroValue kZeroShortRotation{
+    "GW3_Ertragsmesszahl_0_Kurzumtriebsplantage_HW", "Grundsteuer_10", "23", kYield,
+    "Die Ertragsmesszahl bei der Nutzung Kurzumtriebsplantage ist 0. Die Angabe einer Null ist nur bei Flächen "
+    "zulässig, bei denen keine Ertragsmesszahl ausgewiesen wurde (ungeschätzte Flächen)."};
+const ZeroValue kZeroSeedBreeding{
+    "GW3_Ertragsmesszahl_0_Saatzucht_HW", "Grundsteuer_9", "21", kYield,
+    "Die Ertragsmesszahl bei der Nutzung Saatzucht ist 0. Die Angabe einer Null ist nur bei Flächen zulässig, bei "
+    "denen keine Ertragsmesszahl ausgewiesen wurde (ungeschätzte Flächen)."};
+
+// The usage number and field C of the row, as one list.
+const FieldReferences& usageNumberAnd(UsageColumn column) {
+    static const std::array<FieldReferences, 4> lists{
+        FieldReferences{usageNumber(), testedField(kArea).front()}, FieldReferences{usageNumber(), testedField(kYield).front()},
+        FieldReferences{usageNumber(), testedField(kFloorArea).front()}, FieldReferences{usageNumber(), testedField(kFlow).front()}};
+    return lists[column];
+}
+
+void runZeroValue(MainValidatorController& c, const OuterIndices& outer, const ZeroValue& row) {
+    const std::string path = std::string("/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung/") + row.name;
+    const FieldReference& field = testedField(row.column).front();
+    const RuleDef def{row.id, path.c_str(), kHint, field.getName().c_str(), row.message};
+    runRule(
+        c, outer, def, usageRows(),
+        [&row, &field](Eval& x) {
+            return x.isFilled(usageNumberAnd(row.column)) && x.str(usageNumber()) == row.code &&
+                   x.num(field) == x.number("0");
+        },
+        statesWithText(usageNumber(), {row.code}));
+}
+
+}  // namespace
+
+// These report "Grundsteuer_9" to "Grundsteuer_11", not their own names.
+void mvk_GW3_Durchflussmenge_0_Fischertrag_fliessendes_Gewaesser_HW(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runZeroValue(c, outer, kZeroFlow); }
+void mvk_GW3_Ertragsmesszahl_0_Kurzumtriebsplantage_HW(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runZeroValue(c, outer, kZeroShortRotation); }
+void mvk_GW3_Ertragsmesszahl_0_Saatzucht_HW(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runZeroValue(c, outer, kZeroSeedBreeding); }
+
+// Reports "Grundsteuer_8". A yield index of 0 for agricultural use is pointed out unless the annex has one
+// parcel, the row's area is 0 and the livestock annex declares no owned area but leased-in areas.
+void mvk_GW3_Ertragsmesszahl_0_landwirtschaftliche_Nutzung_HW(const RuleObject&, MainValidatorController& c,
+                                                             const OuterIndices& outer) {
+    static const RuleDef def{
+        "Grundsteuer_8",
+        "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung/GW3_Ertragsmesszahl_0_landwirtschaftliche_Nutzung_HW",
+        kHint, "E7402123",
+        "Die Ertragsmesszahl bei der landwirtschaftlichen Nutzung ist 0. Die Angabe einer Null ist nur bei Flächen "
+        "zulässig, bei denen keine Ertragsmesszahl ausgewiesen wurde (ungeschätzte Flächen)."};
+    static const FieldReferences allParcels{ref("/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck@-2@1@1..99999@1@1..99999")};
+    static const FieldReference livestockAnnex = ref("/GW3A@-2@1");
+    static const FieldReference owned = ref("E7402211@-2@1@1@1");
+    static const FieldReference leasedIn = ref("E7402213@-2@1@1@1");
+    static const FieldReferences owneds{owned};
+    static const FieldReferences leasedIns{leasedIn};
+    const FieldReference& yield = testedField(kYield).front();
+    const FieldReference& area = testedField(kArea).front();
+    runRule(
+        c, outer, def, usageRows(),
+        [&yield, &area](Eval& x) {
+            const NumValue parcels = countFilledContainers(x, allParcels);
+            return x.isFilled(usageNumberAnd(kYield)) && x.str(usageNumber()) == "1" && x.num(yield) == x.number("0") &&
+                   (parcels > x.number("1") ||
+                    (parcels == x.number("1") &&
+                     (x.num(area) > x.number("0") || x.isContainerMissing("GW3A", 1, -2, livestockAnnex) ||
+                      (x.isFilled(owneds) && x.num(owned) > x.number("0")) ||
+                      (x.isFilled(leasedIns) && x.num(leasedIn) == x.number("0")))));
+        },
+        statesWithText(usageNumber(), {"1"}));
+}
 
 }  // namespace nubo_grundsteuerwert_2

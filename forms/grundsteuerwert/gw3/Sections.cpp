@@ -33,6 +33,12 @@ const Space& usageRows() {
     return space;
 }
 
+const Space& parcelsAtFirstUsageRow() {
+    static const Space space =
+        Space::present({-2, 1, 1, 1, 1, 1, 1}, {Iterated{2, kListings}, Iterated{4, kParcels}});
+    return space;
+}
+
 const FieldReference& annex() {
     static const FieldReference container = ref("/GW3@-2@1");
     return container;

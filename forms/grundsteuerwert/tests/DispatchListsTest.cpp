@@ -43,35 +43,37 @@ TEST(GrundsteuerwertDispatchLists, BuiltListsFollowTheFullOrder) {
         built += named.list->size();
     }
     EXPECT_EQ(nubo_grundsteuerwert_2::namedRuleLists().size(), lists.size());
-    EXPECT_EQ(built, 213u);
+    EXPECT_EQ(built, 277u);
 }
 
-// The annex rules built so far, each list in call order.
+// The agriculture and livestock annex lists are complete; their form-level rules stand in the full order.
 TEST(GrundsteuerwertDispatchLists, AgricultureAndLivestockAnnexRules) {
+    const auto lists = nubo::forms::test::readRuleLists(kListFile);
     std::map<std::string, std::vector<std::string>> built;
     for (const auto& named : nubo_grundsteuerwert_2::namedRuleLists())
         for (const auto& entry : *named.list)
             built[named.name].push_back(entry.name);
-    const std::vector<std::string>& form = built.at("Formebene.Fehler");
-    const auto gw3 = std::find(form.begin(), form.end(), "mvk_GW3_003");
-    ASSERT_NE(gw3, form.end());
-    EXPECT_EQ(std::vector<std::string>(gw3, gw3 + 9),
-              (std::vector<std::string>{"mvk_GW3_003", "mvk_Angabe_Gemeinde_Gemarkung_Gemarkungsnummer_falsch_nubo",
-                                        "mvk_GW3A_001", "mvk_GW3A_002", "mvk_GW3A_003", "mvk_GW3A_004",
-                                        "mvk_GW3A_005", "mvk_GW3A_008", "mvk_GW3A_009"}));
-    EXPECT_EQ(built.at("GW3A.Fehler"), (std::vector<std::string>{"mvk_GW3A_006", "mvk_GW3A_007", "mvk_GW3A_010"}));
-    EXPECT_EQ(built.at("GW3A.Hinweise"),
+    for (const char* list : {"GW3.Fehler", "GW3.Hinweise", "GW3A.Fehler", "GW3A.Hinweise"})
+        EXPECT_EQ(built[list], lists.at(list)) << list;
+    EXPECT_EQ(built["GW3.Fehler"].size(), 112u);
+    EXPECT_EQ(built["GW3.Hinweise"].size(), 7u);
+    EXPECT_EQ(built["GW3A.Fehler"], (std::vector<std::string>{"mvk_GW3A_006", "mvk_GW3A_007", "mvk_GW3A_010"}));
+    EXPECT_EQ(built["GW3A.Hinweise"],
               (std::vector<std::string>{"mvk_GW3A_Ferkelzukauf_kleiner_Ferkelverkauf_HW", "mvk_GW3A_020"}));
-    std::vector<std::string> gw3Errors{"mvk_GW3_001", "mvk_GW3_002", "mvk_GW3_004", "mvk_GW3_005",
-                                       "mvk_GW3_007", "mvk_GW3_008", "mvk_GW3_009"};
-    for (int i = 10; i <= 72; ++i)
-        gw3Errors.push_back((i < 100 ? "mvk_GW3_0" : "mvk_GW3_") + std::to_string(i));
-    const std::vector<std::string>& errors = built.at("GW3.Fehler");
-    std::vector<std::string> annex;
-    for (const std::string& name : errors)
-        if (std::find(gw3Errors.begin(), gw3Errors.end(), name) != gw3Errors.end())
-            annex.push_back(name);
-    EXPECT_EQ(annex, gw3Errors);
+    auto annexRules = [](const std::vector<std::string>& names) {
+        std::vector<std::string> annex;
+        for (const std::string& name : names)
+            if (name.rfind("mvk_GW3", 0) == 0 || name == "mvk_Angabe_Gemeinde_Gemarkung_Gemarkungsnummer_falsch_nubo")
+                annex.push_back(name);
+        return annex;
+    };
+    const std::vector<std::string> formErrors = annexRules(built["Formebene.Fehler"]);
+    EXPECT_EQ(formErrors, annexRules(lists.at("Formebene.Fehler")));
+    ASSERT_EQ(formErrors.size(), 23u);
+    EXPECT_EQ(formErrors.front(), "mvk_GW3_100");
+    EXPECT_EQ(formErrors.back(), "mvk_GW3A_009");
+    EXPECT_EQ(annexRules(built["Formebene.Hinweise"]),
+              (std::vector<std::string>{"mvk_GW3_Ertragsmesszahl_0_landwirtschaftliche_Nutzung_HW"}));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// The usage-type rules of the agriculture annex: every usage row against what its usage number requires and
-// forbids. Each usage test gets a row holding all four fields (the forbidden ones report) and a row holding
-// none (the required ones report).
+// The usage-type rules of the agriculture annex, with the forestry under a management restriction: every usage
+// row against what its usage number requires and forbids. Each usage test gets a row holding all four fields
+// (the forbidden ones report) and a row holding none (the required ones report).
 
 #include "AnnexRulesSupport.h"
 
@@ -83,12 +83,42 @@ const std::vector<NamedRule> kUsageRules{
     {"GW3_070", &gw::mvk_GW3_070},
     {"GW3_071", &gw::mvk_GW3_071},
     {"GW3_072", &gw::mvk_GW3_072},
+    {"GW3_073", &gw::mvk_GW3_073},
+    {"GW3_074", &gw::mvk_GW3_074},
+    {"GW3_075", &gw::mvk_GW3_075},
+    {"GW3_076", &gw::mvk_GW3_076},
+    {"GW3_077", &gw::mvk_GW3_077},
+    {"GW3_078", &gw::mvk_GW3_078},
+    {"GW3_079", &gw::mvk_GW3_079},
+    {"GW3_080", &gw::mvk_GW3_080},
+    {"GW3_081", &gw::mvk_GW3_081},
+    {"GW3_082", &gw::mvk_GW3_082},
+    {"GW3_083", &gw::mvk_GW3_083},
+    {"GW3_084", &gw::mvk_GW3_084},
+    {"GW3_085", &gw::mvk_GW3_085},
+    {"GW3_086", &gw::mvk_GW3_086},
+    {"GW3_087", &gw::mvk_GW3_087},
+    {"GW3_088", &gw::mvk_GW3_088},
+    {"GW3_089", &gw::mvk_GW3_089},
+    {"GW3_090", &gw::mvk_GW3_090},
+    {"GW3_091", &gw::mvk_GW3_091},
+    {"GW3_092", &gw::mvk_GW3_092},
+    {"GW3_093", &gw::mvk_GW3_093},
+    {"GW3_094", &gw::mvk_GW3_094},
+    {"GW3_095", &gw::mvk_GW3_095},
+    {"GW3_096", &gw::mvk_GW3_096},
+    {"GW3_097", &gw::mvk_GW3_097},
+    {"GW3_314", &gw::mvk_GW3_314},
+    {"GW3_315", &gw::mvk_GW3_315},
+    {"GW3_316", &gw::mvk_GW3_316},
+    {"GW3_317", &gw::mvk_GW3_317},
 };
 
 const char* const kFields[]{"E7402122", "E7402123", "E7402124", "E7402125"};
 const char* const kMissing[]{"fehlt die Fläche der Nutzung.", "fehlt die Ertragsmesszahl.", nullptr,
                              "fehlt die Durchflussmenge."};
-const char* const kForbidden[]{nullptr, "ist die Angabe einer Ertragsmesszahl nicht zulässig.",
+const char* const kForbidden[]{"ist die Angabe einer Fläche der Nutzung nicht zulässig.",
+                               "ist die Angabe einer Ertragsmesszahl nicht zulässig.",
                                "ist die Angabe einer Bruttogrundfläche nicht zulässig.",
                                "ist die Angabe einer Durchflussmenge nicht zulässig."};
 
@@ -144,7 +174,14 @@ const std::vector<UsageType> kTypes{
      {{"GW3_058", 0}, {"GW3_059", 3}}},
     {"21", "21", "Bei der Saatzucht", {{"GW3_064", 2}, {"GW3_065", 3}}, {{"GW3_062", 0}, {"GW3_063", 1}}},
     {"22", "22", "Bei den Weihnachtsbaumkulturen", {{"GW3_067", 1}, {"GW3_068", 2}, {"GW3_069", 3}}, {{"GW3_066", 0}}},
-    {"23", "23", "Bei den Kurzumtriebsplantagen", {{"GW3_072", 2}}, {{"GW3_070", 0}, {"GW3_071", 1}}},
+    {"23", "23", "Bei den Kurzumtriebsplantagen", {{"GW3_072", 2}, {"GW3_073", 3}}, {{"GW3_070", 0}, {"GW3_071", 1}}},
+    {"24", "24", "Beim Abbauland", {{"GW3_075", 1}, {"GW3_076", 2}, {"GW3_077", 3}}, {{"GW3_074", 0}}},
+    {"25", "25", "Beim Geringstland", {{"GW3_079", 1}, {"GW3_080", 2}, {"GW3_081", 3}}, {{"GW3_078", 0}}},
+    {"26", "26", "Beim Unland", {{"GW3_083", 1}, {"GW3_084", 2}, {"GW3_085", 3}}, {{"GW3_082", 0}}},
+    {"27", "27", "Bei der Windenergie", {{"GW3_087", 1}, {"GW3_088", 2}, {"GW3_089", 3}}, {{"GW3_086", 0}}},
+    {"28", "28", "Bei der Hofstelle", {{"GW3_091", 1}, {"GW3_092", 2}, {"GW3_093", 3}}, {{"GW3_090", 0}}},
+    {"3", "3", "Bei der Nutzung Bewirtschaftungsbeschränkung Forstwirtschaft",
+     {{"GW3_315", 1}, {"GW3_316", 2}, {"GW3_317", 3}}, {{"GW3_314", 0}}},
 };
 
 TEST(UsageRules, EveryUsageTestWithAllFieldsAndWithNone) {
@@ -162,13 +199,56 @@ TEST(UsageRules, EveryUsageTestWithAllFieldsAndWithNone) {
     }
 }
 
+// The farm buildings need a gross floor area other than 0 and admit nothing else.
+TEST(UsageRules, FarmBuildings) {
+    const std::string begins = "Beim Wirtschaftsgebäude ";
+    const std::string missingOrZero =
+        begins + "fehlt die Angabe der Bruttogrundfläche oder die Bruttogrundfläche wurde mit 0 angegeben.";
+    for (const char* code : {"29", "30", "31", "32", "33", "34"}) {
+        EXPECT_EQ(runAll(row(1, code, {0, 1, 2, 3}) + row(2, code, {})),
+                  (std::vector<std::string>{finding("GW3_094", 2, 2, missingOrZero),
+                                            finding("GW3_095", 0, 1, begins + kForbidden[0]),
+                                            finding("GW3_096", 1, 1, begins + kForbidden[1]),
+                                            finding("GW3_097", 3, 1, begins + kForbidden[3])}))
+            << code;
+    }
+    runCases({
+        {"no gross floor area", row(1, "29", {}), &gw::mvk_GW3_094, {finding("GW3_094", 2, 1, missingOrZero)}},
+        {"gross floor area 0", row(1, "29", {2}, "0"), &gw::mvk_GW3_094, {finding("GW3_094", 2, 1, missingOrZero)}},
+        {"gross floor area 250", row(1, "29", {2}, "250"), &gw::mvk_GW3_094, {}},
+        {"029 is no farm building", row(1, "029", {}), &gw::mvk_GW3_094, {}},
+        {"area 0", row(1, "34", {0, 2}, "0"), &gw::mvk_GW3_095, {finding("GW3_095", 0, 1, begins + kForbidden[0])}},
+    });
+}
+
 TEST(UsageRules, RowsWithoutAUsageTypeOfTheseRules) {
-    EXPECT_TRUE(runAll(row(1, "3", {0, 1, 2, 3}) + row(2, "3", {})).empty());
     EXPECT_TRUE(runAll(row(1, "", {0, 1, 2, 3}) + row(2, "", {3})).empty());
-    EXPECT_TRUE(runAll(row(1, "24", {1, 2, 3}) + row(2, "34", {})).empty());
     // "01" is no code of the list: the formal check reports it, these rules do not.
     EXPECT_TRUE(runAll(row(1, "01", {2, 3}) + row(2, "01", {})).empty());
     EXPECT_TRUE(runAll({}).empty());
+    // Code "3" has no rule among the usage types; the forestry rules report it.
+    StoreRun run;
+    for (const Value& v : row(1, "3", {0, 1, 2, 3}) + row(2, "3", {}))
+        run.set(v.field, v.indices, v.text);
+    for (const NamedRule& r : kUsageRules)
+        if (std::string(r.id) < "GW3_314")
+            run.run(r.rule);
+    EXPECT_TRUE(run.ergebnis.findings.empty());
+}
+
+// Usage rows of several parcels and listings, each judged by its own usage number, in walk order.
+TEST(UsageRules, RestrictedForestryAcrossListings) {
+    const std::string missing = "Bei der Nutzung Bewirtschaftungsbeschränkung Forstwirtschaft fehlt die Fläche der Nutzung.";
+    const Values rows{usage("E7402121", 2, 5, 1, "3"), usage("E7402121", 1, 3, 2, "3"), usage("E7402124", 1, 3, 2, "4"),
+                      usage("E7402121", 1, 3, 1, "2"), usage("E7402124", 1, 3, 1, "4")};
+    runCases({
+        {"two rows without area", rows, &gw::mvk_GW3_314,
+         {"E GW3_314 E7402122[1,1,1,3,2,1] " + missing, "E GW3_314 E7402122[1,2,1,5,1,1] " + missing}},
+        {"gross floor area", rows, &gw::mvk_GW3_316,
+         {"E GW3_316 E7402124[1,1,1,3,2,1] Bei der Nutzung Bewirtschaftungsbeschränkung Forstwirtschaft ist die "
+          "Angabe einer Bruttogrundfläche nicht zulässig."}},
+        {"only the area missing", row(1, "3", {}), &gw::mvk_GW3_315, {}},
+    });
 }
 
 TEST(UsageRules, SingleCases) {

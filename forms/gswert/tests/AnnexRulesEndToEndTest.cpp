@@ -171,4 +171,85 @@ TEST(AnnexRulesEndToEnd, AgricultureAnnex) {
                 kAnnexRules);
 }
 
+// Office 3046 (Brandenburg) and listings in Hesse, Bavaria, Baden-Württemberg and Hamburg, the parcels numbered
+// 1, 2, 3 and 5: the location and numbering errors, the Flur by state, a restricted forestry row without area, a
+// farm building with gross floor area 0, a denominator in Hamburg; the hints on a yield index and a flow volume
+// of 0, an arbour without allotment land, a parcel without Flur in Baden-Württemberg and one without usage.
+TEST(AnnexRulesEndToEnd, LocationNumberingAndZeroValues) {
+    const std::string k100 =
+            "error GW3_100 /GW3[1]/Ang_Grundsteuerwert[1]/Ang_Flurstuecke[1]/Flurstueck[1]/FlurstueckNr[1]: Die "
+            "Flurstücke sind aus verarbeitungstechnischen Gründen gemeindeübergreifend mit einer laufenden "
+            "Nummer des Flurstücks zu versehen. Verwenden Sie die laufende Nummer des Flurstücks bitte "
+            "gemeindeübergreifend lückenlos aufsteigend und mit dem Wert 1 beginnend. Beispiel: Gemeinde A hat "
+            "die Flurstücke mit laufender Nummer 1 und 2, Gemeinde B hat das Flurstück mit laufender Nummer "
+            "Flurstück 3 und Gemeinde C hat die Flurstücke mit laufender Nummer Flurstück 4 und 5.";
+    const std::string k306BB =
+            "error GW3_306_BB /GW3[1]/Ang_Grundsteuerwert[1]/Ang_Gemeinde[1]/Bundesland_GW3[1]: Bei einer "
+            "wirtschaftlichen Einheit in Brandenburg muss mindestens ein Flurstück in Brandenburg liegen.";
+    const std::string kHH01 =
+            "error GW3_HH_01 /GW3[1]/Ang_Grundsteuerwert[4]/Ang_Flurstuecke[1]/Flurstueck[1]/E7402114[1]: Bei "
+            "Flurstücken innerhalb des Bundeslandes Hamburg ist die Angabe von \"Flurstück: Nenner\" nicht "
+            "möglich, da die Flurstücke in Hamburg ausschließlich über die Flurstücksnummer zugeordnet werden "
+            "(Fehler bei Flurstück mit laufender Nummer des Flurstücks: 5).";
+    const std::string k101 =
+            "error GW3_101 /GW3[1]/Ang_Grundsteuerwert[1]/Ang_Flurstuecke[1]/Flurstueck[1]/E7402112[1]: Es "
+            "wurden im Abschnitt \"Flurstück\" der Anlage Land- und Forstwirtschaft Angaben getätigt, beim "
+            "Flurstück mit der laufenden Nummer 1 fehlt jedoch die Angabe der Flur. Die Angabe der Flur ist für "
+            "Flurstücke in Hessen und Niedersachsen erforderlich.";
+    const std::string k102 =
+            "error GW3_102 /GW3[1]/Ang_Grundsteuerwert[2]/Ang_Flurstuecke[1]/Flurstueck[1]/E7402112[1]: Beim "
+            "Flurstück mit der laufenden Nummer 2 wurde die Flur angegeben. Die Angabe der Flur ist für "
+            "Flurstücke, die in Bayern oder Hamburg liegen, nicht möglich.";
+    const std::string k094 =
+            "error GW3_094 "
+            "/GW3[1]/Ang_Grundsteuerwert[1]/Ang_Flurstuecke[1]/Flurstueck[1]/Nutzung[2]/E7402124[1]: Beim "
+            "Wirtschaftsgebäude fehlt die Angabe der Bruttogrundfläche oder die Bruttogrundfläche wurde mit 0 "
+            "angegeben.";
+    const std::string k314 =
+            "error GW3_314 "
+            "/GW3[1]/Ang_Grundsteuerwert[1]/Ang_Flurstuecke[1]/Flurstueck[1]/Nutzung[1]/E7402122[1]: Bei der "
+            "Nutzung Bewirtschaftungsbeschränkung Forstwirtschaft fehlt die Fläche der Nutzung.";
+    const std::string kGrundsteuer8 =
+            "hint Grundsteuer_8 "
+            "/GW3[1]/Ang_Grundsteuerwert[3]/Ang_Flurstuecke[1]/Flurstueck[1]/Nutzung[1]/E7402123[1]: Die "
+            "Ertragsmesszahl bei der landwirtschaftlichen Nutzung ist 0. Die Angabe einer Null ist nur bei "
+            "Flächen zulässig, bei denen keine Ertragsmesszahl ausgewiesen wurde (ungeschätzte Flächen).";
+    const std::string k502 =
+            "hint GW3_502 "
+            "/GW3[1]/Ang_Grundsteuerwert[1]/Ang_Flurstuecke[1]/Flurstueck[1]/Nutzung[1]/E7402121[1]: Es wurde "
+            "eine Gartenlaube größer 30 m² erklärt, jedoch kein Kleingarten- und Dauerkleingartenland. Bitte "
+            "überprüfen Sie Ihre Angaben.";
+    const std::string k201 =
+            "hint GW3_201 /GW3[1]/Ang_Grundsteuerwert[3]/Ang_Flurstuecke[1]/Flurstueck[1]/E7402112[1]: Es wurden "
+            "im Abschnitt \"Flurstück\" der Anlage Land- und Forstwirtschaft Angaben getätigt, beim Flurstück "
+            "mit der laufenden Nummer 3 fehlt jedoch die Angabe der Flur. Geben Sie die Flur bitte an, sofern "
+            "Ihnen die Flur bekannt ist.";
+    const std::string k400nubo =
+            "hint GW3_400_nubo "
+            "/GW3[1]/Ang_Grundsteuerwert[4]/Ang_Flurstuecke[1]/Flurstueck[1]/Nutzung[1]/E7402121[1]: Für das "
+            "Flurstück mit der laufenden Nummer 5 wurden keine Angaben zur Art der Nutzung vorgenommen. Bitte "
+            "ergänzen Sie für dieses Flurstück die Angaben zur Art der Nutzung.";
+    const std::string kGrundsteuer11 =
+            "hint Grundsteuer_11 "
+            "/GW3[1]/Ang_Grundsteuerwert[2]/Ang_Flurstuecke[1]/Flurstueck[1]/Nutzung[1]/E7402125[1]: Die "
+            "Durchflussmenge bei der Nutzung Fischertrag bei fließenden Gewässern ist 0 Liter/Sekunde. Die "
+            "Angabe einer Null ist nur bei der Binnenfischerei und bei Anlagen über mehrere Flurstücke, wenn die "
+            "Angabe zur Durchflussmenge bei einem anderen betreffenden Flurstück vorgenommen wurde, zulässig.";
+    const std::set<std::string> rules{"GW3_100", "GW3_306_BB", "GW3_HH_01", "GW3_101", "GW3_102", "GW3_094",
+                                      "GW3_314", "Grundsteuer_8", "GW3_502", "GW3_201", "GW3_400_nubo",
+                                      "Grundsteuer_11", "GW3_501", "GW3_098", "GW3_099", "GW3_304", "GW3_307"};
+    const std::vector<std::string> errors{k100, k306BB, kHH01, k101, k102, k094, k314};
+    const std::vector<std::string> hints{kGrundsteuer8, k502, k201, k400nubo, kGrundsteuer11};
+    std::vector<std::string> both = errors;
+    both.insert(both.end(), hints.begin(), hints.end());
+    auto with = [](std::vector<std::string> lines, const std::string& result) {
+        lines.push_back(result);
+        return lines;
+    };
+    expectCases({{"annex-location.xml", "--errors", 2, with(errors, kErrors)},
+                 {"annex-location.xml", "--hints", 1, with(hints, kHints)},
+                 {"annex-location.xml", "--both", 2, with(both, kErrors)}},
+                rules);
+}
+
 }  // namespace
