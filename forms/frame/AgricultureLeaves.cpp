@@ -56,4 +56,4 @@ Cond isNotInTable3(const Eval& x, const FieldReferences& tested, const FieldRefe
     });
 }
 
-} // namespace nubo::forms
+}  // namespace nubo::forms

@@ -35,11 +35,11 @@ NumValue operator*(const NumValue& a, const NumValue& b);
 // The comparison "a op b" that reads b before a (the operators of NumValue read a first).
 Cond rightFirst(const Eval& x, Cmp op, const NumValue& a, const NumValue& b);
 
-// True when the first tested field's value is not listed in its table under the three keys' values; False when
-// it is, and for an empty, invalid or indeterminate key or value.
+// True when the first tested field's value is not listed in its table under the three keys' values; False
+// when it is, and for an empty, invalid or indeterminate key or value.
 Cond isNotInTable3(const Eval& x, const FieldReferences& tested, const FieldReference& key1,
                    const FieldReference& key2, const FieldReference& key3);
 Cond isNotInTable3(const Eval& x, FieldReferences&&, const FieldReference&, const FieldReference&,
                    const FieldReference&) = delete;
 
-} // namespace nubo::forms
+}  // namespace nubo::forms

@@ -1,13 +1,13 @@
 #pragma once
 
 // State selections for rules of one family that each look only at the states where a field holds one of a few
-// texts (the usage-type rules of a usage row, for instance): the states of a space are grouped by that field's
-// text once per run, and each rule walks only its own groups.
-
-#include "frame/RuleFrame.h"
+// texts (the usage-type rules of a usage row, for instance): the states of a space are grouped by that
+// field's text once per run, and each rule walks only its own groups.
 
 #include <string>
 #include <vector>
+
+#include "frame/RuleFrame.h"
 
 namespace nubo::forms {
 

@@ -50,7 +50,8 @@ const FieldReferences& listing() {
 }
 
 const FieldReferences& parcel() {
-    static const FieldReferences container{ref("/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck@-2@1@e@1@e")};
+    static const FieldReferences container{
+        ref("/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck@-2@1@e@1@e")};
     return container;
 }
 

@@ -14,7 +14,8 @@ const nubo::forms::Space& listings();
 const nubo::forms::Space& parcels();
 // The present usage rows: [-2, 1, listing, 1, parcel, row, 1].
 const nubo::forms::Space& usageRows();
-// The present parcels at their first usage row: [-2, 1, listing, 1, parcel, 1, 1] (also a parcel without any).
+// The present parcels at their first usage row: [-2, 1, listing, 1, parcel, 1, 1] (also a parcel without
+// any).
 const nubo::forms::Space& parcelsAtFirstUsageRow();
 
 // The annex itself, /GW3@-2@1.

@@ -4,11 +4,11 @@
 // A usage test (one code, or a group of codes) and its message beginning make a row; each of the row's four
 // cells names the rule that applies one kind of check to one field of the usage row.
 
-#include "frame/RuleFrame.h"
-
 #include <array>
 #include <string>
 #include <vector>
+
+#include "frame/RuleFrame.h"
 
 namespace nubo_grundsteuerwert_2::gw3 {
 
