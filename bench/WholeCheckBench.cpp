@@ -61,23 +61,36 @@ void release(void* p) {
 
 namespace {
 
+// Variants of the full annexes: as described at fullAnnexes; every parcel in a listing of its own, all naming
+// one municipality (every listing reported as repeated); every agricultural row with yield index 0 (a hint
+// each); and one arbour without allotment land.
+enum class Annex { none, full, oneParcelListings, zeroYields, arbour };
+const char* const kAnnexNames[]{"", "full agriculture and livestock annexes", "listings of one parcel in one municipality",
+                                "agricultural rows of yield index 0", "full annexes with an arbour"};
+
 struct Size {
     int owners, parcels;
     bool sharedIdNumber;
-    // With annexParcels, GW3 is the largest agriculture annex of that many parcels, and GW3A is full.
-    int annexParcels = 0;
+    // With an annex, GW3 is the largest agriculture annex of that many parcels, and GW3A is full.
+    Annex annex = Annex::none;
     bool hints = true;
 };
-const std::vector<Size> kSizes{{10, 99, false},          {100, 999, false},
-                               {999, 9999, false},       {999, 9999, true},
-                               {999, 0, false, 9999, false}, {999, 0, false, 99999, false},
-                               {999, 0, false, 99999, true}};
+const std::vector<Size> kSizes{{10, 99, false},
+                               {100, 999, false},
+                               {999, 9999, false},
+                               {999, 9999, true},
+                               {999, 9999, false, Annex::full, false},
+                               {999, 99999, false, Annex::full, false},
+                               {999, 99999, false, Annex::full, true},
+                               {999, 99999, false, Annex::oneParcelListings, false},
+                               {999, 99999, false, Annex::zeroYields, true},
+                               {999, 99999, false, Annex::arbour, true}};
 
 // The agriculture and livestock annexes: parcels numbered without gaps, all but nine in the first of ten
 // municipality listings, each with one to three usage rows ("1" with area and yield, "2" and "5" with area)
-// and one with 99; a livestock annex with every field, its owned area the sum of the agricultural usage
-// areas. Without errors.
-std::string fullAnnexes(int parcels) {
+// and one with 99; a Flur where the state asks for one; a livestock annex with every field, its owned area the
+// sum of the agricultural usage areas. Without errors.
+std::string fullAnnexes(int parcels, Annex variant) {
     const char* const places[][4]{{"BE", "Berlin", "Charlottenburg", "110101"}, {"SH", "Aasbüttel", "Oldenbüttel", "012091"},
                                   {"SH", "Kiel", "Kiel", "010101"},             {"SH", "Lübeck", "Lübeck", "010301"},
                                   {"NI", "Hannover", "Linden", "030503"},       {"HB", "Bremen", "Vegesack", "040131"},
@@ -86,23 +99,30 @@ std::string fullAnnexes(int parcels) {
     const char* const codes[]{"1", "2", "5"};
     long agricultural = 0;
     std::string xml = "<GW3>";
-    for (int listing = 0, parcel = 1; listing < 10; ++listing) {
-        const char* const* at = places[listing];
+    const bool oneParcelEach = variant == Annex::oneParcelListings;
+    const int listings = oneParcelEach ? parcels : 10;
+    for (int listing = 0, parcel = 1; listing < listings; ++listing) {
+        const char* const* at = places[oneParcelEach ? 0 : listing];
+        const bool flur = std::string(at[0]) != "BY";
         xml += std::string("<Ang_Grundsteuerwert><Ang_Gemeinde><Bundesland_GW3>") + at[0] +
                "</Bundesland_GW3><E7402118>" + at[1] + "</E7402118></Ang_Gemeinde><Ang_Flurstuecke>";
-        for (const int last = listing == 0 ? parcels - 9 : parcel; parcel <= last; ++parcel) {
+        for (const int last = listing == 0 && !oneParcelEach ? parcels - 9 : parcel; parcel <= last; ++parcel) {
             const int rows = parcel == 4711 ? 99 : 1 + parcel % 3;
             std::string usages;
             int official = 5;
             for (int r = 0; r < rows; ++r) {
                 const std::string area = std::to_string(10 + (parcel + r) % 7);
+                const std::string yield = variant == Annex::zeroYields ? "0" : area;
+                const char* code = variant == Annex::arbour && parcel == parcels && r == 0 ? "14" : codes[r % 3];
                 official += 10 + (parcel + r) % 7;
-                usages += std::string("<Nutzung><E7402121>") + codes[r % 3] + "</E7402121><E7402122>" + area +
-                          "</E7402122>" + (r % 3 == 0 ? "<E7402123>" + area + "</E7402123>" : "") + "</Nutzung>";
-                agricultural += r % 3 == 0 ? 10 + (parcel + r) % 7 : 0;
+                usages += std::string("<Nutzung><E7402121>") + code + "</E7402121><E7402122>" + area +
+                          "</E7402122>" + (r % 3 == 0 && code[1] == 0 ? "<E7402123>" + yield + "</E7402123>" : "") +
+                          "</Nutzung>";
+                agricultural += r % 3 == 0 && code[1] == 0 ? 10 + (parcel + r) % 7 : 0;
             }
             xml += "<Flurstueck><FlurstueckNr>" + std::to_string(parcel) + "</FlurstueckNr><E7402119>" + at[2] +
-                   "</E7402119><E7402111>" + at[3] + "</E7402111><E7402113>" + std::to_string(parcel % 997 + 1) +
+                   "</E7402119><E7402111>" + at[3] + "</E7402111>" + (flur ? "<E7402112>1</E7402112>" : "") +
+                   "<E7402113>" + std::to_string(parcel % 997 + 1) +
                    "</E7402113><E7402115>" + std::to_string(official) + "</E7402115>" + usages + "</Flurstueck>";
         }
         xml += "</Ang_Flurstuecke></Ang_Grundsteuerwert>";
@@ -127,7 +147,7 @@ std::string fullAnnexes(int parcels) {
 // land and forestry with its parcels in GW3 (a known municipality, Gemarkung and district number, an official
 // area), owners with salutation and address, Flur numbers within their three digits.
 // With sharedIdNumber every owner gives the same identification number, so GW1_1013 reports each of them.
-std::string makeTransfer(int owners, int parcels, bool sharedIdNumber, int annexParcels) {
+std::string makeTransfer(int owners, int parcels, bool sharedIdNumber, Annex annex) {
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
         "version=\"11\"><TransferHeader version=\"11\"><Verfahren>ElsterErklaerung</Verfahren><DatenArt>Grundsteuerwert"
@@ -146,8 +166,8 @@ std::string makeTransfer(int owners, int parcels, bool sharedIdNumber, int annex
                std::to_string(owners) + "</E7404571></Anteil></Eigentuemer>";
     }
     xml += "</GW1>";
-    if (annexParcels > 0)
-        return xml + fullAnnexes(annexParcels) +
+    if (annex != Annex::none)
+        return xml + fullAnnexes(parcels, annex) +
                "<Vorsatz><Zeitraum>2025</Zeitraum></Vorsatz></E88></Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
     xml += "<GW3><Ang_Grundsteuerwert><Ang_Gemeinde><Bundesland_GW3>BE</Bundesland_GW3><E7402118>Berlin</E7402118>"
            "</Ang_Gemeinde><Ang_Flurstuecke>";
@@ -167,7 +187,7 @@ const std::string& transfer(std::size_t i) {
     auto it = cache.find(i);
     if (it == cache.end())
         it = cache.emplace(i, makeTransfer(kSizes[i].owners, kSizes[i].parcels, kSizes[i].sharedIdNumber,
-                                                  kSizes[i].annexParcels)).first;
+                                                  kSizes[i].annex)).first;
     return it->second;
 }
 
@@ -247,8 +267,8 @@ void BM_WholeCheck(benchmark::State& st) {
     st.counters["parcels"] = kSizes[i].parcels;
 }
 
-BENCHMARK(BM_BareSaxParse)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeCheck)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSaxParse)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeCheck)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -283,18 +303,18 @@ int main(int argc, char** argv) {
             continue;
         const double bytes = static_cast<double>(transfer(i).size());
         const Size& size = kSizes[i];
-        std::printf("%d owners%s, %d %s, %s, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, ratio %.2f "
+        std::printf("%d owners%s, %d %s%s, %s, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, ratio %.2f "
                     "(target <= %s), peak heap %.1f MB = %.1f x the document (target <= 10)",
                     size.owners, size.sharedIdNumber ? " sharing one identification number" : "",
-                    size.annexParcels > 0 ? size.annexParcels : size.parcels,
-                    size.annexParcels > 0 ? "parcels in full agriculture and livestock annexes" : "parcels",
+                    size.parcels, size.annex != Annex::none ? "parcels in " : "parcels",
+                    kAnnexNames[static_cast<int>(size.annex)],
                     size.hints ? "errors and hints" : "errors only", transfer(i).size(), checkCodes[i],
                     checkSeconds[i] * 1e3, bareSeconds[i] * 1e3, checkSeconds[i] / bareSeconds[i],
                     size.hints ? "5.00" : "4.00", static_cast<double>(checkPeakBytes[i]) / 1e6,
                     static_cast<double>(checkPeakBytes[i]) / bytes);
         const Size* before = i > 0 ? &kSizes[i - 1] : nullptr;
         if (before && !size.sharedIdNumber && !before->sharedIdNumber && size.hints == before->hints &&
-            (size.annexParcels > 0) == (before->annexParcels > 0) && checkSeconds[i - 1] > 0)
+            size.annex == before->annex && checkSeconds[i - 1] > 0)
             std::printf(", time x%.1f for size x%.1f", checkSeconds[i] / checkSeconds[i - 1],
                         static_cast<double>(transfer(i).size()) / static_cast<double>(transfer(i - 1).size()));
         std::printf("\n");
