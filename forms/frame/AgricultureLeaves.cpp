@@ -41,11 +41,11 @@ NumValue operator-(const NumValue& a, const NumValue& b) {
     });
 }
 
-Cond rightFirst(const Eval& x, Cmp op, const NumValue& a, const NumValue& b) {
+Cond rightFirst(const Eval& x, Comparison op, const NumValue& a, const NumValue& b) {
     return Cond([&x, op, a, b]() {
         const JUXRationalNumber right = b();
         const JUXRationalNumber left = a();
-        return x.controller().compareNumbers(static_cast<int>(op), left, right);
+        return x.controller().compareNumbers(static_cast<quarinrules_54_0::Vergleichsoperator>(op), left, right);
     });
 }
 

@@ -9,9 +9,6 @@
 
 namespace nubo::forms {
 
-// The comparison operators of the runtime, by name.
-enum class Cmp : int { Greater = 0, NotEqual = 1, Less = 2, Equal = 3, GreaterEqual = 4, LessEqual = 5 };
-
 // The sum of every instance the references name at the state (ranges expanded, filters honoured); read afresh
 // each time.
 NumValue summe(const Eval& x, const FieldReferences& refs);
@@ -33,7 +30,7 @@ NumValue operator-(const NumValue& a, const NumValue& b);
 NumValue operator*(const NumValue& a, const NumValue& b);
 
 // The comparison "a op b" that reads b before a (the operators of NumValue read a first).
-Cond rightFirst(const Eval& x, Cmp op, const NumValue& a, const NumValue& b);
+Cond rightFirst(const Eval& x, Comparison op, const NumValue& a, const NumValue& b);
 
 // True when the first tested field's value is not listed in its table under the three keys' values; False
 // when it is, and for an empty, invalid or indeterminate key or value.

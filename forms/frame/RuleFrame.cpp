@@ -143,18 +143,18 @@ Cond operator!(Cond a) {
 }
 
 Cond StrValue::operator==(const std::string& literal) const {
-    return Cond([eval = eval_, read = read_, literal]() { return eval->controller().compareString(3, read(), literal); });
+    return Cond([eval = eval_, read = read_, literal]() { return eval->controller().compareString(code(Comparison::Equal), read(), literal); });
 }
 
 Cond StrValue::operator!=(const std::string& literal) const {
-    return Cond([eval = eval_, read = read_, literal]() { return eval->controller().compareString(1, read(), literal); });
+    return Cond([eval = eval_, read = read_, literal]() { return eval->controller().compareString(code(Comparison::NotEqual), read(), literal); });
 }
 
-Cond NumValue::compare(quarinrules_54_0::Vergleichsoperator op, const NumValue& other) const {
+Cond NumValue::compare(Comparison op, const NumValue& other) const {
     return Cond([eval = eval_, left = read_, right = other.read_, op]() {
         JUXRationalNumber a = left();
         JUXRationalNumber b = right();
-        return eval->controller().compareNumbers(op, a, b);
+        return eval->controller().compareNumbers(code(op), a, b);
     });
 }
 
@@ -198,6 +198,38 @@ NumValue Eval::numberOver(const FieldReferences& refs,
         });
     }
     return NumValue(this, [this, &refs, fn]() { return (controller_.*fn)(*state_, refs); });
+}
+
+NumValue Eval::countFilled(const FieldReferences& refs) const {
+    return numberOver(refs, &RuntimeController::countFilled);
+}
+
+NumValue Eval::countFilledContainers(const FieldReferences& refs) const {
+    return numberOver(refs, &RuntimeController::countFilledContainers);
+}
+
+NumValue Eval::occurrenceNumber(const FieldReference& ref) const {
+    return NumValue(this, [this, &ref]() { return controller_.occurrenceNumber(*state_, ref); });
+}
+
+StrValue Eval::substring(const FieldReference& ref, int from, int to) const {
+    return StrValue(this, [this, &ref, from, to]() {
+        return controller_.substring(controller_.resolveIdentifier(*state_, ref), from, to);
+    });
+}
+
+NumValue Eval::substringAsNumber(const FieldReference& ref, int from, int to) const {
+    return NumValue(this, [this, &ref, from, to]() {
+        return controller_.substringAsNumber(controller_.resolveIdentifier(*state_, ref), from, to);
+    });
+}
+
+Cond Eval::isAnyContainerFilled(const FieldReferences& refs) const {
+    return Cond([this, &refs]() { return controller_.isAnyContainerFilled(*state_, refs); });
+}
+
+NumValue Eval::quotient(const NumValue& a, const NumValue& b) const {
+    return NumValue(this, [a, b]() { return a() / b(); });
 }
 
 Cond Eval::isFilled(const FieldReferences& refs) const { return over(&refs, &RuntimeController::isFilled); }
@@ -310,11 +342,11 @@ NumValue Eval::number(const std::string& literal) const {
     return NumValue(this, [value]() { return value; });
 }
 
-Cond DateValue::compare(quarinrules_54_0::Vergleichsoperator op, const DateValue& other) const {
+Cond DateValue::compare(Comparison op, const DateValue& other) const {
     return Cond([eval = eval_, left = read_, right = other.read_, op]() {
         const quarinrules_54_0::JUXDate a = left();
         const quarinrules_54_0::JUXDate b = right();
-        return eval->controller().compareDates(op, a, b);
+        return eval->controller().compareDates(code(op), a, b);
     });
 }
 
@@ -341,7 +373,7 @@ IterationSpace makeSpace(MainValidatorController& controller, const Space& space
 
 void runRule(MainValidatorController& controller, const OuterIndices& outer, const RuleDef& def, const Space& space,
              const ConditionBuilder& build, const StateSelection& select) {
-    const int severity = def.severity;
+    const int severity = static_cast<int>(def.severity);
     controller.setRuleContext(def.path, severity, false);
     IterationSpace iteration = makeSpace(controller, space);
     if (space.restrict && !iteration.restrictTo(outer))

@@ -45,15 +45,31 @@ public:
 // The signature of every generated rule.
 using RuleFunction = void (*)(const RuleObject&, MainValidatorController&, const OuterIndices&);
 
-constexpr int kError = 0;
-constexpr int kHint = 1;
+// The severity of a rule's findings, coded as the controller's rule context takes it.
+enum class Severity : int { Error = 0, Hint = 1 };
+inline constexpr Severity kError = Severity::Error;
+inline constexpr Severity kHint = Severity::Hint;
+
+// The comparison operators of the conditions, coded as the runtime's Vergleichsoperator.
+enum class Comparison : quarinrules_54_0::Vergleichsoperator {
+    Greater = 0,
+    NotEqual = 1,
+    Less = 2,
+    Equal = 3,
+    GreaterOrEqual = 4,
+    LessOrEqual = 5,
+};
+
+constexpr quarinrules_54_0::Vergleichsoperator code(Comparison op) {
+    return static_cast<quarinrules_54_0::Vergleichsoperator>(op);
+}
 
 // The constants of one rule. Occurrence rules report the formal error formalKey/formalNumber instead of a
 // finding with the message; their id is the one their evaluation errors carry.
 struct RuleDef {
     const char* id;
     const char* path;
-    int severity;
+    Severity severity;
     const char* anchor;
     const char* message;
     const char* formalKey = nullptr;
@@ -86,6 +102,19 @@ struct Space {
     static Space dense(std::vector<int> lower, std::vector<Iterated> levels) {
         return Space{std::move(lower), std::move(levels), false, true};
     }
+};
+
+// A section of a form as its rules see it: its container, the tails of the references to the container and to
+// a field in it, and the states its rules walk. Each form describes its sections once (<form>/<part>/Sections.h).
+struct Section {
+    const char* container;      // "/GW1/Eigentuemer"
+    const char* containerTail;  // "@-2@1@e"
+    const char* fieldTail;      // "@-2@1@e@1"
+    Space space;
+
+    // The reference text of the container, and of one of its fields.
+    std::string group() const { return std::string(container) + containerTail; }
+    std::string field(const std::string& id) const { return id + fieldTail; }
 };
 
 // A reference from its text: the name (a field id, or a container path beginning with "/"), then for every level
@@ -134,13 +163,13 @@ public:
         : eval_(eval), read_(std::move(read)) {}
     quarinrules_54_0::JUXRationalNumber operator()() const { return read_(); }
     const Eval* eval() const { return eval_; }
-    Cond compare(quarinrules_54_0::Vergleichsoperator op, const NumValue& other) const;
-    Cond operator>(const NumValue& o) const { return compare(0, o); }
-    Cond operator!=(const NumValue& o) const { return compare(1, o); }
-    Cond operator<(const NumValue& o) const { return compare(2, o); }
-    Cond operator==(const NumValue& o) const { return compare(3, o); }
-    Cond operator>=(const NumValue& o) const { return compare(4, o); }
-    Cond operator<=(const NumValue& o) const { return compare(5, o); }
+    Cond compare(Comparison op, const NumValue& other) const;
+    Cond operator>(const NumValue& o) const { return compare(Comparison::Greater, o); }
+    Cond operator!=(const NumValue& o) const { return compare(Comparison::NotEqual, o); }
+    Cond operator<(const NumValue& o) const { return compare(Comparison::Less, o); }
+    Cond operator==(const NumValue& o) const { return compare(Comparison::Equal, o); }
+    Cond operator>=(const NumValue& o) const { return compare(Comparison::GreaterOrEqual, o); }
+    Cond operator<=(const NumValue& o) const { return compare(Comparison::LessOrEqual, o); }
 
 private:
     const Eval* eval_;
@@ -152,13 +181,13 @@ class DateValue {
 public:
     DateValue(const Eval* eval, std::function<quarinrules_54_0::JUXDate()> read) : eval_(eval), read_(std::move(read)) {}
     quarinrules_54_0::JUXDate operator()() const { return read_(); }
-    Cond compare(quarinrules_54_0::Vergleichsoperator op, const DateValue& other) const;
-    Cond operator>(const DateValue& o) const { return compare(0, o); }
-    Cond operator!=(const DateValue& o) const { return compare(1, o); }
-    Cond operator<(const DateValue& o) const { return compare(2, o); }
-    Cond operator==(const DateValue& o) const { return compare(3, o); }
-    Cond operator>=(const DateValue& o) const { return compare(4, o); }
-    Cond operator<=(const DateValue& o) const { return compare(5, o); }
+    Cond compare(Comparison op, const DateValue& other) const;
+    Cond operator>(const DateValue& o) const { return compare(Comparison::Greater, o); }
+    Cond operator!=(const DateValue& o) const { return compare(Comparison::NotEqual, o); }
+    Cond operator<(const DateValue& o) const { return compare(Comparison::Less, o); }
+    Cond operator==(const DateValue& o) const { return compare(Comparison::Equal, o); }
+    Cond operator>=(const DateValue& o) const { return compare(Comparison::GreaterOrEqual, o); }
+    Cond operator<=(const DateValue& o) const { return compare(Comparison::LessOrEqual, o); }
 
 private:
     const Eval* eval_;
@@ -217,6 +246,24 @@ public:
     NumValue numberOver(const FieldReferences& refs,
                         quarinrules_54_0::JUXRationalNumber (quarinrules_54_0::RuntimeController::*fn)(
                             const IterationState&, const FieldReferences&) const) const;
+    // The filled fields, and the filled containers, among the references (numberOver).
+    NumValue countFilled(const FieldReferences& refs) const;
+    NumValue countFilledContainers(const FieldReferences& refs) const;
+    // The occurrence number of the instance the reference resolves to at the state.
+    NumValue occurrenceNumber(const FieldReference& ref) const;
+    // Code points [from, to) of the instance the reference resolves to at the state, as text or as number.
+    StrValue substring(const FieldReference& ref, int from, int to) const;
+    NumValue substringAsNumber(const FieldReference& ref, int from, int to) const;
+    // Whether any container the references name holds something.
+    Cond isAnyContainerFilled(const FieldReferences& refs) const;
+    // a / b, exact; NaN for a zero divisor.
+    NumValue quotient(const NumValue& a, const NumValue& b) const;
+    NumValue countFilled(FieldReferences&&) const = delete;
+    NumValue countFilledContainers(FieldReferences&&) const = delete;
+    NumValue occurrenceNumber(FieldReference&&) const = delete;
+    StrValue substring(FieldReference&&, int, int) const = delete;
+    NumValue substringAsNumber(FieldReference&&, int, int) const = delete;
+    Cond isAnyContainerFilled(FieldReferences&&) const = delete;
 
     StrValue str(const FieldReference& field) const;
     NumValue num(const FieldReference& field) const;

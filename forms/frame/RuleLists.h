@@ -3,6 +3,7 @@
 // Dispatch lists and section runners of the generated rule objects.
 
 #include "frame/RuleFrame.h"
+#include "rules/ValidationOptions.h"
 
 #include <span>
 #include <string>
@@ -38,30 +39,34 @@ void dispatchFormLevel(const RuleObject& rules, MainValidatorController& control
 void runSection(const RuleObject& rules, MainValidatorController& controller, const std::string& section,
                 RuleList list, RuleList second = {});
 
-// Rule kind 0 error rules, 1 hint rules, 2 none, 3 both.
-enum Regelart : int { kFehlerRegeln = 0, kHinweisRegeln = 1, kKeineRegeln = 2, kAlleRegeln = 3 };
+// The rule kinds of a run: error rules, hint rules, none, or both. Other codes are not supported.
+enum class Regelart : int { Fehler = 0, Hinweise = 1, Keine = 2, Alle = 3 };
+
+// The rule kind of the run's options.
+inline Regelart regelartOf(const quarinrules_54_0::ValidationOptions& options) {
+    return static_cast<Regelart>(options.regelart);
+}
 
 // std::runtime_error "Regelart <n> wird nicht unterstuetzt." for a rule kind other than 0 to 3.
 [[noreturn]] void throwUnsupportedRegelart(int regelart);
 
 // Runs the rule object's lists of the rule kind: errorRules, hintRules, none, or allRules.
 template <class Rules>
-void dispatchRegelart(const Rules& rules, MainValidatorController& controller, int regelart) {
+void dispatchRegelart(const Rules& rules, MainValidatorController& controller, Regelart regelart) {
     switch (regelart) {
-        case kFehlerRegeln:
+        case Regelart::Fehler:
             rules.errorRules(controller);
             return;
-        case kHinweisRegeln:
+        case Regelart::Hinweise:
             rules.hintRules(controller);
             return;
-        case kKeineRegeln:
+        case Regelart::Keine:
             return;
-        case kAlleRegeln:
+        case Regelart::Alle:
             rules.allRules(controller);
             return;
-        default:
-            throwUnsupportedRegelart(regelart);
     }
+    throwUnsupportedRegelart(static_cast<int>(regelart));
 }
 
 } // namespace nubo::forms

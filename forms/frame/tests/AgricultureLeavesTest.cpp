@@ -70,7 +70,7 @@ TEST(AgricultureLeaves, SumAndDifferenceOfTwoNumbers) {
 }
 
 TEST(AgricultureLeaves, RightFirstReadsTheRightOperandFirst) {
-    using nubo::forms::Cmp;
+    using nubo::forms::Comparison;
     RuleApiFixture f;
     std::vector<std::string> reads;
     auto reading = [&reads](const Eval& x, const std::string& name, const std::string& value) {
@@ -80,15 +80,15 @@ TEST(AgricultureLeaves, RightFirstReadsTheRightOperandFirst) {
         });
     };
     struct Case {
-        Cmp op;
+        Comparison op;
         const char* a;
         const char* b;
         bool holds;
     };
-    for (const Case& c : {Case{Cmp::Greater, "3", "2", true}, Case{Cmp::Greater, "2", "2", false},
-                          Case{Cmp::Less, "1", "2", true}, Case{Cmp::NotEqual, "2", "2", false},
-                          Case{Cmp::Equal, "2", "2", true}, Case{Cmp::GreaterEqual, "2", "3", false},
-                          Case{Cmp::LessEqual, "2", "2", true}}) {
+    for (const Case& c : {Case{Comparison::Greater, "3", "2", true}, Case{Comparison::Greater, "2", "2", false},
+                          Case{Comparison::Less, "1", "2", true}, Case{Comparison::NotEqual, "2", "2", false},
+                          Case{Comparison::Equal, "2", "2", true}, Case{Comparison::GreaterOrEqual, "2", "3", false},
+                          Case{Comparison::LessOrEqual, "2", "2", true}}) {
         reads.clear();
         EXPECT_EQ(reports(f, [&](Eval& x) { return rightFirst(x, c.op, reading(x, "a", c.a), reading(x, "b", c.b)); }),
                   c.holds)

@@ -34,7 +34,7 @@ const FieldReferences& states() {
 // isFilled(S) and <state test> and isContainerFilled(parcel) and <Flur test>.
 struct FlurByState {
     const char* id;
-    int severity;
+    Severity severity;
     bool noneOf;  // the state test is isNoneOf(S, states), else isOneOf(S, states)
     std::vector<std::string> states;
     bool flurGiven;  // the Flur test is isFilled(F), else isEmpty(F)

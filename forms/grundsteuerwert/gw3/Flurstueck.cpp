@@ -7,7 +7,6 @@
 
 #include "frame/AgricultureLeaves.h"
 #include "frame/FilterPredicates.h"
-#include "grundsteuerwert/MainFormRuleOps.h"
 #include "frame/StateSelection.h"
 
 #include <string>
@@ -109,7 +108,7 @@ void mvk_GW3_008(const RuleObject&, MainValidatorController& c, const OuterIndic
     runRule(c, outer, def, gw3::parcels(), [](Eval& x) {
         const Parcel& p = parcelFields();
         return x.isFilled(p.officialAreas) && x.isAnyFilled(p.usageAreas) &&
-               rightFirst(x, Cmp::Greater, summe(x, p.usageAreas), x.num(p.officialArea));
+               rightFirst(x, Comparison::Greater, summe(x, p.usageAreas), x.num(p.officialArea));
     });
 }
 
@@ -133,7 +132,7 @@ void mvk_GW3_098(const RuleObject&, MainValidatorController& c, const OuterIndic
     const FieldReferences divisor{ref("E7402122@-2@1@e@1@e@1..99@1", &filter2)};
     runRule(c, outer, def, gw3::parcelsAtFirstUsageRow(), [&](Eval& x) {
         return x.isContainerFilled(gw3::parcel()) && summe(x, areas) != x.number("0") &&
-               quotient(x, summe(x, yields) * x.number("100"), summe(x, divisor)) > x.number("110");
+               x.quotient(summe(x, yields) * x.number("100"), summe(x, divisor)) > x.number("110");
     });
 }
 
@@ -161,7 +160,7 @@ void mvk_GW3_501(const RuleObject&, MainValidatorController& c, const OuterIndic
         c, outer, def, gw3::usageRows(),
         [](Eval& x) {
             return x.isFilled(filled) && x.isOneOf(gw3::usageNumber(), codes) && x.num(yield) != x.number("0") &&
-                   x.num(area) != x.number("0") && quotient(x, x.num(yield), x.num(area)) < x.number("0.03");
+                   x.num(area) != x.number("0") && x.quotient(x.num(yield), x.num(area)) < x.number("0.03");
         },
         statesWithText(gw3::usageNumber(), codes));
 }

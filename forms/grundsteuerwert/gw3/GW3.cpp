@@ -2,8 +2,8 @@
 // repeated municipalities, the location of the unit against the receiving office's state, arbours without
 // allotment land, and a full exemption beside exempt parts of usage rows.
 
-#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Sections.h"
 #include "grundsteuerwert/gw3/Sections.h"
 
 #include "frame/AgricultureLeaves.h"
@@ -72,8 +72,8 @@ void runUnitInState(MainValidatorController& c, const OuterIndices& outer, const
     const EqualsFilter filter(&c, &listingState, row.code);
     const FieldReferences statesThere{ref("Bundesland_GW3@-2@1@1..99999@1@1", &filter)};
     runRule(c, outer, def, Space::single({-2, 1, 1, 1, 1}), [&row, &statesThere](Eval& x) {
-        return isAnyContainerFilled(x, municipalities) && x.isFilled(offices) &&
-               substringAsNumber(x, office, 0, row.digits) == x.number(row.number) && x.isEmpty(statesThere);
+        return x.isAnyContainerFilled(municipalities) && x.isFilled(offices) &&
+               x.substringAsNumber(office, 0, row.digits) == x.number(row.number) && x.isEmpty(statesThere);
     });
 }
 
@@ -86,7 +86,7 @@ void mvk_GW3_099(const RuleObject&, MainValidatorController& c, const OuterIndic
         "einer weiteren Gemeinde angeben. Die laufende Nummer der Flurstücke muss gemeindeübergreifend fortlaufend und "
         "eindeutig sein. Dies ist aus verarbeitungstechnischen Gründen erforderlich."};
     runRule(c, outer, def, firstParcel(), [](Eval& x) {
-        return isAnyContainerFilled(x, allParcels()) && hasRepeatedValues(x, allParcelNumbers());
+        return x.isAnyContainerFilled(allParcels()) && hasRepeatedValues(x, allParcelNumbers());
     });
 }
 
@@ -102,8 +102,8 @@ void mvk_GW3_100(const RuleObject&, MainValidatorController& c, const OuterIndic
     runRule(c, outer, def, firstParcel(), [](Eval& x) {
         const FieldReferences& numbers = allParcelNumbers();
         const NumValue span = maxWert(x, numbers) - minWert(x, numbers) + x.number("1");
-        return isAnyContainerFilled(x, allParcels()) &&
-               (rightFirst(x, Cmp::NotEqual, countFilled(x, numbers), span) ||
+        return x.isAnyContainerFilled(allParcels()) &&
+               (rightFirst(x, Comparison::NotEqual, x.countFilled(numbers), span) ||
                 minWert(x, numbers) != x.number("1"));
     });
 }
@@ -117,7 +117,7 @@ void mvk_GW3_1018(const RuleObject&, MainValidatorController& c, const OuterIndi
         "Land- und Forstwirtschaft aus. Sofern zutreffend fügen Sie der Erklärung bitte darüber hinaus auch noch die "
         "Anlage Tierbestand hinzu."};
     runRule(c, outer, def, firstParcel(), [](Eval& x) {
-        return x.isFilled(kindsOfUnit()) && x.str(kindOfUnit()) == "3" && x.isContainerMissing("GW3", 1, -2, gw3::annex());
+        return x.isFilled(gw1::kindsOfUnit()) && x.str(gw1::kindOfUnit()) == "3" && x.isContainerMissing("GW3", 1, -2, gw3::annex());
     });
 }
 

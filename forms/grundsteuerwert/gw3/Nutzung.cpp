@@ -8,7 +8,6 @@
 
 #include "frame/AgricultureLeaves.h"
 #include "frame/StateSelection.h"
-#include "grundsteuerwert/MainFormRuleOps.h"
 
 #include <stdexcept>
 #include <string>
@@ -288,7 +287,7 @@ void mvk_GW3_301(const RuleObject&, MainValidatorController& c, const OuterIndic
     // The row's area is read before the exempt area.
     runRule(c, outer, def, usageRows(), [](Eval& x) {
         const ExemptPart& p = exemptPart();
-        return x.isFilled(p.areas) && rightFirst(x, Cmp::Greater, x.num(p.exemptArea), x.num(p.area));
+        return x.isFilled(p.areas) && rightFirst(x, Comparison::Greater, x.num(p.exemptArea), x.num(p.area));
     });
 }
 
@@ -384,7 +383,7 @@ void mvk_GW3_Ertragsmesszahl_0_landwirtschaftliche_Nutzung_HW(const RuleObject&,
     runRule(
         c, outer, def, usageRows(),
         [&yield, &area](Eval& x) {
-            const NumValue parcels = countFilledContainers(x, allParcels);
+            const NumValue parcels = x.countFilledContainers(allParcels);
             return x.isFilled(usageNumberAnd(kYield)) && x.str(usageNumber()) == "1" && x.num(yield) == x.number("0") &&
                    (parcels > x.number("1") ||
                     (parcels == x.number("1") &&

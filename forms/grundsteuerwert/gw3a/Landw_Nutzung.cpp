@@ -2,8 +2,8 @@
 // the balance owned - leased out + leased in, and the owned area against the agricultural usage areas of the
 // agriculture annex.
 
-#include "grundsteuerwert/MainFormRuleOps.h"
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Sections.h"
 #include "grundsteuerwert/gw3/Sections.h"
 #include "grundsteuerwert/gw3a/Sections.h"
 
@@ -142,7 +142,7 @@ void mvk_GW3A_009(const RuleObject&, MainValidatorController& c, const OuterIndi
         "Tierbestand zu verwenden. Wenn Sie einen Betrieb der Land- und Forstwirtschaft vollständig gepachtet haben "
         "und Tiere halten, wenden Sie sich bitte für die weitere Vorgehensweise an das Finanzamt."};
     runRule(c, outer, def, gw3a::annexState(), [](Eval& x) {
-        return x.isFilled(kindsOfUnit()) && x.str(kindOfUnit()) == "3" &&
+        return x.isFilled(gw1::kindsOfUnit()) && x.str(gw1::kindOfUnit()) == "3" &&
                x.containerExistsAt("GW3A", 1, -2, gw3a::annex()) && x.isContainerMissing("GW3", 1, -2, gw3::annex());
     });
 }

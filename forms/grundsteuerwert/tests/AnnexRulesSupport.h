@@ -1,12 +1,10 @@
 #pragma once
 
 // The agriculture and livestock annex rules on a prepared data store: values put in by hand, one rule called on
-// them, and its findings as lines "E GW3_010 E7402122[1,2,1,3,1,1] text" (kind, reported id, anchor field,
-// indices of the anchor instance, text).
+// them, and its findings as the harness's lines followed by the text:
+// "E GW3_010 /GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung/E7402122[1,2,1,3,1,1] text".
 
-#include "MainFormRules1Support.h"
-
-#include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/tests/RuleTestHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +19,7 @@ using nubo::forms::RuleFunction;
 using nubo_grundsteuerwert_2::test::StoreRun;
 
 inline std::string line(const qr::ruleapi::Finding& f) {
-    std::string out = (f.kind == "Fehler" ? "E " : f.kind == "Hinweis" ? "H " : "I ") + f.ruleId + " " +
-                      f.path.substr(f.path.rfind('/') + 1) + "[";
-    for (std::size_t i = 0; i < f.indices.size(); ++i)
-        out += (i ? "," : "") + std::to_string(f.indices[i]);
-    return out + "] " + f.text;
+    return nubo_grundsteuerwert_2::test::findingLine(f) + " " + f.text;
 }
 
 inline std::vector<std::string> lines(const StoreRun& run) {
@@ -35,13 +29,13 @@ inline std::vector<std::string> lines(const StoreRun& run) {
     return out;
 }
 
-// One stored value: field id, indices after the running number, text.
-struct Value {
-    std::string field;
-    std::vector<int> indices;
-    std::string text;
-};
-using Values = std::vector<Value>;
+// The payload path of a field, as findings name their anchor.
+inline std::string pathOf(const std::string& field) {
+    return nubo_grundsteuerwert_2::test::validierung().getPfadName(field);
+}
+
+using Value = nubo_grundsteuerwert_2::test::StoredValue;
+using Values = nubo_grundsteuerwert_2::test::StoredValues;
 
 // A field of the livestock annex or of the main form's single groups: 1, 1, 1.
 inline Value single(const std::string& field, const std::string& text) { return {field, {1, 1, 1}, text}; }
@@ -64,9 +58,7 @@ inline Values operator+(Values a, const Values& b) {
 }
 
 inline std::vector<std::string> runRule(RuleFunction rule, const Values& values, const OuterIndices& outer = {1}) {
-    StoreRun run;
-    for (const Value& v : values)
-        run.set(v.field, v.indices, v.text);
+    StoreRun run(values);
     run.run(rule, outer);
     return lines(run);
 }
