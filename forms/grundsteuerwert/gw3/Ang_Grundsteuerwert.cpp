@@ -16,12 +16,12 @@ using quarinrules_54_0::FieldReferences;
 namespace {
 
 const FieldReferences& municipality() {
-    static const FieldReferences field{ref("E7402118@-2@1@e@1@1")};
+    static const FieldReferences field{nubo::forms::ref(gw3::kAngGrundsteuerwert.field("E7402118"))};
     return field;
 }
 
 const FieldReference& state() {
-    static const FieldReference field = ref("Bundesland_GW3@-2@1@e@1@1");
+    static const FieldReference field = nubo::forms::ref(gw3::kAngGrundsteuerwert.field("Bundesland_GW3"));
     return field;
 }
 
@@ -57,10 +57,10 @@ const FlurByState kFlurAskedFor{
     "an, sofern Ihnen die Flur bekannt ist."};
 
 void runFlurByState(MainValidatorController& c, const OuterIndices& outer, const FlurByState& row) {
-    static const FieldReferences flur{ref("E7402112@-2@1@e@1@e@1")};
-    const std::string path = std::string("/GW3/Ang_Grundsteuerwert/") + row.id;
+    static const FieldReferences flur{nubo::forms::ref(gw3::kFlurstueck.field("E7402112"))};
+    const std::string path = std::string(gw3::kAngGrundsteuerwert.container) + "/" + row.id;
     const RuleDef def{row.id, path.c_str(), row.severity, "E7402112", row.message};
-    runRule(c, outer, def, gw3::parcels(), [&row](Eval& x) {
+    runRule(c, outer, def, gw3::kFlurstueck.space, [&row](Eval& x) {
         return x.isFilled(states()) && (row.noneOf ? x.isNoneOf(state(), row.states) : x.isOneOf(state(), row.states)) &&
                x.isContainerFilled(gw3::parcel()) && (row.flurGiven ? x.isFilled(flur) : x.isEmpty(flur));
     });
@@ -72,7 +72,7 @@ void mvk_GW3_001(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const RuleDef def{"GW3_001", "/GW3/Ang_Grundsteuerwert/GW3_001", kError, "E7402118",
                              "Zur Gemeinde $E7402118@-2@1@e@1@1.Wert$ wurde kein einziges Flurstück angegeben."};
     static const FieldReferences parcels{ref("/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck@-2@1@e@1@1..99999")};
-    runRule(c, outer, def, gw3::listings(),
+    runRule(c, outer, def, gw3::kAngGrundsteuerwert.space,
             [](Eval& x) { return x.isFilled(municipality()) && x.isContainerEmpty(parcels); });
 }
 
@@ -80,7 +80,7 @@ void mvk_GW3_002(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const RuleDef def{"GW3_002", "/GW3/Ang_Grundsteuerwert/GW3_002", kError, "E7402118",
                              "Bei den $#1$. Angaben zur Feststellung des Grundsteuerwerts fehlt die Angabe der "
                              "Gemeinde."};
-    runRule(c, outer, def, gw3::listings(),
+    runRule(c, outer, def, gw3::kAngGrundsteuerwert.space,
             [](Eval& x) { return x.isContainerFilled(gw3::listing()) && x.isEmpty(municipality()); });
 }
 
@@ -88,7 +88,7 @@ void mvk_GW3_110(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const RuleDef def{"GW3_110", "/GW3/Ang_Grundsteuerwert/GW3_110", kError, "Bundesland_GW3",
                              "Bei den $#1$. Angaben zur Feststellung des Grundsteuerwerts fehlt die Angabe des "
                              "Bundeslandes."};
-    runRule(c, outer, def, gw3::listings(),
+    runRule(c, outer, def, gw3::kAngGrundsteuerwert.space,
             [](Eval& x) { return x.isContainerFilled(gw3::listing()) && x.isEmpty(states()); });
 }
 
@@ -102,8 +102,8 @@ void mvk_GW3_HH_01(const RuleObject&, MainValidatorController& c, const OuterInd
         "Bei Flurstücken innerhalb des Bundeslandes Hamburg ist die Angabe von \"Flurstück: Nenner\" nicht möglich, da "
         "die Flurstücke in Hamburg ausschließlich über die Flurstücksnummer zugeordnet werden (Fehler bei Flurstück mit "
         "laufender Nummer des Flurstücks: $index(FlurstueckNr).Wert$)."};
-    static const FieldReferences denominator{ref("E7402114@-2@1@e@1@e@1")};
-    runRule(c, outer, def, gw3::parcels(), [](Eval& x) {
+    static const FieldReferences denominator{nubo::forms::ref(gw3::kFlurstueck.field("E7402114"))};
+    runRule(c, outer, def, gw3::kFlurstueck.space, [](Eval& x) {
         return x.isFilled(states()) && x.str(state()) == "HH" && x.isFilled(denominator);
     });
 }

@@ -19,11 +19,11 @@ using quarinrules_54_0::FieldReferences;
 namespace {
 
 struct Parcel {
-    FieldReference state = ref("Bundesland_GW3@-2@1@e@1@1");
-    FieldReference municipality = ref("E7402118@-2@1@e@1@1");
-    FieldReference district = ref("E7402119@-2@1@e@1@e@1");
-    FieldReference districtNumber = ref("E7402111@-2@1@e@1@e@1");
-    FieldReference officialArea = ref("E7402115@-2@1@e@1@e@1");
+    FieldReference state = nubo::forms::ref(gw3::kAngGrundsteuerwert.field("Bundesland_GW3"));
+    FieldReference municipality = nubo::forms::ref(gw3::kAngGrundsteuerwert.field("E7402118"));
+    FieldReference district = nubo::forms::ref(gw3::kFlurstueck.field("E7402119"));
+    FieldReference districtNumber = nubo::forms::ref(gw3::kFlurstueck.field("E7402111"));
+    FieldReference officialArea = nubo::forms::ref(gw3::kFlurstueck.field("E7402115"));
     FieldReferences municipalities{municipality};
     FieldReferences districts{district};
     FieldReferences districtNumbers{districtNumber};
@@ -59,10 +59,10 @@ const MissingDetail kOfficialArea{
     "$index(FlurstueckNr).Wert$ die Angabe zur amtlichen Fläche."};
 
 void runMissingDetail(MainValidatorController& c, const OuterIndices& outer, const MissingDetail& row) {
-    const std::string path = std::string("/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/") + row.id;
+    const std::string path = std::string(gw3::kFlurstueck.container) + "/" + row.id;
     const RuleDef def{row.id, path.c_str(), kError, row.field, row.message};
-    const FieldReferences field{nubo::forms::ref(std::string(row.field) + "@-2@1@e@1@e@1")};
-    runRule(c, outer, def, gw3::parcels(),
+    const FieldReferences field{nubo::forms::ref(gw3::kFlurstueck.field(row.field))};
+    runRule(c, outer, def, gw3::kFlurstueck.space,
             [&field](Eval& x) { return x.isContainerFilled(gw3::parcel()) && x.isEmpty(field); });
 }
 
@@ -77,7 +77,7 @@ void mvk_Angabe_Gemeinde_Gemarkung_Gemarkungsnummer_falsch_nubo(const RuleObject
         kError, "E7402111",
         "Bundesland, Gemeinde, Gemarkung oder Gemarkungsnummer sind nicht schlüssig. Bitte prüfen Sie ihre Angaben."};
     static const FieldReferences office{ref("Bundesfinanzamtsnummer@-2@1@1")};
-    runRule(c, outer, def, gw3::parcels(), [](Eval& x) {
+    runRule(c, outer, def, gw3::kFlurstueck.space, [](Eval& x) {
         const Parcel& p = parcelFields();
         return x.isFilled(office) && x.isFilled(p.municipalities) && x.isFilled(p.location) &&
                isNotInTable3(x, p.districtNumbers, p.state, p.municipality, p.district);
@@ -89,7 +89,7 @@ void mvk_GW3_003(const RuleObject&, MainValidatorController& c, const OuterIndic
                              "E7402119",
                              "Auf der $#0$. Anlage Land- und Forstwirtschaft fehlt beim Flurstück mit der laufenden "
                              "Nummer $index(FlurstueckNr).Wert$ die Angabe der Gemarkung."};
-    runRule(c, outer, def, gw3::parcels(), [](Eval& x) {
+    runRule(c, outer, def, gw3::kFlurstueck.space, [](Eval& x) {
         return x.containerExistsAt("GW3", 1, -2, gw3::annex()) && x.isContainerFilled(gw3::parcel()) &&
                x.isEmpty(parcelFields().districts);
     });
@@ -105,7 +105,7 @@ void mvk_GW3_008(const RuleObject&, MainValidatorController& c, const OuterIndic
                              "Die Summe der Flächen der einzelnen Nutzungen ist größer als die amtliche Fläche des "
                              "Flurstücks. Berichtigen Sie bitte Ihre Angaben."};
     // The official area is read before the sum of the usage areas.
-    runRule(c, outer, def, gw3::parcels(), [](Eval& x) {
+    runRule(c, outer, def, gw3::kFlurstueck.space, [](Eval& x) {
         const Parcel& p = parcelFields();
         return x.isFilled(p.officialAreas) && x.isAnyFilled(p.usageAreas) &&
                rightFirst(x, Comparison::Greater, summe(x, p.usageAreas), x.num(p.officialArea));
@@ -130,7 +130,7 @@ void mvk_GW3_098(const RuleObject&, MainValidatorController& c, const OuterIndic
     const FieldReferences areas{ref("E7402122@-2@1@e@1@e@1..99@1", &filter0)};
     const FieldReferences yields{ref("E7402123@-2@1@e@1@e@1..99@1", &filter1)};
     const FieldReferences divisor{ref("E7402122@-2@1@e@1@e@1..99@1", &filter2)};
-    runRule(c, outer, def, gw3::parcelsAtFirstUsageRow(), [&](Eval& x) {
+    runRule(c, outer, def, gw3::kPerParcelAtFirstUsageRow, [&](Eval& x) {
         return x.isContainerFilled(gw3::parcel()) && summe(x, areas) != x.number("0") &&
                x.quotient(summe(x, yields) * x.number("100"), summe(x, divisor)) > x.number("110");
     });
@@ -144,20 +144,20 @@ void mvk_GW3_400_nubo(const RuleObject&, MainValidatorController& c, const Outer
                              "Angaben zur Art der Nutzung."};
     static const FieldReferences usageRows{ref("/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung@-2@1@e@1@e@1..99")};
     // A parcel without usage rows is visited at its first usage row.
-    runRule(c, outer, def, gw3::parcelsAtFirstUsageRow(),
+    runRule(c, outer, def, gw3::kPerParcelAtFirstUsageRow,
             [](Eval& x) { return x.isContainerFilled(gw3::parcel()) && x.isContainerEmpty(usageRows); });
 }
 
 void mvk_GW3_501(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const RuleDef def{"GW3_501", "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/GW3_501", kHint, "E7402123",
                              "Die eingetragene Ertragsmesszahl ist zu niedrig. Bitte überprüfen Sie Ihre Angaben."};
-    static const FieldReference area = ref("E7402122@-2@1@e@1@e@e@1");
-    static const FieldReference yield = ref("E7402123@-2@1@e@1@e@e@1");
+    static const FieldReference area = nubo::forms::ref(gw3::kNutzung.field("E7402122"));
+    static const FieldReference yield = nubo::forms::ref(gw3::kNutzung.field("E7402123"));
     static const FieldReferences filled{gw3::usageNumber(), area, yield};
     static const std::vector<std::string> codes{"1", "21", "23"};
     // The condition is False without exception at the rows of other usage numbers.
     runRule(
-        c, outer, def, gw3::usageRows(),
+        c, outer, def, gw3::kNutzung.space,
         [](Eval& x) {
             return x.isFilled(filled) && x.isOneOf(gw3::usageNumber(), codes) && x.num(yield) != x.number("0") &&
                    x.num(area) != x.number("0") && x.quotient(x.num(yield), x.num(area)) < x.number("0.03");

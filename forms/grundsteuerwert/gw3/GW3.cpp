@@ -66,7 +66,7 @@ void runUnitInState(MainValidatorController& c, const OuterIndices& outer, const
     static const FieldReferences municipalities{ref("/GW3/Ang_Grundsteuerwert/Ang_Gemeinde@-2@1@1..99999@1")};
     static const FieldReference office = ref("Bundesfinanzamtsnummer@-2@1@1");
     static const FieldReferences offices{office};
-    static const FieldReference listingState = ref("Bundesland_GW3@-2@1@e@1@1");
+    static const FieldReference listingState = nubo::forms::ref(gw3::kAngGrundsteuerwert.field("Bundesland_GW3"));
     const RuleDef def{row.id, row.path, kError, "Bundesland_GW3", row.message};
     // The state fields of the listings in the rule's state.
     const EqualsFilter filter(&c, &listingState, row.code);
@@ -137,9 +137,9 @@ void mvk_GW3_304(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Die Gemeinde $E7402118@-2@1@e@1@1.Wert$ im Bundesland $Bundesland_GW3@-2@1@e@1@1.Wert$ wurde mehrfach "
         "angegeben. Bitte erfassen Sie alle Flurstücke innerhalb einer Gemeinde gemeinsam in einer gemeindebezogenen "
         "Aufstellung."};
-    static const FieldReferences place{ref("Bundesland_GW3@-2@1@e@1@1"), ref("E7402118@-2@1@e@1@1")};
+    static const FieldReferences place{nubo::forms::ref(gw3::kAngGrundsteuerwert.field("Bundesland_GW3")), nubo::forms::ref(gw3::kAngGrundsteuerwert.field("E7402118"))};
     // One uniqueness cache over the listings, cleared at the first listing.
-    runRule(c, outer, def, gw3::listings(), [](Eval& x) { return x.isRepetitionNotUnique(place, {2}, 2); });
+    runRule(c, outer, def, gw3::kAngGrundsteuerwert.space, [](Eval& x) { return x.isRepetitionNotUnique(place, {2}, 2); });
 }
 
 void mvk_GW3_306_BB(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) { runUnitInState(c, outer, kBB); }

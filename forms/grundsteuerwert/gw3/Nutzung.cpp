@@ -94,8 +94,8 @@ const UsageTest kRestrictedForestry{{"3"}, "Bei der Nutzung Bewirtschaftungsbesc
 
 const FieldReferences& testedField(UsageColumn column) {
     static const std::array<FieldReferences, 4> fields{
-        FieldReferences{ref("E7402122@-2@1@e@1@e@e@1")}, FieldReferences{ref("E7402123@-2@1@e@1@e@e@1")},
-        FieldReferences{ref("E7402124@-2@1@e@1@e@e@1")}, FieldReferences{ref("E7402125@-2@1@e@1@e@e@1")}};
+        FieldReferences{nubo::forms::ref(gw3::kNutzung.field("E7402122"))}, FieldReferences{nubo::forms::ref(gw3::kNutzung.field("E7402123"))},
+        FieldReferences{nubo::forms::ref(gw3::kNutzung.field("E7402124"))}, FieldReferences{nubo::forms::ref(gw3::kNutzung.field("E7402125"))}};
     return fields[column];
 }
 
@@ -139,14 +139,14 @@ void runUsageRule(MainValidatorController& c, const OuterIndices& outer, const U
     const UsageCell& cell = row.cells[column];
     if (cell.id == nullptr)
         throw std::invalid_argument("Keine Regel zur Nutzungsspalte");
-    const std::string path = std::string("/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung/") + cell.id;
+    const std::string path = std::string(kNutzung.container) + "/" + cell.id;
     const std::string message = std::string(row.beginning) + " " + endingOf(column, cell.check);
     const FieldReferences& field = testedField(column);
     const RuleDef def{cell.id, path.c_str(), kError, field.front().getName().c_str(), message.c_str()};
     // The condition is False without exception at every row whose usage number is another: the rule walks
     // only the rows of its codes.
     runRule(
-        c, outer, def, usageRows(),
+        c, outer, def, kNutzung.space,
         [&row, &cell, &field](Eval& x) {
             return x.isContainerFilled(usageRow()) && x.isFilled(usageNumbers()) && usageTest(x, row) &&
                    fieldCheck(x, cell.check, field);
@@ -162,7 +162,7 @@ void mvk_GW3_009(const RuleObject&, MainValidatorController& c, const OuterIndic
                              "Es wurde eine Fläche der Nutzung, Ertragsmesszahl, Bruttogrundfläche der "
                              "Wirtschaftsgebäude und/oder Durchflussmenge eingetragen, die Nummer der Nutzung fehlt "
                              "jedoch."};
-    runRule(c, outer, def, usageRows(),
+    runRule(c, outer, def, kNutzung.space,
             [](Eval& x) { return x.isContainerFilled(usageRow()) && x.isEmpty(usageNumbers()); });
 }
 
@@ -264,11 +264,11 @@ namespace {
 
 // The exempt part of a usage row: its area B, its usage-type number N, against the row's area A.
 struct ExemptPart {
-    FieldReference area = ref("E7402122@-2@1@e@1@e@e@1");
-    FieldReference exemptArea = ref("E7440503@-2@1@e@1@e@e@1");
+    FieldReference area = nubo::forms::ref(gw3::kNutzung.field("E7402122"));
+    FieldReference exemptArea = nubo::forms::ref(gw3::kNutzung.field("E7440503"));
     FieldReferences areas{area, exemptArea};
     FieldReferences exemptAreas{exemptArea};
-    FieldReferences grounds{ref("E7440504@-2@1@e@1@e@e@1")};
+    FieldReferences grounds{nubo::forms::ref(gw3::kNutzung.field("E7440504"))};
 };
 
 const ExemptPart& exemptPart() {
@@ -285,7 +285,7 @@ void mvk_GW3_301(const RuleObject&, MainValidatorController& c, const OuterIndic
                              "begünstigte Fläche größer als die Fläche der Nutzung. Bitte berichtigen Sie Ihre "
                              "Angaben."};
     // The row's area is read before the exempt area.
-    runRule(c, outer, def, usageRows(), [](Eval& x) {
+    runRule(c, outer, def, kNutzung.space, [](Eval& x) {
         const ExemptPart& p = exemptPart();
         return x.isFilled(p.areas) && rightFirst(x, Comparison::Greater, x.num(p.exemptArea), x.num(p.area));
     });
@@ -296,7 +296,7 @@ void mvk_GW3_302(const RuleObject&, MainValidatorController& c, const OuterIndic
                              "E7440503",
                              "Bei den Angaben zur Grundsteuerbefreiung für einen räumlich abgrenzbaren Teil fehlt die "
                              "begünstigte Fläche. Bitte berichtigen Sie Ihre Angaben."};
-    runRule(c, outer, def, usageRows(),
+    runRule(c, outer, def, kNutzung.space,
             [](Eval& x) { return x.isFilled(exemptPart().grounds) && x.isEmpty(exemptPart().exemptAreas); });
 }
 
@@ -305,7 +305,7 @@ void mvk_GW3_303(const RuleObject&, MainValidatorController& c, const OuterIndic
                              "E7440504",
                              "Bei den Angaben zur Grundsteuerbefreiung für einen räumlich abgrenzbaren Teil fehlt die "
                              "Nummer der Nutzungsart. Bitte berichtigen Sie Ihre Angaben."};
-    runRule(c, outer, def, usageRows(),
+    runRule(c, outer, def, kNutzung.space,
             [](Eval& x) { return x.isFilled(exemptPart().exemptAreas) && x.isEmpty(exemptPart().grounds); });
 }
 
@@ -343,11 +343,11 @@ const FieldReferences& usageNumberAnd(UsageColumn column) {
 }
 
 void runZeroValue(MainValidatorController& c, const OuterIndices& outer, const ZeroValue& row) {
-    const std::string path = std::string("/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung/") + row.name;
+    const std::string path = std::string(kNutzung.container) + "/" + row.name;
     const FieldReference& field = testedField(row.column).front();
     const RuleDef def{row.id, path.c_str(), kHint, field.getName().c_str(), row.message};
     runRule(
-        c, outer, def, usageRows(),
+        c, outer, def, kNutzung.space,
         [&row, &field](Eval& x) {
             return x.isFilled(usageNumberAnd(row.column)) && x.str(usageNumber()) == row.code &&
                    x.num(field) == x.number("0");
@@ -381,7 +381,7 @@ void mvk_GW3_Ertragsmesszahl_0_landwirtschaftliche_Nutzung_HW(const RuleObject&,
     const FieldReference& yield = testedField(kYield).front();
     const FieldReference& area = testedField(kArea).front();
     runRule(
-        c, outer, def, usageRows(),
+        c, outer, def, kNutzung.space,
         [&yield, &area](Eval& x) {
             const NumValue parcels = x.countFilledContainers(allParcels);
             return x.isFilled(usageNumberAnd(kYield)) && x.str(usageNumber()) == "1" && x.num(yield) == x.number("0") &&

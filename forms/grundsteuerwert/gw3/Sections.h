@@ -1,30 +1,48 @@
 #pragma once
 
-// The agriculture and forestry annex GW3: its municipality listings (up to 99999), their parcels (up to 99999
-// per listing) and the parcels' usage rows (up to 99 each), as the spaces of the rules that walk them and the
-// containers those rules test.
+// The sections of the agriculture and forestry annex GW3, each described once: its municipality listings (up
+// to 99999), their parcels (up to 99999 per listing) and the parcels' usage rows (up to 99 each), with the
+// states their rules walk; and the references that rules of several sections share.
 
 #include "frame/RuleFrame.h"
 
 namespace nubo_grundsteuerwert_2::gw3 {
 
-// The present listings: [-2, 1, listing, 1, 1], the state of the fields of Ang_Gemeinde.
-const nubo::forms::Space& listings();
-// The present parcels: [-2, 1, listing, 1, parcel, 1].
-const nubo::forms::Space& parcels();
-// The present usage rows: [-2, 1, listing, 1, parcel, row, 1].
-const nubo::forms::Space& usageRows();
-// The present parcels at their first usage row: [-2, 1, listing, 1, parcel, 1, 1] (also a parcel without
-// any).
-const nubo::forms::Space& parcelsAtFirstUsageRow();
+using nubo::forms::Iterated;
+using nubo::forms::Section;
+using nubo::forms::Space;
 
-// The annex itself, /GW3@-2@1.
+inline constexpr int kListings = 99999;
+inline constexpr int kParcels = 99999;
+inline constexpr int kUsageRows = 99;
+
+// The annex itself; its exemption block and sub-blocks (one state each).
+inline const Section kGW3{"/GW3", "@-2@1", "@-2@1@1", Space::single({-2, 1, 1})};
+inline const Section kAngBefreiung{"/GW3/Ang_Befreiung", "@-2@1@1", "@-2@1@1@1", Space::single({-2, 1, 1, 1})};
+inline const Section kGesamt{"/GW3/Ang_Befreiung/Gesamt", "@-2@1@1@1", "@-2@1@1@1@1", Space::single({-2, 1, 1, 1, 1})};
+inline const Section kNichtAbgrenzbar{"/GW3/Ang_Befreiung/Nicht_abgrenzbar", "@-2@1@1@1", "@-2@1@1@1@1",
+                                      Space::single({-2, 1, 1, 1, 1})};
+// Each present listing, at the fields of its municipality group Ang_Gemeinde.
+inline const Section kAngGrundsteuerwert{"/GW3/Ang_Grundsteuerwert", "@-2@1@e", "@-2@1@e@1@1",
+                                         Space::present({-2, 1, 1, 1, 1}, {Iterated{2, kListings}})};
+// Each present parcel of each listing.
+inline const Section kFlurstueck{
+    "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck", "@-2@1@e@1@e", "@-2@1@e@1@e@1",
+    Space::present({-2, 1, 1, 1, 1, 1}, {Iterated{2, kListings}, Iterated{4, kParcels}})};
+// Each present usage row of each parcel.
+inline const Section kNutzung{
+    "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung", "@-2@1@e@1@e@e", "@-2@1@e@1@e@e@1",
+    Space::present({-2, 1, 1, 1, 1, 1, 1},
+                   {Iterated{2, kListings}, Iterated{4, kParcels}, Iterated{5, kUsageRows}})};
+// Each present parcel at its first usage row (also a parcel without any).
+inline const Space kPerParcelAtFirstUsageRow =
+    Space::present({-2, 1, 1, 1, 1, 1, 1}, {Iterated{2, kListings}, Iterated{4, kParcels}});
+
+// The annex /GW3@-2@1; the listing, parcel and usage row the state stands on; the usage number of that row.
 const quarinrules_54_0::FieldReference& annex();
-// The listing, parcel and usage row the state stands on.
 const quarinrules_54_0::FieldReferences& listing();
 const quarinrules_54_0::FieldReferences& parcel();
 const quarinrules_54_0::FieldReferences& usageRow();
-// The usage number of the usage row the state stands on, E7402121@-2@1@e@1@e@e@1.
 const quarinrules_54_0::FieldReference& usageNumber();
 
 }  // namespace nubo_grundsteuerwert_2::gw3

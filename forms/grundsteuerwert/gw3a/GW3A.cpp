@@ -23,7 +23,7 @@ void mvk_GW3A_Ferkelzukauf_kleiner_Ferkelverkauf_HW(const RuleObject&, MainValid
                                         ref("E7402284@-2@1@1@1"), ref("E7402285@-2@1@1@1")};
     static const FieldReferences sold{ref("E7402272@-2@1@1@1"), ref("E7402273@-2@1@1@1"), ref("E7402274@-2@1@1@1"),
                                       ref("E7402275@-2@1@1@1"), ref("E7402276@-2@1@1@1"), ref("E7402277@-2@1@1@1")};
-    runRule(c, outer, def, gw3a::annexState(), [](Eval& x) {
+    runRule(c, outer, def, gw3a::kOnce, [](Eval& x) {
         return x.isContainerFilled(gw3a::boughtIn()) && summe(x, bought) < summe(x, sold);
     });
 }

@@ -68,8 +68,8 @@ const MissingArea kSelfManaged{"GW3A_004", "/GW3A/Landw_Nutzung/GW3A_004", "E745
 // containerExistsAt("GW3A", 1, -2, /GW3A@-2@1) and isEmpty(F@-2@1@1@1).
 void runMissingArea(MainValidatorController& c, const OuterIndices& outer, const MissingArea& row) {
     const RuleDef def{row.id, row.path, kError, row.field, row.message};
-    const FieldReferences field{nubo::forms::ref(std::string(row.field) + "@-2@1@1@1")};
-    runRule(c, outer, def, gw3a::annexState(), [&field](Eval& x) {
+    const FieldReferences field{nubo::forms::ref(gw3a::kLandwNutzung.field(row.field))};
+    runRule(c, outer, def, gw3a::kOnce, [&field](Eval& x) {
         return x.containerExistsAt("GW3A", 1, -2, gw3a::annex()) && x.isEmpty(field);
     });
 }
@@ -87,7 +87,7 @@ void mvk_GW3A_005(const RuleObject&, MainValidatorController& c, const OuterIndi
         "Bei der Erklärung des Tierbestandes wurde die selbstbewirtschaftete Fläche, jedoch keine Tiere angegeben (es "
         "liegen keine Angaben unter \"Tierarten nach dem Durchschnittsbestand\" oder \"Tierarten nach Erzeugung\" "
         "vor)."};
-    runRule(c, outer, def, gw3a::annexState(), [](Eval& x) {
+    runRule(c, outer, def, gw3a::kOnce, [](Eval& x) {
         return x.containerExistsAt("GW3A", 1, -2, gw3a::annex()) && x.isFilled(areas().selfManageds) &&
                x.isContainerEmpty(areas().animals);
     });
@@ -98,7 +98,7 @@ void mvk_GW3A_006(const RuleObject&, MainValidatorController& c, const OuterIndi
         "GW3A_006", "/GW3A/Landw_Nutzung/GW3A_006", kError, "E7402211",
         "Bei der Erklärung des Tierbestandes ist die Summe aus Eigentumsfläche abzüglich verpachtete Fläche zuzüglich "
         "zugepachtete Fläche gleich oder kleiner 0. Bitte die Flächen berichtigen."};
-    runRule(c, outer, def, gw3a::annexState(), [](Eval& x) {
+    runRule(c, outer, def, gw3a::kOnce, [](Eval& x) {
         return x.isFilled(areas().balanceTerms) && balance(x) <= x.number("0");
     });
 }
@@ -108,7 +108,7 @@ void mvk_GW3A_007(const RuleObject&, MainValidatorController& c, const OuterIndi
         "GW3A_007", "/GW3A/Landw_Nutzung/GW3A_007", kError, "E7450401",
         "Bei der Erklärung des Tierbestandes ergibt die Summe aus Eigentumsfläche abzüglich der verpachteten Fläche "
         "zuzüglich der zugepachteten Fläche nicht die angegebene selbstbewirtschaftete Fläche."};
-    runRule(c, outer, def, gw3a::annexState(), [](Eval& x) {
+    runRule(c, outer, def, gw3a::kOnce, [](Eval& x) {
         return x.isFilled(areas().selfManageds) && x.isFilled(areas().balanceTerms) &&
                balance(x) > x.number("0") && x.num(areas().selfManaged) != balance(x);
     });
@@ -129,7 +129,7 @@ void mvk_GW3A_008(const RuleObject&, MainValidatorController& c, const OuterIndi
     };
     const FP_filterCond0 filter(&c);
     const FieldReferences agriculturalAreas{ref("E7402122@-2@1@1..99999@1@1..99999@1..99@1", &filter)};
-    runRule(c, outer, def, gw3a::annexState(), [&agriculturalAreas](Eval& x) {
+    runRule(c, outer, def, gw3a::kOnce, [&agriculturalAreas](Eval& x) {
         return x.isFilled(areas().owneds) && x.num(areas().owned) != summe(x, agriculturalAreas);
     });
 }
@@ -141,7 +141,7 @@ void mvk_GW3A_009(const RuleObject&, MainValidatorController& c, const OuterIndi
         "und Forstwirtschaft. Die Anlage Tierbestand ist nur bei einem Betrieb der Land- und Forstwirtschaft mit "
         "Tierbestand zu verwenden. Wenn Sie einen Betrieb der Land- und Forstwirtschaft vollständig gepachtet haben "
         "und Tiere halten, wenden Sie sich bitte für die weitere Vorgehensweise an das Finanzamt."};
-    runRule(c, outer, def, gw3a::annexState(), [](Eval& x) {
+    runRule(c, outer, def, gw3a::kOnce, [](Eval& x) {
         return x.isFilled(gw1::kindsOfUnit()) && x.str(gw1::kindOfUnit()) == "3" &&
                x.containerExistsAt("GW3A", 1, -2, gw3a::annex()) && x.isContainerMissing("GW3", 1, -2, gw3::annex());
     });
@@ -151,7 +151,7 @@ void mvk_GW3A_010(const RuleObject&, MainValidatorController& c, const OuterIndi
     static const RuleDef def{"GW3A_010", "/GW3A/Landw_Nutzung/GW3A_010", kError, "E7402212",
                              "Die Summe der verpachteten Flächen übersteigt die Summe der Eigentumsflächen und der "
                              "zugepachteten Flächen. Berichtigen Sie bitte Ihre Angaben."};
-    runRule(c, outer, def, gw3a::annexState(), [](Eval& x) {
+    runRule(c, outer, def, gw3a::kOnce, [](Eval& x) {
         const Areas& a = areas();
         return x.isFilled(a.balanceTerms) && x.num(a.leasedOut) > x.num(a.owned) + x.num(a.leasedIn);
     });

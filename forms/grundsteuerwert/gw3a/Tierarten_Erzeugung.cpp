@@ -14,7 +14,7 @@ void mvk_GW3A_020(const RuleObject&, MainValidatorController& c, const OuterIndi
         "Es wurden Ferkel und/oder Läufer zugekauft, es sind aber keine Eintragungen unter \"Tierarten nach der "
         "Erzeugung\" vorgenommen worden. Im Regelfall verkauft ein Mastbetrieb, der Ferkel und/oder Läufer zukauft, "
         "auch entsprechende (Mast-)Tiere. Bitte prüfen Sie daher Ihre Angaben."};
-    runRule(c, outer, def, gw3a::annexState(), [](Eval& x) {
+    runRule(c, outer, def, gw3a::kOnce, [](Eval& x) {
         return x.isContainerFilled(gw3a::boughtIn()) && x.isContainerEmpty(gw3a::byProduction());
     });
 }

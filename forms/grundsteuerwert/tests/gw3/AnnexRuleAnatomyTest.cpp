@@ -42,10 +42,10 @@ TEST(AnnexRuleAnatomy, UsageRowsInOrderWithTheLastPositionFastest) {
     // The lower bounds come first; a parcel without usage rows is visited at row 1.
     std::vector<std::vector<int>> all{{-2, 1, 1, 1, 1, 1, 1}};
     all.insert(all.end(), rows.begin(), rows.end());
-    EXPECT_EQ(visited(run, gw::gw3::usageRows(), {0}), all);
-    EXPECT_EQ(visited(run, gw::gw3::usageRows(), {1}), all);
-    EXPECT_TRUE(visited(run, gw::gw3::usageRows(), {2}).empty());
-    EXPECT_EQ(visited(run, gw::gw3::parcels(), {1}),
+    EXPECT_EQ(visited(run, gw::gw3::kNutzung.space, {0}), all);
+    EXPECT_EQ(visited(run, gw::gw3::kNutzung.space, {1}), all);
+    EXPECT_TRUE(visited(run, gw::gw3::kNutzung.space, {2}).empty());
+    EXPECT_EQ(visited(run, gw::gw3::kFlurstueck.space, {1}),
               (std::vector<std::vector<int>>{{-2, 1, 1, 1, 1, 1}, {-2, 1, 1, 1, 3, 1}, {-2, 1, 1, 1, 5, 1},
                                              {-2, 1, 2, 1, 1, 1}}));
 }
