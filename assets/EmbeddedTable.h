@@ -21,4 +21,7 @@ const EmbeddedTable& gemarkungenTable();
 const EmbeddedTable& grundsteuerwertTemplate();
 const EmbeddedTable& grundsteueraendazTemplate();
 
+// The print template of the Hesse declaration ("2_grundsteuerhe.xml"), UTF-8 XML.
+const EmbeddedTable& grundsteuerheTemplate();
+
 }  // namespace nubo::assets
