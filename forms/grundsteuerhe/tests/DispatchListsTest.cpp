@@ -24,9 +24,9 @@ const std::string kFederal = "nubo_grundsteuerwert_2";
 const std::string kNi = "nubo_grundsteuerni_2";
 
 // Every row of every list in call order, each "owner:rule" without the "mvk_": F a rule the form shares with
-// the federal declaration, N one it shares with the Lower Saxony declaration, H one of its own. Only the F and
-// N rows are the other forms' functions; the H rows are the form's own, also where another form has a rule of
-// the same name.
+// the federal declaration, N one it shares with the Lower Saxony declaration, H one of its own. Only the F
+// and N rows are the other forms' functions; the H rows are the form's own, also where another form has a
+// rule of the same name.
 const std::map<std::string, std::string> kRows{
     {"Vorkommen.Eigentuemer",
      "F:vk_vkEigentuemer_vk_grp_Beteiligter_unq F:vk_vkBeteiligter_req H:vk_vkBeteiligter_solo"},
@@ -73,8 +73,7 @@ const std::map<std::string, std::string> kRows{
      "F:GW3_082 F:GW3_083 F:GW3_084 F:GW3_085 F:GW3_086 F:GW3_087 F:GW3_088 F:GW3_089 F:GW3_090 "
      "F:GW3_091 F:GW3_092 F:GW3_093 F:GW3_094 F:GW3_095 F:GW3_096 F:GW3_097 F:GW3_301 F:GW3_302 "
      "N:GW3_303 F:GW3_314 F:GW3_315 F:GW3_316 F:GW3_317"},
-    {"GW3A.Fehler",
-     "F:GW3A_006 F:GW3A_007 F:GW3A_010"},
+    {"GW3A.Fehler", "F:GW3A_006 F:GW3A_007 F:GW3A_010"},
     {"Vorsatz.Fehler",
      "F:Vorsatzdaten_ID_nicht_erlaubt F:Vorsatzdaten_IDEhefrau_nicht_erlaubt "
      "F:Vorsatzdaten_OrdNrArt_Steuernummer F:Vorsatzdaten_OrdNrArt_Aktenzeichen "
@@ -90,13 +89,11 @@ const std::map<std::string, std::string> kRows{
      "F:GW1_911 F:GW1_912 H:GW1_1002 H:GW1_913 H:GW1_914 H:GW1_915 H:GW1_301_HW "
      "H:GW1_403_Schluessel_5 H:GW1_403_Schluessel_6 H:GW1_403_Schluessel_7 H:GW1_403_Schluessel_8 "
      "H:GW1_403_Schluessel_9 H:GW1_404 H:GW1_905 H:GW1_906 H:GW1_907 H:GW1_063 F:GW1_065 F:GW1_067"},
-    {"GW2.Hinweise",
-     "H:GW2_619_HE H:GW2_620_HE"},
+    {"GW2.Hinweise", "H:GW2_619_HE H:GW2_620_HE"},
     {"GW3.Hinweise",
      "F:GW3_502 F:GW3_201 F:GW3_400_nubo F:GW3_Durchflussmenge_0_Fischertrag_fliessendes_Gewaesser_HW "
      "N:GW3_501"},
-    {"GW3A.Hinweise",
-     "F:GW3A_Ferkelzukauf_kleiner_Ferkelverkauf_HW F:GW3A_020"},
+    {"GW3A.Hinweise", "F:GW3A_Ferkelzukauf_kleiner_Ferkelverkauf_HW F:GW3A_020"},
 };
 
 std::vector<std::string> rowsOf(const std::string& text) {
@@ -134,9 +131,10 @@ TEST(GrundsteuerHEDispatchLists, OrderAndOwnerOfEveryRow) {
     EXPECT_EQ(owners['N'].size(), 7u);
     EXPECT_EQ(owners['H'].size(), 126u);
     const std::map<std::string, std::size_t> sizes{
-        {"Formebene.Fehler", 42},  {"GW1.Fehler", 56},         {"GW2.Fehler", 35},      {"GW3.Fehler", 115},
-        {"GW3A.Fehler", 3},        {"Vorsatz.Fehler", 12},     {"Formebene.Hinweise", 8}, {"GW1.Hinweise", 28},
-        {"GW2.Hinweise", 2},       {"GW3.Hinweise", 5},        {"GW3A.Hinweise", 2},    {"Vorkommen.Eigentuemer", 3},
+        {"Formebene.Fehler", 42},    {"GW1.Fehler", 56},   {"GW2.Fehler", 35},
+        {"GW3.Fehler", 115},         {"GW3A.Fehler", 3},   {"Vorsatz.Fehler", 12},
+        {"Formebene.Hinweise", 8},   {"GW1.Hinweise", 28}, {"GW2.Hinweise", 2},
+        {"GW3.Hinweise", 5},         {"GW3A.Hinweise", 2}, {"Vorkommen.Eigentuemer", 3},
         {"Vorkommen.Flurstuecke", 3}};
     for (const auto& [name, size] : sizes)
         EXPECT_EQ(lists.at(name).size(), size) << name;
@@ -232,14 +230,17 @@ TEST(GrundsteuerHEDispatch, ListsOfEveryRuleKind) {
     };
     const std::vector<Case> cases{
         {0, true,
-         with({"Formebene.Fehler", "GW1.Fehler", "GW2.Fehler", "GW3.Fehler", "GW3A.Fehler", "Vorsatz.Fehler"})},
+         with({"Formebene.Fehler", "GW1.Fehler", "GW2.Fehler", "GW3.Fehler", "GW3A.Fehler",
+               "Vorsatz.Fehler"})},
         // Without hint list the header section is not visited.
-        {1, true, with({"Formebene.Hinweise", "GW1.Hinweise", "GW2.Hinweise", "GW3.Hinweise", "GW3A.Hinweise"})},
+        {1, true,
+         with({"Formebene.Hinweise", "GW1.Hinweise", "GW2.Hinweise", "GW3.Hinweise", "GW3A.Hinweise"})},
         {2, true, with({})},
         // Each level's errors, then its hints.
         {3, true,
          with({"Formebene.Fehler", "Formebene.Hinweise", "GW1.Fehler", "GW1.Hinweise", "GW2.Fehler",
-               "GW2.Hinweise", "GW3.Fehler", "GW3.Hinweise", "GW3A.Fehler", "GW3A.Hinweise", "Vorsatz.Fehler"})},
+               "GW2.Hinweise", "GW3.Fehler", "GW3.Hinweise", "GW3A.Fehler", "GW3A.Hinweise",
+               "Vorsatz.Fehler"})},
         // A section without its top container is skipped; the form-level lists run.
         {3, false,
          with({"Formebene.Fehler", "Formebene.Hinweise", "GW1.Fehler", "GW1.Hinweise", "GW2.Fehler",
@@ -263,7 +264,8 @@ TEST(GrundsteuerHEDispatch, ListsOfEveryRuleKind) {
             d.check(regelart);
             ADD_FAILURE() << regelart;
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()), "Regelart " + std::to_string(regelart) + " wird nicht unterstuetzt.");
+            EXPECT_EQ(std::string(e.what()),
+                      "Regelart " + std::to_string(regelart) + " wird nicht unterstuetzt.");
         }
         EXPECT_EQ(rulesRun(logger), with({})) << regelart;
     }

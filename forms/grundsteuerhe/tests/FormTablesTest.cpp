@@ -72,8 +72,8 @@ TEST(GrundsteuerHETables, GeneratedTablesHoldTheCounts) {
     EXPECT_EQ(he::kFeldTabelle[201].formatTyp, 10);
     EXPECT_EQ(fieldsPerType,
               (std::map<int, int>{{0, 74}, {1, 83}, {2, 2}, {4, 6}, {5, 1}, {6, 9}, {7, 23}, {9, 3}}));
-    EXPECT_EQ(fieldsPerSection,
-              (std::map<std::string, int>{{"GW1", 86}, {"GW2", 27}, {"GW3", 18}, {"GW3A", 50}, {"Vorsatz", 20}}));
+    EXPECT_EQ(fieldsPerSection, (std::map<std::string, int>{
+                                    {"GW1", 86}, {"GW2", 27}, {"GW3", 18}, {"GW3A", 50}, {"Vorsatz", 20}}));
     // 14 value lists; two of them stand under two error texts each.
     EXPECT_EQ(valueLists.size(), 14u);
     EXPECT_EQ(listRecords, 16u);
@@ -88,15 +88,15 @@ TEST(GrundsteuerHETables, ContainersAndFields) {
         int32_t maxIndex;
         std::string keyFields;
     };
-    for (const Row& r : std::vector<Row>{{"/GW1/Eigentuemer", 999, "Beteiligter"},
-                                         {"/GW2/Ang_Grund/Gemarkungen", 99999, ""},
-                                         {"/GW2/Ang_Grund/Abgrenzbar/Einz", 15, ""},
-                                         {"/GW2/Ang_Wohn", 99999, ""},
-                                         {"/GW3/Ang_Grundsteuerwert", 99999, ""},
-                                         {"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck", 99999,
-                                          "FlurstueckNr"},
-                                         {"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung", 99, ""},
-                                         {"/Vorsatz/Rueckuebermittlung", 1, ""}}) {
+    for (const Row& r :
+         std::vector<Row>{{"/GW1/Eigentuemer", 999, "Beteiligter"},
+                          {"/GW2/Ang_Grund/Gemarkungen", 99999, ""},
+                          {"/GW2/Ang_Grund/Abgrenzbar/Einz", 15, ""},
+                          {"/GW2/Ang_Wohn", 99999, ""},
+                          {"/GW3/Ang_Grundsteuerwert", 99999, ""},
+                          {"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck", 99999, "FlurstueckNr"},
+                          {"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung", 99, ""},
+                          {"/Vorsatz/Rueckuebermittlung", 1, ""}}) {
         const qr::ContainerEintrag* c = container(r.path);
         ASSERT_NE(c, nullptr) << r.path;
         EXPECT_EQ(c->maxIndex, r.maxIndex) << r.path;
@@ -209,8 +209,9 @@ TEST(GrundsteuerHEMeta, ModelFromTheTables) {
     EXPECT_NE(boost::any_cast<std::string>(meta->getWert("DVLNamespace"))
                   .find("/quarin/quarinerklaerung/grundsteuerhe/e88/v2"),
               std::string::npos);
-    EXPECT_NE(boost::any_cast<std::string>(meta->getWert("AnhaengeNamespace")).find("/quarin/anhaenge/complex/v1"),
-              std::string::npos);
+    EXPECT_NE(
+        boost::any_cast<std::string>(meta->getWert("AnhaengeNamespace")).find("/quarin/anhaenge/complex/v1"),
+        std::string::npos);
     EXPECT_TRUE(meta->getWert("VZ").empty());
     const auto& top =
         boost::any_cast<const std::vector<const qr::IMetaContainer*>&>(meta->getWert("ContainerListe"));
@@ -236,13 +237,14 @@ TEST(GrundsteuerHEMeta, ValueLists) {
     }
     const auto& countries =
         boost::any_cast<const std::vector<std::string>&>(parameter("E7404630", "EnumerationWerte"));
-    const auto& names =
-        boost::any_cast<const std::vector<std::string>&>(parameter("E7404630", "EnumerationOberflaechenwerte"));
+    const auto& names = boost::any_cast<const std::vector<std::string>&>(
+        parameter("E7404630", "EnumerationOberflaechenwerte"));
     ASSERT_EQ(countries.size(), 249u);
     EXPECT_EQ(countries.front(), "660");
     EXPECT_EQ(countries.back(), "600");
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 5),
-              (std::vector<std::string>{"Afghanistan", "Ägypten", "Albanien", "Algerien", "Amerik. Überseeinseln"}));
+              (std::vector<std::string>{"Afghanistan", "Ägypten", "Albanien", "Algerien",
+                                        "Amerik. Überseeinseln"}));
     // The exemption list of the land parts is the property's list, under an empty error text.
     EXPECT_EQ(boost::any_cast<const std::vector<std::string>&>(parameter("E7422333", "EnumerationWerte")),
               boost::any_cast<const std::vector<std::string>&>(parameter("E7401362", "EnumerationWerte")));

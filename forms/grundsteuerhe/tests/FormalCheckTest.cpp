@@ -42,8 +42,9 @@ const std::string kLandPart = "/GW2/Ang_Grund/Abgrenzbar/Einz/E7422333";
 const std::string kMunicipality = "/GW3/Ang_Grundsteuerwert/Ang_Gemeinde/";
 const std::string kParcel = "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/";
 const std::string kState = kMunicipality + "Bundesland_GW3";
-const std::string kStateText = "stringFalschesMuster: Das angegebene Bundesland beziehungsweise Bundeslandkürzel ist "
-                               "unstimmig.";
+const std::string kStateText =
+    "stringFalschesMuster: Das angegebene Bundesland beziehungsweise Bundeslandkürzel ist "
+    "unstimmig.";
 
 // A parcel of the agriculture annex in Darmstadt, a row of the shipped municipality table.
 Values parcel(const std::string& state, const std::string& municipality, const std::string& district,
@@ -61,24 +62,29 @@ TEST(GrundsteuerHEFormalCheck, ValuesOfTheFormats) {
         {{{kShare, "1,00000"}}, {}},
         {{{kShare, "123456,12345"}}, {}},
         {{{"/Vorsatz/Vorgang", "02"}},
-         {"/Vorsatz/Vorgang: stringFalschesMuster: Bei der Datenart 'Grundsteuerwert' ist im Feld '$F$' nur der "
+         {"/Vorsatz/Vorgang: stringFalschesMuster: Bei der Datenart 'Grundsteuerwert' ist im Feld '$F$' nur "
+          "der "
           "Wert \"01\" zulässig."}},
         {{{"/Vorsatz/Vorgang", "01"}}, {}},
         {{{"/Vorsatz/Unterfallart", "89"}},
-         {"/Vorsatz/Unterfallart: stringFalschesMuster: Bei der Datenart 'GrundsteuerHE' ist die Unterfallart "
+         {"/Vorsatz/Unterfallart: stringFalschesMuster: Bei der Datenart 'GrundsteuerHE' ist die "
+          "Unterfallart "
           "\"88\" im Feld '$F$' anzugeben."}},
         {{{kStreet, "Rhein\tstraße"}},
-         {kStreet + ": ZeichenNichtImZeichensatz: Das Feld '$F$' enthält ein oder mehrere ungültige Zeichen."}},
+         {kStreet +
+          ": ZeichenNichtImZeichensatz: Das Feld '$F$' enthält ein oder mehrere ungültige Zeichen."}},
         {{{kStreet, "Ährenweg ß 5 €"}}, {}},
         // The land parts' exemption list has no error text of its own: the formal check's general one.
-        {{{kLandPart, "16"}}, {kLandPart + ": stringFalschesMuster: Das Feld '$F$' enthält einen ungültigen Wert."}},
+        {{{kLandPart, "16"}},
+         {kLandPart + ": stringFalschesMuster: Das Feld '$F$' enthält einen ungültigen Wert."}},
         {{{kLandPart, "15"}}, {}},
         {{{"/GW2/Ang_Befreiung/Gesamt/E7401362", "16"}},
          {"/GW2/Ang_Befreiung/Gesamt/E7401362: stringFalschesMuster: Bei der Nummer der Befreiung wurde ein "
           "ungültiger Wert angegeben."}},
         {{{kState, "he"}}, {kState + ": " + kStateText}},
         {{{kState, " HE"}},
-         {kState + ": fuehrendesBlank: Der Wert des Feldes '$F$' darf nicht mit einem Leerzeichen beginnen."}},
+         {kState +
+          ": fuehrendesBlank: Der Wert des Feldes '$F$' darf nicht mit einem Leerzeichen beginnen."}},
         {{{kState, "HE"}}, {}},
         {{{"/GW1/Lage/Gemarkungen/E7401134", "12345A"}}, {}},
         {{{"/GW1/Lage/Gemarkungen/E7401134", "1234567"}},

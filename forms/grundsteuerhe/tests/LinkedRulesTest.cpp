@@ -25,8 +25,9 @@ using he::test::TracingLogger;
 // the Hesse office 2613.
 std::string validValue(const qr::FeldEintrag& f) {
     static const std::map<std::string, std::string> fixed{
-        {"Zeitraum", "2022"},        {"E7401121", "64283"},  {"AbsPlz", "64283"},   {"Bundesland_GW3", "HE"},
-        {"E7402118", "Darmstadt"},   {"E7402119", "Darmstadt"}, {"E7402111", "060201"}, {"OrdNrArt", "A"}};
+        {"Zeitraum", "2022"},     {"E7401121", "64283"},     {"AbsPlz", "64283"},
+        {"Bundesland_GW3", "HE"}, {"E7402118", "Darmstadt"}, {"E7402119", "Darmstadt"},
+        {"E7402111", "060201"},   {"OrdNrArt", "A"}};
     if (const auto it = fixed.find(f.uniqueName); it != fixed.end())
         return it->second;
     switch (f.formatTyp) {
@@ -84,8 +85,8 @@ void addEveryField(Declaration& d) {
 
 TEST(GrundsteuerHELinkedRules, RunOnAFullDeclarationWithoutEvaluationError) {
     std::set<std::string> linked, built;
-    for (const auto& [name, rules] :
-         nubo::forms::test::readListedRules(std::string(NUBO_SOURCE_DIR) + "/forms/grundsteuerhe/RuleLists.txt"))
+    for (const auto& [name, rules] : nubo::forms::test::readListedRules(std::string(NUBO_SOURCE_DIR) +
+                                                                        "/forms/grundsteuerhe/RuleLists.txt"))
         for (const auto& rule : rules)
             if (!rule.qualifier.empty()) {
                 linked.insert(rule.qualifier + "::" + rule.name);
