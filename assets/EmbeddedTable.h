@@ -21,7 +21,8 @@ const EmbeddedTable& gemarkungenTable();
 const EmbeddedTable& grundsteuerwertTemplate();
 const EmbeddedTable& grundsteueraendazTemplate();
 
-// The print template of the Hesse declaration ("2_grundsteuerhe.xml"), UTF-8 XML.
+// The print templates of the Hesse forms ("2_grundsteuerhe.xml", "2_grundsteueraendazhe.xml"), UTF-8 XML.
 const EmbeddedTable& grundsteuerheTemplate();
+const EmbeddedTable& grundsteueraendazheTemplate();
 
 }  // namespace nubo::assets

@@ -27,9 +27,19 @@ GSHE_EXPORT nubo::plugin2::iface::ISchemaResolverService*
 nubo_plugin_get_schema_resolver_service_grundsteuerhe(nubo::plugin2::iface::HostContext* hostContext);
 GSHE_EXPORT nubo::plugin2::iface::ISelectListService* nubo_plugin_get_selectlistservice_grundsteuerhe(
     nubo::plugin2::iface::HostContext* hostContext);
+GSHE_EXPORT nubo::plugin2::iface::IQuarinDataProcessingService*
+nubo_plugin_get_dataprocessing_service_grundsteueraendazhe(nubo::plugin2::iface::HostContext* hostContext);
+GSHE_EXPORT nubo::plugin2::iface::IProcessingInfoService*
+nubo_plugin_get_processinginformation_service_grundsteueraendazhe(
+    nubo::plugin2::iface::HostContext* hostContext);
+GSHE_EXPORT nubo::plugin2::iface::ISchemaResolverService*
+nubo_plugin_get_schema_resolver_service_grundsteueraendazhe(nubo::plugin2::iface::HostContext* hostContext);
+GSHE_EXPORT nubo::plugin2::iface::ISelectListService* nubo_plugin_get_selectlistservice_grundsteueraendazhe(
+    nubo::plugin2::iface::HostContext* hostContext);
 
 namespace nubo::grundsteuer {
 
 const quarinrules_54_0::IJXValidator* getGrundsteuerHEValidator();
+const quarinrules_54_0::IJXValidator* getGrundsteuerAendAZHEValidator();
 
 }  // namespace nubo::grundsteuer
