@@ -4,9 +4,9 @@
 
 #include "print/PrintClassRegistration.h"
 
+#include <gtest/gtest.h>
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
@@ -116,15 +116,18 @@ TEST(PrintTemplates, ConditionsAreRegisteredForTheirPrint) {
 TEST(PrintTemplates, TheRendererUsesTheThreeAttendants) {
     for (const Template& t : kTemplates) {
         const std::string text = templateText(t.file);
-        EXPECT_NE(text.find("varname=\"benutzeKomponenten\"\n                "
-                            "varstringwert=\"PropertyPublisherAttendant,MainIteratorAttendant,BlockVariableAttendant\""),
-                  std::string::npos)
+        EXPECT_NE(
+            text.find(
+                "varname=\"benutzeKomponenten\"\n                "
+                "varstringwert=\"PropertyPublisherAttendant,MainIteratorAttendant,BlockVariableAttendant\""),
+            std::string::npos)
             << t.file;
         EXPECT_NE(text.find(std::string("<komponente name=\"MainIteratorAttendant\" klassenname=\"") +
                             t.mainAttendant + "\"/>"),
                   std::string::npos)
             << t.file;
-        EXPECT_NE(text.find("<variable varname=\"exportModus\" varstringwert=\"MAPPING\"/>"), std::string::npos);
+        EXPECT_NE(text.find("<variable varname=\"exportModus\" varstringwert=\"MAPPING\"/>"),
+                  std::string::npos);
         for (const char* global : {"k_true_drucktext", "k_false_drucktext", "k_true_kennzahltext",
                                    "k_mivo_markierung", "layout.pdf.zeilenabstand.erstesFeldImBlock"})
             EXPECT_NE(text.find(std::string("<variable varname=\"") + global + "\""), std::string::npos)
