@@ -1,9 +1,11 @@
-// A whole check of generated Hesse declarations (read, formal check and rules through the gshe plug-in, as
-// the host calls it) against a bare SAX parse of the same transfer document, from 1/100 and 1/10 to the
-// maximum declaration: 999 owners with their legal representatives, 9,999 parcel rows of the property annex
-// with its 15 land parts, 99,999 buildings with both part groups, 9,999 agricultural parcels of 8 uses each.
-// After the runs the ratio to the bare parse, the growth per size and the peak heap of one check of each
-// document are printed. Targets: at most 4 times the bare parse, linear growth.
+// A whole check of generated Hesse declarations and change notices (read, formal check and rules through the
+// gshe plug-in, as the host calls it) against a bare SAX parse of the same transfer document. Declarations
+// grow from 1/100 and 1/10 to the maximum declaration: 999 owners with their legal representatives, 9,999
+// parcel rows of the property annex with its 15 land parts, 99,999 buildings with both part groups, 9,999
+// agricultural parcels of 8 uses each. Change notices carry 1, 10 and 100 attachments of 387,000 bytes (100
+// of them together the limit of all attachments). After the runs the ratio to the bare parse, the growth per
+// size and the peak heap of one check of each document are printed. Targets: at most 4 times the bare parse,
+// linear growth.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,7 @@
 #include "standin/StandInTransfer.h"
 
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,14 +33,7 @@ using bench::Plugin;
 using bench::timed;
 
 struct Shape {
-    const char* label;
     int owners, parcelRows, buildings, farmParcels;
-};
-const std::vector<Shape> kShapes{
-    {"HE 1/100: 10 owners, 99 parcel rows, 999 buildings, 99 agricultural parcels", 10, 99, 999, 99},
-    {"HE 1/10: 100 owners, 999 parcel rows, 9999 buildings, 999 agricultural parcels", 100, 999, 9999, 999},
-    {"HE maximum: 999 owners, 9999 parcel rows, 99999 buildings, 9999 agricultural parcels", 999, 9999, 99999,
-     9999},
 };
 
 // Valid data of a built property in Darmstadt (office 2613), with both annexes filled; the rules the form
@@ -47,8 +43,9 @@ std::string makeTransfer(const Shape& s) {
     std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin "
         "xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
-        "version=\"11\"><TransferHeader version=\"11\"><Verfahren>QuarinErklaerung</Verfahren><DatenArt>"
-        "GrundsteuerHE</DatenArt><Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil><Nutzdatenblock>"
+        "version=\"11\"><TransferHeader version=\"11\">"
+        "<Verfahren>QuarinErklaerung</Verfahren><DatenArt>GrundsteuerHE</DatenArt>"
+        "<Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil><Nutzdatenblock>"
         "<NutzdatenHeader version=\"11\"><NutzdatenTicket>B-1</NutzdatenTicket><Empfaenger id=\"F\">2613"
         "</Empfaenger></NutzdatenHeader><Nutzdaten><E88 "
         "xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerhe/e88/v2\" version=\"2\">"
@@ -99,29 +96,103 @@ std::string makeTransfer(const Shape& s) {
     return xml;
 }
 
-const std::string& transfer(std::size_t i) {
-    static std::map<std::size_t, std::string> cache;
-    auto it = cache.find(i);
-    if (it == cache.end())
-        it = cache.emplace(i, makeTransfer(kShapes[i])).first;
-    return it->second;
+// A complete Hesse change notice to office 2613 with the attachments, each of the bytes given (zero bytes, in
+// base64).
+std::string makeNotice(int attachments, std::size_t bytes) {
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin "
+        "xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
+        "version=\"11\"><TransferHeader version=\"11\">"
+        "<Verfahren>QuarinNachricht</Verfahren><DatenArt>GrundsteuerAendAZHE</DatenArt>"
+        "<Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil><Nutzdatenblock>"
+        "<NutzdatenHeader version=\"11\"><NutzdatenTicket>N-1</NutzdatenTicket><Empfaenger id=\"F\">2613"
+        "</Empfaenger></NutzdatenHeader><Nutzdaten><GrundsteuerAendAZHE "
+        "xmlns=\"http://xml.nubo.local/quarin/quarinnachricht/grundsteueraendazhe/v2\" version=\"2\">"
+        "<Aenderungsanzeige><Aenderungsstichtag>2025</Aenderungsstichtag><Aktenzeichen>2613412345678901232"
+        "</Aktenzeichen><Anzeigepflichtige_Entitaet><AnredeId>03</AnredeId><Vorname_Firma1>Erika</"
+        "Vorname_Firma1>"
+        "<Name_Firma2>Mustermann</Name_Firma2><IdNr>86095742719</IdNr><Str>Rheinstra&#223;e</Str><HausNr>12"
+        "</HausNr><Plz>64283</Plz><Ort>Darmstadt</Ort><Eigenschaft_Anzeigepflichtige_Entitaet>1"
+        "</Eigenschaft_Anzeigepflichtige_Entitaet></Anzeigepflichtige_Entitaet><Lage><Str>Rheinstra&#223;e</"
+        "Str>"
+        "<HausNr>12</HausNr><Plz>64283</Plz><Ort>Darmstadt</Ort></Lage><Aenderungsart><Aenderung_Sonstiges>"
+        "<Sonstige_Aenderungen>X</Sonstige_Aenderungen></Aenderung_Sonstiges></Aenderungsart>"
+        "<Aenderungsbeschreibung><Aenderungsbeschreibung_Freitext>Anbau</Aenderungsbeschreibung_Freitext>"
+        "</Aenderungsbeschreibung></Aenderungsanzeige></GrundsteuerAendAZHE><Anhaenge "
+        "xmlns=\"http://xml.nubo.local/quarin/anhaenge/simple/v3\" version=\"3\">";
+    std::string content(bytes / 3 * 4, 'A');
+    content += bytes % 3 == 1 ? "AA==" : bytes % 3 == 2 ? "AAA=" : "";
+    for (int i = 1; i <= attachments; ++i)
+        xml += "<Anhang><Dateibezeichnung>Anlage " + std::to_string(i) +
+               "</Dateibezeichnung><Dateityp>pdf</Dateityp><Dateiinhalt>" + content +
+               "</Dateiinhalt></Anhang>";
+    return xml +
+           "<Rueckmeldung><RueckmeldungGewuenscht>false</RueckmeldungGewuenscht></Rueckmeldung></Anhaenge>"
+           "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
 }
 
-Plugin& gshe() {
+Plugin& declarations() {
     static Plugin p("libgshe.so", "grundsteuerhe");
     return p;
 }
 
-int wholeCheck(const std::string& xml) {
+Plugin& notices() {
+    static Plugin p("libgshe.so", "grundsteueraendazhe");
+    return p;
+}
+
+// One benchmarked document: what it is, the form that checks it, how it is made and, for the growth, the case
+// it is the next size of.
+struct Case {
+    std::string label;
+    Plugin& (*plugin)();
+    std::function<std::string()> make;
+    int grownFrom = -1;
+};
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> all{
+        {"HE 1/100: 10 owners, 99 parcel rows, 999 buildings, 99 agricultural parcels", declarations,
+         [] {
+             return makeTransfer({10, 99, 999, 99});
+         }},
+        {"HE 1/10: 100 owners, 999 parcel rows, 9999 buildings, 999 agricultural parcels", declarations,
+         [] {
+             return makeTransfer({100, 999, 9999, 999});
+         },
+         0},
+        {"HE maximum: 999 owners, 9999 parcel rows, 99999 buildings, 9999 agricultural parcels", declarations,
+         [] {
+             return makeTransfer({999, 9999, 99999, 9999});
+         },
+         1},
+        {"HE change notice, 1 attachment of 387000 bytes", notices, [] { return makeNotice(1, 387000); }},
+        {"HE change notice, 10 attachments of 387000 bytes", notices, [] { return makeNotice(10, 387000); },
+         3},
+        {"HE change notice maximum, 100 attachments of 387000 bytes", notices,
+         [] { return makeNotice(100, 387000); }, 4},
+    };
+    return all;
+}
+
+const std::string& transfer(std::size_t i) {
+    static std::map<std::size_t, std::string> cache;
+    auto it = cache.find(i);
+    if (it == cache.end())
+        it = cache.emplace(i, cases()[i].make()).first;
+    return it->second;
+}
+
+int wholeCheck(Plugin& plugin, const std::string& xml) {
     nubo::standin::StandInHostData data(xml);
     data.options.fehlerPruefung = true;
     data.options.hinweisPruefung = true;
     nubo::standin::StandInResultList results;
     std::unique_ptr<bench::iface::IQuarinDataProcessingService> service(
-        gshe().factory(new nubo::standin::StandInHostContext()));
+        plugin.factory(new nubo::standin::StandInHostContext()));
     int code = service->read(&data);
     if (code == 0)
-        code = service->process(&data, &gshe().defdaten, &results);
+        code = service->process(&data, &plugin.defdaten, &results);
     return code;
 }
 
@@ -136,20 +207,21 @@ void BM_BareSaxParse(benchmark::State& st) {
 
 void BM_WholeCheck(benchmark::State& st) {
     const std::size_t i = static_cast<std::size_t>(st.range(0));
-    if (!gshe().factory) {
+    Plugin& plugin = cases()[i].plugin();
+    if (!plugin.factory) {
         st.SkipWithError("libgshe.so not found beside the benchmark (build the gshe target)");
         return;
     }
-    wholeCheck(transfer(i));  // the validator's one-time initialisation is not part of the check
+    wholeCheck(plugin, transfer(i));  // the validator's one-time initialisation is not part of the check
     const std::size_t before = heap::live.load();
     heap::peak.store(before);
-    checkCodes[i] = wholeCheck(transfer(i));
+    checkCodes[i] = wholeCheck(plugin, transfer(i));
     checkPeakBytes[i] = heap::peak.load() - before;
     timed(st, checkSeconds[i], transfer(i).size(),
-          [&] { benchmark::DoNotOptimize(wholeCheck(transfer(i))); });
+          [&] { benchmark::DoNotOptimize(wholeCheck(plugin, transfer(i))); });
 }
 
-const int kLast = static_cast<int>(kShapes.size()) - 1;
+const int kLast = static_cast<int>(cases().size()) - 1;
 BENCHMARK(BM_BareSaxParse)->DenseRange(0, kLast)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholeCheck)->DenseRange(0, kLast)->Unit(benchmark::kMillisecond);
 
@@ -160,19 +232,21 @@ int main(int argc, char** argv) {
     nubo::standin::setHostLogger(nullptr);  // no host logger: the plug-in logs nothing
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    for (std::size_t i = 0; i < kShapes.size(); ++i) {
+    for (std::size_t i = 0; i < cases().size(); ++i) {
         if (bareSeconds[i] <= 0 || checkSeconds[i] <= 0)
             continue;
         const double bytes = static_cast<double>(transfer(i).size());
         std::printf(
             "%s, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, ratio %.2f (target <= 4.00), "
             "peak heap %.1f MB = %.1f x the document",
-            kShapes[i].label, transfer(i).size(), checkCodes[i], checkSeconds[i] * 1e3, bareSeconds[i] * 1e3,
-            checkSeconds[i] / bareSeconds[i], static_cast<double>(checkPeakBytes[i]) / 1e6,
-            static_cast<double>(checkPeakBytes[i]) / bytes);
-        if (i > 0 && checkSeconds[i - 1] > 0)
-            std::printf(", time x%.1f for size x%.1f", checkSeconds[i] / checkSeconds[i - 1],
-                        bytes / static_cast<double>(transfer(i - 1).size()));
+            cases()[i].label.c_str(), transfer(i).size(), checkCodes[i], checkSeconds[i] * 1e3,
+            bareSeconds[i] * 1e3, checkSeconds[i] / bareSeconds[i],
+            static_cast<double>(checkPeakBytes[i]) / 1e6, static_cast<double>(checkPeakBytes[i]) / bytes);
+        const int from = cases()[i].grownFrom;
+        if (from >= 0 && checkSeconds[static_cast<std::size_t>(from)] > 0)
+            std::printf(", time x%.1f for size x%.1f",
+                        checkSeconds[i] / checkSeconds[static_cast<std::size_t>(from)],
+                        bytes / static_cast<double>(transfer(static_cast<std::size_t>(from)).size()));
         std::printf("\n");
     }
     benchmark::Shutdown();

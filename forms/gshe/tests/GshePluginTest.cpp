@@ -391,4 +391,21 @@ TEST(GsheEndToEnd, ChangeNoticesThroughGshost) {
     }
 }
 
+// Both forms print through their own embedded templates.
+TEST(GsheEndToEnd, PrintsBothForms) {
+    char dir[] = "/tmp/gsheprintXXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    for (const char* document : {"he-clean.xml", "aendazhe-clean.xml"}) {
+        const std::string pdf = std::string(dir) + "/" + document + ".pdf";
+        const auto run = runGshost("print gshe " + kData + document + " --pdf=" + pdf);
+        EXPECT_EQ(run.status, 0) << document << run.out;
+        EXPECT_NE(run.out.find("print result: 0 NUBO_OK"), std::string::npos) << run.out;
+        std::ifstream in(pdf, std::ios::binary);
+        std::string head(4, '\0');
+        in.read(head.data(), 4);
+        EXPECT_EQ(head, "%PDF") << document;
+    }
+    std::system((std::string("rm -rf ") + dir).c_str());
+}
+
 }  // namespace

@@ -79,8 +79,11 @@ struct Template {
     const char* mainAttendant;
 };
 
-const Template kTemplates[] = {{"2_grundsteuerwert.xml", "grundsteuerwert", "ErklIteratorAttendant"},
-                               {"2_grundsteueraendaz.xml", "grundsteueraendaz", "BasicIteratorAttendant"}};
+const Template kTemplates[] = {
+    {"2_grundsteuerwert.xml", "grundsteuerwert", "ErklIteratorAttendant"},
+    {"2_grundsteueraendaz.xml", "grundsteueraendaz", "BasicIteratorAttendant"},
+    {"2_grundsteuerhe.xml", "grundsteuerhe", "ErklIteratorAttendant"},
+    {"2_grundsteueraendazhe.xml", "grundsteueraendazhe", "BasicIteratorAttendant"}};
 
 TEST(PrintTemplates, EveryYesNoFieldNamesItsYesValue) {
     for (const Template& t : kTemplates) {
