@@ -1,9 +1,9 @@
 // A whole check of the declaration of 999 owners with the largest agriculture and livestock annexes (read,
-// formal check and rules through the gswert plug-in, as the host calls it) against a bare SAX parse of the same
-// transfer document: 9,999 and 99,999 parcels, errors only and with hints, and three variants. After the runs
-// the ratio to the bare parse, the growth per size and the peak heap of one check of each document are printed.
-// Targets: at most 4 times the bare parse for errors only, 5 times with hints, linear growth, peak memory at
-// most 10 times the document.
+// formal check and rules through the gswert plug-in, as the host calls it) against a bare SAX parse of the
+// same transfer document: 9,999 and 99,999 parcels, errors only and with hints, and three variants. After the
+// runs the ratio to the bare parse, the growth per size and the peak heap of one check of each document are
+// printed. Targets: at most 4 times the bare parse for errors only, 5 times with hints, linear growth, peak
+// memory at most 10 times the document.
 
 #include <benchmark/benchmark.h>
 
@@ -26,15 +26,16 @@
 
 namespace {
 
-using bench::iface::IQuarinDataProcessingService;
 using bench::plugin;
 using bench::timed;
+using bench::iface::IQuarinDataProcessingService;
 
 // Variants of the full annexes: as described at fullAnnexes; every parcel in a listing of its own, all naming
 // one municipality (every listing reported as repeated); every agricultural row with yield index 0 (a hint
 // each); and one arbour without allotment land.
 enum class Annex { full, oneParcelListings, zeroYields, arbour };
-const char* const kAnnexNames[]{"full agriculture and livestock annexes", "listings of one parcel in one municipality",
+const char* const kAnnexNames[]{"full agriculture and livestock annexes",
+                                "listings of one parcel in one municipality",
                                 "agricultural rows of yield index 0", "full annexes with an arbour"};
 
 struct Size {
@@ -42,24 +43,26 @@ struct Size {
     Annex annex;
     bool hints;
 };
-const std::vector<Size> kSizes{{9999, Annex::full, false},
-                               {99999, Annex::full, false},
-                               {99999, Annex::full, true},
-                               {99999, Annex::oneParcelListings, false},
-                               {99999, Annex::zeroYields, true},
-                               {99999, Annex::arbour, true}};
+const std::vector<Size> kSizes{{9999, Annex::full, false},       {99999, Annex::full, false},
+                               {99999, Annex::full, true},       {99999, Annex::oneParcelListings, false},
+                               {99999, Annex::zeroYields, true}, {99999, Annex::arbour, true}};
 constexpr int kOwners = 999;
 
 // The agriculture and livestock annexes: parcels numbered without gaps, all but nine in the first of ten
 // municipality listings, each with one to three usage rows ("1" with area and yield, "2" and "5" with area)
-// and one with 99; a Flur where the state asks for one; a livestock annex with every field, its owned area the
-// sum of the agricultural usage areas. Without errors.
+// and one with 99; a Flur where the state asks for one; a livestock annex with every field, its owned area
+// the sum of the agricultural usage areas. Without errors.
 std::string fullAnnexes(int parcels, Annex variant) {
-    const char* const places[][4]{{"BE", "Berlin", "Charlottenburg", "110101"}, {"SH", "Aasbüttel", "Oldenbüttel", "012091"},
-                                  {"SH", "Kiel", "Kiel", "010101"},             {"SH", "Lübeck", "Lübeck", "010301"},
-                                  {"NI", "Hannover", "Linden", "030503"},       {"HB", "Bremen", "Vegesack", "040131"},
-                                  {"NW", "Köln", "Deutz", "050101"},            {"HE", "Kassel", "Kassel", "060501"},
-                                  {"BY", "München", "Schwabing", "090103"},     {"TH", "Jena", "Jena", "160201"}};
+    const char* const places[][4]{{"BE", "Berlin", "Charlottenburg", "110101"},
+                                  {"SH", "Aasbüttel", "Oldenbüttel", "012091"},
+                                  {"SH", "Kiel", "Kiel", "010101"},
+                                  {"SH", "Lübeck", "Lübeck", "010301"},
+                                  {"NI", "Hannover", "Linden", "030503"},
+                                  {"HB", "Bremen", "Vegesack", "040131"},
+                                  {"NW", "Köln", "Deutz", "050101"},
+                                  {"HE", "Kassel", "Kassel", "060501"},
+                                  {"BY", "München", "Schwabing", "090103"},
+                                  {"TH", "Jena", "Jena", "160201"}};
     const char* const codes[]{"1", "2", "5"};
     long agricultural = 0;
     std::string xml = "<GW3>";
@@ -70,24 +73,28 @@ std::string fullAnnexes(int parcels, Annex variant) {
         const bool flur = std::string(at[0]) != "BY";
         xml += std::string("<Ang_Grundsteuerwert><Ang_Gemeinde><Bundesland_GW3>") + at[0] +
                "</Bundesland_GW3><E7402118>" + at[1] + "</E7402118></Ang_Gemeinde><Ang_Flurstuecke>";
-        for (const int last = listing == 0 && !oneParcelEach ? parcels - 9 : parcel; parcel <= last; ++parcel) {
+        for (const int last = listing == 0 && !oneParcelEach ? parcels - 9 : parcel; parcel <= last;
+             ++parcel) {
             const int rows = parcel == 4711 ? 99 : 1 + parcel % 3;
             std::string usages;
             int official = 5;
             for (int r = 0; r < rows; ++r) {
                 const std::string area = std::to_string(10 + (parcel + r) % 7);
                 const std::string yield = variant == Annex::zeroYields ? "0" : area;
-                const char* code = variant == Annex::arbour && parcel == parcels && r == 0 ? "14" : codes[r % 3];
+                const char* code =
+                    variant == Annex::arbour && parcel == parcels && r == 0 ? "14" : codes[r % 3];
                 official += 10 + (parcel + r) % 7;
                 usages += std::string("<Nutzung><E7402121>") + code + "</E7402121><E7402122>" + area +
-                          "</E7402122>" + (r % 3 == 0 && code[1] == 0 ? "<E7402123>" + yield + "</E7402123>" : "") +
+                          "</E7402122>" +
+                          (r % 3 == 0 && code[1] == 0 ? "<E7402123>" + yield + "</E7402123>" : "") +
                           "</Nutzung>";
                 agricultural += r % 3 == 0 && code[1] == 0 ? 10 + (parcel + r) % 7 : 0;
             }
-            xml += "<Flurstueck><FlurstueckNr>" + std::to_string(parcel) + "</FlurstueckNr><E7402119>" + at[2] +
-                   "</E7402119><E7402111>" + at[3] + "</E7402111>" + (flur ? "<E7402112>1</E7402112>" : "") +
-                   "<E7402113>" + std::to_string(parcel % 997 + 1) +
-                   "</E7402113><E7402115>" + std::to_string(official) + "</E7402115>" + usages + "</Flurstueck>";
+            xml += "<Flurstueck><FlurstueckNr>" + std::to_string(parcel) + "</FlurstueckNr><E7402119>" +
+                   at[2] + "</E7402119><E7402111>" + at[3] + "</E7402111>" +
+                   (flur ? "<E7402112>1</E7402112>" : "") + "<E7402113>" + std::to_string(parcel % 997 + 1) +
+                   "</E7402113><E7402115>" + std::to_string(official) + "</E7402115>" + usages +
+                   "</Flurstueck>";
         }
         xml += "</Ang_Flurstuecke></Ang_Grundsteuerwert>";
     }
@@ -99,9 +106,11 @@ std::string fullAnnexes(int parcels, Annex variant) {
         return out;
     };
     const std::string owned = std::to_string(agricultural);
-    return xml + "</GW3><GW3A><Landw_Nutzung><E7402211>" + owned + "</E7402211><E7402212>0</E7402212><E7402213>0" +
-           "</E7402213><E7450401>" + owned + "</E7450401></Landw_Nutzung><Tierarten_Durchschnitt>" +
-           fields({{7402221, 7402241}, {7402250, 7402250}}, "2") + "</Tierarten_Durchschnitt><Tierarten_Erzeugung>" +
+    return xml + "</GW3><GW3A><Landw_Nutzung><E7402211>" + owned +
+           "</E7402211><E7402212>0</E7402212><E7402213>0" + "</E7402213><E7450401>" + owned +
+           "</E7450401></Landw_Nutzung><Tierarten_Durchschnitt>" +
+           fields({{7402221, 7402241}, {7402250, 7402250}}, "2") +
+           "</Tierarten_Durchschnitt><Tierarten_Erzeugung>" +
            fields({{7402251, 7402262}, {7402271, 7402277}}, "1") + "</Tierarten_Erzeugung><Zukauf>" +
            fields({{7402281, 7402285}}, "2") + "</Zukauf></GW3A>";
 }
@@ -176,17 +185,19 @@ int main(int argc, char** argv) {
             continue;
         const double bytes = static_cast<double>(transfer(i).size());
         const Size& size = kSizes[i];
-        std::printf("%d owners, %d parcels in %s, %s, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, "
-                    "ratio %.2f (target <= %s), peak heap %.1f MB = %.1f x the document (target <= 10)",
-                    kOwners, size.parcels, kAnnexNames[static_cast<int>(size.annex)],
-                    size.hints ? "errors and hints" : "errors only", transfer(i).size(), checkCodes[i],
-                    checkSeconds[i] * 1e3, bareSeconds[i] * 1e3, checkSeconds[i] / bareSeconds[i],
-                    size.hints ? "5.00" : "4.00", static_cast<double>(checkPeakBytes[i]) / 1e6,
-                    static_cast<double>(checkPeakBytes[i]) / bytes);
+        std::printf(
+            "%d owners, %d parcels in %s, %s, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, "
+            "ratio %.2f (target <= %s), peak heap %.1f MB = %.1f x the document (target <= 10)",
+            kOwners, size.parcels, kAnnexNames[static_cast<int>(size.annex)],
+            size.hints ? "errors and hints" : "errors only", transfer(i).size(), checkCodes[i],
+            checkSeconds[i] * 1e3, bareSeconds[i] * 1e3, checkSeconds[i] / bareSeconds[i],
+            size.hints ? "5.00" : "4.00", static_cast<double>(checkPeakBytes[i]) / 1e6,
+            static_cast<double>(checkPeakBytes[i]) / bytes);
         if (i > 0 && size.hints == kSizes[i - 1].hints && size.annex == kSizes[i - 1].annex &&
             checkSeconds[i - 1] > 0)
-            std::printf(", time x%.1f for size x%.1f", checkSeconds[i] / checkSeconds[i - 1],
-                        static_cast<double>(transfer(i).size()) / static_cast<double>(transfer(i - 1).size()));
+            std::printf(
+                ", time x%.1f for size x%.1f", checkSeconds[i] / checkSeconds[i - 1],
+                static_cast<double>(transfer(i).size()) / static_cast<double>(transfer(i - 1).size()));
         std::printf("\n");
     }
     benchmark::Shutdown();
