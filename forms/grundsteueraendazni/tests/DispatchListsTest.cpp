@@ -23,7 +23,8 @@ const std::string kFederal = "nubo_grundsteueraendaz_2";
 // Every row of every list in call order, each "owner:rule" without the "mvk_": F a rule the form shares with
 // the federal change notice, N one of its own (GW5_403 too: it differs from the federal rule of that name).
 const std::map<std::string, std::string> kRows{
-    {"Formebene.Fehler", "F:GW5_1 N:GW5_1401 N:GW5_1403 F:GW5_200 N:GW5_305 F:GW5_100 N:GW5_701_BY_HH_NI F:GW5_801"},
+    {"Formebene.Fehler",
+     "F:GW5_1 N:GW5_1401 N:GW5_1403 F:GW5_200 N:GW5_305 F:GW5_100 N:GW5_701_BY_HH_NI F:GW5_801"},
     {"Aenderungsanzeige.Fehler",
      "F:GW5_2 N:GW5_1402 N:GW5_1404 N:GW5_1405_nubo F:GW5_203 F:GW5_206 F:GW5_207 N:GW5_300 N:GW5_301 "
      "N:GW5_303_HE_NI N:GW5_304_BW_BY_HE_NI F:GW5_101 N:GW5_102_BY_HH_NI F:GW5_104 F:GW5_105 F:GW5_106 "
@@ -33,7 +34,8 @@ const std::map<std::string, std::string> kRows{
      "F:GW5_411_Bund_BW_BY_HH_NI F:GW5_412_Bund_BW_BY_HH_NI F:GW5_413_Bund_BW_BY_HH_NI "
      "F:GW5_414_Bund_BW_BY_HH_NI F:GW5_601 F:GW5_602 F:GW5_603 F:GW5_605 F:GW5_607"},
     {"Aenderungsanzeige.Hinweise",
-     "N:GW5_201_BY_HH_HE_NI F:GW5_202 F:GW5_204 N:GW5_205_NI N:GW5_302 N:GW5_103_BY_HH_NI F:GW5_107 F:GW5_108 "
+     "N:GW5_201_BY_HH_HE_NI F:GW5_202 F:GW5_204 N:GW5_205_NI N:GW5_302 N:GW5_103_BY_HH_NI F:GW5_107 "
+     "F:GW5_108 "
      "F:GW5_109 F:GW5_118 N:GW5_702_NI F:GW5_901 F:GW5_117_Bund_BW_BY_HH_NI F:GW5_406_Bund_BW_BY_HH_NI "
      "F:GW5_407_Bund_BW_BY_HH_NI F:GW5_408_Bund_BW_BY_HH_NI F:GW5_415_Bund_BW_BY_HH_NI F:GW5_416 F:GW5_604 "
      "F:GW5_606"},
@@ -80,10 +82,9 @@ TEST(GrundsteueraendazniDispatchLists, OrderAndOwnerOfEveryRow) {
     EXPECT_EQ(all.size(), 78u);
     EXPECT_EQ(owners['F'].size(), 60u);
     EXPECT_EQ(owners['N'].size(), 18u);
-    const std::map<std::string, std::size_t> sizes{{"Formebene.Fehler", 8},  {"Aenderungsanzeige.Fehler", 39},
-                                                   {"Aenderungsanzeige.Hinweise", 20},
-                                                   {"Anhaenge.Fehler", 6},   {"Anhaenge.Hinweise", 1},
-                                                   {"Vorkommen", 4}};
+    const std::map<std::string, std::size_t> sizes{
+        {"Formebene.Fehler", 8}, {"Aenderungsanzeige.Fehler", 39}, {"Aenderungsanzeige.Hinweise", 20},
+        {"Anhaenge.Fehler", 6},  {"Anhaenge.Hinweise", 1},         {"Vorkommen", 4}};
     for (const auto& [name, size] : sizes)
         EXPECT_EQ(lists.at(name).size(), size) << name;
 }
@@ -97,6 +98,9 @@ TEST(GrundsteueraendazniDispatchLists, BuiltListsFollowTheFullOrder) {
         nubo::forms::test::expectBuiltEntries(named.name, *named.list, listed.at(named.name));
     }
     EXPECT_EQ(nubo_grundsteueraendazni_2::namedRuleLists().size(), lists.size());
+    // Every list is complete: each listed rule is built.
+    for (const auto& named : nubo_grundsteueraendazni_2::namedRuleLists())
+        EXPECT_EQ(named.list->size(), lists.at(named.name).size()) << named.name;
 }
 
 // The shared rows are built rules of the federal change notice.
@@ -157,10 +161,10 @@ std::vector<std::string> run(const ninotice::Values& values, int regelart, Traci
 }
 
 TEST(GrundsteueraendazniDispatch, ListsOfEveryRuleKind) {
-    const ninotice::Values withAttachment = ninotice::with(
-        ninotice::completeNotice(), {ninotice::attachment(1, "Dateibezeichnung", "Plan"),
-                                     ninotice::attachment(1, "Dateityp", "pdf"),
-                                     ninotice::attachment(1, "Dateiinhalt", "QUJDRA==")});
+    const ninotice::Values withAttachment =
+        ninotice::with(ninotice::completeNotice(), {ninotice::attachment(1, "Dateibezeichnung", "Plan"),
+                                                    ninotice::attachment(1, "Dateityp", "pdf"),
+                                                    ninotice::attachment(1, "Dateiinhalt", "QUJDRA==")});
     // Only the attachments, without the notice itself.
     const ninotice::Values onlyAttachment{ninotice::attachment(1, "Dateibezeichnung", "Plan")};
     struct Case {
@@ -177,12 +181,12 @@ TEST(GrundsteueraendazniDispatch, ListsOfEveryRuleKind) {
          expectedRules({"Vorkommen", "Aenderungsanzeige.Hinweise", "Anhaenge.Hinweise"})},
         {"occurrences only", withAttachment, 2, expectedRules({"Vorkommen"})},
         {"both", withAttachment, 3,
-         expectedRules({"Vorkommen", "Formebene.Fehler", "Aenderungsanzeige.Fehler", "Aenderungsanzeige.Hinweise",
-                        "Anhaenge.Fehler", "Anhaenge.Hinweise"})},
+         expectedRules({"Vorkommen", "Formebene.Fehler", "Aenderungsanzeige.Fehler",
+                        "Aenderungsanzeige.Hinweise", "Anhaenge.Fehler", "Anhaenge.Hinweise"})},
         // A notice without attachments skips their lists; the occurrence rules run.
         {"no attachments", ninotice::completeNotice(), 3,
-         expectedRules({"Vorkommen", "Formebene.Fehler", "Aenderungsanzeige.Fehler",
-                        "Aenderungsanzeige.Hinweise"})},
+         expectedRules(
+             {"Vorkommen", "Formebene.Fehler", "Aenderungsanzeige.Fehler", "Aenderungsanzeige.Hinweise"})},
         // Without the notice the form-level list still runs.
         {"no notice", onlyAttachment, 3,
          expectedRules({"Vorkommen", "Formebene.Fehler", "Anhaenge.Fehler", "Anhaenge.Hinweise"})},
@@ -195,9 +199,10 @@ TEST(GrundsteueraendazniDispatch, ListsOfEveryRuleKind) {
     EXPECT_THROW(run(withAttachment, 4, logger), std::runtime_error);
     EXPECT_EQ(rulesRun(logger), expectedRules({"Vorkommen"}));
     ASSERT_FALSE(logger.lines.empty());
-    EXPECT_EQ(logger.lines.back(),
-              "error:Unerwarteter Fehler in Validator_nubo_grundsteueraendazni_2::checkAll(): Regelart 4 wird "
-              "nicht unterstuetzt.");
+    EXPECT_EQ(
+        logger.lines.back(),
+        "error:Unerwarteter Fehler in Validator_nubo_grundsteueraendazni_2::checkAll(): Regelart 4 wird "
+        "nicht unterstuetzt.");
 }
 
 TEST(GrundsteueraendazniValidator, FactoryAndCleanNotice) {
@@ -209,7 +214,8 @@ TEST(GrundsteueraendazniValidator, FactoryAndCleanNotice) {
     EXPECT_EQ(validator->getMetaDatenartVZApp(), ni::getMetaInstance());
     ni::ReleaseJXValidator_nubo_grundsteueraendazni_2(validator);
     for (int regelart : {0, 1, 2, 3})
-        EXPECT_EQ(ninotice::check(ninotice::completeNotice(), regelart), std::vector<std::string>{}) << regelart;
+        EXPECT_EQ(ninotice::check(ninotice::completeNotice(), regelart), std::vector<std::string>{})
+            << regelart;
 }
 
 }  // namespace

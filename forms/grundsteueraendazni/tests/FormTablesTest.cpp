@@ -73,9 +73,9 @@ TEST(GrundsteueraendazniTables, CountsOfTheTables) {
 }
 
 TEST(GrundsteueraendazniTables, FlurShiftsTheFieldsAfterIt) {
-    const std::vector<std::pair<std::string, int>> numbers{{"Grundbuchblatt", 10},    {"Flur", 11},
-                                                           {"Flurstueck_Zaehler", 12}, {"Flurstueck_Nenner", 13},
-                                                           {"AnredeId_0", 14},        {"Dateiinhalt", 89}};
+    const std::vector<std::pair<std::string, int>> numbers{
+        {"Grundbuchblatt", 10},    {"Flur", 11},       {"Flurstueck_Zaehler", 12},
+        {"Flurstueck_Nenner", 13}, {"AnredeId_0", 14}, {"Dateiinhalt", 89}};
     for (const auto& [name, number] : numbers) {
         ASSERT_NE(field(name), nullptr) << name;
         EXPECT_EQ(field(name)->feldNummer, number) << name;
@@ -95,8 +95,9 @@ TEST(GrundsteueraendazniTables, SelectedRecords) {
     EXPECT_STREQ(ni::kDatenartKopf.jXMLRootElementName, "GrundsteuerAendAZNI");
     EXPECT_STREQ(ni::kDatenartKopf.version, "8.0");
     EXPECT_STREQ(ni::kDatenartKopf.anhaengeVersion, "3");
-    EXPECT_NE(std::string(ni::kDatenartKopf.dvlNamespace).find("/quarin/quarinnachricht/grundsteueraendazni/v2"),
-              std::string::npos);
+    EXPECT_NE(
+        std::string(ni::kDatenartKopf.dvlNamespace).find("/quarin/quarinnachricht/grundsteueraendazni/v2"),
+        std::string::npos);
     EXPECT_STREQ(ni::kContainerTabelle[2].pfad, "/Aenderungsanzeige/Lage/Gemarkung_Flurstueck");
     EXPECT_STREQ(ni::kContainerTabelle[21].pfad, "/Anhaenge/Anhaenge/Anhang");
     EXPECT_EQ(ni::kContainerTabelle[21].maxIndex, 100);
@@ -117,15 +118,17 @@ TEST(GrundsteueraendazniTables, SelectedRecords) {
 // The two value lists of this form whose labels carry no leading number, and the agent's salutations with
 // the administrators.
 TEST(GrundsteueraendazniTables, LabelsOfTheValueLists) {
-    EXPECT_EQ(listOf(enumeration("Eigenschaft_Anzeigepflichtige_Entitaet").oberflaechenwerte),
-              (std::vector<std::string>{
-                  "(Mit)Eigentümer/-in des Grundbesitzes", "Erbbauberechtigte/-r",
-                  "Eigentümer/-in des mit einem fremdem Gebäude bebauten Grund und Bodens",
-                  "(wirtschaftliche/-r) Eigentümer/-in des auf fremdem Grund und Boden errichteten Gebäudes"}));
-    EXPECT_EQ(listOf(enumeration("Auswahl_Empfangsvollmacht").oberflaechenwerte),
-              (std::vector<std::string>{"Die dem Finanzamt vorliegende Empfangsvollmacht wird widerrufen.",
-                                        "Die dem Finanzamt vorliegende Empfangsvollmacht ist weiterhin gültig.",
-                                        "Die Bescheide sollen nicht mir / uns zugesandt werden, sondern:"}));
+    EXPECT_EQ(
+        listOf(enumeration("Eigenschaft_Anzeigepflichtige_Entitaet").oberflaechenwerte),
+        (std::vector<std::string>{
+            "(Mit)Eigentümer/-in des Grundbesitzes", "Erbbauberechtigte/-r",
+            "Eigentümer/-in des mit einem fremdem Gebäude bebauten Grund und Bodens",
+            "(wirtschaftliche/-r) Eigentümer/-in des auf fremdem Grund und Boden errichteten Gebäudes"}));
+    EXPECT_EQ(
+        listOf(enumeration("Auswahl_Empfangsvollmacht").oberflaechenwerte),
+        (std::vector<std::string>{"Die dem Finanzamt vorliegende Empfangsvollmacht wird widerrufen.",
+                                  "Die dem Finanzamt vorliegende Empfangsvollmacht ist weiterhin gültig.",
+                                  "Die Bescheide sollen nicht mir / uns zugesandt werden, sondern:"}));
     EXPECT_EQ(listOf(enumeration("AnredeId_1").werte),
               (std::vector<std::string>{"01", "02", "03", "07", "12", "16", "18", "19"}));
     EXPECT_EQ(listOf(enumeration("AnredeId_1").oberflaechenwerte),

@@ -44,7 +44,8 @@ TEST(GrundsteueraendazniFormalCheck, ValuesOfTheFormats) {
         {lage("Plz", "00123"), plz},
         {notice("Aenderungsstichtag", "2025"), ""},
         {notice("Aenderungsstichtag", "1899"),
-         "datumFalsch: '$F$': Bitte geben Sie ein gültiges Datum JJJJ ein. Es sind nur Daten ab dem 01.01.1900 "
+         "datumFalsch: '$F$': Bitte geben Sie ein gültiges Datum JJJJ ein. Es sind nur Daten ab dem "
+         "01.01.1900 "
          "erlaubt."},
         {notice("Aenderungsstichtag", "01.01.2025"),
          "datumFormatFalsch: '$F$': Bitte geben Sie ein gültiges Datum JJJJ ein."},
@@ -53,7 +54,8 @@ TEST(GrundsteueraendazniFormalCheck, ValuesOfTheFormats) {
          "stringFalschesMuster: Beim Anredeschlüssel wurde ein ungültiger Wert angegeben."},
         {person("Eigenschaft_Anzeigepflichtige_Entitaet", "4"), ""},
         {parcel("Grundbuchblatt", "12345A"), ""},
-        {parcel("Grundbuchblatt", "1234567"), "stringFalschesMuster: Ungültiges Format für das Grundbuchblatt."},
+        {parcel("Grundbuchblatt", "1234567"),
+         "stringFalschesMuster: Ungültiges Format für das Grundbuchblatt."},
     };
     for (const FormalCase& c : cases) {
         std::vector<std::string> errors;

@@ -136,9 +136,19 @@ struct Case {
     std::vector<std::string> expected;
 };
 
+// "kind ruleId path[indices]" of every line, without the text.
+inline std::vector<std::string> withoutTexts(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines)
+        out.push_back(line.substr(0, line.find("]: ") + 1));
+    return out;
+}
+
+// The cases through the validator with the rule kind; the findings of the ids without their texts.
 inline void runCases(const std::vector<Case>& cases, const std::set<std::string>& ids, int regelart = 3) {
     for (const Case& c : cases)
-        EXPECT_EQ(check(with(completeNotice(), c.changes), regelart, ids), c.expected) << c.name;
+        EXPECT_EQ(withoutTexts(check(with(completeNotice(), c.changes), regelart, ids)), c.expected)
+            << c.name;
 }
 
 // A change notice prepared by hand in a data store, for a rule on its own: values the formal check would
@@ -150,6 +160,18 @@ public:
         auto* meta = dynamic_cast<nubo_grundsteueraendazni_2::Meta_nubo_grundsteueraendazni_2*>(
             nubo_grundsteueraendazni_2::getMetaInstance());
         return meta->model().getValidierung();
+    }
+    // A field of the head data at (-2, 1, 1).
+    Notice& head(const std::string& field, const std::string& text) {
+        set(field, {1, 1}, text);
+        return *this;
+    }
+    // The lines "kind ruleId path[indices]: text" of the rule's findings.
+    std::vector<std::string> lines(nubo::forms::RuleFunction rule) {
+        std::vector<std::string> out;
+        for (const auto& f : run(rule))
+            out.push_back(lineOf(f));
+        return out;
     }
 };
 

@@ -35,12 +35,18 @@ TEST(GsniNotice, ProcessingInformation) {
     ASSERT_NE(factory, nullptr);
     std::unique_ptr<iface::IProcessingInfoService> service(factory(new nubo::standin::StandInHostContext()));
     const std::vector<std::pair<std::string, std::string>> expected{
-        {"isBetaVersion", "false"},       {"verfahren", "QuarinNachricht"},
-        {"datenArt", "GrundsteuerAendAZNI"}, {"allowNonAuthenticatedTransmission", "false"},
-        {"allowAuthenticatedTransmission", "true"}, {"allowPrinting", "true"},
-        {"transformNutzdaten", "true"},   {"allowTransportSchluessel", "false"},
-        {"validateXmlFull", "true"},      {"maxInputSize", "52428800"},
-        {"maxCompressedSize", "104857600"}, {"allowMultipleData", "1"}};
+        {"isBetaVersion", "false"},
+        {"verfahren", "QuarinNachricht"},
+        {"datenArt", "GrundsteuerAendAZNI"},
+        {"allowNonAuthenticatedTransmission", "false"},
+        {"allowAuthenticatedTransmission", "true"},
+        {"allowPrinting", "true"},
+        {"transformNutzdaten", "true"},
+        {"allowTransportSchluessel", "false"},
+        {"validateXmlFull", "true"},
+        {"maxInputSize", "52428800"},
+        {"maxCompressedSize", "104857600"},
+        {"allowMultipleData", "1"}};
     for (const auto& [key, value] : expected) {
         std::string answer;
         EXPECT_TRUE(service->getValue(key, answer)) << key;
@@ -76,8 +82,9 @@ TEST(GsniNotice, SchemaResolutionAndValidDocuments) {
     EXPECT_EQ(service->getSchemaLabel(), "GrundsteuerAendAZNI (8.0-43.2-0)");
     char dir[] = "/tmp/gsninoticexsdXXXXXX";
     ASSERT_NE(::mkdtemp(dir), nullptr);
-    for (const std::string& file : std::vector<std::string>{main, "GrundsteuerAendAZNI-2-Nutzdaten.xsd",
-                                                            "GrundsteuerAendAZNI-2.xsd", "Anhaenge-simple-3.xsd"}) {
+    for (const std::string& file :
+         std::vector<std::string>{main, "GrundsteuerAendAZNI-2-Nutzdaten.xsd", "GrundsteuerAendAZNI-2.xsd",
+                                  "Anhaenge-simple-3.xsd"}) {
         const unsigned char* data = nullptr;
         uint64_t size = 0, compressed = 0;
         ASSERT_TRUE(service->resolveSchema(file, data, size, compressed)) << file;
@@ -94,8 +101,9 @@ TEST(GsniNotice, SchemaResolutionAndValidDocuments) {
     EXPECT_EQ(size, 0u);
     // The test documents are valid transfer documents.
     ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
-    for (const char* document : {"ni-notice-clean.xml", "ni-notice-federal-errors.xml",
-                                 "ni-notice-bavarian-office.xml", "ni-notice-unknown-office.xml"}) {
+    for (const char* document :
+         {"ni-notice-clean.xml", "ni-notice-federal-errors.xml", "ni-notice-bavarian-office.xml",
+          "ni-notice-unknown-office.xml", "ni-notice-other-office-file.xml", "ni-notice-bavarian-file.xml"}) {
         const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
                                     " " + kData + document + " >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << document;
@@ -119,13 +127,16 @@ std::vector<std::string> findingsOf(const std::string& out) {
 
 TEST(GsniNoticeEndToEnd, NoticesThroughGshost) {
     const std::string hint = "hint Anhaenge_9 /Anhaenge[1]/Anhaenge[1]/Anhang[1]/Dateibezeichnung[1]";
+    const std::string k1404 = "error GW5_1404 /Aenderungsanzeige[1]/Aktenzeichen[1]";
+    const std::string k1405 = "error GW5_1405 /Aenderungsanzeige[1]/Aktenzeichen[1]";
+    const std::string k205 = "hint GW5_205 /Aenderungsanzeige[1]/Lage[1]/Plz[1]";
     struct Case {
         std::string document, kind;
         std::vector<std::string> findings;
     };
     const std::vector<Case> cases{
         // Four attachments, a street, a postcode of Lower Saxony and a file number of the office: clean but
-        // for the hint on attachments.
+        // for the hint on attachments, also with the form's own rules.
         {"ni-notice-clean.xml", "--errors", {"code 0"}},
         {"ni-notice-clean.xml", "--hints", {hint, "code 610001003"}},
         {"ni-notice-clean.xml", "--both", {hint, "code 610001003"}},
@@ -136,6 +147,13 @@ TEST(GsniNoticeEndToEnd, NoticesThroughGshost) {
         // A Bavarian office does not receive Lower Saxony notices; 2312 is no office at all.
         {"ni-notice-bavarian-office.xml", "--both", {"code 610001869"}},
         {"ni-notice-unknown-office.xml", "--both", {"code 610001038"}},
+        // The Lower Saxony notice's own rules: a file number of another office of the state, a Bavarian file
+        // number with a Munich postcode; errors only, hints only, both.
+        {"ni-notice-other-office-file.xml", "--errors", {k1405, "code 610001002"}},
+        {"ni-notice-other-office-file.xml", "--hints", {"code 0"}},
+        {"ni-notice-bavarian-file.xml", "--errors", {k1404, k1405, "code 610001002"}},
+        {"ni-notice-bavarian-file.xml", "--hints", {k205, "code 610001003"}},
+        {"ni-notice-bavarian-file.xml", "--both", {k1404, k1405, k205, "code 610001002"}},
     };
     for (const Case& c : cases) {
         const auto run = runGshost("check gsni " + kData + c.document + " --json " + c.kind);
@@ -152,13 +170,25 @@ TEST(GsniNoticeEndToEnd, FederalFindingsWithTheirTexts) {
         "{\"code\":610001002,\"codeName\":\"NUBO_GLOBAL_PRUEF_FEHLER\",\"form\":\"grundsteueraendazni\","
         "\"stage\":\"process\",\"findings\":[{\"kind\":\"error\",\"ruleId\":\"GW5_1\",\"ruleName\":"
         "\"/Aenderungsanzeige/GW5_1\",\"field\":\"/Aenderungsanzeige[1]/Aenderungsstichtag[1]\",\"message\":"
-        "\"Sie müssen bei der Grundsteueränderungsanzeige immer das Jahr des Feststellungszeitpunkts (Format: "
+        "\"Sie müssen bei der Grundsteueränderungsanzeige immer das Jahr des Feststellungszeitpunkts "
+        "(Format: "
         "20JJ) angeben. Für die Angaben in der Grundsteueränderungsanzeige sind die Verhältnisse zum "
         "Feststellungszeitpunkt entscheidend.\",\"ticket\":\"AZNI-0002\"},{\"kind\":\"error\",\"ruleId\":"
         "\"GW5_100\",\"ruleName\":\"/Aenderungsanzeige/Anzeigepflichtige_Entitaet/GW5_100\",\"field\":"
         "\"/Aenderungsanzeige[1]/Anzeigepflichtige_Entitaet[1]/AnredeId[1]\",\"message\":\"Sie haben keine "
         "Angaben zum/zur Anzeigepflichtigen gemacht. Bitte ergänzen Sie Ihre "
         "Angaben.\",\"ticket\":\"AZNI-0002\"}],\"messages\":[],\"teleNummern\":[]}\n");
+}
+
+// The office whose file number it is not, in the message.
+TEST(GsniNoticeEndToEnd, FileNumberOfAnotherOffice) {
+    const auto run = runGshost("check gsni " + kData + "ni-notice-other-office-file.xml --json --errors");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.out.find("\"message\":\"Das angegebene Aktenzeichen gehört nicht zum als Empfänger der "
+                           "Grundsteueränderungsanzeige angegebenen niedersächsischen Finanzamt mit der "
+                           "Bundesfinanzamtsnummer 2313. Bitte prüfen Sie ihre Eingabe.\""),
+              std::string::npos)
+        << run.out;
 }
 
 }  // namespace
