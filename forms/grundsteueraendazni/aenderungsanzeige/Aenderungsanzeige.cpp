@@ -42,7 +42,8 @@ struct OutsideLowerSaxony {
 const OutsideLowerSaxony kGW5_1402{
     {"GW5_1402", "/Aenderungsanzeige/GW5_1402", kError, "Bundesfinanzamtsnummer",
      "Das Lagefinanzamt, bei dem die Grundsteueränderungsanzeige abgegeben werden soll, liegt außerhalb "
-     "Niedersachsens. Bitte beachten Sie, dass mit dem aktuellen Programmmodul \"GrundsteuerAendAZNI\" nur die "
+     "Niedersachsens. Bitte beachten Sie, dass mit dem aktuellen Programmmodul \"GrundsteuerAendAZNI\" nur "
+     "die "
      "Abgabe einer Grundsteueränderungsanzeige im Bundesland Niedersachsen möglich ist. Für andere "
      "Bundesländer verwenden Sie bitte das entsprechende Programmmodul des anderen Bundeslands. Wenden Sie "
      "sich diesbezüglich bitte an ihren Softwarehersteller."},
@@ -54,7 +55,8 @@ const OutsideLowerSaxony kGW5_1404{
     &fileNumber};
 
 // isFilled(field) and the field's first two digits != 23.
-void runOutsideLowerSaxony(MainValidatorController& c, const OuterIndices& outer, const OutsideLowerSaxony& row) {
+void runOutsideLowerSaxony(MainValidatorController& c, const OuterIndices& outer,
+                           const OutsideLowerSaxony& row) {
     const FieldReference& field = row.field();
     const FieldReferences fields{field};
     runRule(c, outer, row.def, kAenderungsanzeige.space,

@@ -14,8 +14,10 @@ using quarinrules_54_0::FieldReferences;
 void mvk_GW5_701_BY_HH_NI(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const RuleDef def{
         "GW5_701", "/Aenderungsanzeige/Aenderungsart/GW5_701_BY_HH_NI", kError, "Sonstige_Aenderungen",
-        "Bitte geben Sie bei der Grundsteueränderungsanzeige die Art der Änderung an. Kreuzen Sie hierzu bitte "
-        "den zutreffenden Sachverhalt im zutreffenden Abschnitt \"Änderung der Vermögensart\", \"Änderung beim "
+        "Bitte geben Sie bei der Grundsteueränderungsanzeige die Art der Änderung an. Kreuzen Sie hierzu "
+        "bitte "
+        "den zutreffenden Sachverhalt im zutreffenden Abschnitt \"Änderung der Vermögensart\", \"Änderung "
+        "beim "
         "Grundvermögen\", \"Änderungen beim land- und forstwirtschaftlichen Vermögen\", \"Änderungen beim "
         "Gebäude auf fremden Grund und Boden\", \"Änderungen beim Erbbaurecht\", \"Änderung bei "
         "Steuerbefreiungen\", \"Änderungen bei Ermäßigungen der Grundsteuermesszahl\" und/oder \"Sonstige "
@@ -38,8 +40,10 @@ void mvk_GW5_702_NI(const RuleObject&, MainValidatorController& c, const OuterIn
         "GW5_702", "/Aenderungsanzeige/Aenderungsart/GW5_702_NI", kHint, "Grundvermoegen",
         "Sie haben sowohl Angaben zum Grundvermögen als auch Angaben zum land- und forstwirtschaftlichen "
         "Vermögen gemacht. Bitte prüfen Sie Ihre Angaben. Liegen Ihnen zu dem Grundbesitz bereits zwei "
-        "Aktenzeichen vor, geben Sie bitte für die Flächen, die zum Grundvermögen gehören und die Flächen, die "
-        "zum land- und forstwirtschaftlichen Vermögen gehören, jeweils eine Grundsteueränderungsanzeige ab. Bei "
+        "Aktenzeichen vor, geben Sie bitte für die Flächen, die zum Grundvermögen gehören und die Flächen, "
+        "die "
+        "zum land- und forstwirtschaftlichen Vermögen gehören, jeweils eine Grundsteueränderungsanzeige ab. "
+        "Bei "
         "einer Änderung der Vermögensart geben Sie bitte an, unter welchem Aktenzeichen dieser Grundbesitz "
         "bisher für Zwecke der Grundsteuer erfasst war."};
     static const FieldReferences realProperty{nubo::forms::ref(kAenderungsart.field("Grundvermoegen"))};

@@ -13,16 +13,19 @@ using namespace aenderungsanzeige;
 
 namespace {
 
-const ConjunctRule kGW5_102{{"GW5_102", "/Aenderungsanzeige/Anzeigepflichtige_Entitaet/GW5_102_BY_HH_NI", kError,
-                             "Name_Firma2_0",
-                             "Bitte geben Sie den Namen, den Firmennamen bzw. den Namen der Gemeinschaft an."},
-                            {containerFilled(), empty({"Vorname_Firma1_0", "Name_Firma2_0"})}};
+const ConjunctRule kGW5_102{
+    {"GW5_102", "/Aenderungsanzeige/Anzeigepflichtige_Entitaet/GW5_102_BY_HH_NI", kError, "Name_Firma2_0",
+     "Bitte geben Sie den Namen, den Firmennamen bzw. den Namen der Gemeinschaft an."},
+    {containerFilled(), empty({"Vorname_Firma1_0", "Name_Firma2_0"})}};
 const ConjunctRule kGW5_103{
     {"GW5_103", "/Aenderungsanzeige/Anzeigepflichtige_Entitaet/GW5_103_BY_HH_NI", kHint, "Vorname_Firma1_0",
      "Sie haben die Angabe \"Name, Firma, Gemeinschaft Fortsetzung\" ausgefüllt. Im Feld \"Vorname / Firma / "
-     "Gemeinschaft\" wurde jedoch keine Angabe gemacht. Bei einer Firma oder einer Gemeinschaft verwenden Sie "
-     "bitte zunächst die Angabemöglichkeit \"Vorname / Firma / Gemeinschaft\" bevor Sie die Angabemöglichkeit "
-     "\"Name / Firma, Gemeinschaft Fortsetzung\" verwenden. Bei einer Person ergänzen Sie bitte den Vornamen, "
+     "Gemeinschaft\" wurde jedoch keine Angabe gemacht. Bei einer Firma oder einer Gemeinschaft verwenden "
+     "Sie "
+     "bitte zunächst die Angabemöglichkeit \"Vorname / Firma / Gemeinschaft\" bevor Sie die "
+     "Angabemöglichkeit "
+     "\"Name / Firma, Gemeinschaft Fortsetzung\" verwenden. Bei einer Person ergänzen Sie bitte den "
+     "Vornamen, "
      "sofern dieser existiert."},
     {filled({"Name_Firma2_0"}), empty({"Vorname_Firma1_0"})}};
 

@@ -16,7 +16,8 @@ namespace {
 // The federal rule of this name ends its message with a full stop; this one does not.
 const ConjunctRule kGW5_403{
     {"GW5_403", "/Aenderungsanzeige/Empfangsv/GW5_403", kError, "Auswahl_Empfangsvollmacht",
-     "Sie haben Angaben zu einem Empfangsbevollmächtigten getätigt. Bitte nehmen Sie hierzu auch im Feld \"Für "
+     "Sie haben Angaben zu einem Empfangsbevollmächtigten getätigt. Bitte nehmen Sie hierzu auch im Feld "
+     "\"Für "
      "die Empfangsvollmacht bzw. die Bescheide gilt\" die entsprechende Auswahl vor"},
     {containerFilled(), empty({"Auswahl_Empfangsvollmacht"})}};
 

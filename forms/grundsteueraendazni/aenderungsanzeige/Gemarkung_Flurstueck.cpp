@@ -29,8 +29,8 @@ struct MissingCadastralField {
     RuleDef def;
 };
 
-#define NUBO_OHNE_STRASSE                                                                                   \
-    "Sie haben im Abschnitt \"Lage des Grundstücks / Betrieb der Land- und Forstwirtschaft\" Angaben im "   \
+#define NUBO_OHNE_STRASSE                                                                                     \
+    "Sie haben im Abschnitt \"Lage des Grundstücks / Betrieb der Land- und Forstwirtschaft\" Angaben im "    \
     "Unterabschnitt \"Gemarkung und Flurstück\" vorgenommen, da Straße / Hausnummer nicht vorhanden sind. " \
     "Bei diesen Angaben fehlt jedoch die Angabe "
 #define NUBO_PATH "/Aenderungsanzeige/Lage/Gemarkung_Flurstueck/"
@@ -90,12 +90,15 @@ void mvk_GW5_304_BW_BY_HE_NI(const RuleObject&, MainValidatorController& c, cons
 
 // isEmpty(Str_2, HausNr_2) and isContainerEmpty(sub-section).
 void mvk_GW5_305(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{
-        "GW5_305", "/Aenderungsanzeige/Lage/Gemarkung_Flurstueck/GW5_305", kError, "Gemarkung",
-        "Sie haben hinsichtlich der Lage des Grundstücks / des Betriebs der Land- und Forstwirtschaft weder eine "
-        "Straße / Hausnummer angegeben noch eine Gemarkung und ein Flurstück. Ergänzen Sie bitte die Angaben. "
-        "Verwenden Sie bitte vorrangig die Straße / Hausnummer, nur wenn sowohl Straße als auch Hausnummer nicht "
-        "vorhanden sind, sind stattdessen Gemarkung und Flurstück anzugeben."};
+    static const RuleDef def{"GW5_305", "/Aenderungsanzeige/Lage/Gemarkung_Flurstueck/GW5_305", kError,
+                             "Gemarkung",
+                             "Sie haben hinsichtlich der Lage des Grundstücks / des Betriebs der Land- und "
+                             "Forstwirtschaft weder eine "
+                             "Straße / Hausnummer angegeben noch eine Gemarkung und ein Flurstück. Ergänzen "
+                             "Sie bitte die Angaben. "
+                             "Verwenden Sie bitte vorrangig die Straße / Hausnummer, nur wenn sowohl Straße "
+                             "als auch Hausnummer nicht "
+                             "vorhanden sind, sind stattdessen Gemarkung und Flurstück anzugeben."};
     runRule(c, outer, def, kGemarkungFlurstueck.space,
             [](Eval& x) { return x.isEmpty(streetAddress()) && x.isContainerEmpty(subSection()); });
 }

@@ -16,10 +16,11 @@ using quarinrules_54_0::FieldReferences;
 
 namespace {
 
-const ConjunctRule kGW5_201{{"GW5_201", "/Aenderungsanzeige/Lage/GW5_201_BY_HH_HE_NI", kHint, "Str_2",
-                             "Bei der Lage des Grundstücks / Betriebs der Land- und Forstwirtschaft wurde die "
-                             "Straße nicht angegeben. Sofern die Straße bekannt ist, ergänzen Sie diese bitte."},
-                            {containerFilled(), empty({"Str_2"})}};
+const ConjunctRule kGW5_201{
+    {"GW5_201", "/Aenderungsanzeige/Lage/GW5_201_BY_HH_HE_NI", kHint, "Str_2",
+     "Bei der Lage des Grundstücks / Betriebs der Land- und Forstwirtschaft wurde die "
+     "Straße nicht angegeben. Sofern die Straße bekannt ist, ergänzen Sie diese bitte."},
+    {containerFilled(), empty({"Str_2"})}};
 
 }  // namespace
 
@@ -37,7 +38,8 @@ void mvk_GW5_205_NI(const RuleObject&, MainValidatorController& c, const OuterIn
     static const FieldReference postcode = nubo::forms::ref(kLage.field("Plz_2"));
     static const FieldReferences postcodes{postcode};
     runRule(c, outer, def, kLage.space, [](Eval& x) {
-        return x.isFilled(postcodes) && leadingNumberIsNoneOf(x, postcode, nubo_grundsteuerni_2::kPostcodeRegions);
+        return x.isFilled(postcodes) &&
+               leadingNumberIsNoneOf(x, postcode, nubo_grundsteuerni_2::kPostcodeRegions);
     });
 }
 

@@ -18,14 +18,15 @@ TEST(GrundsteueraendazniPerson, NameLines) {
              ids);
     EXPECT_EQ(withoutTexts(check(with(completeNotice(), {person("Vorname_Firma1", "")}), 0, ids)),
               std::vector<std::string>{});
-    EXPECT_EQ(check(with(completeNotice(), {person("Vorname_Firma1", "")}), 1, ids),
-              std::vector<std::string>{
-                  k103 + ": Sie haben die Angabe \"Name, Firma, Gemeinschaft Fortsetzung\" ausgefüllt. Im Feld "
-                         "\"Vorname / Firma / Gemeinschaft\" wurde jedoch keine Angabe gemacht. Bei einer Firma "
-                         "oder einer Gemeinschaft verwenden Sie bitte zunächst die Angabemöglichkeit \"Vorname / "
-                         "Firma / Gemeinschaft\" bevor Sie die Angabemöglichkeit \"Name / Firma, Gemeinschaft "
-                         "Fortsetzung\" verwenden. Bei einer Person ergänzen Sie bitte den Vornamen, sofern "
-                         "dieser existiert."});
+    EXPECT_EQ(
+        check(with(completeNotice(), {person("Vorname_Firma1", "")}), 1, ids),
+        std::vector<std::string>{
+            k103 + ": Sie haben die Angabe \"Name, Firma, Gemeinschaft Fortsetzung\" ausgefüllt. Im Feld "
+                   "\"Vorname / Firma / Gemeinschaft\" wurde jedoch keine Angabe gemacht. Bei einer Firma "
+                   "oder einer Gemeinschaft verwenden Sie bitte zunächst die Angabemöglichkeit \"Vorname / "
+                   "Firma / Gemeinschaft\" bevor Sie die Angabemöglichkeit \"Name / Firma, Gemeinschaft "
+                   "Fortsetzung\" verwenden. Bei einer Person ergänzen Sie bitte den Vornamen, sofern "
+                   "dieser existiert."});
     EXPECT_EQ(check(with(completeNotice(), {person("Vorname_Firma1", ""), person("Name_Firma2", "")}), 0,
                     {"GW5_102"}),
               std::vector<std::string>{

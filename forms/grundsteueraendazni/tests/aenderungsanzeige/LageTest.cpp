@@ -21,12 +21,13 @@ TEST(GrundsteueraendazniLage, StreetAndPostcode) {
     // Hints only: nothing with the error rules.
     EXPECT_EQ(check(with(completeNotice(), {lage("Plz", "10115"), lage("Str", "")}), 0, ids),
               std::vector<std::string>{});
-    EXPECT_EQ(check(with(completeNotice(), {lage("Plz", "10115")}), 1, ids),
-              std::vector<std::string>{
-                  k205 + ": Sie haben möglicherweise bei \"Lage des Grundstücks / Betriebs der Land- und "
-                         "Forstwirtschaft\" die Postleitzahl einer Gemeinde außerhalb Niedersachsens eingegeben. "
-                         "Dies passt nicht zum angegebenen Aktenzeichen des Bundeslands Niedersachsen. Bitte "
-                         "überprüfen Sie Ihre Angaben."});
+    EXPECT_EQ(
+        check(with(completeNotice(), {lage("Plz", "10115")}), 1, ids),
+        std::vector<std::string>{
+            k205 + ": Sie haben möglicherweise bei \"Lage des Grundstücks / Betriebs der Land- und "
+                   "Forstwirtschaft\" die Postleitzahl einer Gemeinde außerhalb Niedersachsens eingegeben. "
+                   "Dies passt nicht zum angegebenen Aktenzeichen des Bundeslands Niedersachsen. Bitte "
+                   "überprüfen Sie Ihre Angaben."});
     EXPECT_EQ(check(with(completeNotice(), {lage("Str", "")}), 1, {"GW5_201"}),
               std::vector<std::string>{k201 + ": Bei der Lage des Grundstücks / Betriebs der Land- und "
                                               "Forstwirtschaft wurde die Straße nicht angegeben. Sofern die "
