@@ -1,5 +1,7 @@
 #include "gsni/GsniPlugin.h"
 
+#include "assets/EmbeddedTable.h"
+
 #include "grundsteueraendazni/JXValidator_nubo_grundsteueraendazni_2.h"
 #include "grundsteuerni/JXValidator_nubo_grundsteuerni_2.h"
 #include "gsni/SchemaAssets.h"
@@ -18,6 +20,11 @@ namespace nubo::grundsteuer {
 
 namespace {
 
+nubo::jux2::PrintTemplate aenderungTemplate() {
+    const nubo::assets::EmbeddedTable& t = nubo::assets::grundsteueraendazniTemplate();
+    return {t.data, t.compressedSize, t.uncompressedSize};
+}
+
 const PluginForm kErklaerung{"grundsteuerni",
                              "GrundsteuerNI_2",
                              "GrundsteuerNI",
@@ -33,7 +40,8 @@ const PluginForm kAenderung{"grundsteueraendazni",
                             "2_grundsteueraendazni.xml",
                             "8.0",
                             "quarin11_GrundsteuerAendAZNI_2_extern.xsd",
-                            "GrundsteuerAendAZNI (8.0-43.2-0)"};
+                            "GrundsteuerAendAZNI (8.0-43.2-0)",
+                            &aenderungTemplate};
 
 const ProcessingInfoList& erklaerungList() {
     static const ProcessingInfoList list =

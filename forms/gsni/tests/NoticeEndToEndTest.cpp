@@ -180,7 +180,16 @@ TEST(GsniNoticeEndToEnd, FederalFindingsWithTheirTexts) {
         "Angaben.\",\"ticket\":\"AZNI-0002\"}],\"messages\":[],\"teleNummern\":[]}\n");
 }
 
-// The office whose file number it is not, in the message.
+// The notice's write embeds the block's PDF, printed with the form's embedded template.
+TEST(GsniNoticeEndToEnd, WriteEmbedsThePdf) {
+    const auto run = runGshost("write gsni " + kData + "ni-notice-clean.xml");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("<NutzdatenTicket>AZNI-0001</NutzdatenTicket>"), std::string::npos);
+    EXPECT_NE(run.out.find("<Pdf>JVBERi0"), std::string::npos) << run.out.substr(0, 2000);
+}
+
+// The office whose file number it is not, in the message; the pipeline copied the recipient 2313 into the
+// office number of the payload, which the document does not give.
 TEST(GsniNoticeEndToEnd, FileNumberOfAnotherOffice) {
     const auto run = runGshost("check gsni " + kData + "ni-notice-other-office-file.xml --json --errors");
     EXPECT_EQ(run.status, 2);
