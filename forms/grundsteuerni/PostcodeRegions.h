@@ -1,8 +1,8 @@
 #pragma once
 
-// The postcode regions that hold municipalities of Lower Saxony: the first two digits of a postcode, read as a
-// number, in the order the location rules of the Lower Saxony forms test them. Shared by the declaration and
-// the change notice.
+// The postcode regions that hold municipalities of Lower Saxony: the first two digits of a postcode, read as
+// a number, in the order the location rules of the Lower Saxony forms test them. Shared by the declaration
+// and the change notice.
 
 #include <string>
 #include <vector>

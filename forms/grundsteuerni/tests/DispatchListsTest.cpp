@@ -24,10 +24,11 @@ const std::string kFederal = "nubo_grundsteuerwert_2";
 // Every row of every list in call order, each "owner:rule" without the "mvk_": F a rule the form shares with
 // the federal declaration, A one of its property-annex rules, N one of its own header, state, occurrence,
 // main-form and agriculture rules. Only the F rows are the federal functions; the others are the form's own,
-// also where the federal form has a rule of the same name.
+// also where the federal form has a rule of the same name. The owners' solitary-key rule is the federal one:
+// it tests the same fields (in another order) and containers.
 const std::map<std::string, std::string> kRows{
     {"Vorkommen.Eigentuemer",
-     "F:vk_vkEigentuemer_vk_grp_Beteiligter_unq F:vk_vkBeteiligter_req N:vk_vkBeteiligter_solo"},
+     "F:vk_vkEigentuemer_vk_grp_Beteiligter_unq F:vk_vkBeteiligter_req F:vk_vkBeteiligter_solo"},
     {"Vorkommen.GemarkungFlur",
      "N:vk_vkGemarkungFlur_vk_grp_FlurstueckNr_unq N:vk_vkFlurstueckNr_req_0 "
      "N:vk_vkFlurstueckNr_solo_0"},
@@ -140,9 +141,9 @@ TEST(GrundsteuerNIDispatchLists, OrderAndOwnerOfEveryRow) {
     }
     EXPECT_EQ(rows, 400u);
     EXPECT_EQ(all.size(), 400u);
-    EXPECT_EQ(owners['F'].size(), 196u);
+    EXPECT_EQ(owners['F'].size(), 197u);
     EXPECT_EQ(owners['A'].size(), 122u);
-    EXPECT_EQ(owners['N'].size(), 82u);
+    EXPECT_EQ(owners['N'].size(), 81u);
     const std::map<std::string, std::size_t> sizes{{"Formebene.Fehler", 61},
                                                    {"GW1.Fehler", 54},
                                                    {"GW2.Fehler", 68},
@@ -186,7 +187,62 @@ TEST(GrundsteuerNIDispatchLists, SharedRulesAreBuiltWithTheFederalForm) {
                 ASSERT_TRUE(federal.count(rule.name)) << rule.name << " is no rule of the federal form";
                 EXPECT_EQ(rule.built, federal.at(rule.name)) << rule.name;
             }
-    EXPECT_EQ(shared, 196u);
+    EXPECT_EQ(shared, 197u);
+}
+
+// The form's own header, occurrence, location, ownership and share rules are built at every place they are
+// listed.
+TEST(GrundsteuerNIDispatchLists, OwnHeaderOccurrenceLocationAndOwnershipRulesAreBuilt) {
+    const std::set<std::string> own{"mvk_Unterstuetzte_Laender_EWAz_GrundsteuerNI",
+                                    "mvk_Unterstuetzte_Laender_StNr_GrundsteuerNI",
+                                    "mvk_GrundsteuerNI_falschesProgrammmodul",
+                                    "mvk_Niedersachsen_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo",
+                                    "mvk_vk_vkFlurstueckNr_req_0",
+                                    "mvk_vk_vkFlurstueckNr_req_1",
+                                    "mvk_vk_vkFlurstueckNr_solo_0",
+                                    "mvk_vk_vkFlurstueckNr_solo_1",
+                                    "mvk_vk_vkFlurstueck_vk_grp_FlurstueckNr_unq",
+                                    "mvk_vk_vkGemarkungFlur_vk_grp_FlurstueckNr_unq",
+                                    "mvk_GW1_006",
+                                    "mvk_GW1_007",
+                                    "mvk_GW1_101",
+                                    "mvk_GW1_105",
+                                    "mvk_GW1_802",
+                                    "mvk_GW1_803",
+                                    "mvk_GW1_804",
+                                    "mvk_GW1_805",
+                                    "mvk_GW1_806",
+                                    "mvk_GW1_916",
+                                    "mvk_GW1_917",
+                                    "mvk_GW1_918",
+                                    "mvk_GW1_1001",
+                                    "mvk_GW1_1006",
+                                    "mvk_GW1_1100",
+                                    "mvk_GW1_NI_801",
+                                    "mvk_GW1_001",
+                                    "mvk_GW1_002",
+                                    "mvk_GW1_003",
+                                    "mvk_GW1_004",
+                                    "mvk_GW1_012",
+                                    "mvk_GW1_014",
+                                    "mvk_GW1_100",
+                                    "mvk_GW1_211",
+                                    "mvk_GW1_301_HW",
+                                    "mvk_GW1_302",
+                                    "mvk_GW1_601",
+                                    "mvk_GW1_1003",
+                                    "mvk_GW1_1004",
+                                    "mvk_GW1_1005",
+                                    "mvk_GW1_1013"};
+    ASSERT_EQ(own.size(), 41u);
+    std::set<std::string> seen;
+    for (const auto& [name, rules] : nubo::forms::test::readListedRules(kListFile))
+        for (const ListedRule& rule : rules)
+            if (own.count(rule.name) && rule.qualifier.empty()) {
+                seen.insert(rule.name);
+                EXPECT_TRUE(rule.built) << name << " " << rule.name;
+            }
+    EXPECT_EQ(seen, own);
 }
 
 // The rules the check ran, in order, from their timing lines: the name, and "(0)" for the outer indices {0}.
