@@ -222,6 +222,15 @@ TEST(GsniEndToEnd, DeclarationsThroughGshost) {
          "Einheit wurde nicht "
          "angegeben.\",\"ticket\":\"NI-0002\"}],\"messages\":[],\"teleNummern\":[{\"teleNummer\":"
          "\"###\",\"ticket\":\"NI-0002\"}]}\n"},
+        {"ni-farm-usage-over-area.xml", "--both", 2,
+         "{\"code\":610001002,\"codeName\":\"NUBO_GLOBAL_PRUEF_FEHLER\",\"form\":\"grundsteuerni\",\"stage\":"
+         "\"process\",\"findings\":[{\"kind\":\"error\",\"ruleId\":\"GW3_008\",\"ruleName\":\"/GW3/"
+         "Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/GW3_008\",\"field\":\"/GW3[1]/"
+         "Ang_Grundsteuerwert[1]/"
+         "Ang_Flurstuecke[1]/Flurstueck[1]/E7402115[1]\",\"message\":\"Die Summe der Flächen der einzelnen "
+         "Nutzungen ist größer als die amtliche Fläche des Flurstücks. Berichtigen Sie bitte Ihre "
+         "Angaben.\",\"ticket\":\"NI-0004\"}],\"messages\":[],\"teleNummern\":[{\"teleNummer\":\"###\","
+         "\"ticket\":\"NI-0004\"}]}\n"},
         {"ni-unknown-office.xml", "--both", 3,
          "{\"code\":610001038,\"codeName\":\"NUBO_GLOBAL_BUFANR_UNBEKANNT\",\"form\":\"grundsteuerni\","
          "\"stage\":"
