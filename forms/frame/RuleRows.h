@@ -23,7 +23,8 @@ inline void runRow(MainValidatorController& c, const OuterIndices& outer, const 
 
 // The row of the table with the rule id.
 template <std::size_t N>
-void runRow(MainValidatorController& c, const OuterIndices& outer, const RuleRow (&rows)[N], std::string_view id) {
+void runRow(MainValidatorController& c, const OuterIndices& outer, const RuleRow (&rows)[N],
+            std::string_view id) {
     runRow(c, outer, familyMember(rows, id));
 }
 

@@ -16,9 +16,9 @@ namespace {
 
 // The parcels of the property annex: every present parcel of every list of land, with their unbuilt and
 // built parts.
-const Section kGemarkungFlur{"/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur", "@-2@1@1@e@1@e",
-                             "@-2@1@1@e@1@e@1",
-                             Space::present({-2, 1, 1, 1, 1, 1, 1}, {Iterated{3, 99999}, Iterated{5, 99999}})};
+const Section kGemarkungFlur{
+    "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur", "@-2@1@1@e@1@e", "@-2@1@1@e@1@e@1",
+    Space::present({-2, 1, 1, 1, 1, 1, 1}, {Iterated{3, 99999}, Iterated{5, 99999}})};
 const Section kUnbebaut{"/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/Unbebautes_Grundstueck",
                         "@-2@1@1@e@1@e@1..99", "@-2@1@1@e@1@e@1..99@1", kGemarkungFlur.space};
 const Section kBebaut{"/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/Bebautes_Grundstueck",

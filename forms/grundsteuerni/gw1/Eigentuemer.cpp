@@ -53,13 +53,17 @@ const RuleRow kRules[] = {
     {{"GW1_1004", "/GW1/Eigentuemer/GW1_1004", kError, "E7404570",
       "Tragen Sie bitte den Anteil an der wirtschaftlichen Einheit ein."},
      &kPerOwnerBelow,
-     [](Eval& x) { return ownerUnder(x, {"4", "6"}) && x.isEmpty(share()); }},
+     [](Eval& x) {
+         return ownerUnder(x, {"4", "6"}) && x.isEmpty(share());
+     }},
     {{"GW1_1005", "/GW1/Eigentuemer/GW1_1005", kHint, "E7404570",
       "Laut den Angaben zu den Eigentumsverhältnissen handelt es sich um eine Erbengemeinschaft oder "
       "Grundstücksgemeinschaft. Bitte geben Sie - wenn möglich - für jeden Eigentümer beziehungsweise "
       "Miteigentümer den Anteil am Grundstück / Betrieb der Land- und Forstwirtschaft an."},
      &kPerOwnerBelow,
-     [](Eval& x) { return ownerUnder(x, {"5", "7", "8", "9"}) && x.isEmpty(share()); }},
+     [](Eval& x) {
+         return ownerUnder(x, {"5", "7", "8", "9"}) && x.isEmpty(share());
+     }},
 };
 
 }  // namespace

@@ -13,7 +13,8 @@ using quarinrules_54_0::FieldReferences;
 namespace {
 
 const FieldReferences& markAndText() {
-    static const FieldReferences fields{nubo::forms::ref(kErgAngaben.field("E7411707")), nubo::forms::ref(kErgAngaben.field("E7411702"))};
+    static const FieldReferences fields{nubo::forms::ref(kErgAngaben.field("E7411707")),
+                                        nubo::forms::ref(kErgAngaben.field("E7411702"))};
     return fields;
 }
 

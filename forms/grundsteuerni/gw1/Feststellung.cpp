@@ -44,7 +44,8 @@ const RuleRow kRules[] = {
       "Auf den Stichtag 01.01.2023 und später darf keine Hauptfeststellung eingegeben werden."},
      &kOnce,
      [](Eval& x) {
-         return x.isFilled(periodAndReason()) && x.num(period()) >= x.number("2023") && x.str(reason()) == "1";
+         return x.isFilled(periodAndReason()) && x.num(period()) >= x.number("2023") &&
+                x.str(reason()) == "1";
      }},
 };
 

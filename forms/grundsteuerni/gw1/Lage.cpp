@@ -76,7 +76,8 @@ const RuleRow kRules[] = {
                 x.isEmpty(einz({"E7403313"}));
      }},
     {{"GW1_802", "/GW1/Lage/Einz/GW1_802", kError, "E7403514",
-      "Sie haben eine Gemarkung angegeben, aber keinen \"Flurstück: Zähler\". Ergänzen Sie bitte die Angabe."},
+      "Sie haben eine Gemarkung angegeben, aber keinen \"Flurstück: Zähler\". Ergänzen Sie bitte die "
+      "Angabe."},
      &kOnceBelow,
      [](Eval& x) { return x.isFilled(einz({"E7403511"})) && x.isEmpty(einz({"E7403514"})); }},
     {{"GW1_803", "/GW1/Lage/Einz/GW1_803", kError, "E7403514",
@@ -87,7 +88,9 @@ const RuleRow kRules[] = {
     {{"GW1_804", "/GW1/Lage/Einz/GW1_804", kError, "E7403511",
       "Sie haben ein Flurstück angegeben, aber keine Gemarkung. Ergänzen Sie bitte die Angabe."},
      &kOnceBelow,
-     [](Eval& x) { return x.isAnyFilled(einz({"E7403514", "E7403515"})) && x.isEmpty(einz({"E7403511"})); }},
+     [](Eval& x) {
+         return x.isAnyFilled(einz({"E7403514", "E7403515"})) && x.isEmpty(einz({"E7403511"}));
+     }},
     {{"GW1_805", "/GW1/Lage/GW1_805", kError, "E7401124",
       "Sie haben hinsichtlich der Lage des Grundstücks / des Betriebs der Land- und Forstwirtschaft weder "
       "eine Straße / Hausnummer angegeben noch eine Gemarkung und ein Flurstück. Ergänzen Sie bitte die "
@@ -107,12 +110,17 @@ const RuleRow kRules[] = {
       "Es wurde eine Straße oder Hausnummer angegeben, die Postleitzahl wurde jedoch nicht erklärt. Bitte "
       "ergänzen Sie die Postleitzahl."},
      &kOnce,
-     [](Eval& x) { return x.isAnyFilled(lage({"E7401124", "E7401125"})) && x.isEmpty(lage({"E7401121"})); }},
+     [](Eval& x) {
+         return x.isAnyFilled(lage({"E7401124", "E7401125"})) && x.isEmpty(lage({"E7401121"}));
+     }},
     {{"GW1_918", "/GW1/Lage/GW1_918", kError, "E7401122",
-      "Es wurde eine Straße oder Hausnummer angegeben, der Ort wurde jedoch nicht erklärt. Bitte ergänzen Sie "
+      "Es wurde eine Straße oder Hausnummer angegeben, der Ort wurde jedoch nicht erklärt. Bitte ergänzen "
+      "Sie "
       "den Ort."},
      &kOnce,
-     [](Eval& x) { return x.isAnyFilled(lage({"E7401124", "E7401125"})) && x.isEmpty(lage({"E7401122"})); }},
+     [](Eval& x) {
+         return x.isAnyFilled(lage({"E7401124", "E7401125"})) && x.isEmpty(lage({"E7401122"}));
+     }},
     {{"GW1_1001", "/GW1/Lage/GW1_1001", kError, "E7401122",
       "Bei der Lage des Grundstücks / Betriebs der Land- und Forstwirtschaft ist stets die Postleitzahl "
       "und/oder der Ort anzugeben."},
@@ -121,8 +129,10 @@ const RuleRow kRules[] = {
          return x.containerExistsAt("GW1", 1, -2, mainForm()) && x.isEmpty(lage({"E7401121", "E7401122"}));
      }},
     {{"GW1_1100", "/GW1/Lage/GW1_1100", kHint, "E7401131",
-      "Sie haben auf der Anlage Grundstück im Bereich \"Zusätzliche Angaben bei neuem Wohnungs-/Teileigentum\" "
-      "ein Datum angegeben, an dem die Neueintragung beim Grundbuchamt eingereicht wurde. Durch diese Eingabe "
+      "Sie haben auf der Anlage Grundstück im Bereich \"Zusätzliche Angaben bei neuem "
+      "Wohnungs-/Teileigentum\" "
+      "ein Datum angegeben, an dem die Neueintragung beim Grundbuchamt eingereicht wurde. Durch diese "
+      "Eingabe "
       "eines Datums haben Sie Wohnungs- oder Teileigentum erklärt. Bitte ergänzen Sie auf dem Hauptvordruck "
       "im Abschnitt \"Lage des Grundstücks / Betriebs der Land- und Forstwirtschaft\" im Feld "
       "\"Zusatzangaben\" nach Möglichkeit eine nähere Bezeichnung für dieses Wohnungs- / Teileigentum (zum "
@@ -130,7 +140,8 @@ const RuleRow kRules[] = {
      &kOnce,
      [](Eval& x) { return x.isFilled({ref("E7421725@-2@1@1@1")}) && x.isEmpty(lage({"E7401131"})); }},
     {{"GW1_NI_801", "/GW1/Lage/GW1_NI_801", kHint, "E7401121",
-      "Sie haben bei \"Lage des Grundstücks / Betriebs der Land- und Forstwirtschaft\" die Postleitzahl einer "
+      "Sie haben bei \"Lage des Grundstücks / Betriebs der Land- und Forstwirtschaft\" die Postleitzahl "
+      "einer "
       "Gemeinde außerhalb von Niedersachsen eingegeben. Dieses Formular können Sie nur für Grundbesitz "
       "innerhalb Niedersachsens verwenden. Bitte überprüfen Sie Ihre Angaben."},
      &kOnce,
@@ -141,19 +152,47 @@ const RuleRow kRules[] = {
 
 }  // namespace
 
-void mvk_GW1_006(const RuleObject&, MainValidatorController& c, const OuterIndices& o) { runRow(c, o, kRules, "GW1_006"); }
-void mvk_GW1_007(const RuleObject&, MainValidatorController& c, const OuterIndices& o) { runRow(c, o, kRules, "GW1_007"); }
-void mvk_GW1_101(const RuleObject&, MainValidatorController& c, const OuterIndices& o) { runRow(c, o, kRules, "GW1_101"); }
-void mvk_GW1_105(const RuleObject&, MainValidatorController& c, const OuterIndices& o) { runRow(c, o, kRules, "GW1_105"); }
-void mvk_GW1_802(const RuleObject&, MainValidatorController& c, const OuterIndices& o) { runRow(c, o, kRules, "GW1_802"); }
-void mvk_GW1_803(const RuleObject&, MainValidatorController& c, const OuterIndices& o) { runRow(c, o, kRules, "GW1_803"); }
-void mvk_GW1_804(const RuleObject&, MainValidatorController& c, const OuterIndices& o) { runRow(c, o, kRules, "GW1_804"); }
-void mvk_GW1_805(const RuleObject&, MainValidatorController& c, const OuterIndices& o) { runRow(c, o, kRules, "GW1_805"); }
-void mvk_GW1_916(const RuleObject&, MainValidatorController& c, const OuterIndices& o) { runRow(c, o, kRules, "GW1_916"); }
-void mvk_GW1_917(const RuleObject&, MainValidatorController& c, const OuterIndices& o) { runRow(c, o, kRules, "GW1_917"); }
-void mvk_GW1_918(const RuleObject&, MainValidatorController& c, const OuterIndices& o) { runRow(c, o, kRules, "GW1_918"); }
-void mvk_GW1_1001(const RuleObject&, MainValidatorController& c, const OuterIndices& o) { runRow(c, o, kRules, "GW1_1001"); }
-void mvk_GW1_1100(const RuleObject&, MainValidatorController& c, const OuterIndices& o) { runRow(c, o, kRules, "GW1_1100"); }
-void mvk_GW1_NI_801(const RuleObject&, MainValidatorController& c, const OuterIndices& o) { runRow(c, o, kRules, "GW1_NI_801"); }
+void mvk_GW1_006(const RuleObject&, MainValidatorController& c, const OuterIndices& o) {
+    runRow(c, o, kRules, "GW1_006");
+}
+void mvk_GW1_007(const RuleObject&, MainValidatorController& c, const OuterIndices& o) {
+    runRow(c, o, kRules, "GW1_007");
+}
+void mvk_GW1_101(const RuleObject&, MainValidatorController& c, const OuterIndices& o) {
+    runRow(c, o, kRules, "GW1_101");
+}
+void mvk_GW1_105(const RuleObject&, MainValidatorController& c, const OuterIndices& o) {
+    runRow(c, o, kRules, "GW1_105");
+}
+void mvk_GW1_802(const RuleObject&, MainValidatorController& c, const OuterIndices& o) {
+    runRow(c, o, kRules, "GW1_802");
+}
+void mvk_GW1_803(const RuleObject&, MainValidatorController& c, const OuterIndices& o) {
+    runRow(c, o, kRules, "GW1_803");
+}
+void mvk_GW1_804(const RuleObject&, MainValidatorController& c, const OuterIndices& o) {
+    runRow(c, o, kRules, "GW1_804");
+}
+void mvk_GW1_805(const RuleObject&, MainValidatorController& c, const OuterIndices& o) {
+    runRow(c, o, kRules, "GW1_805");
+}
+void mvk_GW1_916(const RuleObject&, MainValidatorController& c, const OuterIndices& o) {
+    runRow(c, o, kRules, "GW1_916");
+}
+void mvk_GW1_917(const RuleObject&, MainValidatorController& c, const OuterIndices& o) {
+    runRow(c, o, kRules, "GW1_917");
+}
+void mvk_GW1_918(const RuleObject&, MainValidatorController& c, const OuterIndices& o) {
+    runRow(c, o, kRules, "GW1_918");
+}
+void mvk_GW1_1001(const RuleObject&, MainValidatorController& c, const OuterIndices& o) {
+    runRow(c, o, kRules, "GW1_1001");
+}
+void mvk_GW1_1100(const RuleObject&, MainValidatorController& c, const OuterIndices& o) {
+    runRow(c, o, kRules, "GW1_1100");
+}
+void mvk_GW1_NI_801(const RuleObject&, MainValidatorController& c, const OuterIndices& o) {
+    runRow(c, o, kRules, "GW1_NI_801");
+}
 
 }  // namespace nubo_grundsteuerni_2

@@ -26,8 +26,10 @@ Cond plot(Eval& x) { return x.isFilled(kindsOfUnit()) && x.isOneOf(kindOfUnit(),
 
 const RuleRow kRules[] = {
     {{"GW1_806", "/GW1/Mehrere_Gemeinden/GW1_806", kError, "E7401190",
-      "Es wurde angegeben, dass sich das Grundstück (wirtschaftliche Einheit des Grundvermögens) über mehrere "
-      "hebeberechtigte Gemeinden erstreckt, auf der Anlage Grundstück sind bei den Angaben zum Grund und Boden "
+      "Es wurde angegeben, dass sich das Grundstück (wirtschaftliche Einheit des Grundvermögens) über "
+      "mehrere "
+      "hebeberechtigte Gemeinden erstreckt, auf der Anlage Grundstück sind bei den Angaben zum Grund und "
+      "Boden "
       "aber nur Angaben zu einer Gemeinde vorhanden. Bitte prüfen und korrigieren Sie ihre Angaben."},
      &kOnce,
      [](Eval& x) {
@@ -47,7 +49,11 @@ const RuleRow kRules[] = {
 
 }  // namespace
 
-void mvk_GW1_806(const RuleObject&, MainValidatorController& c, const OuterIndices& o) { runRow(c, o, kRules, "GW1_806"); }
-void mvk_GW1_1006(const RuleObject&, MainValidatorController& c, const OuterIndices& o) { runRow(c, o, kRules, "GW1_1006"); }
+void mvk_GW1_806(const RuleObject&, MainValidatorController& c, const OuterIndices& o) {
+    runRow(c, o, kRules, "GW1_806");
+}
+void mvk_GW1_1006(const RuleObject&, MainValidatorController& c, const OuterIndices& o) {
+    runRow(c, o, kRules, "GW1_1006");
+}
 
 }  // namespace nubo_grundsteuerni_2

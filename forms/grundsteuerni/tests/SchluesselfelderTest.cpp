@@ -60,20 +60,25 @@ TEST(GrundsteuerNIKeyFields, OccurrenceRulesReportUnderErrorRulesOnly) {
         {"an owner with only the participant key",
          {{"/GW1/Eigentuemer/Beteiligter", {1, 1, 1}, "1"}},
          {"E solitaryIndex /GW1/Eigentuemer/Beteiligter[1,1,1]"}},
-        {"an owner with a share", {{"/GW1/Eigentuemer/Beteiligter", {1, 1, 1}, "1"},
-                                   {"/GW1/Eigentuemer/Anteil/E7404570", {1, 1, 1, 1}, "1"}}, {}},
-        {"parcels without their number", join({property(1, 1, "", "3"), agriculture(1, 1, "", "3")}),
+        {"an owner with a share",
+         {{"/GW1/Eigentuemer/Beteiligter", {1, 1, 1}, "1"},
+          {"/GW1/Eigentuemer/Anteil/E7404570", {1, 1, 1, 1}, "1"}},
+         {}},
+        {"parcels without their number",
+         join({property(1, 1, "", "3"), agriculture(1, 1, "", "3")}),
          {propertyKey("mandatoryField", 1, 1), agricultureKey("mandatoryField", 1, 1)}},
-        {"parcels with only their number", join({property(1, 1, "1", ""), agriculture(1, 1, "1", "")}),
+        {"parcels with only their number",
+         join({property(1, 1, "1", ""), agriculture(1, 1, "1", "")}),
          {propertyKey("solitaryIndex", 1, 1), agricultureKey("solitaryIndex", 1, 1)}},
         {"two equal numbers in one block",
          join({property(1, 1, "4", "3"), property(1, 2, "5", "3"), property(1, 3, "4", "3"),
                agriculture(1, 1, "7", "3"), agriculture(1, 2, "7", "3")}),
-         {propertyKey("uniqueIndex", 1, 1), propertyKey("uniqueIndex", 1, 3), agricultureKey("uniqueIndex", 1, 1),
-          agricultureKey("uniqueIndex", 1, 2)}},
+         {propertyKey("uniqueIndex", 1, 1), propertyKey("uniqueIndex", 1, 3),
+          agricultureKey("uniqueIndex", 1, 1), agricultureKey("uniqueIndex", 1, 2)}},
         {"three equal numbers in one block",
          join({property(1, 1, "4", "3"), property(1, 2, "4", "3"), property(1, 3, "4", "3")}),
-         {propertyKey("uniqueIndex", 1, 1), propertyKey("uniqueIndex", 1, 2), propertyKey("uniqueIndex", 1, 3)}},
+         {propertyKey("uniqueIndex", 1, 1), propertyKey("uniqueIndex", 1, 2),
+          propertyKey("uniqueIndex", 1, 3)}},
         {"equal numbers across blocks",
          join({property(1, 1, "4", "3"), property(2, 1, "4", "3"), agriculture(1, 1, "7", "3"),
                agriculture(2, 1, "7", "3")}),
@@ -88,21 +93,23 @@ TEST(GrundsteuerNIKeyFields, OccurrenceRulesReportUnderErrorRulesOnly) {
 }
 
 TEST(GrundsteuerNIKeyFields, TextsOfTheFormalErrors) {
-    const auto findings = checked(join({property(1, 1, "", "3"), property(1, 2, "4", "3"), property(1, 3, "4", "3"),
-                                        agriculture(1, 1, "1", "")}),
+    const auto findings = checked(join({property(1, 1, "", "3"), property(1, 2, "4", "3"),
+                                        property(1, 3, "4", "3"), agriculture(1, 1, "1", "")}),
                                   0);
     std::vector<std::string> texts;
     for (const auto& f : findings)
         if (kIds.count(f.ruleId))
             texts.push_back(f.ruleId + ": " + f.text);
     const std::string parcel = "$/GW2[1]/Ang_Grund[1]/Aufstellung[1]/Ang_GemarkungFlur[1]/GemarkungFlur[";
-    EXPECT_EQ(texts, (std::vector<std::string>{
-                         "uniqueIndex: '" + parcel + "2]/FlurstueckNr[1]$': Die Werte des Feldes müssen eindeutig sein.",
-                         "uniqueIndex: '" + parcel + "3]/FlurstueckNr[1]$': Die Werte des Feldes müssen eindeutig sein.",
-                         "mandatoryField: '" + parcel + "1]/FlurstueckNr[1]$': Das Feld muss angegeben werden.",
-                         "solitaryIndex: Sie haben angegeben, dass Sie Angaben für '1' machen möchten, haben aber außer "
-                         "der Angabe im Feld '$/GW3[1]/Ang_Grundsteuerwert[1]/Ang_Flurstuecke[1]/Flurstueck[1]/"
-                         "FlurstueckNr[1]$' keine weiteren Angaben getätigt."}));
+    EXPECT_EQ(
+        texts,
+        (std::vector<std::string>{
+            "uniqueIndex: '" + parcel + "2]/FlurstueckNr[1]$': Die Werte des Feldes müssen eindeutig sein.",
+            "uniqueIndex: '" + parcel + "3]/FlurstueckNr[1]$': Die Werte des Feldes müssen eindeutig sein.",
+            "mandatoryField: '" + parcel + "1]/FlurstueckNr[1]$': Das Feld muss angegeben werden.",
+            "solitaryIndex: Sie haben angegeben, dass Sie Angaben für '1' machen möchten, haben aber außer "
+            "der Angabe im Feld '$/GW3[1]/Ang_Grundsteuerwert[1]/Ang_Flurstuecke[1]/Flurstueck[1]/"
+            "FlurstueckNr[1]$' keine weiteren Angaben getätigt."}));
 }
 
 }  // namespace

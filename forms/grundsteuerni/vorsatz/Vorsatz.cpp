@@ -18,7 +18,7 @@ namespace {
 
 const char* const kLowerSaxony = "23";
 
-#define NUBO_FILE_NUMBER_REQUIRED                                                                     \
+#define NUBO_FILE_NUMBER_REQUIRED                                                                         \
     "In Niedersachsen ist bei der Grundsteuererklärung als Ordnungsbegriff ein Aktenzeichen des Landes " \
     "Niedersachsen anzugeben."
 
@@ -54,7 +54,8 @@ const RuleRow kRules[] = {
      [](Eval& x) {
          return x.isFilled(FieldReferences{office(), kindOfNumber(), fileNumber()}) &&
                 x.isEmpty(FieldReferences{taxNumber()}) && x.str(kindOfNumber()) == "A" &&
-                leadingNumberIs(x, office(), kLowerSaxony) && beginsWithAnotherOffice(x, fileNumber(), office());
+                leadingNumberIs(x, office(), kLowerSaxony) &&
+                beginsWithAnotherOffice(x, fileNumber(), office());
      }},
 };
 

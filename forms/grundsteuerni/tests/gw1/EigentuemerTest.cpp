@@ -33,7 +33,8 @@ Values with(const std::string& relation, std::initializer_list<Values> owners) {
     return values;
 }
 std::string at(const char* kind, const char* id, int e) {
-    return std::string(kind) + " " + id + " /GW1/Eigentuemer/Anteil/E7404570[1," + std::to_string(e) + ",1,1]";
+    return std::string(kind) + " " + id + " /GW1/Eigentuemer/Anteil/E7404570[1," + std::to_string(e) +
+           ",1,1]";
 }
 
 TEST(GrundsteuerNIShareRules, SharesAgainstTheRelation) {
@@ -49,11 +50,15 @@ TEST(GrundsteuerNIShareRules, SharesAgainstTheRelation) {
         {"sole owner without denominator", with("3", {owner(1, "1", "")}), {at("E", "GW1_1003", 1)}},
         {"share 3/2", with("6", {owner(1, "3", "2")}), {at("E", "GW1_601", 1)}},
         {"share 2/3", with("6", {owner(1, "2", "3")}), {}},
-        {"spouses without shares", with("4", {owner(1, "", ""), owner(2, "1", "2")}), {at("E", "GW1_1004", 1)}},
-        {"community by fractions without shares", with("6", {owner(1, "", ""), owner(2, "", "")}),
+        {"spouses without shares",
+         with("4", {owner(1, "", ""), owner(2, "1", "2")}),
+         {at("E", "GW1_1004", 1)}},
+        {"community by fractions without shares",
+         with("6", {owner(1, "", ""), owner(2, "", "")}),
          {at("E", "GW1_1004", 1), at("E", "GW1_1004", 2)}},
         {"community of heirs without shares", with("5", {owner(1, "", "")}), {at("H", "GW1_1005", 1)}},
-        {"property community without shares", with("7", {owner(1, "", ""), owner(2, "", "1")}),
+        {"property community without shares",
+         with("7", {owner(1, "", ""), owner(2, "", "1")}),
          {at("H", "GW1_1005", 1)}},
     };
     for (const Case& c : cases)
@@ -64,14 +69,16 @@ TEST(GrundsteuerNIShareRules, SharesAgainstTheRelation) {
               "Angaben zu Anteil: Zähler und Anteil: Nenner beim Eigentümer / bei der Eigentümerin "
               "beziehungsweise bei dem Miteigentümer / bei der Miteigentümerin beziehungsweise beim "
               "Erbbauberechtigten beziehungsweise bei dem/der Beteiligten.");
-    EXPECT_EQ(textOf(findings, "GW1_1003"),
-              "Bei Alleineigentum tragen Sie bitte den Anteil an Ihrer wirtschaftlichen Einheit mit 1/1 ein.");
+    EXPECT_EQ(
+        textOf(findings, "GW1_1003"),
+        "Bei Alleineigentum tragen Sie bitte den Anteil an Ihrer wirtschaftlichen Einheit mit 1/1 ein.");
     EXPECT_EQ(textOf(checked(with("4", {owner(1, "", "")}), 0), "GW1_1004"),
               "Tragen Sie bitte den Anteil an der wirtschaftlichen Einheit ein.");
-    EXPECT_EQ(textOf(checked(with("5", {owner(1, "", "")}), 1), "GW1_1005"),
-              "Laut den Angaben zu den Eigentumsverhältnissen handelt es sich um eine Erbengemeinschaft oder "
-              "Grundstücksgemeinschaft. Bitte geben Sie - wenn möglich - für jeden Eigentümer beziehungsweise "
-              "Miteigentümer den Anteil am Grundstück / Betrieb der Land- und Forstwirtschaft an.");
+    EXPECT_EQ(
+        textOf(checked(with("5", {owner(1, "", "")}), 1), "GW1_1005"),
+        "Laut den Angaben zu den Eigentumsverhältnissen handelt es sich um eine Erbengemeinschaft oder "
+        "Grundstücksgemeinschaft. Bitte geben Sie - wenn möglich - für jeden Eigentümer beziehungsweise "
+        "Miteigentümer den Anteil am Grundstück / Betrieb der Land- und Forstwirtschaft an.");
 }
 
 // A zero denominator, which the formal check refuses, on the rule alone: the quotient is no number.
@@ -86,18 +93,18 @@ TEST(GrundsteuerNIShareRules, RepeatedIdentificationNumbers) {
         return Values{{"/GW1/Eigentuemer/E7404510", {1, e, 1}, "03"},
                       {"/GW1/Eigentuemer/E7404519", {1, e, 1}, number}};
     };
-    const auto findings =
-        checked(with("6", {owner(1, "1", "2"), idnr(1, "86095742719"), owner(2, "1", "2"), idnr(2, "86095742719"),
-                           owner(3, "1", "2")}),
-                0);
+    const auto findings = checked(with("6", {owner(1, "1", "2"), idnr(1, "86095742719"), owner(2, "1", "2"),
+                                             idnr(2, "86095742719"), owner(3, "1", "2")}),
+                                  0);
     EXPECT_EQ(findingLines(findings, kIds),
               (std::vector<std::string>{"E GW1_1013 /GW1/Eigentuemer/E7404519[1,1,1]",
                                         "E GW1_1013 /GW1/Eigentuemer/E7404519[1,2,1]"}));
-    EXPECT_EQ(textOf(findings, "GW1_1013"),
-              "Es wurde mehrfach die Identifikationsnummer 86095742719 beim Eigentümer / der Eigentümerin "
-              "beziehungsweise beim Miteigentümer / der Miteigentümerin beziehungsweise beim Erbbauberechtigen "
-              "beziehungsweise bei dem/der Beteiligten angegeben. Da die Identifikationsnummern personenbezogen "
-              "eindeutig vergeben werden, ist dies unzulässig. Bitte prüfen Sie die Angaben.");
+    EXPECT_EQ(
+        textOf(findings, "GW1_1013"),
+        "Es wurde mehrfach die Identifikationsnummer 86095742719 beim Eigentümer / der Eigentümerin "
+        "beziehungsweise beim Miteigentümer / der Miteigentümerin beziehungsweise beim Erbbauberechtigen "
+        "beziehungsweise bei dem/der Beteiligten angegeben. Da die Identifikationsnummern personenbezogen "
+        "eindeutig vergeben werden, ist dies unzulässig. Bitte prüfen Sie die Angaben.");
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ TEST(GrundsteuerNIOwnershipRules, RelationAgainstOwnersAndCommunity) {
         {"spouses, one owner", declaration("4", 1, 1, false), {"E GW1_012" + kRelation}},
         {"spouses, two owners", declaration("4", 2, 1, false), {}},
         {"spouses, three owners", declaration("4", 3, 3, false), {"E GW1_012" + kRelation}},
-        {"spouses without any address", declaration("4", 2, 0, false),
+        {"spouses without any address",
+         declaration("4", 2, 0, false),
          {"E GW1_100 /GW1/Eigentuemer/E7404524[1,1,1]"}},
         {"sole ownership with community", declaration("0", 1, 1, true), {"E GW1_014" + kRelation}},
         {"spouses with community", declaration("4", 2, 2, true), {"E GW1_014" + kRelation}},
@@ -50,15 +51,18 @@ TEST(GrundsteuerNIOwnershipRules, RelationAgainstOwnersAndCommunity) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(findingLines(checked(c.values, 0), kIds), c.expected) << c.name;
-    EXPECT_EQ(textOf(checked(declaration("4", 1, 1, false), 0), "GW1_012"),
-              "Bei Ehegatten/eingetragenen Lebenspartnern müssen genau zwei Eigentümer/innen angegeben werden.");
-    EXPECT_EQ(textOf(checked(declaration("4", 2, 0, false), 0), "GW1_100"),
-              "Bei Ehegatten / eingetragenen Lebenspartnern wurde keine Adresse angegeben. Sofern die Ehegatten / "
-              "Lebenspartner unter der gleichen Adresse wohnen, muss die Adresse nur bei einem der Ehegatten / "
-              "eingetragenen Lebenspartner angegeben werden.");
-    EXPECT_EQ(textOf(checked(declaration("7", 0, 0, false), 0), "GW1_211"),
-              "Es wurden bei einer Grundstücksgemeinschaft keine Angaben im Abschnitt \"(Mit-)Eigentümer/innen, "
-              "Erbbauberechtigte, Beteiligte\" gemacht.");
+    EXPECT_EQ(
+        textOf(checked(declaration("4", 1, 1, false), 0), "GW1_012"),
+        "Bei Ehegatten/eingetragenen Lebenspartnern müssen genau zwei Eigentümer/innen angegeben werden.");
+    EXPECT_EQ(
+        textOf(checked(declaration("4", 2, 0, false), 0), "GW1_100"),
+        "Bei Ehegatten / eingetragenen Lebenspartnern wurde keine Adresse angegeben. Sofern die Ehegatten / "
+        "Lebenspartner unter der gleichen Adresse wohnen, muss die Adresse nur bei einem der Ehegatten / "
+        "eingetragenen Lebenspartner angegeben werden.");
+    EXPECT_EQ(
+        textOf(checked(declaration("7", 0, 0, false), 0), "GW1_211"),
+        "Es wurden bei einer Grundstücksgemeinschaft keine Angaben im Abschnitt \"(Mit-)Eigentümer/innen, "
+        "Erbbauberechtigte, Beteiligte\" gemacht.");
 }
 
 }  // namespace

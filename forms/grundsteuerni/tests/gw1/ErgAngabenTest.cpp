@@ -34,15 +34,17 @@ TEST(GrundsteuerNISupplementaryInformation, MarkAndText) {
             EXPECT_EQ(f.rulePath, "/GW1/Erg_Angaben/GW1_301_HW");
         }
     }
-    EXPECT_EQ(textOf(findings, "GW1_301"),
-              "Sie haben ergänzende Angaben eingetragen, die das Finanzamt prüfen wird. Diese Eintragung ist nur "
-              "zu machen, wenn über die Angaben im Formular hinaus weitere oder abweichende Angaben oder "
-              "Sachverhalte berücksichtigt werden sollen. Falls Sie lediglich Belege oder Aufstellungen zu Ihrer "
-              "Grundsteuererklärung einreichen wollen, machen Sie hier bitte keine Angaben.");
-    EXPECT_EQ(textOf(checked(mark, 0), "GW1_302"),
-              "Es wurde angegeben, dass ergänzende Angaben oder Sachverhalte zur Grundsteuererklärung zu "
-              "berücksichtigen sind. Im dazugehörigen Textfeld wurden jedoch keine weiteren Angaben gemacht, oder "
-              "umgekehrt. Bitte prüfen Sie Ihre Eingaben.");
+    EXPECT_EQ(
+        textOf(findings, "GW1_301"),
+        "Sie haben ergänzende Angaben eingetragen, die das Finanzamt prüfen wird. Diese Eintragung ist nur "
+        "zu machen, wenn über die Angaben im Formular hinaus weitere oder abweichende Angaben oder "
+        "Sachverhalte berücksichtigt werden sollen. Falls Sie lediglich Belege oder Aufstellungen zu Ihrer "
+        "Grundsteuererklärung einreichen wollen, machen Sie hier bitte keine Angaben.");
+    EXPECT_EQ(
+        textOf(checked(mark, 0), "GW1_302"),
+        "Es wurde angegeben, dass ergänzende Angaben oder Sachverhalte zur Grundsteuererklärung zu "
+        "berücksichtigen sind. Im dazugehörigen Textfeld wurden jedoch keine weiteren Angaben gemacht, oder "
+        "umgekehrt. Bitte prüfen Sie Ihre Eingaben.");
 }
 
 }  // namespace

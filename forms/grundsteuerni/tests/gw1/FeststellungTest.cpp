@@ -46,7 +46,8 @@ TEST(GrundsteuerNIAssessmentRules, MainFormReasonAndPeriod) {
         EXPECT_EQ(findingLines(checked(c.values, 0), kIds), c.expected) << c.values.front().text;
     EXPECT_EQ(textOf(checked(declaration("2022", "", false), 0), "GW1_001"),
               "Auf dem Hauptvordruck wurden keine Angaben getätigt.");
-    EXPECT_EQ(textOf(checked(declaration("2022", ""), 0), "GW1_002"), "Bitte geben Sie den Grund der Feststellung an.");
+    EXPECT_EQ(textOf(checked(declaration("2022", ""), 0), "GW1_002"),
+              "Bitte geben Sie den Grund der Feststellung an.");
     EXPECT_EQ(textOf(checked(declaration("2022", "2"), 0), "GW1_003"),
               "Auf den 01.01.2022 darf nur eine Hauptfeststellung eingegeben werden.");
     EXPECT_EQ(textOf(checked(declaration("2030", "1"), 0), "GW1_004"),

@@ -57,9 +57,10 @@ TEST(GrundsteuerNIHeaderRules, DeclarationsToLowerSaxonyOffices) {
     for (const Case& c : cases)
         EXPECT_EQ(findingLines(checked(c.values, 0), kIds), c.expected) << c.name;
     const auto findings = checked(header("2313", "A", other, ""), 3);
-    EXPECT_EQ(ni::test::textOf(findings, "Grundsteuer_49"),
-              "Das angegebene Aktenzeichen gehört nicht zum als Empfänger der Grundsteuererklärung angegebenen "
-              "niedersächsischen Finanzamt mit der Bundesfinanzamtsnummer 2313. Bitte prüfen Sie ihre Eingabe.");
+    EXPECT_EQ(
+        ni::test::textOf(findings, "Grundsteuer_49"),
+        "Das angegebene Aktenzeichen gehört nicht zum als Empfänger der Grundsteuererklärung angegebenen "
+        "niedersächsischen Finanzamt mit der Bundesfinanzamtsnummer 2313. Bitte prüfen Sie ihre Eingabe.");
     EXPECT_EQ(ni::test::textOf(checked(header("2313", "S", own, tax), 0), "Grundsteuer_15"),
               "In Niedersachsen ist bei der Grundsteuererklärung als Ordnungsbegriff ein Aktenzeichen des "
               "Landes Niedersachsen anzugeben.");
@@ -84,10 +85,10 @@ std::vector<Stored> stored(const std::string& office, const std::string& kind, c
 
 std::vector<std::string> allFour(const std::vector<Stored>& values) {
     std::vector<std::string> lines;
-    for (auto rule : {&ni::mvk_Unterstuetzte_Laender_EWAz_GrundsteuerNI,
-                      &ni::mvk_Unterstuetzte_Laender_StNr_GrundsteuerNI,
-                      &ni::mvk_GrundsteuerNI_falschesProgrammmodul,
-                      &ni::mvk_Niedersachsen_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo})
+    for (auto rule :
+         {&ni::mvk_Unterstuetzte_Laender_EWAz_GrundsteuerNI,
+          &ni::mvk_Unterstuetzte_Laender_StNr_GrundsteuerNI, &ni::mvk_GrundsteuerNI_falschesProgrammmodul,
+          &ni::mvk_Niedersachsen_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo})
         for (const std::string& line : findingLines(ranOn(values, rule, {1})))
             lines.push_back(line);
     return lines;
@@ -105,23 +106,25 @@ TEST(GrundsteuerNIHeaderRules, OfficesAndNumbersOnTheRules) {
         {"three characters beginning 24", stored("2313", "A", "241", ""), {k14}},
         {"lower-case a", stored("2313", "a", "2412412345678901231", ""), {}},
         {"lower-case s", stored("2313", "s", "", "2313081508151"), {}},
-        {"kind S with tax number and another office's file number", stored("2313", "S", "2412412345678901231",
-                                                                            "2313081508151"),
+        {"kind S with tax number and another office's file number",
+         stored("2313", "S", "2412412345678901231", "2313081508151"),
          {k15}},
     };
     for (const RuleCase& c : cases)
         EXPECT_EQ(allFour(c.values), c.expected) << c.name;
     const auto findings = ranOn(stored("2312", "A", "2313412345678901231", ""),
                                 &ni::mvk_Niedersachsen_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo);
-    EXPECT_EQ(ni::test::textOf(findings, "Grundsteuer_49"),
-              "Das angegebene Aktenzeichen gehört nicht zum als Empfänger der Grundsteuererklärung angegebenen "
-              "niedersächsischen Finanzamt mit der Bundesfinanzamtsnummer 2312. Bitte prüfen Sie ihre Eingabe.");
-    EXPECT_EQ(ni::test::textOf(ranOn(stored("2151", "", "", ""), &ni::mvk_GrundsteuerNI_falschesProgrammmodul),
-                               "Grundsteuer_36"),
-              "Das aktuelle Programmmodul \"GrundsteuerNI\" unterstützt die Abgabe der Grundsteuererklärung "
-              "ausschließlich im Bundesland Niedersachsen. Für andere Bundesländer verwenden Sie bitte das "
-              "entsprechende Programmmodul des anderen Bundeslandes. Wenden Sie sich diesbezüglich bitte an "
-              "ihren Softwarehersteller.");
+    EXPECT_EQ(
+        ni::test::textOf(findings, "Grundsteuer_49"),
+        "Das angegebene Aktenzeichen gehört nicht zum als Empfänger der Grundsteuererklärung angegebenen "
+        "niedersächsischen Finanzamt mit der Bundesfinanzamtsnummer 2312. Bitte prüfen Sie ihre Eingabe.");
+    EXPECT_EQ(
+        ni::test::textOf(ranOn(stored("2151", "", "", ""), &ni::mvk_GrundsteuerNI_falschesProgrammmodul),
+                         "Grundsteuer_36"),
+        "Das aktuelle Programmmodul \"GrundsteuerNI\" unterstützt die Abgabe der Grundsteuererklärung "
+        "ausschließlich im Bundesland Niedersachsen. Für andere Bundesländer verwenden Sie bitte das "
+        "entsprechende Programmmodul des anderen Bundeslandes. Wenden Sie sich diesbezüglich bitte an "
+        "ihren Softwarehersteller.");
 }
 
 }  // namespace
