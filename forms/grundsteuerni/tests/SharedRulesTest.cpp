@@ -91,7 +91,7 @@ TEST(GrundsteuerNISharedRules, RunOnAFullDeclarationWithoutEvaluationError) {
                 if (rule.qualifier == "nubo_grundsteuerwert_2")
                     shared.insert(rule.name);
             }
-    EXPECT_EQ(shared.size(), 197u);
+    EXPECT_EQ(shared.size(), 198u);
 
     Declaration d;
     addEveryField(d);

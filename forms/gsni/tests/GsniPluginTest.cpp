@@ -173,7 +173,9 @@ TEST(GsniPlugin, SchemaResolutionAndValidDocuments) {
     for (const char* document :
          {"ni-clean.xml", "ni-no-kind-of-unit.xml", "ni-unknown-office.xml", "ni-tax-number.xml",
           "ni-other-office-file-number.xml", "ni-office-of-another-state.xml", "ni-location-hints.xml",
-          "ni-equal-parcel-numbers.xml", "ni-repeated-identification-number.xml"}) {
+          "ni-equal-parcel-numbers.xml", "ni-repeated-identification-number.xml",
+          "ni-owner-preparer-exemption.xml", "ni-agriculture-other-states.xml",
+          "ni-district-of-another-district.xml"}) {
         const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
                                     " " + kData + document + " >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << document;
@@ -325,6 +327,61 @@ TEST(GsniEndToEnd, StateRulesThroughGshost) {
         EXPECT_EQ(run.status, c.status) << c.document << " " << c.kind;
         EXPECT_EQ(findingsOf(run.out, c.ruleIds), c.expected) << c.document << " " << c.kind;
     }
+}
+
+// The findings of the given rules as "ruleId field", in the order gshost reports them.
+std::vector<std::string> placesOf(const std::string& out, const std::set<std::string>& ruleIds) {
+    std::vector<std::string> places;
+    for (const std::string& finding : findingsOf(out, ruleIds))
+        places.push_back(finding.substr(0, finding.find(": ")));
+    return places;
+}
+
+// The owner, preparer, exemption-box and agriculture rules end to end, to office 2313.
+TEST(GsniEndToEnd, OwnerPreparerAndAgricultureRulesThroughGshost) {
+    const std::string parcel = "/GW3[1]/Ang_Grundsteuerwert[";
+    struct Case {
+        std::string document, kind;
+        std::set<std::string> ruleIds;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases{
+        {"ni-owner-preparer-exemption.xml",
+         "--both",
+         {"GW1_032", "GW1_041", "GW1_051", "GW1_062", "GW1_064", "GW1_065", "GW1_066", "GW1_067", "GW1_701"},
+         {"GW1_032 /GW1[1]/BayGrSt_4[1]/E7411801[1]", "GW1_041 /GW1[1]/Eigentuemer[1]/E7404510[1]",
+          "GW1_062 /GW1[1]/Unterschrift[1]/E7415901[1]", "GW1_064 /GW1[1]/Unterschrift[1]/E7415901[1]",
+          "GW1_066 /GW1[1]/Unterschrift[1]/E7416201[1]", "GW1_051 /GW1[1]/Eigentuemer[1]/E7404573[1]",
+          "GW1_065 /GW1[1]/Unterschrift[1]/E7416101[1]", "GW1_067 /GW1[1]/Unterschrift[1]/E7412301[1]"}},
+        {"ni-agriculture-other-states.xml",
+         "--both",
+         {"GW3_306_NI", "GW3_101", "GW3_102", "GW3_201"},
+         {"GW3_306_NI " + parcel + "1]/Ang_Gemeinde[1]/Bundesland_GW3[1]",
+          "GW3_101 " + parcel + "1]/Ang_Flurstuecke[1]/Flurstueck[1]/E7402112[1]",
+          "GW3_201 " + parcel + "2]/Ang_Flurstuecke[1]/Flurstueck[1]/E7402112[1]"}},
+        {"ni-district-of-another-district.xml",
+         "--errors",
+         {"GW3_DynEnum_04"},
+         {"GW3_DynEnum_04 " + parcel + "1]/Ang_Flurstuecke[1]/Flurstueck[1]/E7402111[1]"}},
+        // The occurrence rule refuses the equal numbers of the block before the numbering rules run: they
+        // see no repetition, and the refused numbers leave the span without a value.
+        {"ni-equal-parcel-numbers.xml",
+         "--errors",
+         {"uniqueIndex", "GW3_099", "GW3_100"},
+         {"uniqueIndex " + parcel + "1]/Ang_Flurstuecke[1]/Flurstueck[1]/FlurstueckNr[1]",
+          "uniqueIndex " + parcel + "1]/Ang_Flurstuecke[1]/Flurstueck[3]/FlurstueckNr[1]"}},
+    };
+    for (const Case& c : cases) {
+        const auto run = runGshost("check gsni " + kData + c.document + " --json " + c.kind);
+        EXPECT_EQ(run.status, 2) << c.document;
+        EXPECT_EQ(placesOf(run.out, c.ruleIds), c.expected) << c.document << " " << c.kind;
+    }
+    const auto run = runGshost("check gsni " + kData + "ni-agriculture-other-states.xml --json --errors");
+    EXPECT_EQ(
+        findingsOf(run.out, {"GW3_306_NI"}),
+        std::vector<std::string>{"GW3_306_NI " + parcel +
+                                 "1]/Ang_Gemeinde[1]/Bundesland_GW3[1]: Bei einer wirtschaftlichen Einheit "
+                                 "in Niedersachsen muss mindestens ein Flurstück in Niedersachsen liegen."});
 }
 
 TEST(GsniEndToEnd, InfoShowsTheRegistration) {
