@@ -57,10 +57,10 @@ const RuleRow kRules[] = {
                 (x.isEmpty(lage({"E7401124", "E7401125"})) || x.isAnyEmpty(lage({"E7401121", "E7401122"})));
      }},
     {{"GW1_101", "/GW1/Lage/GW1_101", kError, "E7403511",
-      "Im Abschnitt \"Lage des Grundstücks / Betriebs der Land- und Forstwirtschaft\" des Hauptvordrucks ist "
-      "vorrangig die Straßenadresse des Grundstücks anzugeben. Wird eine Straße / Hausnummer angegeben, so "
-      "darf nicht zusätzlich auch noch Gemarkung und Flurstück in diesem Abschnitt ausgefüllt werden. Bitte "
-      "entfernen Sie die Angaben zu Gemarkung und Flurstück in diesem Abschnitt."},
+      "Im Abschnitt \"Lage des Grundstücks / Betriebs der Land- und Forstwirtschaft\" des Hauptvordrucks "
+      "ist vorrangig die Straßenadresse des Grundstücks anzugeben. Wird eine Straße / Hausnummer angegeben, "
+      "so darf nicht zusätzlich auch noch Gemarkung und Flurstück in diesem Abschnitt ausgefüllt werden. "
+      "Bitte entfernen Sie die Angaben zu Gemarkung und Flurstück in diesem Abschnitt."},
      &kOnceBelow,
      [](Eval& x) {
          return x.isAnyFilled(lage({"E7401124", "E7401125"})) && x.isContainerFilled(cadastralDetails());
@@ -115,8 +115,7 @@ const RuleRow kRules[] = {
      }},
     {{"GW1_918", "/GW1/Lage/GW1_918", kError, "E7401122",
       "Es wurde eine Straße oder Hausnummer angegeben, der Ort wurde jedoch nicht erklärt. Bitte ergänzen "
-      "Sie "
-      "den Ort."},
+      "Sie den Ort."},
      &kOnce,
      [](Eval& x) {
          return x.isAnyFilled(lage({"E7401124", "E7401125"})) && x.isEmpty(lage({"E7401122"}));
@@ -130,20 +129,17 @@ const RuleRow kRules[] = {
      }},
     {{"GW1_1100", "/GW1/Lage/GW1_1100", kHint, "E7401131",
       "Sie haben auf der Anlage Grundstück im Bereich \"Zusätzliche Angaben bei neuem "
-      "Wohnungs-/Teileigentum\" "
-      "ein Datum angegeben, an dem die Neueintragung beim Grundbuchamt eingereicht wurde. Durch diese "
-      "Eingabe "
-      "eines Datums haben Sie Wohnungs- oder Teileigentum erklärt. Bitte ergänzen Sie auf dem Hauptvordruck "
-      "im Abschnitt \"Lage des Grundstücks / Betriebs der Land- und Forstwirtschaft\" im Feld "
-      "\"Zusatzangaben\" nach Möglichkeit eine nähere Bezeichnung für dieses Wohnungs- / Teileigentum (zum "
-      "Beispiel Wohnung Nummer 3)."},
+      "Wohnungs-/Teileigentum\" ein Datum angegeben, an dem die Neueintragung beim Grundbuchamt eingereicht "
+      "wurde. Durch diese Eingabe eines Datums haben Sie Wohnungs- oder Teileigentum erklärt. Bitte "
+      "ergänzen Sie auf dem Hauptvordruck im Abschnitt \"Lage des Grundstücks / Betriebs der Land- und "
+      "Forstwirtschaft\" im Feld \"Zusatzangaben\" nach Möglichkeit eine nähere Bezeichnung für dieses "
+      "Wohnungs- / Teileigentum (zum Beispiel Wohnung Nummer 3)."},
      &kOnce,
      [](Eval& x) { return x.isFilled({ref("E7421725@-2@1@1@1")}) && x.isEmpty(lage({"E7401131"})); }},
     {{"GW1_NI_801", "/GW1/Lage/GW1_NI_801", kHint, "E7401121",
       "Sie haben bei \"Lage des Grundstücks / Betriebs der Land- und Forstwirtschaft\" die Postleitzahl "
-      "einer "
-      "Gemeinde außerhalb von Niedersachsen eingegeben. Dieses Formular können Sie nur für Grundbesitz "
-      "innerhalb Niedersachsens verwenden. Bitte überprüfen Sie Ihre Angaben."},
+      "einer Gemeinde außerhalb von Niedersachsen eingegeben. Dieses Formular können Sie nur für "
+      "Grundbesitz innerhalb Niedersachsens verwenden. Bitte überprüfen Sie Ihre Angaben."},
      &kOnce,
      [](Eval& x) {
          return x.isFilled(lage({"E7401121"})) && leadingNumberIsNoneOf(x, postcode(), kPostcodeRegions);

@@ -27,10 +27,9 @@ Cond plot(Eval& x) { return x.isFilled(kindsOfUnit()) && x.isOneOf(kindOfUnit(),
 const RuleRow kRules[] = {
     {{"GW1_806", "/GW1/Mehrere_Gemeinden/GW1_806", kError, "E7401190",
       "Es wurde angegeben, dass sich das Grundstück (wirtschaftliche Einheit des Grundvermögens) über "
-      "mehrere "
-      "hebeberechtigte Gemeinden erstreckt, auf der Anlage Grundstück sind bei den Angaben zum Grund und "
-      "Boden "
-      "aber nur Angaben zu einer Gemeinde vorhanden. Bitte prüfen und korrigieren Sie ihre Angaben."},
+      "mehrere hebeberechtigte Gemeinden erstreckt, auf der Anlage Grundstück sind bei den Angaben zum "
+      "Grund und Boden aber nur Angaben zu einer Gemeinde vorhanden. Bitte prüfen und korrigieren Sie ihre "
+      "Angaben."},
      &kOnce,
      [](Eval& x) {
          return plot(x) && x.isFilled(statement()) &&
