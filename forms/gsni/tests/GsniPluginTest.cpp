@@ -414,6 +414,21 @@ TEST(GsniEndToEnd, OwnerPreparerAndAgricultureRulesThroughGshost) {
                                  "in Niedersachsen muss mindestens ein Flurstück in Niedersachsen liegen."});
 }
 
+// A tax number of the recipient office draws only Grundsteuer_15; one of another office also the host message
+// 10010.
+TEST(GsniEndToEnd, TaxNumberOfTheRecipientOrAnotherOffice) {
+    const std::string finding =
+        "Grundsteuer_15 /Vorsatz[1]/OrdNrArt[1]: In Niedersachsen ist bei der Grundsteuererklärung als "
+        "Ordnungsbegriff ein Aktenzeichen des Landes Niedersachsen anzugeben.";
+    const auto own = runGshost("check gsni " + kData + "ni-tax-number.xml --json --errors");
+    EXPECT_EQ(findingsOf(own.out, {"Grundsteuer_15"}), std::vector<std::string>{finding});
+    EXPECT_NE(own.out.find("\"messages\":[]"), std::string::npos) << own.out;
+    const auto other = runGshost("check gsni " + kData + "ni-tax-number-other-office.xml --json --errors");
+    EXPECT_EQ(findingsOf(other.out, {"Grundsteuer_15"}), std::vector<std::string>{finding});
+    EXPECT_NE(other.out.find("\"messages\":[{\"number\":10010,\"ticket\":\"NI-0014\"}]"), std::string::npos)
+        << other.out;
+}
+
 TEST(GsniEndToEnd, InfoShowsTheRegistration) {
     const auto run = runGshost("info gsni");
     EXPECT_EQ(run.status, 0);
