@@ -5,6 +5,7 @@
 #include "nuboapi/PluginRegistry.h"
 #include "plugin/services/PluginRegistration.h"
 #include "plugin/services/SelectListService.h"
+#include "print/Preparations.h"
 #include "print/PrintingServices.h"
 #include "util/Version.h"
 
@@ -42,6 +43,9 @@ const qr::IJXValidator* getGrundsteuerNIValidator() {
 }  // namespace nubo::grundsteuer
 
 using namespace nubo::grundsteuer;
+
+// The printout's plug-in name: this library's file name.
+const char* nubo::print2::printPluginName() { return "gsni"; }
 
 // The change notice GrundsteuerAendAZNI registers after the declaration once it is built.
 bool nubo_plugin2_initialize(iface::PluginRegistry* registry) {

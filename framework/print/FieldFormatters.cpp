@@ -19,7 +19,8 @@ namespace {
 using nubo::util::replaceAll;
 
 // A variable of the scope as text; empty when the scope or the variable is missing.
-std::string variable(const FieldContext& context, FormatState::variable_scope_t scope, const std::string& name) {
+std::string variable(const FieldContext& context, FormatState::variable_scope_t scope,
+                     const std::string& name) {
     BaseIntrusivePtr<FormatStateVariables> store;
     std::string value;
     if (context.printState && context.printState->getVariables(store, scope))

@@ -17,21 +17,24 @@ namespace {
 
 namespace fmt = businesslogic::formatter;
 
-const std::string kKeinLokalerBereich = "Kein lokaler Gueltigkeitsbereich fuer Variablen verfuegbar - Abbruch";
+const std::string kKeinLokalerBereich =
+    "Kein lokaler Gueltigkeitsbereich fuer Variablen verfuegbar - Abbruch";
 
 // The store of the scope; false after the level-4 line when there is none.
-bool store(FormatState* state, FormatState::variable_scope_t scope, BaseIntrusivePtr<FormatStateVariables>& out) {
+bool store(FormatState* state, FormatState::variable_scope_t scope,
+           BaseIntrusivePtr<FormatStateVariables>& out) {
     if (state && state->getVariables(out, scope))
         return true;
-    logError("Kann auf den Variablenspeicher mit Gueltigkeitsbereich " + std::to_string(static_cast<int>(scope)) +
-             " nicht zugreifen - wird ignoriert!");
+    logError("Kann auf den Variablenspeicher mit Gueltigkeitsbereich " +
+             std::to_string(static_cast<int>(scope)) + " nicht zugreifen - wird ignoriert!");
     return false;
 }
 
 const std::string kUnbekannt = "Schlüssel unbekannt";
 
 // A variable the template sets among its global ones, seen from the element being rendered.
-bool templateVariable(FormatState* state, FormatStateVariables& local, const std::string& name, std::string& value) {
+bool templateVariable(FormatState* state, FormatStateVariables& local, const std::string& name,
+                      std::string& value) {
     if (local.getStringVariable(name, value))
         return true;
     BaseIntrusivePtr<FormatStateVariables> global;
@@ -73,7 +76,8 @@ void BasicIteratorAttendant::onMziBegin(FormatState* state, FormatContext*, int 
     local->setIntVariable(lokal::abstandVorErstemFeld, 1);
 }
 
-void BasicIteratorAttendant::onFieldBegin(FormatState* state, FormatContext*, BaseIntrusivePtr<DataField> field) {
+void BasicIteratorAttendant::onFieldBegin(FormatState* state, FormatContext*,
+                                          BaseIntrusivePtr<DataField> field) {
     BaseIntrusivePtr<FormatStateVariables> local;
     if (!state || !state->getVariables(local, FormatState::SCOPE_LOCAL)) {
         logError(kKeinLokalerBereich);
@@ -102,7 +106,8 @@ void BasicIteratorAttendant::onFieldBegin(FormatState* state, FormatContext*, Ba
     local->setStringVariable(getPrintOutput_VAR_FIELD_SBKEY(), lokal::sachbereichsschluessel);
     if (field->hasSachbereich()) {
         local->setStringVariable(getPrintOutput_VAR_FIELD_SB(), field->getSachbereich());
-        logIfEnabled(1, [&] { return "\t" + getPrintOutput_VAR_FIELD_SB() + "\t:\t" + field->getSachbereich(); });
+        logIfEnabled(
+            1, [&] { return "\t" + getPrintOutput_VAR_FIELD_SB() + "\t:\t" + field->getSachbereich(); });
     } else {
         logIfEnabled(1, [&] { return "Kein Sachbereich fuer Feld mit ID=" + id + " gesetzt"; });
     }
@@ -115,7 +120,8 @@ void BasicIteratorAttendant::onFieldBegin(FormatState* state, FormatContext*, Ba
     local->setStringVariable(getPrintOutput_VAR_FIELD_VALUE(), value);
     if (field->hasKennzahl()) {
         local->setStringVariable(getPrintOutput_VAR_FIELD_KZ(), field->getKennzahl());
-        logIfEnabled(1, [&] { return "\t" + getPrintOutput_VAR_FIELD_KZ() + "\t:\t" + field->getKennzahl(); });
+        logIfEnabled(1,
+                     [&] { return "\t" + getPrintOutput_VAR_FIELD_KZ() + "\t:\t" + field->getKennzahl(); });
         local->setStringVariable(getPrintOutput_VAR_FIELD_KZVALUE(), kennzahlWert);
     } else {
         logIfEnabled(1, [&] { return "Keine Kennzahl fuer Feld mit ID=" + id + " gesetzt"; });
@@ -165,10 +171,12 @@ std::string BasicIteratorAttendant::getReligionText(FormatState* state, BaseIntr
     BaseIntrusivePtr<DataSetServiceNuboDataImpl> service;
     if (!field || !state || !state->findService(DataSetServiceNuboDataImpl::getDataSetServiceName(), service))
         return std::string();
-    logIfEnabled(1, [&] { return "Veranlagerungszeitraum fuer Religion: " + std::to_string(veranlagungszeitraum); });
+    logIfEnabled(
+        1, [&] { return "Veranlagerungszeitraum fuer Religion: " + std::to_string(veranlagungszeitraum); });
     // The free-text field of the denomination field: the number of the identification's last segment.
     const std::string& id = field->getId();
-    const std::string nummer = id.substr(id.find_last_of('/') == std::string::npos ? 0 : id.find_last_of('/') + 1);
+    const std::string nummer =
+        id.substr(id.find_last_of('/') == std::string::npos ? 0 : id.find_last_of('/') + 1);
     std::string freitext;
     const int n = nubo::util::fromStringOrDefault<int>(nummer, -1);
     if (n == 100402)
@@ -190,9 +198,8 @@ std::string BasicIteratorAttendant::getReligionText(FormatState* state, BaseIntr
         return neu ? "Sonstige" : "sonstige";
     }
     const int k = nubo::util::fromStringOrDefault<int>(key, 0);
-    const bool vorhanden = key.size() == 2 && k >= 1 && k <= 29 &&
-                           !(neu && (k == 6 || k == 8 || k == 9)) && !(!neu && k >= 25) &&
-                           !(veranlagungszeitraum <= 1999 && k >= 20 && k <= 23) &&
+    const bool vorhanden = key.size() == 2 && k >= 1 && k <= 29 && !(neu && (k == 6 || k == 8 || k == 9)) &&
+                           !(!neu && k >= 25) && !(veranlagungszeitraum <= 1999 && k >= 20 && k <= 23) &&
                            !(veranlagungszeitraum < 2006 && k == 24);
     if (!vorhanden)
         return kUnbekannt;
@@ -207,7 +214,8 @@ std::string BasicIteratorAttendant::getReligionText(FormatState* state, BaseIntr
     return neu ? it->second.second : it->second.first;
 }
 
-void ErklIteratorAttendant::onFieldEnd(FormatState* state, FormatContext*, BaseIntrusivePtr<DataField> field) {
+void ErklIteratorAttendant::onFieldEnd(FormatState* state, FormatContext*,
+                                       BaseIntrusivePtr<DataField> field) {
     if (!field || !field->hasSachbereich())
         return;
     BaseIntrusivePtr<FormatStateVariables> global;

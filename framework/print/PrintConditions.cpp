@@ -64,8 +64,8 @@ bool Basic_Bedingung::getVariables(FormatState* state, FormatState::variable_sco
                                    BaseIntrusivePtr<FormatStateVariables>& variables) const {
     if (state && state->getVariables(variables, scope))
         return true;
-    logError("Kann auf den Variablenspeciher mit Gueltigkeitsbereich " + std::to_string(static_cast<int>(scope)) +
-             " nicht zugreifen - Bedingung wird ignoriert!");
+    logError("Kann auf den Variablenspeciher mit Gueltigkeitsbereich " +
+             std::to_string(static_cast<int>(scope)) + " nicht zugreifen - Bedingung wird ignoriert!");
     return false;
 }
 
@@ -146,8 +146,9 @@ bool Basic_Bedingung::istSachbereichswechsel(FormatState* state) const {
 bool Bedingung_nichtFuerFABestimmt::evaluate(FormatState* state) {
     BaseIntrusivePtr<FormatStateVariables> global;
     if (!getVariables(state, FormatState::SCOPE_GLOBAL, global))
-        throw PrintException("Keine globalen Variablen gefunden - Bedingung nichtFuerFABestimmt wird abgebrochen.",
-                             __FILE__, __LINE__);
+        throw PrintException(
+            "Keine globalen Variablen gefunden - Bedingung nichtFuerFABestimmt wird abgebrochen.", __FILE__,
+            __LINE__);
     return text(*global, global::betriebsmodus) == werte::client &&
            text(*global, exports::dokumenttyp) != "FZD" && druckmodus(*global) == 2 &&
            text(*global, global::istSigniert) == werte::ja;

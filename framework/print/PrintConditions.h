@@ -33,10 +33,10 @@ public:
     bool istSachbereichswechsel(FormatState* state) const;
 };
 
-#define NUBO_PRINT_CONDITION(Name)                     \
-    class Name : public Basic_Bedingung {              \
-    public:                                            \
-        bool evaluate(FormatState* state) override;    \
+#define NUBO_PRINT_CONDITION(Name)                  \
+    class Name : public Basic_Bedingung {           \
+    public:                                         \
+        bool evaluate(FormatState* state) override; \
     }
 
 NUBO_PRINT_CONDITION(Bedingung_nichtFuerFABestimmt);

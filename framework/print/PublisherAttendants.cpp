@@ -39,7 +39,8 @@ const std::map<std::string, std::string>& mappingTable() {
     return table;
 }
 
-const std::string kKeinLokalerBereich = "Kein lokaler Gueltigkeitsbereich fuer Variablen verfuegbar - Abbruch";
+const std::string kKeinLokalerBereich =
+    "Kein lokaler Gueltigkeitsbereich fuer Variablen verfuegbar - Abbruch";
 
 bool startsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
@@ -115,15 +116,17 @@ bool PropertyPublisherAttendant::mapPropertyName(const std::string& property, st
     return true;
 }
 
-void PropertyPublisherAttendant::onFieldBegin(FormatState* state, FormatContext*, BaseIntrusivePtr<DataField> field) {
+void PropertyPublisherAttendant::onFieldBegin(FormatState* state, FormatContext*,
+                                              BaseIntrusivePtr<DataField> field) {
     BaseIntrusivePtr<FormatStateVariables> local;
     if (!state || !state->getVariables(local, FormatState::SCOPE_LOCAL))
         return;
     const auto* item = dynamic_cast<const DataItemDataField*>(field.get());
     BaseIntrusivePtr<AbstractDataItem> data = item ? item->getDataItem() : nullptr;
     if (!data) {
-        logError("Fehler: aufruf mit DataField, das keine DataItem ist! Dieser Iterator kann nur mit dem neuen "
-                 "Data API benutzt werden!");
+        logError(
+            "Fehler: aufruf mit DataField, das keine DataItem ist! Dieser Iterator kann nur mit dem neuen "
+            "Data API benutzt werden!");
         return;
     }
     PropertyIterator* raw = nullptr;
@@ -150,7 +153,8 @@ void PropertyPublisherAttendant::onFieldBegin(FormatState* state, FormatContext*
                 local->setUnsignedVariable(name, entry.unsignedValue);
                 break;
             default:
-                nubo::jux2::logLine(3, "Unerwartete Typinformation, Property nicht exportiert: " + entry.name);
+                nubo::jux2::logLine(3,
+                                    "Unerwartete Typinformation, Property nicht exportiert: " + entry.name);
         }
     }
 }

@@ -251,10 +251,10 @@ TEST(PrintEndToEnd, FailuresHaveTheirCodes) {
     EXPECT_NE(r.out.find("result: 610501004 NUBO_PRINT_UNGUELTIGER_DATEI_PFAD"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("print result"), std::string::npos);
     // A template of the caller's that names an unregistered fixation.
-    const std::string vorlage = folder.write(
-        "vorlage.xml",
-        "<?xml version=\"1.0\"?><druckvorlage><fixierungsklasse klassenname=\"GrundsteuerwertVorbereitung\"/>"
-        "</druckvorlage>");
+    const std::string vorlage = folder.write("vorlage.xml",
+                                             "<?xml version=\"1.0\"?><druckvorlage><fixierungsklasse "
+                                             "klassenname=\"GrundsteuerUnbekanntVorbereitung\"/>"
+                                             "</druckvorlage>");
     r = runIn(folder.path,
               "print gswert " + two + " --pdf=out/d.pdf --setting nubo.druck.druckvorlage=" + vorlage);
     EXPECT_EQ(r.status, 3) << r.out;

@@ -4,9 +4,9 @@
 
 #include "print/PrintClassRegistration.h"
 
+#include <gtest/gtest.h>
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
@@ -100,7 +100,10 @@ TEST(PrintTemplates, ConditionsAreRegisteredForTheirPrint) {
     ASSERT_EQ(p2::registerValueFormClasses(value, "Grundsteuerwert"), 0);
     p2::registerChangeNoticePrintClasses(notice);
     p2::registerChangeNoticeWriteClasses(write);
-    const std::set<std::string> used = conditions(templateText("2_grundsteuerwert.xml"));
+    std::set<std::string> used;
+    for (const std::string& name : conditions(templateText("2_grundsteuerwert.xml")))
+        if (!answeredByTheEngine(name))
+            used.insert(name);
     for (const std::string& name : used)
         EXPECT_TRUE(value.isRegistered(name)) << name;
     EXPECT_EQ(used.size(), 13u);
@@ -116,15 +119,18 @@ TEST(PrintTemplates, ConditionsAreRegisteredForTheirPrint) {
 TEST(PrintTemplates, TheRendererUsesTheThreeAttendants) {
     for (const Template& t : kTemplates) {
         const std::string text = templateText(t.file);
-        EXPECT_NE(text.find("varname=\"benutzeKomponenten\"\n                "
-                            "varstringwert=\"PropertyPublisherAttendant,MainIteratorAttendant,BlockVariableAttendant\""),
-                  std::string::npos)
+        EXPECT_NE(
+            text.find(
+                "varname=\"benutzeKomponenten\"\n                "
+                "varstringwert=\"PropertyPublisherAttendant,MainIteratorAttendant,BlockVariableAttendant\""),
+            std::string::npos)
             << t.file;
         EXPECT_NE(text.find(std::string("<komponente name=\"MainIteratorAttendant\" klassenname=\"") +
                             t.mainAttendant + "\"/>"),
                   std::string::npos)
             << t.file;
-        EXPECT_NE(text.find("<variable varname=\"exportModus\" varstringwert=\"MAPPING\"/>"), std::string::npos);
+        EXPECT_NE(text.find("<variable varname=\"exportModus\" varstringwert=\"MAPPING\"/>"),
+                  std::string::npos);
         for (const char* global : {"k_true_drucktext", "k_false_drucktext", "k_true_kennzahltext",
                                    "k_mivo_markierung", "layout.pdf.zeilenabstand.erstesFeldImBlock"})
             EXPECT_NE(text.find(std::string("<variable varname=\"") + global + "\""), std::string::npos)

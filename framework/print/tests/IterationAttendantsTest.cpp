@@ -19,8 +19,8 @@ std::string local(const p2::FormatState& state, const std::string& name) {
 }
 
 p2::BaseIntrusivePtr<p2::DataItemDataField> feld(const std::string& id, const std::string& value,
-                                                const char* sachbereich, const char* kennzahl,
-                                                const std::string& format = "String") {
+                                                 const char* sachbereich, const char* kennzahl,
+                                                 const std::string& format = "String") {
     p2::DataFieldEigenschaften e;
     e.id = id;
     e.value = value;
@@ -70,8 +70,9 @@ TEST(IterationAttendants, DefaultSpaceWithoutTheTemplateVariable) {
     a->onBlockBegin(&w.s.state);
     w.field(*a, feld("/A/B", "x", nullptr, nullptr),
             [](const p2::FormatState& s) { EXPECT_EQ(local(s, "haru.platzDavor"), "5"); });
-    EXPECT_TRUE(log.has(1, "Abstandswert nicht als Variable 'layout.pdf.zeilenabstand.erstesFeldImBlock' in der "
-                           "Seitenbeschreibung definiert - ignoriere und benutze Default: 5"));
+    EXPECT_TRUE(log.has(1,
+                        "Abstandswert nicht als Variable 'layout.pdf.zeilenabstand.erstesFeldImBlock' in der "
+                        "Seitenbeschreibung definiert - ignoriere und benutze Default: 5"));
     EXPECT_TRUE(log.has(1, "Keine Kennzahl fuer Feld mit ID=/A/B gesetzt"));
     EXPECT_TRUE(log.has(1, "Kein Sachbereich fuer Feld mit ID=/A/B gesetzt"));
 }
@@ -126,8 +127,9 @@ TEST(IterationAttendants, VordruckAndUsbNumbers) {
     StateDouble ohne(&daten, true, false);
     a->onMziBegin(&ohne.state, nullptr, 1);
     a->onBlockBegin(&ohne.state);
-    EXPECT_TRUE(log.has(4, "Kann auf den Variablenspeicher mit Gueltigkeitsbereich 2 nicht zugreifen - wird "
-                           "ignoriert!"));
+    EXPECT_TRUE(log.has(4,
+                        "Kann auf den Variablenspeicher mit Gueltigkeitsbereich 2 nicht zugreifen - wird "
+                        "ignoriert!"));
     EXPECT_TRUE(log.has(4, "Kein lokaler Gueltigkeitsbereich fuer Variablen verfuegbar - Abbruch"));
 }
 
@@ -139,8 +141,10 @@ TEST(IterationAttendants, TheValueFormRemembersTheLastSachbereich) {
         w.s.global->getStringVariable(p2::getContext_KEY_LETZTER_SB(), value);
         return value;
     };
-    w.field(*a, feld("/A/1", "x", "A", "1"), [&](const p2::FormatState&) { EXPECT_EQ(letzter(), "<unset>"); });
-    w.field(*a, feld("/A/2", "x", nullptr, nullptr), [&](const p2::FormatState&) { EXPECT_EQ(letzter(), "A"); });
+    w.field(*a, feld("/A/1", "x", "A", "1"),
+            [&](const p2::FormatState&) { EXPECT_EQ(letzter(), "<unset>"); });
+    w.field(*a, feld("/A/2", "x", nullptr, nullptr),
+            [&](const p2::FormatState&) { EXPECT_EQ(letzter(), "A"); });
     w.field(*a, feld("/A/3", "x", "B", "2"), [&](const p2::FormatState&) { EXPECT_EQ(letzter(), "A"); });
     EXPECT_EQ(letzter(), "B");
     // The change notice's attendant leaves it alone.
@@ -151,13 +155,17 @@ TEST(IterationAttendants, TheValueFormRemembersTheLastSachbereich) {
 
 TEST(IterationAttendants, KeyTextsOfTheUnusedSlots) {
     p2::BaseIntrusivePtr<p2::BasicIteratorAttendant> a(new p2::BasicIteratorAttendant());
-    EXPECT_EQ(a->getRechtsformText(feld("/A", "35", nullptr, nullptr)), "Gesellschaft mit beschränkter Haftung");
+    EXPECT_EQ(a->getRechtsformText(feld("/A", "35", nullptr, nullptr)),
+              "Gesellschaft mit beschränkter Haftung");
     EXPECT_EQ(a->getRechtsformText(feld("/A", "17", nullptr, nullptr)), "Schlüssel unbekannt");
     EXPECT_EQ(a->getRechtsformText(feld("/A", "x", nullptr, nullptr)), "Schlüssel unbekannt");
     Walk w;
-    EXPECT_EQ(a->getReligionText(&w.s.state, feld("/B/0100402", "03", nullptr, nullptr), 2011), "römisch-katholisch");
-    EXPECT_EQ(a->getReligionText(&w.s.state, feld("/B/0100402", "03", nullptr, nullptr), 2012), "Römisch-katholisch");
-    EXPECT_EQ(a->getReligionText(&w.s.state, feld("/B/0100402", "06", nullptr, nullptr), 2012), "Schlüssel unbekannt");
+    EXPECT_EQ(a->getReligionText(&w.s.state, feld("/B/0100402", "03", nullptr, nullptr), 2011),
+              "römisch-katholisch");
+    EXPECT_EQ(a->getReligionText(&w.s.state, feld("/B/0100402", "03", nullptr, nullptr), 2012),
+              "Römisch-katholisch");
+    EXPECT_EQ(a->getReligionText(&w.s.state, feld("/B/0100402", "06", nullptr, nullptr), 2012),
+              "Schlüssel unbekannt");
     EXPECT_EQ(a->getReligionText(&w.s.state, feld("/B/0100402", "10", nullptr, nullptr), 2012), "Sonstige");
 }
 

@@ -122,7 +122,8 @@ struct StateDouble {
             state.setGlobalVariables(global);
         }
         if (withService) {
-            service = p2::BaseIntrusivePtr<p2::DataSetServiceNuboDataImpl>(new p2::DataSetServiceNuboDataImpl(daten));
+            service = p2::BaseIntrusivePtr<p2::DataSetServiceNuboDataImpl>(
+                new p2::DataSetServiceNuboDataImpl(daten));
             state.addService(service);
         }
         if (withLocal) {

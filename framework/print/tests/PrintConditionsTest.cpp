@@ -73,9 +73,10 @@ TEST(PrintConditions, AdviserAtTheEndAndItsNegation) {
         bool answer;
     };
     const std::vector<Row> rows{
-        {"FZD", nullptr, true},   {"FZDoMStB", nullptr, true}, {"KEeU", nullptr, true}, {"KE", nullptr, false},
-        {nullptr, nullptr, false}, {"FZD", "ja", false},       {"FZD", "JA", false},    {"KE", "Ja", true},
-        {"KE", "nein", false},    {"FZD", "", true},           {nullptr, "ja", true},
+        {"FZD", nullptr, true}, {"FZDoMStB", nullptr, true}, {"KEeU", nullptr, true},
+        {"KE", nullptr, false}, {nullptr, nullptr, false},   {"FZD", "ja", false},
+        {"FZD", "JA", false},   {"KE", "Ja", true},          {"KE", "nein", false},
+        {"FZD", "", true},      {nullptr, "ja", true},
     };
     for (const Row& row : rows) {
         Globals g;
@@ -103,12 +104,15 @@ TEST(PrintConditions, MissingGlobalsThrowOrAnswerFalse) {
         vorschau.evaluate(&s.state);
         ADD_FAILURE() << "no exception";
     } catch (const p2::PrintException& e) {
-        EXPECT_EQ(e.getMessage(), "Keine globalen Variablen gefunden - Bedingung ist Voraschau wird abgebrochen.");
+        EXPECT_EQ(e.getMessage(),
+                  "Keine globalen Variablen gefunden - Bedingung ist Voraschau wird abgebrochen.");
     }
     p2::Bedingung_nichtFuerFABestimmt fa;
     EXPECT_THROW(fa.evaluate(&s.state), p2::PrintException);
-    EXPECT_TRUE(log.has(4, "Kann auf den Variablenspeciher mit Gueltigkeitsbereich 1 nicht zugreifen - Bedingung "
-                           "wird ignoriert!"));
+    EXPECT_TRUE(
+        log.has(4,
+                "Kann auf den Variablenspeciher mit Gueltigkeitsbereich 1 nicht zugreifen - Bedingung "
+                "wird ignoriert!"));
     p2::Bedingung_mitSendAuthVersendet send;
     EXPECT_FALSE(send.evaluate(&s.state));
 }
@@ -119,8 +123,8 @@ TEST(PrintConditions, SentWithAuthentication) {
         const char* signiert;
         bool answer;
     };
-    for (const Row& row : std::vector<Row>{{true, "ja", true}, {true, "nein", false}, {false, "ja", false},
-                                           {true, nullptr, false}}) {
+    for (const Row& row : std::vector<Row>{
+             {true, "ja", true}, {true, "nein", false}, {false, "ja", false}, {true, nullptr, false}}) {
         DatenDouble daten;
         StateDouble s(&daten);
         if (row.datum)
@@ -176,7 +180,8 @@ TEST(PrintConditions, FieldProperties) {
         EXPECT_EQ(eval(p2::Bedingung_hatMZI_1_istSachbereichswechsel()), row.mzi1Wechsel) << row.name;
         EXPECT_EQ(eval(p2::Bedingung_hatUSB()), row.hatUsb) << row.name;
         EXPECT_EQ(eval(p2::Bedingung_hatUSB_hatKennzahl()), row.usbKz) << row.name;
-        EXPECT_EQ(eval(p2::Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel()), row.usbMziWechsel) << row.name;
+        EXPECT_EQ(eval(p2::Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel()), row.usbMziWechsel)
+            << row.name;
         if (row.sachbereich)
             s.global->setStringVariable(p2::getContext_KEY_LETZTER_SB(), row.sachbereich);
     }
@@ -209,13 +214,14 @@ TEST(PrintConditions, NoCurrentField) {
     StateDouble ohne(&daten, true, true, false);
     EXPECT_FALSE(p2::Bedingung_hatKennzahl().evaluate(&ohne.state));
     EXPECT_FALSE(p2::Bedingung_hatUSB().evaluate(&ohne.state));
-    EXPECT_TRUE(log.has(4, "Kann Service DataSetServiceNuboData zum Zugriff auf NuboData nicht auffinden - "
-                           "Bedingung wird ignoriert"));
+    EXPECT_TRUE(log.has(4,
+                        "Kann Service DataSetServiceNuboData zum Zugriff auf NuboData nicht auffinden - "
+                        "Bedingung wird ignoriert"));
 }
 
 TEST(PrintConditions, AuxiliaryColumn) {
-    for (const auto& [wert, answer] :
-         std::vector<std::pair<const char*, bool>>{{"ja", true}, {"JA", false}, {"nein", false}, {nullptr, false}}) {
+    for (const auto& [wert, answer] : std::vector<std::pair<const char*, bool>>{
+             {"ja", true}, {"JA", false}, {"nein", false}, {nullptr, false}}) {
         DatenDouble daten;
         StateDouble s(&daten);
         if (wert)

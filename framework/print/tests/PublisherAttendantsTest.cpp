@@ -79,13 +79,12 @@ TEST(PropertyPublisherAttendant, PublishesTheFieldsProperties) {
     StateDouble state(&daten);
     p2::DataFieldEigenschaften e;
     e.id = "/GW1/Lage/E7401124";
-    publisher("MAPPING")->onFieldBegin(&state.state, nullptr,
-                                       dataField(e, -2,
-                                                 {text(Names::getPropertyFeldkennung(), e.id),
-                                                  text(Names::getPropertyWert(), "Lindenallee"),
-                                                  number(Names::getPropertyIndex() + "1", 3),
-                                                  text(Names::getPropertyFeldformat(), "String"),
-                                                  text("Fremd", "x")}));
+    publisher("MAPPING")->onFieldBegin(
+        &state.state, nullptr,
+        dataField(e, -2,
+                  {text(Names::getPropertyFeldkennung(), e.id), text(Names::getPropertyWert(), "Lindenallee"),
+                   number(Names::getPropertyIndex() + "1", 3), text(Names::getPropertyFeldformat(), "String"),
+                   text("Fremd", "x")}));
     std::string value;
     int index = 0;
     EXPECT_TRUE(state.feld->getStringVariable("feld.kennung", value) && value == e.id);
@@ -93,13 +92,15 @@ TEST(PropertyPublisherAttendant, PublishesTheFieldsProperties) {
     EXPECT_TRUE(state.feld->getIntVariable("feld.index.1", index) && index == 3);
     EXPECT_FALSE(state.feld->hasVariable("wird.nicht.exportiert"));
     EXPECT_FALSE(state.feld->hasVariable("Fremd"));
-    EXPECT_TRUE(log.has(4, "Fehlende Information, worunter die Property [Fremd] veroeffentlicht werden soll - "
-                           "wird ignoriert"));
+    EXPECT_TRUE(log.has(4,
+                        "Fehlende Information, worunter die Property [Fremd] veroeffentlicht werden soll - "
+                        "wird ignoriert"));
     // A field without data item publishes nothing.
     publisher("MAPPING")->onFieldBegin(&state.state, nullptr,
                                        p2::BaseIntrusivePtr<p2::DataField>(new p2::DataField(e)));
-    EXPECT_TRUE(log.has(4, "Fehler: aufruf mit DataField, das keine DataItem ist! Dieser Iterator kann nur mit "
-                           "dem neuen Data API benutzt werden!"));
+    EXPECT_TRUE(log.has(4,
+                        "Fehler: aufruf mit DataField, das keine DataItem ist! Dieser Iterator kann nur mit "
+                        "dem neuen Data API benutzt werden!"));
 }
 
 // One heading: the block context's variables, the field's published index values and Kennung, and the block's
@@ -146,24 +147,58 @@ TEST(BlockVariableAttendant, Headings) {
         {"absolute path", "Anteil $/GW2/Anteil.Wert$", "/GW1", {{0, 2}}, "", "Anteil 1/2"},
         {"relative path", "Anteil $Anteil.Wert$", "/GW2", {{0, 2}}, "", "Anteil 1/2"},
         {"index missing", "Anteil $Anteil.Wert$", "/GW2", {}, "", "Anteil 1/1"},
-        {"no kontext", "Anteil $Anteil.Wert$", "", {{0, 2}}, "", "Anteil $Anteil.Wert$",
+        {"no kontext",
+         "Anteil $Anteil.Wert$",
+         "",
+         {{0, 2}},
+         "",
+         "Anteil $Anteil.Wert$",
          "Kein Kontext für Variablenersetzung im Blocktext vorhanden! (Anteil)"},
-        {"two variables", "Person: $E7404511.Wert$ $E7404513.Wert$", "/GW1/Eigentuemer", {{0, 1}, {1, 3}}, "",
+        {"two variables",
+         "Person: $E7404511.Wert$ $E7404513.Wert$",
+         "/GW1/Eigentuemer",
+         {{0, 1}, {1, 3}},
+         "",
          "Person: Erika Mustermann"},
         {"display text", "Art: $/GW1/Art.Wert$", "", {}, "", "Art: bebautes Grundstück"},
-        {"index variable", "Eigentümer $#/GW1/Eigentuemer$", "/GW1/Eigentuemer", {{0, 1}, {1, 3}},
-         "/GW1/Eigentuemer/E7404513", "Eigentümer 3"},
-        {"index variable unset", "Eigentümer $#/GW1/Eigentuemer$", "/GW1/Eigentuemer", {},
-         "/GW1/Eigentuemer/E7404513", "Eigentümer 1"},
-        {"mismatching Kennung", "Eigentümer $#/GW1/Eigentuemer$", "/GW1/Eigentuemer", {{1, 3}}, "/GW2/Anteil",
-         "Eigentümer $#/GW1/Eigentuemer$", "Indexkontext im Feld passt nicht zum Blockkontext (/GW1/Eigentuemer)"},
-        {"value and index", "Person $#/GW1/Eigentuemer$: $E7404513.Wert$", "/GW1/Eigentuemer",
-         {{0, 1}, {1, 3}}, "/GW1/Eigentuemer/E7404513", "Person 3: Mustermann"},
-        {"no value ends the value pass, not the index pass", "$E9.Wert$ $E7404513.Wert$ $#/GW1/Eigentuemer$",
-         "/GW1/Eigentuemer", {{1, 3}}, "/GW1/Eigentuemer/E1", "$E9.Wert$ $E7404513.Wert$ 3",
+        {"index variable",
+         "Eigentümer $#/GW1/Eigentuemer$",
+         "/GW1/Eigentuemer",
+         {{0, 1}, {1, 3}},
+         "/GW1/Eigentuemer/E7404513",
+         "Eigentümer 3"},
+        {"index variable unset",
+         "Eigentümer $#/GW1/Eigentuemer$",
+         "/GW1/Eigentuemer",
+         {},
+         "/GW1/Eigentuemer/E7404513",
+         "Eigentümer 1"},
+        {"mismatching Kennung",
+         "Eigentümer $#/GW1/Eigentuemer$",
+         "/GW1/Eigentuemer",
+         {{1, 3}},
+         "/GW2/Anteil",
+         "Eigentümer $#/GW1/Eigentuemer$",
+         "Indexkontext im Feld passt nicht zum Blockkontext (/GW1/Eigentuemer)"},
+        {"value and index",
+         "Person $#/GW1/Eigentuemer$: $E7404513.Wert$",
+         "/GW1/Eigentuemer",
+         {{0, 1}, {1, 3}},
+         "/GW1/Eigentuemer/E7404513",
+         "Person 3: Mustermann"},
+        {"no value ends the value pass, not the index pass",
+         "$E9.Wert$ $E7404513.Wert$ $#/GW1/Eigentuemer$",
+         "/GW1/Eigentuemer",
+         {{1, 3}},
+         "/GW1/Eigentuemer/E1",
+         "$E9.Wert$ $E7404513.Wert$ 3",
          "Kein Wert für Variablenersetzung im Blocktext vorhanden! (/GW1/Eigentuemer/E9)"},
         // A value that holds a variable pattern is inserted once and never searched again.
-        {"value holding a variable", "Name $E1.Wert$ und $E7404513.Wert$", "/GW1/Eigentuemer", {{1, 3}}, "",
+        {"value holding a variable",
+         "Name $E1.Wert$ und $E7404513.Wert$",
+         "/GW1/Eigentuemer",
+         {{1, 3}},
+         "",
          "Name $E7404511.Wert$ und Mustermann"},
     });
 }
