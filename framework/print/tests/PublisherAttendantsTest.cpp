@@ -137,8 +137,9 @@ void expectHeadings(const std::vector<Heading>& rows) {
         std::string text;
         context->getStringVariable("block.text", text);
         EXPECT_EQ(text, row.expected) << row.name;
-        if (!row.log.empty())
+        if (!row.log.empty()) {
             EXPECT_TRUE(log.has(4, row.log)) << row.name;
+        }
     }
 }
 
