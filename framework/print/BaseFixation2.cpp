@@ -80,9 +80,11 @@ void BaseFixation2::fixate(FormatState* state, std::vector<std::string>, SimplyT
         fail("DataSetService nicht vorhanden - BaseFixation wird abgebrochen", __LINE__);
     const Daten* daten = service->getPrintDaten();
     if (!daten)
-        fail("Keine Steuerfalldaten vorhanden. Besteht eine NuboData Anbindung? Klasse nicht funktionsfaehig - "
-             "BaseFixation wird abgebrochen",
-             __LINE__);
+        fail(
+            "Keine Steuerfalldaten vorhanden. Besteht eine NuboData Anbindung? Klasse nicht funktionsfaehig "
+            "- "
+            "BaseFixation wird abgebrochen",
+            __LINE__);
     Globals global;
     if (!getVariables(state, FormatState::SCOPE_GLOBAL, global))
         fail("Keine globalen Variablen gefunden - BaseFixation wird abgebrochen", __LINE__);
@@ -227,8 +229,8 @@ void BaseFixation2::exportUebermittlungszeitpunkt(const Daten* daten, SimplyType
         set(exports, exports::uebermittlungszeit, uhrzeit);
 }
 
-void BaseFixation2::exportFeldvariablen(FormatState* state, SimplyTypedMap* parameter, SimplyTypedMap* exports,
-                                        const std::string& listName, bool optional) {
+void BaseFixation2::exportFeldvariablen(FormatState* state, SimplyTypedMap* parameter,
+                                        SimplyTypedMap* exports, const std::string& listName, bool optional) {
     std::string liste;
     if (!parameter || !parameter->getStringVariable(listName, liste))
         return;
@@ -239,13 +241,15 @@ void BaseFixation2::exportFeldvariablen(FormatState* state, SimplyTypedMap* para
         exportDataField(state, id, exports, prefix + id, optional, std::string());
 }
 
-void BaseFixation2::exportDebugVariablen(FormatState* state, SimplyTypedMap* exports, const std::string& name) {
+void BaseFixation2::exportDebugVariablen(FormatState* state, SimplyTypedMap* exports,
+                                         const std::string& name) {
     Service service;
     if (!getDataSetService(state, service))
         return;
     if (!service->getPrintDaten()) {
-        logError("Keine Steuerfalldaten vorhanden. Besteht eine NuboData Anbindung? Klasse nicht "
-                 "funktionsfaehig!");
+        logError(
+            "Keine Steuerfalldaten vorhanden. Besteht eine NuboData Anbindung? Klasse nicht "
+            "funktionsfaehig!");
         return;
     }
     Globals global;
@@ -254,8 +258,9 @@ void BaseFixation2::exportDebugVariablen(FormatState* state, SimplyTypedMap* exp
     int druckmodus = 0;
     global->getIntVariable(getNUBOPRINT2_CONTEXT_PRINT_MODE(), druckmodus);
     if (druckmodus != 3) {
-        trace("Debug-Variablen wurden nicht gesetzt, da diese Funktionalitaet nur im Druckmodus >DEBUG< "
-              "moeglich ist!");
+        trace(
+            "Debug-Variablen wurden nicht gesetzt, da diese Funktionalitaet nur im Druckmodus >DEBUG< "
+            "moeglich ist!");
         return;
     }
     for (unsigned n = 1;; ++n) {
@@ -265,8 +270,9 @@ void BaseFixation2::exportDebugVariablen(FormatState* state, SimplyTypedMap* exp
         const auto* item = dynamic_cast<const DataItemDataField*>(field.get());
         BaseIntrusivePtr<AbstractDataItem> data = item ? item->getDataItem() : nullptr;
         if (!data) {
-            logError("Fehler: aufruf mit DataField, das keine DataItem ist! Dieser Iterator kann nur mit dem "
-                     "neuen Data API benutzt werden!");
+            logError(
+                "Fehler: aufruf mit DataField, das keine DataItem ist! Dieser Iterator kann nur mit dem "
+                "neuen Data API benutzt werden!");
             continue;
         }
         std::string variable;
@@ -353,7 +359,8 @@ void BaseFixation2::exportUnterfallart(const std::string& unterfallart, SimplyTy
 }
 
 void BaseFixation2::exportUnterschriftsblock(bool signiert, bool lang, const std::string& signiertLang,
-                                             const std::string& signiertKurz, const std::string& unsigniertLang,
+                                             const std::string& signiertKurz,
+                                             const std::string& unsigniertLang,
                                              const std::string& unsigniertKurz, const std::string& linie,
                                              SimplyTypedMap* parameter, SimplyTypedMap* exports) {
     if (!signiert) {
@@ -380,12 +387,13 @@ void BaseFixation2::exportAusgabedateiname(const iface::TransferOptions* options
     const iface::Steuerfall* steuerfall = options ? options->getSteuerfall() : nullptr;
     const bool preview = options && options->getPreview() != 0;
     set(exports, exports::ausgabedateiname,
-        vorne + (steuerfall ? steuerfall->getKennung() : std::string()) + hinten + (preview ? "_Preview" : "") +
-            ".pdf");
+        vorne + (steuerfall ? steuerfall->getKennung() : std::string()) + hinten +
+            (preview ? "_Preview" : "") + ".pdf");
 }
 
 bool BaseFixation2::exportSteuernummer(iface::PrintContext* context, const std::string& steuernummer,
-                                       SimplyTypedMap* parameter, SimplyTypedMap* exports, const std::string& name) {
+                                       SimplyTypedMap* parameter, SimplyTypedMap* exports,
+                                       const std::string& name) {
     std::string anzeige;
     if (!context || context->convertSteuernummer(steuernummer, anzeige) != 0) {
         logError("Kann Steuernummer nicht in das laenderspezifische Format konvertieren");
@@ -395,8 +403,8 @@ bool BaseFixation2::exportSteuernummer(iface::PrintContext* context, const std::
     return true;
 }
 
-bool BaseFixation2::exportAbsender(FormatState* state, SimplyTypedMap* parameter, SimplyTypedMap* exports, int n,
-                                   const std::string& ueberschrift, int art, const std::string& prefix,
+bool BaseFixation2::exportAbsender(FormatState* state, SimplyTypedMap* parameter, SimplyTypedMap* exports,
+                                   int n, const std::string& ueberschrift, int art, const std::string& prefix,
                                    AbsenderNamensfelder namen, AbsenderAdressfelder adresse1,
                                    AbsenderAdressfelder adresse2, AbsenderAdressfelder postfach) {
     Service service;
@@ -452,8 +460,9 @@ bool BaseFixation2::exportAbsender(FormatState* state, SimplyTypedMap* parameter
     return true;
 }
 
-bool BaseFixation2::exportAbsenderFelder(FormatState* state, SimplyTypedMap* parameter, SimplyTypedMap* exports,
-                                         int n, const std::string& ueberschrift, const std::vector<std::string>& f) {
+bool BaseFixation2::exportAbsenderFelder(FormatState* state, SimplyTypedMap* parameter,
+                                         SimplyTypedMap* exports, int n, const std::string& ueberschrift,
+                                         const std::vector<std::string>& f) {
     Service service;
     if (!getDataSetService(state, service)) {
         logError("Absender kann nicht exportiert werden, da kein Zugriff auf Datenfeldservice!");
@@ -494,16 +503,19 @@ bool BaseFixation2::exportAbsenderFelder(FormatState* state, SimplyTypedMap* par
     if (!strasse.empty())
         set(exports, basis + ".strasseMitHausNr", strasse);
     set(exports, basis + ".plzort", ort);
-    exportDataField(state, id(15), exports, basis + ".telefonnr", true, textOf(parameter, parameter::absenderPrefixTelefon));
+    exportDataField(state, id(15), exports, basis + ".telefonnr", true,
+                    textOf(parameter, parameter::absenderPrefixTelefon));
     if (!id(16).empty())
-        exportDataField(state, id(16), exports, basis + ".email", true, textOf(parameter, parameter::absenderPrefixEmail));
+        exportDataField(state, id(16), exports, basis + ".email", true,
+                        textOf(parameter, parameter::absenderPrefixEmail));
     return true;
 }
 
-bool BaseFixation2::exportAbsenderKurz(FormatState* state, SimplyTypedMap* parameter, SimplyTypedMap* exports, int n,
-                                       const std::string& ueberschrift, const std::string& vorname,
+bool BaseFixation2::exportAbsenderKurz(FormatState* state, SimplyTypedMap* parameter, SimplyTypedMap* exports,
+                                       int n, const std::string& ueberschrift, const std::string& vorname,
                                        const std::string& nachname, const std::string& strasse,
-                                       const std::string& ort, const std::string& telefon, const std::string& email) {
+                                       const std::string& ort, const std::string& telefon,
+                                       const std::string& email) {
     Service service;
     if (!getDataSetService(state, service)) {
         logError("Absender kann nicht exportiert werden, da kein Zugriff auf Datenfeldservice!");
@@ -525,12 +537,23 @@ bool BaseFixation2::exportAbsenderKurz(FormatState* state, SimplyTypedMap* param
 
 bool BaseFixation2::exportVeranlagungszeitraum(SimplyTypedMap* exports, const std::string& name,
                                                const std::string& jahr, const std::string& code) {
-    static const std::map<int, std::string> zeitraeume{
-        {1, "Januar"},   {2, "Februar"},   {3, "März"},       {4, "April"},
-        {5, "Mai"},      {6, "Juni"},      {7, "Juli"},       {8, "August"},
-        {9, "September"}, {10, "Oktober"}, {11, "November"}, {12, "Dezember"},
-        {19, "Kalenderjahr"}, {41, "1. Kalendervierteljahr"}, {42, "2. Kalendervierteljahr"},
-        {43, "3. Kalendervierteljahr"}, {44, "4. Kalendervierteljahr"}};
+    static const std::map<int, std::string> zeitraeume{{1, "Januar"},
+                                                       {2, "Februar"},
+                                                       {3, "März"},
+                                                       {4, "April"},
+                                                       {5, "Mai"},
+                                                       {6, "Juni"},
+                                                       {7, "Juli"},
+                                                       {8, "August"},
+                                                       {9, "September"},
+                                                       {10, "Oktober"},
+                                                       {11, "November"},
+                                                       {12, "Dezember"},
+                                                       {19, "Kalenderjahr"},
+                                                       {41, "1. Kalendervierteljahr"},
+                                                       {42, "2. Kalendervierteljahr"},
+                                                       {43, "3. Kalendervierteljahr"},
+                                                       {44, "4. Kalendervierteljahr"}};
     std::string label = "Kalenderjahr";
     if (!code.empty()) {
         const auto it = zeitraeume.find(nubo::util::fromString<int>(code));

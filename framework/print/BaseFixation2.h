@@ -25,8 +25,8 @@ namespace nubo::print2::businesslogic {
 
 // Field names of a sender's name: entries 1, 2, 4 and 5 name parts, 8 the telephone, 9 the e-mail field.
 using AbsenderNamensfelder = std::array<std::string, 9>;
-// Field names of a sender's address: 1 street, 2 house number, 3 addition, 5 postcode, 6 city, 7 a text before
-// the postcode (second address only), 8 post-office box.
+// Field names of a sender's address: 1 street, 2 house number, 3 addition, 5 postcode, 6 city, 7 a text
+// before the postcode (second address only), 8 post-office box.
 using AbsenderAdressfelder = std::array<std::string, 8>;
 
 class BaseFixation2 : public FormatFixationExternalClass {
@@ -41,14 +41,16 @@ public:
                 SimplyTypedMap* exports) override;
     void complete() override;
 
-    virtual bool exportSteuernummer(nubo::plugin2::iface::PrintContext* context, const std::string& steuernummer,
-                                    SimplyTypedMap* parameter, SimplyTypedMap* exports, const std::string& name);
+    virtual bool exportSteuernummer(nubo::plugin2::iface::PrintContext* context,
+                                    const std::string& steuernummer, SimplyTypedMap* parameter,
+                                    SimplyTypedMap* exports, const std::string& name);
     virtual bool exportAbsender(FormatState* state, SimplyTypedMap* parameter, SimplyTypedMap* exports, int n,
                                 const std::string& ueberschrift, int art, const std::string& prefix,
                                 AbsenderNamensfelder namen, AbsenderAdressfelder adresse1,
                                 AbsenderAdressfelder adresse2, AbsenderAdressfelder postfach);
     virtual bool exportAbsenderFelder(FormatState* state, SimplyTypedMap* parameter, SimplyTypedMap* exports,
-                                      int n, const std::string& ueberschrift, const std::vector<std::string>& f);
+                                      int n, const std::string& ueberschrift,
+                                      const std::vector<std::string>& f);
     virtual bool exportVeranlagungszeitraum(SimplyTypedMap* exports, const std::string& name,
                                             const std::string& jahr, const std::string& code);
     // Whether the case counts as signed; throws PrintException without print data or tax case.
@@ -76,8 +78,8 @@ public:
 
     void exportFinanzamtname(const Daten* daten, SimplyTypedMap* exports);
     void exportUnterfallart(const std::string& unterfallart, SimplyTypedMap* exports);
-    void exportAusgabedateiname(const nubo::plugin2::iface::TransferOptions* options, const std::string& vorne,
-                                const std::string& hinten, SimplyTypedMap* exports);
+    void exportAusgabedateiname(const nubo::plugin2::iface::TransferOptions* options,
+                                const std::string& vorne, const std::string& hinten, SimplyTypedMap* exports);
     bool exportAbsenderKurz(FormatState* state, SimplyTypedMap* parameter, SimplyTypedMap* exports, int n,
                             const std::string& ueberschrift, const std::string& vorname,
                             const std::string& nachname, const std::string& strasse, const std::string& ort,

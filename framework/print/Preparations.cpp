@@ -98,8 +98,8 @@ void ErklVorbereitung::fixate(FormatState* state, std::vector<std::string> expor
     const bool lang = block->getBescheid() == "ja" || block->getBescheid() == "1" ||
                       (readFeldwert(state, felder::langtext, langtext) && langtext == "1");
     base.exportUnterschriftsblock(signiert(daten), lang, parameter::text1031Lang, parameter::text1031Kurz,
-                                  parameter::text1030Lang, parameter::text1030Kurz, parameter::unterschriftlinie1030,
-                                  parameter, exports);
+                                  parameter::text1030Lang, parameter::text1030Kurz,
+                                  parameter::unterschriftlinie1030, parameter, exports);
     exportSteuernummerOderOrdnungsbegriff(service, daten, parameter, exports);
     set(exports, exports::telenummer, block->getTeleNummer());
     set(exports, exports::vorgang, block->getVorgang());
@@ -109,10 +109,11 @@ void ErklVorbereitung::fixate(FormatState* state, std::vector<std::string> expor
     exportDateiname(daten->getOptions(), *block, exports);
 }
 
-bool ErklVorbereitung::exportSteuernummerOderOrdnungsbegriff(const BaseIntrusivePtr<DataSetServiceNuboDataImpl>&,
-                                                             iface::IPrintDaten* daten, SimplyTypedMap* parameter,
-                                                             SimplyTypedMap* exports) {
-    const auto* block = daten ? dynamic_cast<const nubo::jux2::JUXErklDaten*>(daten->getNutzdatenblock()) : nullptr;
+bool ErklVorbereitung::exportSteuernummerOderOrdnungsbegriff(
+    const BaseIntrusivePtr<DataSetServiceNuboDataImpl>&, iface::IPrintDaten* daten, SimplyTypedMap* parameter,
+    SimplyTypedMap* exports) {
+    const auto* block =
+        daten ? dynamic_cast<const nubo::jux2::JUXErklDaten*>(daten->getNutzdatenblock()) : nullptr;
     if (!block) {
         logError("Steuerfalldaten liegen in einem unbekannten Format vor");
         return false;
@@ -128,7 +129,8 @@ bool ErklVorbereitung::exportSteuernummerOderOrdnungsbegriff(const BaseIntrusive
         std::string n;
         if (context)
             context->convertSteuernummer(stnr, n);
-        const std::string line = textOf(parameter, parameter::prefixSteuernummer) + nubo::util::trim(n, " \t\r\n");
+        const std::string line =
+            textOf(parameter, parameter::prefixSteuernummer) + nubo::util::trim(n, " \t\r\n");
         all(line, line, line);
     } else if (art == "O") {
         const std::string q = textOf(parameter, parameter::prefixOrdnungsbegriff);
@@ -161,7 +163,8 @@ void ErklVorbereitung::exportMitwirkungTelefon(const BaseIntrusivePtr<DataSetSer
     if (!parameter || !parameter->getStringVariable(parameter::telefonFeldid, id) || !service ||
         !service->getDataField(id, field)) {
         logIfEnabled(1, [&] {
-            return "Daten für das Feld " + id + " (Telefonnummer im Bereich Mitwirkung) wurden nicht gefunden.";
+            return "Daten für das Feld " + id +
+                   " (Telefonnummer im Bereich Mitwirkung) wurden nicht gefunden.";
         });
         return;
     }
@@ -173,8 +176,8 @@ void ErklVorbereitung::exportMitwirkungTelefon(const BaseIntrusivePtr<DataSetSer
     set(exports, ziel, !prefix.empty() && nubo::util::isInteger(wert) ? prefix + wert : wert);
 }
 
-void ErklVorbereitung::exportDateiname(const iface::TransferOptions* options, const nubo::jux2::JUXErklDaten& block,
-                                       SimplyTypedMap* exports) {
+void ErklVorbereitung::exportDateiname(const iface::TransferOptions* options,
+                                       const nubo::jux2::JUXErklDaten& block, SimplyTypedMap* exports) {
     std::string name = block.getStNr();
     if (!block.getID().empty())
         name += "_" + block.getID();
@@ -183,7 +186,8 @@ void ErklVorbereitung::exportDateiname(const iface::TransferOptions* options, co
     BaseFixation2().exportAusgabedateiname(options, block.getZeitraum(), name, exports);
 }
 
-std::string ErklVorbereitung::exportDokumenttyp(FormatState*, const std::string& beraterFeld, int veranlagungszeitraum,
+std::string ErklVorbereitung::exportDokumenttyp(FormatState*, const std::string& beraterFeld,
+                                                int veranlagungszeitraum,
                                                 const BaseIntrusivePtr<DataSetServiceNuboDataImpl>& service,
                                                 SimplyTypedMap* parameter, SimplyTypedMap* exports) {
     iface::IPrintDaten* daten = service ? service->getPrintDaten() : nullptr;
@@ -192,8 +196,8 @@ std::string ErklVorbereitung::exportDokumenttyp(FormatState*, const std::string&
         return typ;
     std::string pfad;
     std::shared_ptr<iface::IPrintDatenIterator> it;
-    const bool berater = daten->findPfadName(beraterFeld, pfad) && daten->findIterator(pfad, it) && it &&
-                         it->getWert() == "1";
+    const bool berater =
+        daten->findPfadName(beraterFeld, pfad) && daten->findIterator(pfad, it) && it && it->getWert() == "1";
     if (berater)
         set(exports, exports::mitwirkungBerater, textOf(parameter, parameter::berater));
     if (veranlagungszeitraum >= 2017) {
@@ -208,7 +212,8 @@ std::string ErklVorbereitung::exportDokumenttyp(FormatState*, const std::string&
         } else {
             typ = "KE";
         }
-        set(exports, exports::beschreibungZusatz, berater ? std::string() : textOf(parameter, parameter::beschreibungZusatz));
+        set(exports, exports::beschreibungZusatz,
+            berater ? std::string() : textOf(parameter, parameter::beschreibungZusatz));
     }
     set(exports, exports::dokumenttyp, typ);
     return typ;
@@ -224,9 +229,12 @@ using p2::BaseIntrusivePtr;
 
 namespace {
 
-const char* const kAdviserVariables[7] = {"export.mitwirkung.nachname",        "export.mitwirkung.vorname",
-                                          "export.mitwirkung.strasse",         "export.mitwirkung.ort",
-                                          nullptr,                             "export.mitwirkung.mandantennummer",
+const char* const kAdviserVariables[7] = {"export.mitwirkung.nachname",
+                                          "export.mitwirkung.vorname",
+                                          "export.mitwirkung.strasse",
+                                          "export.mitwirkung.ort",
+                                          nullptr,
+                                          "export.mitwirkung.mandantennummer",
                                           "export.mitwirkung.bearbeiterk"};
 
 using p2::set;
@@ -235,42 +243,44 @@ using p2::signiert;
 }  // namespace
 
 const ValueFormPreparation& grundsteuerwertPreparation() {
-    static const ValueFormPreparation data{"/GW1/Unterschrift/Mitwirkung/E7415801",
-                                           {"/GW1/Unterschrift/Mitwirkung/E7415901", "/GW1/Unterschrift/Mitwirkung/E7416001",
-                                            "/GW1/Unterschrift/Mitwirkung/E7416101", "/GW1/Unterschrift/Mitwirkung/E7416201",
-                                            "/GW1/Unterschrift/Mitwirkung/E7416601", "/GW1/Unterschrift/Mitwirkung/E7416501",
-                                            "/GW1/Unterschrift/Mitwirkung/E7416401"},
-                                           "export.mitwirkung.freitext"};
+    static const ValueFormPreparation data{
+        "/GW1/Unterschrift/Mitwirkung/E7415801",
+        {"/GW1/Unterschrift/Mitwirkung/E7415901", "/GW1/Unterschrift/Mitwirkung/E7416001",
+         "/GW1/Unterschrift/Mitwirkung/E7416101", "/GW1/Unterschrift/Mitwirkung/E7416201",
+         "/GW1/Unterschrift/Mitwirkung/E7416601", "/GW1/Unterschrift/Mitwirkung/E7416501",
+         "/GW1/Unterschrift/Mitwirkung/E7416401"},
+        "export.mitwirkung.freitext"};
     return data;
 }
 
 const ValueFormPreparation& grundsteuerBWPreparation() {
-    static const ValueFormPreparation data{"/GW1/Mitwirkung/E7415801",
-                                           {"/GW1/Mitwirkung/E7411902", "/GW1/Mitwirkung/E7411901",
-                                            "/GW1/Mitwirkung/E7412101", "/GW1/Mitwirkung/E7416201",
-                                            "/GW1/Mitwirkung/E7416301", "/GW1/Mitwirkung/E7416501",
-                                            "/GW1/Mitwirkung/E7416401"},
-                                           "export.mitwirkung.aufbereiteteTelefonNr"};
+    static const ValueFormPreparation data{
+        "/GW1/Mitwirkung/E7415801",
+        {"/GW1/Mitwirkung/E7411902", "/GW1/Mitwirkung/E7411901", "/GW1/Mitwirkung/E7412101",
+         "/GW1/Mitwirkung/E7416201", "/GW1/Mitwirkung/E7416301", "/GW1/Mitwirkung/E7416501",
+         "/GW1/Mitwirkung/E7416401"},
+        "export.mitwirkung.aufbereiteteTelefonNr"};
     return data;
 }
 
 const ValueFormPreparation& grundsteuerHEPreparation() {
-    static const ValueFormPreparation data{"/GW1/Unterschrift/E7415801",
-                                           {"/GW1/Unterschrift/Mitwirkung/E7415901", "/GW1/Unterschrift/Mitwirkung/E7416001",
-                                            "/GW1/Unterschrift/Mitwirkung/E7416101", "/GW1/Unterschrift/Mitwirkung/E7416201",
-                                            "/GW1/Unterschrift/Mitwirkung/E7416301", "/GW1/Unterschrift/Mitwirkung/E7416601",
-                                            "/GW1/Unterschrift/Mitwirkung/E7416401"},
-                                           "export.mitwirkung.aufbereiteteTelefonNr"};
+    static const ValueFormPreparation data{
+        "/GW1/Unterschrift/E7415801",
+        {"/GW1/Unterschrift/Mitwirkung/E7415901", "/GW1/Unterschrift/Mitwirkung/E7416001",
+         "/GW1/Unterschrift/Mitwirkung/E7416101", "/GW1/Unterschrift/Mitwirkung/E7416201",
+         "/GW1/Unterschrift/Mitwirkung/E7416301", "/GW1/Unterschrift/Mitwirkung/E7416601",
+         "/GW1/Unterschrift/Mitwirkung/E7416401"},
+        "export.mitwirkung.aufbereiteteTelefonNr"};
     return data;
 }
 
 const ValueFormPreparation& grundsteuerLandPreparation() {
-    static const ValueFormPreparation data{nullptr,
-                                           {"/GW1/Unterschrift/E7415901", "/GW1/Unterschrift/E7416001",
-                                            "/GW1/Unterschrift/E7416101", "/GW1/Unterschrift/E7416201",
-                                            "/GW1/Unterschrift/E7412301", "/GW1/Unterschrift/E7416501",
-                                            "/GW1/Unterschrift/E7416401"},
-                                           "export.mitwirkung.aufbereiteteTelefonNr"};
+    static const ValueFormPreparation data{
+        nullptr,
+        {"/GW1/Unterschrift/E7415901", "/GW1/Unterschrift/E7416001", "/GW1/Unterschrift/E7416101",
+         "/GW1/Unterschrift/E7416201", "/GW1/Unterschrift/E7412301", "/GW1/Unterschrift/E7416501",
+         "/GW1/Unterschrift/E7416401"},
+        "export.mitwirkung.aufbereiteteTelefonNr"};
     return data;
 }
 
@@ -294,7 +304,8 @@ void ValueFormVorbereitung::fixate(p2::FormatState* state, std::vector<std::stri
         std::shared_ptr<iface::IPrintDatenIterator> it;
         berater = daten->findIterator(data_.beraterFeld, it) && it && it->getWert() == "1";
         if (berater)
-            set(exports, p2::exports::mitwirkungBerater, p2::businesslogic::textOf(parameter, p2::parameter::berater));
+            set(exports, p2::exports::mitwirkungBerater,
+                p2::businesslogic::textOf(parameter, p2::parameter::berater));
     }
     std::string typ;
     const iface::TransferOptions* options = daten->getOptions();
@@ -310,15 +321,17 @@ void ValueFormVorbereitung::fixate(p2::FormatState* state, std::vector<std::stri
     }
     if (mitBerater)
         set(exports, p2::exports::beschreibungZusatz,
-            berater ? std::string() : p2::businesslogic::textOf(parameter, p2::parameter::beschreibungZusatz));
+            berater ? std::string()
+                    : p2::businesslogic::textOf(parameter, p2::parameter::beschreibungZusatz));
     set(exports, p2::exports::dokumenttyp, typ);
     const bool amEnde = p2::beraterAmEnde(typ);
     bool exportiert = false;
     for (int i = 0; i < 7; ++i) {
         const std::string variable = kAdviserVariables[i] ? kAdviserVariables[i] : data_.fuenfteVariable;
-        exportiert = exportDataField(state, data_.felder[i], exports,
-                                     amEnde ? variable + p2::exports::endung : variable, true, std::string()) ||
-                     exportiert;
+        exportiert =
+            exportDataField(state, data_.felder[i], exports,
+                            amEnde ? variable + p2::exports::endung : variable, true, std::string()) ||
+            exportiert;
     }
     if (amEnde && (typ == "FZD" || exportiert))
         set(exports, p2::exports::mitwirkungEnde, p2::werte::ja);
@@ -337,8 +350,9 @@ void GrundsteuerAendAZVorbereitung::fixate(p2::FormatState* state, std::vector<s
         return;
     iface::IPrintDaten* daten = service->getPrintDaten();
     if (!daten) {
-        p2::logError("Keine Steuerfalldaten vorhanden. Besteht eine NuboData Anbindung? Klasse nicht "
-                     "funktionsfaehig!");
+        p2::logError(
+            "Keine Steuerfalldaten vorhanden. Besteht eine NuboData Anbindung? Klasse nicht "
+            "funktionsfaehig!");
         return;
     }
     p2::publishPlugin(*this, state);
@@ -357,11 +371,13 @@ void GrundsteuerAendAZVorbereitung::fixate(p2::FormatState* state, std::vector<s
         }
         zeile = "Steuernummer " + anzeige;
     } else {
-        const std::string az = daten->getWert(nubo::jux2::JUXIdentifier("/Aenderungsanzeige/Aktenzeichen", true));
+        const std::string az =
+            daten->getWert(nubo::jux2::JUXIdentifier("/Aenderungsanzeige/Aktenzeichen", true));
         if (!az.empty()) {
             std::string anzeige;
             if (!context || context->convertToBescheidEWAz(az, anzeige) != 0) {
-                p2::logError("Das Aktenzeichen laesst sich nicht in das laenderspezifische Format konvertieren");
+                p2::logError(
+                    "Das Aktenzeichen laesst sich nicht in das laenderspezifische Format konvertieren");
                 return;
             }
             zeile = "Aktenzeichen " + anzeige;
@@ -373,8 +389,8 @@ void GrundsteuerAendAZVorbereitung::fixate(p2::FormatState* state, std::vector<s
         daten->getWert(nubo::jux2::JUXIdentifier("/Aenderungsanzeige/Unterschrift/Mitwirkung/Name", true));
     std::string typ = "KEeU";
     if (!name.empty())
-        typ = daten->getWert(nubo::jux2::JUXIdentifier("/Aenderungsanzeige/Unterschrift/Mitwirkung/Steuerberatung",
-                                                       true)) == "X"
+        typ = daten->getWert(nubo::jux2::JUXIdentifier(
+                  "/Aenderungsanzeige/Unterschrift/Mitwirkung/Steuerberatung", true)) == "X"
                   ? "FZD"
                   : "FZDoMStB";
     set(exports, p2::exports::dokumenttyp, typ);

@@ -1,9 +1,9 @@
 #pragma once
 
 // The fixation classes the print templates name: the shared declaration preparation (date of issue,
-// signature texts, heading lines, TeleNummer, Vorgang, Zeitraum, adviser telephone, copyright, file name), the
-// preparation of each value form by its state (plug-in name and version, document type, adviser block) and the
-// change notice's own preparation (tax-office name, tax-number line, document type).
+// signature texts, heading lines, TeleNummer, Vorgang, Zeitraum, adviser telephone, copyright, file name),
+// the preparation of each value form by its state (plug-in name and version, document type, adviser block)
+// and the change notice's own preparation (tax-office name, tax-number line, document type).
 
 #include "print2/EntryMap.h"
 #include "print2/FormatFixationExternalClass.h"
@@ -36,16 +36,17 @@ public:
     // The field's value when the data-set service knows the field.
     bool readFeldwert(FormatState* state, const std::string& feldId, std::string& wert) const;
     bool exportSteuernummerOderOrdnungsbegriff(const BaseIntrusivePtr<DataSetServiceNuboDataImpl>& service,
-                                               nubo::plugin2::iface::IPrintDaten* daten, SimplyTypedMap* parameter,
-                                               SimplyTypedMap* exports);
+                                               nubo::plugin2::iface::IPrintDaten* daten,
+                                               SimplyTypedMap* parameter, SimplyTypedMap* exports);
     // Throws std::out_of_range for a Zeitraum under two characters, after its first export.
     void exportZeitraum(const std::string& zeitraum, SimplyTypedMap* exports);
     void exportMitwirkungTelefon(const BaseIntrusivePtr<DataSetServiceNuboDataImpl>& service,
                                  SimplyTypedMap* parameter, SimplyTypedMap* exports);
-    void exportDateiname(const nubo::plugin2::iface::TransferOptions* options, const nubo::jux2::JUXErklDaten& block,
-                         SimplyTypedMap* exports);
+    void exportDateiname(const nubo::plugin2::iface::TransferOptions* options,
+                         const nubo::jux2::JUXErklDaten& block, SimplyTypedMap* exports);
     // Steps of the value forms' preparation in one, with the Veranlagungszeitraum (no form calls it).
-    std::string exportDokumenttyp(FormatState* state, const std::string& beraterFeld, int veranlagungszeitraum,
+    std::string exportDokumenttyp(FormatState* state, const std::string& beraterFeld,
+                                  int veranlagungszeitraum,
                                   const BaseIntrusivePtr<DataSetServiceNuboDataImpl>& service,
                                   SimplyTypedMap* parameter, SimplyTypedMap* exports);
 };

@@ -141,7 +141,7 @@ TEST(PrintEndToEnd, OnePdfPerBlockUnderTheRequestedName) {
     EXPECT_NE(text1.find("Kz 11.24 /GW1/Lage/E7401124[1,1,1] Lindenallee"), std::string::npos) << text1;
     EXPECT_EQ(text1.find("Birkenweg"), std::string::npos);
     EXPECT_NE(text2.find("Kz 11.24 /GW1/Lage/E7401124[1,1,1] Birkenweg"), std::string::npos) << text2;
-    EXPECT_NE(text2.find("Kz 33.14 /GW1/Gemarkungen/Einz/E7401144[1,1,10,1] 110"), std::string::npos)
+    EXPECT_NE(text2.find("Kz 33.14 USB 10 /GW1/Gemarkungen/Einz/E7401144[1,1,10,1] 110"), std::string::npos)
         << text2;
     EXPECT_NE(text2.find("Eigentümerinnen und Eigentümer"), std::string::npos);
     EXPECT_EQ(text2.find("Lindenallee"), std::string::npos);
@@ -174,22 +174,24 @@ TEST(PrintEndToEnd, FieldsPrintFormattedWithKennzahlAndHeadings) {
     for (const char* line : {
              // Money with cents, areas with thousands points, the tax number in its state's form.
              "Kz 30.11 /GW2/Ang_Grund/Ang_Flaeche/E7403011[1,1,1,1] 1.234,56",
-             "Kz 33.16 /GW1/Gemarkungen/Einz/E7411001[1,1,1,1] 12.345",
-             "Kz 45.73 /GW1/Eigentuemer/E7404573[1,1,1] 21/815/08150",
+             "Kz 33.16 USB 1 /GW1/Gemarkungen/Einz/E7411001[1,1,1,1] 12.345",
+             "Kz 45.73 USB 1 /GW1/Eigentuemer/E7404573[1,1,1] 21/815/08150",
              // A date, the yes box, enumerations by their display texts, the yes/no field.
-             "Kz 45.18 /GW1/Eigentuemer/E7404518[1,1,1] 14.03.1968",
+             "Kz 45.18 USB 1 /GW1/Eigentuemer/E7404518[1,1,1] 14.03.1968",
              "/GW1/Erg_Angaben/E7413001[1,1,1] Ja",
-             "Kz 45.10 /GW1/Eigentuemer/E7404510[1,1,1] Frau",
+             "Kz 45.10 USB 1 /GW1/Eigentuemer/E7404510[1,1,1] Frau",
              "Kz 13.22 /GW2/Ang_Grundstuecksart/E7401322[1,1,1] unbebautes Grundstück",
              "/Vorsatz/Rueckuebermittlung/Bescheid[1,1,1] Nein",
-             // Sachbereich headings, the parcel rows' auxiliary column, the owner heading with its variables.
+             // Sachbereich headings, the parcel rows' auxiliary column, the owner heading with its variables;
+             // each
+             // parcel row is a sub-office section of its own.
              "Sachbereich 33",
              "Hilfsspalte: Zeile 2, Kennzahlwert 102",
-             "Eigentümerinnen und Eigentümer: Person 1, Mustermann",
+             "Eigentümerinnen und Eigentümer: Person 1 (Beteiligter 1)",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     // The Sachbereich heading only where it changes.
-    EXPECT_EQ(text.find("Sachbereich 33\nKz 33.11 /GW1/Gemarkungen/Einz/E7401141[1,1,2,1]"),
+    EXPECT_EQ(text.find("Sachbereich 33\nKz 33.11 USB 2 /GW1/Gemarkungen/Einz/E7401141[1,1,2,1]"),
               std::string::npos);
 }
 
