@@ -33,7 +33,9 @@ struct IndexFieldInfo {
 };
 using IndexFieldTable = std::map<std::string, IndexFieldInfo>;
 
-std::size_t slashes(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '/')); }
+std::size_t slashes(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '/'));
+}
 
 int at(const Indices& indices, std::size_t i) {
     if (i >= indices.size())
@@ -107,7 +109,8 @@ void addEntries(const qr::IMetaDatenartVZApp& meta, const std::string& group, In
 
 IndexFieldTable buildIndexFieldTable(const qr::IMetaDatenartVZApp& meta) {
     IndexFieldTable table;
-    const auto* top = boost::any_cast<std::vector<const qr::IMetaContainer*>>(&meta.getWert("ContainerListe"));
+    const auto* top =
+        boost::any_cast<std::vector<const qr::IMetaContainer*>>(&meta.getWert("ContainerListe"));
     if (!top)
         return table;
     for (std::size_t i = 0; i < top->size(); ++i) {
@@ -137,7 +140,7 @@ uint32_t parseUnsignedNumber(const std::string& text) {
 
 // The groups with an index field above a value's path, shortest first.
 std::vector<const std::pair<const std::string, IndexFieldInfo>*> ancestors(const std::string& path,
-                                                                          const IndexFieldTable& table) {
+                                                                           const IndexFieldTable& table) {
     std::vector<const std::pair<const std::string, IndexFieldInfo>*> found;
     for (std::size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
         const auto it = table.find(path.substr(0, at));
@@ -196,8 +199,9 @@ void rank(const IndexFieldInfo& info, std::map<Indices, Occurrence>& occurrences
                        static_cast<int32_t>(parseUnsignedNumber(b->indexValue));
             });
         else
-            std::stable_sort(sorted.begin(), sorted.end(),
-                             [](const Occurrence* a, const Occurrence* b) { return a->indexValue < b->indexValue; });
+            std::stable_sort(sorted.begin(), sorted.end(), [](const Occurrence* a, const Occurrence* b) {
+                return a->indexValue < b->indexValue;
+            });
         for (std::size_t k = 0; k < sorted.size(); ++k)
             sorted[k]->rank = static_cast<int>(k + 1);
         highest = static_cast<int>(sorted.size());
@@ -237,7 +241,8 @@ std::unique_ptr<OrderedValues> orderForPrint(const JUXDaten& block, const qr::IM
         for (const auto* entry : ancestors(id.getPfadName(), table)) {
             const IndexFieldInfo& info = entry->second;
             const JUXIdentifier indexId = indexValueIdentifier(info, id.getIndizes());
-            const Indices key(indexId.getIndizes().begin(), indexId.getIndizes().begin() + info.containerDepth);
+            const Indices key(indexId.getIndizes().begin(),
+                              indexId.getIndizes().begin() + info.containerDepth);
             auto& occ = occurrences[entry->first];
             if (occ.count(key))
                 continue;
@@ -267,7 +272,8 @@ std::unique_ptr<OrderedValues> orderForPrint(const JUXDaten& block, const qr::IM
         std::string r;
         for (const auto* entry : ancestors(path, table)) {
             const IndexFieldInfo& info = entry->second;
-            const Indices key(indices.begin(), indices.begin() + std::min(info.containerDepth, indices.size()));
+            const Indices key(indices.begin(),
+                              indices.begin() + std::min(info.containerDepth, indices.size()));
             const Occurrence& occ = occurrences.at(entry->first).at(key);
             r = occ.indexValue;
             at(renumbered, info.containerDepth - 1);
@@ -279,7 +285,8 @@ std::unique_ptr<OrderedValues> orderForPrint(const JUXDaten& block, const qr::IM
         const int m = found->second;
         int usb = -2;
         if (m >= 0)
-            usb = !r.empty() ? nubo::util::fromStringOrDefault<int>(r, -2) : at(renumbered, static_cast<std::size_t>(m));
+            usb = !r.empty() ? nubo::util::fromStringOrDefault<int>(r, -2)
+                             : at(renumbered, static_cast<std::size_t>(m));
         OrderedValue value;
         value.wert = wert;
         value.stored = v < stored;

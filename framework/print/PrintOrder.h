@@ -32,6 +32,7 @@ using OrderedValues = std::map<JUXIdentifier, OrderedValue>;
 // The block's values in print order; null when no group of the form has an index field. Throws
 // boost::bad_lexical_cast for a "Zahl" index value that is no number and std::out_of_range "invalid vector
 // subscript" for an index list shorter than its group's level (values the formal check refuses).
-std::unique_ptr<OrderedValues> orderForPrint(const JUXDaten& block, const quarinrules_54_0::IMetaDatenartVZApp& meta);
+std::unique_ptr<OrderedValues> orderForPrint(const JUXDaten& block,
+                                             const quarinrules_54_0::IMetaDatenartVZApp& meta);
 
 }  // namespace nubo::jux2

@@ -104,8 +104,9 @@ TEST(PrintTemplates, ConditionsAreRegisteredForTheirPrint) {
     for (const std::string& name : conditions(templateText("2_grundsteuerwert.xml")))
         if (!answeredByTheEngine(name))
             used.insert(name);
-    for (const std::string& name : used)
+    for (const std::string& name : used) {
         EXPECT_TRUE(value.isRegistered(name)) << name;
+    }
     EXPECT_EQ(used.size(), 13u);
     for (const std::string& name : conditions(templateText("2_grundsteueraendaz.xml"))) {
         if (answeredByTheEngine(name))
