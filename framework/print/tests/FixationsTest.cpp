@@ -4,9 +4,9 @@
 #include "plugin/datablocks/JUXErklDaten.h"
 #include "plugin/datablocks/JUXIdentifier.h"
 #include "print/BaseFixation2.h"
+#include "print/Preparations.h"
 #include "print/PrintClock.h"
 #include "print/PrintDaten.h"
-#include "print/Preparations.h"
 #include "print2/PrintException.h"
 #include "print2/PrintNames.h"
 #include "standin/StandInTransfer.h"
@@ -33,7 +33,8 @@ struct Declaration {
     PrintContextDouble context;
     std::unique_ptr<nubo::jux2::PrintDaten> daten;
     std::unique_ptr<StateDouble> state;
-    p2::BaseIntrusivePtr<p2::SimplyTypedMap> parameter{new p2::SimplyTypedMap()}, exports{new p2::SimplyTypedMap()};
+    p2::BaseIntrusivePtr<p2::SimplyTypedMap> parameter{new p2::SimplyTypedMap()},
+        exports{new p2::SimplyTypedMap()};
 
     Declaration() {
         meta.values["Z94DV"] = true;
@@ -109,12 +110,13 @@ TEST(BaseFixation, OperatingModesAndTheSignedFlag) {
         std::string modus;
         std::string log;
     };
-    for (const Row& row : std::vector<Row>{{"1", nullptr, "server", ""},
-                                           {"2", nullptr, "client", ""},
-                                           {"x", nullptr, "unbekannt", "Unbekannter Betriebsmodus von nuboprint: 0"},
-                                           {"7", nullptr, "unbekannt", "Unbekannter Betriebsmodus von nuboprint: 7"},
-                                           {nullptr, nullptr, "client", ""},
-                                           {"1", "client", "client", ""}}) {
+    for (const Row& row :
+         std::vector<Row>{{"1", nullptr, "server", ""},
+                          {"2", nullptr, "client", ""},
+                          {"x", nullptr, "unbekannt", "Unbekannter Betriebsmodus von nuboprint: 0"},
+                          {"7", nullptr, "unbekannt", "Unbekannter Betriebsmodus von nuboprint: 7"},
+                          {nullptr, nullptr, "client", ""},
+                          {"1", "client", "client", ""}}) {
         LoggerScope log;
         Declaration d;
         d.options.steuerfall.signiert = true;
@@ -124,14 +126,17 @@ TEST(BaseFixation, OperatingModesAndTheSignedFlag) {
             d.state->global->setStringVariable("export.steuerfall.istSigniert", "nein");
         }
         d.fixate<bl::BaseFixation2>();
-        EXPECT_EQ(d.global("export.nuboprint.betriebsmodus"), row.modus) << (row.nuboModus ? row.nuboModus : "-");
+        EXPECT_EQ(d.global("export.nuboprint.betriebsmodus"), row.modus)
+            << (row.nuboModus ? row.nuboModus : "-");
         EXPECT_EQ(d.global("export.steuerfall.istSigniert"), row.vorher ? "nein" : "ja");
         if (!row.log.empty()) {
             EXPECT_TRUE(log.has(4, row.log));
         }
         if (!row.nuboModus) {
-            EXPECT_TRUE(log.has(3, "Betriebsmodus per Variable nubo.betriebsmodus NICHT angegeben - Annahme: Client "
-                                   "- Betrieb"));
+            EXPECT_TRUE(
+                log.has(3,
+                        "Betriebsmodus per Variable nubo.betriebsmodus NICHT angegeben - Annahme: Client "
+                        "- Betrieb"));
         }
     }
 }
@@ -158,12 +163,12 @@ TEST(BaseFixation, VersionLinePrintModeAndCopyright) {
     EXPECT_EQ(base.formatVersion("4 3"), "43");
     EXPECT_EQ(base.stripCheckPrefix("checkgswert"), "gswert");
     EXPECT_EQ(base.stripCheckPrefix("gscheck"), "gscheck");
-    for (const auto& [mode, text, hint] : std::vector<std::tuple<int, std::string, std::string>>{
-             {0, "UNKNOWN", "Unbekannter Druckmodus"},
-             {1, "PREVIEW", "*** Vorschau ***"},
-             {2, "LIVE", " "},
-             {3, "DEBUG", "*** Debugversion ***"},
-             {9, "UNGUELTIG", "Ungueltiger Druckmodus"}}) {
+    for (const auto& [mode, text, hint] :
+         std::vector<std::tuple<int, std::string, std::string>>{{0, "UNKNOWN", "Unbekannter Druckmodus"},
+                                                                {1, "PREVIEW", "*** Vorschau ***"},
+                                                                {2, "LIVE", " "},
+                                                                {3, "DEBUG", "*** Debugversion ***"},
+                                                                {9, "UNGUELTIG", "Ungueltiger Druckmodus"}}) {
         p2::SimplyTypedMap exports;
         base.exportDruckmodus(mode, &exports);
         EXPECT_EQ(bl::textOf(&exports, "export.druckmodus"), text);
@@ -177,11 +182,12 @@ TEST(BaseFixation, TransmissionTime) {
         std::optional<std::string> datum, uhrzeit;
     };
     const nubo::print2::FixedPrintClock clock(nubo::util::NuboDate("05.03.2025 10:11:12"));
-    for (const Row& row : std::vector<Row>{{"20240229231500", std::string("29.02.2024"), std::string("23:15:00")},
-                                           {"20240229", std::string("29.02.2024"), std::string("00:00:00")},
-                                           {"", kNone, kNone},
-                                           {"2024", kNone, kNone},
-                                           {"gestern", kNone, kNone}}) {
+    for (const Row& row :
+         std::vector<Row>{{"20240229231500", std::string("29.02.2024"), std::string("23:15:00")},
+                          {"20240229", std::string("29.02.2024"), std::string("00:00:00")},
+                          {"", kNone, kNone},
+                          {"2024", kNone, kNone},
+                          {"gestern", kNone, kNone}}) {
         LoggerScope log;
         Declaration d;
         d.options.steuerfall.uebermittlungszeitpunkt = row.zeit;
@@ -189,7 +195,8 @@ TEST(BaseFixation, TransmissionTime) {
         EXPECT_EQ(d.exported("export.meta.datenuebermittlung.datum"), row.datum) << row.zeit;
         EXPECT_EQ(d.exported("export.meta.datenuebermittlung.zeit"), row.uhrzeit) << row.zeit;
         if (!row.zeit.empty() && !row.datum) {
-            EXPECT_TRUE(log.has(4, "Uebermittlungszeitpunkt nicht lesbar - wird nicht gedruckt: " + row.zeit));
+            EXPECT_TRUE(
+                log.has(4, "Uebermittlungszeitpunkt nicht lesbar - wird nicht gedruckt: " + row.zeit));
         }
     }
 }
@@ -224,7 +231,8 @@ TEST(BaseFixation, FieldVariablesAndMissingFrameworkObjects) {
     }
     // Print data without a tax case.
     StateDouble ohneSteuerfall(&daten);
-    EXPECT_THROW(bl::BaseFixation2().fixate(&ohneSteuerfall.state, {}, nullptr, &exports), p2::PrintException);
+    EXPECT_THROW(bl::BaseFixation2().fixate(&ohneSteuerfall.state, {}, nullptr, &exports),
+                 p2::PrintException);
 }
 
 TEST(BaseFixationExports, TaxOfficeAndNames) {
@@ -233,8 +241,8 @@ TEST(BaseFixationExports, TaxOfficeAndNames) {
         const char* nummer;
         std::string name;
     };
-    for (const Row& row : std::vector<Row>{{"F", "1121", "Finanzamt Mitte Berlin"}, {"F", "9999", "9999"},
-                                           {"X", "1121", "1121"}}) {
+    for (const Row& row : std::vector<Row>{
+             {"F", "1121", "Finanzamt Mitte Berlin"}, {"F", "9999", "9999"}, {"X", "1121", "1121"}}) {
         Declaration d;
         d.block.setEmpfaengerId(row.kind);
         d.block.setEmpfaenger(row.nummer);
@@ -248,9 +256,15 @@ TEST(BaseFixationExports, TaxOfficeAndNames) {
         std::optional<std::string> namen;
     };
     for (const Names& row : std::vector<Names>{
-             {{{"/N1", "Muster"}, {"/V1", "Erika"}, {"/N2", "Beispiel"}}, nullptr, std::string("Muster Erika und Beispiel")},
-             {{{"/N1", "Muster"}, {"/V1", "Erika"}, {"/V2", "Max"}}, nullptr, std::string("Muster Erika und Max")},
-             {{{"/N1", "Muster"}, {"/N2", "Beispiel"}, {"/V2", "Max"}}, nullptr, std::string("Muster und Beispiel Max")},
+             {{{"/N1", "Muster"}, {"/V1", "Erika"}, {"/N2", "Beispiel"}},
+              nullptr,
+              std::string("Muster Erika und Beispiel")},
+             {{{"/N1", "Muster"}, {"/V1", "Erika"}, {"/V2", "Max"}},
+              nullptr,
+              std::string("Muster Erika und Max")},
+             {{{"/N1", "Muster"}, {"/N2", "Beispiel"}, {"/V2", "Max"}},
+              nullptr,
+              std::string("Muster und Beispiel Max")},
              {{}, "ja", std::string("")},
              {{}, "nein", kNone},
          }) {
@@ -277,21 +291,25 @@ TEST(BaseFixationExports, SignatureBlockFileNameAndPeriod) {
     };
     const std::string zwei = "Erster Satz. Zweiter Satz.";
     for (const Row& row : std::vector<Row>{
-             {true, "KEeU",
+             {true,
+              "KEeU",
               {{"export.block103031.beschreibung", "-"},
                {"export.block103031.beschreibung.1", "Erster Satz."},
                {"export.block103031.beschreibung.2", "Zweiter Satz."}}},
              {true, "KE", {{"export.block103031.beschreibung", zwei}}},
-             {false, "FZD",
-              {{"export.block103031.beschreibung", "unsigniert kurz"}, {"export.block1030.unterschriftlinie", "Linie"}}},
+             {false,
+              "FZD",
+              {{"export.block103031.beschreibung", "unsigniert kurz"},
+               {"export.block1030.unterschriftlinie", "Linie"}}},
          }) {
         p2::SimplyTypedMap parameter, exports;
         parameter.setStringVariable("1031_kurz", zwei);
         parameter.setStringVariable("1030_kurz", "unsigniert kurz");
         parameter.setStringVariable("1030_unterschriftlinie", "Linie");
         exports.setStringVariable("export.dokument.typ", row.typ);
-        bl::BaseFixation2().exportUnterschriftsblock(row.signiert, false, "1031_lang", "1031_kurz", "1030_lang",
-                                                     "1030_kurz", "1030_unterschriftlinie", &parameter, &exports);
+        bl::BaseFixation2().exportUnterschriftsblock(row.signiert, false, "1031_lang", "1031_kurz",
+                                                     "1030_lang", "1030_kurz", "1030_unterschriftlinie",
+                                                     &parameter, &exports);
         for (const auto& [name, value] : row.expected) {
             EXPECT_EQ(bl::textOf(&exports, name), value) << row.typ << " " << name;
         }
@@ -306,8 +324,11 @@ TEST(BaseFixationExports, SignatureBlockFileNameAndPeriod) {
     options.preview = 1;
     bl::BaseFixation2().exportAusgabedateiname(&options, "2025", "_X", &exports);
     EXPECT_EQ(bl::textOf(&exports, "nuboprint.output.filename"), "2025K1_X_Preview.pdf");
-    for (const auto& [code, text] : std::vector<std::pair<std::string, std::string>>{
-             {"3", "März 2024"}, {"41", "1. Kalendervierteljahr 2024"}, {"", "Kalenderjahr 2024"}, {"13", " 2024"}}) {
+    for (const auto& [code, text] :
+         std::vector<std::pair<std::string, std::string>>{{"3", "März 2024"},
+                                                          {"41", "1. Kalendervierteljahr 2024"},
+                                                          {"", "Kalenderjahr 2024"},
+                                                          {"13", " 2024"}}) {
         bl::BaseFixation2().exportVeranlagungszeitraum(&exports, "vz", "2024", code);
         EXPECT_EQ(bl::textOf(&exports, "vz"), text) << code;
     }
@@ -322,11 +343,12 @@ TEST(DeclarationPreparation, HeadingsByOrdNrArt) {
         std::string log;
     };
     for (const Row& row : std::vector<Row>{
-             {"S", nullptr, std::string("Steuernummer 21/815/08150"), std::string("Steuernummer 21/815/08150"),
-              std::string("Steuernummer 21/815/08150"), ""},
+             {"S", nullptr, std::string("Steuernummer 21/815/08150"),
+              std::string("Steuernummer 21/815/08150"), std::string("Steuernummer 21/815/08150"), ""},
              {"O", "vom Berater", std::string("Ordnungsbegriff vom Berater"), std::string(" "),
               std::string("Ordnungsbegriff OB-7"), ""},
-             {"O", nullptr, std::string("Ordnungsbegriff OB-7"), std::string(" "), std::string("Ordnungsbegriff OB-7"), ""},
+             {"O", nullptr, std::string("Ordnungsbegriff OB-7"), std::string(" "),
+              std::string("Ordnungsbegriff OB-7"), ""},
              {"A", nullptr, std::string("Aktenzeichen: 12-345"), std::string("Aktenzeichen: 12-345"),
               std::string("Aktenzeichen: 12-345"), ""},
              {"", nullptr, kNone, kNone, kNone,
@@ -361,8 +383,12 @@ TEST(DeclarationPreparation, HeadingsByOrdNrArt) {
 }
 
 TEST(DeclarationPreparation, ZeitraumLengths) {
-    for (const auto& [zeitraum, kurz] : std::vector<std::pair<std::string, std::optional<std::string>>>{
-             {"2024", std::string("24")}, {"202", std::string("2")}, {"20", std::string("")}, {"2", kNone}, {"", kNone}}) {
+    for (const auto& [zeitraum, kurz] :
+         std::vector<std::pair<std::string, std::optional<std::string>>>{{"2024", std::string("24")},
+                                                                         {"202", std::string("2")},
+                                                                         {"20", std::string("")},
+                                                                         {"2", kNone},
+                                                                         {"", kNone}}) {
         Declaration d;
         d.block.setZeitraum(zeitraum);
         if (kurz) {
@@ -391,7 +417,8 @@ TEST(DeclarationPreparation, DateOfIssueLongTextTelephoneAndFileName) {
         std::string ziel, wert;
     };
     for (const Row& row : std::vector<Row>{
-             {"ja", "", "FZD", "0301234", true, "export.mitwirkung.aufbereiteteTelefonNr.ende", "Tel. 0301234"},
+             {"ja", "", "FZD", "0301234", true, "export.mitwirkung.aufbereiteteTelefonNr.ende",
+              "Tel. 0301234"},
              {"1", "", "KE", "030/1234", true, "export.mitwirkung.aufbereiteteTelefonNr", "030/1234"},
              {"Ja", "1", "KE", "1", true, "export.mitwirkung.aufbereiteteTelefonNr", "Tel. 1"},
              {"Ja", "0", "KE", "1", false, "export.mitwirkung.aufbereiteteTelefonNr", "Tel. 1"},
@@ -438,15 +465,17 @@ TEST(StatePreparation, DocumentTypesAndAdviserBlock) {
     };
     const std::string b = "Berater", z = "Zusatz";
     for (const Row& row : std::vector<Row>{
-             {"adviser", false, "1", false, false, false, "FZD", true, b, std::string(""), kNone, kNone, std::string("ja")},
+             {"adviser", false, "1", false, false, false, "FZD", true, b, std::string(""), kNone, kNone,
+              std::string("ja")},
              {"adviser with field", false, "1", false, false, true, "FZD", true, b, std::string(""), kNone,
               std::string("Muster"), std::string("ja")},
              {"signed", false, nullptr, true, false, false, "FZDoMStB", true, kNone, z, kNone, kNone, kNone},
              {"signed with field", false, nullptr, true, false, true, "FZDoMStB", true, kNone, z, kNone,
               std::string("Muster"), std::string("ja")},
-             {"adviser, suppressed", false, "1", false, true, true, "", false, b, std::string(""), std::string("Muster"),
-              kNone, kNone},
-             {"flag X", false, "X", false, false, true, "KE", false, kNone, z, std::string("Muster"), kNone, kNone},
+             {"adviser, suppressed", false, "1", false, true, true, "", false, b, std::string(""),
+              std::string("Muster"), kNone, kNone},
+             {"flag X", false, "X", false, false, true, "KE", false, kNone, z, std::string("Muster"), kNone,
+              kNone},
              {"Lower Saxony signed", true, nullptr, true, false, true, "KE", false, kNone, std::string(""),
               kNone, kNone, kNone},
          }) {
@@ -454,9 +483,11 @@ TEST(StatePreparation, DocumentTypesAndAdviserBlock) {
         d.options.steuerfall.signiert = row.signiert;
         d.options.dokumenttypUnterdrueckt = row.unterdrueckt;
         if (row.flag)
-            d.value(row.land ? "/GW1/Unterschrift/E7415801" : "/GW1/Unterschrift/Mitwirkung/E7415801", row.flag);
+            d.value(row.land ? "/GW1/Unterschrift/E7415801" : "/GW1/Unterschrift/Mitwirkung/E7415801",
+                    row.flag);
         if (row.mitFeld)
-            d.value(row.land ? "/GW1/Unterschrift/E7415901" : "/GW1/Unterschrift/Mitwirkung/E7415901", "Muster");
+            d.value(row.land ? "/GW1/Unterschrift/E7415901" : "/GW1/Unterschrift/Mitwirkung/E7415901",
+                    "Muster");
         d.param("mitwirkung.berater", b);
         d.param("block103031_beschreibung_zusatz", z);
         if (row.land)
@@ -484,8 +515,8 @@ TEST(StatePreparation, ChangeNotice) {
         std::optional<std::string> zeile, typ;
     };
     for (const Row& row : std::vector<Row>{
-             {"tax number, adviser", "1121081508150", "99", "Muster", "X", std::string("Steuernummer  21/815/08150 "),
-              std::string("FZD")},
+             {"tax number, adviser", "1121081508150", "99", "Muster", "X",
+              std::string("Steuernummer  21/815/08150 "), std::string("FZD")},
              {"file number, name only", "", "12345", "Muster", "", std::string("Aktenzeichen 12-345"),
               std::string("FZDoMStB")},
              {"neither", "", "", "", "", kNone, std::string("KEeU")},
@@ -506,7 +537,8 @@ TEST(StatePreparation, ChangeNotice) {
         EXPECT_EQ(d.exported("export.dokument.typ"), row.typ) << row.name;
         EXPECT_EQ(d.exported("export.meta.unterfallart"), "GrundsteuerAendAZ");
         EXPECT_EQ(d.exported("export.meta.finanzamtname"), "Finanzamt Mitte Berlin");
-        EXPECT_EQ(d.exported("export.steuernamen"), row.typ ? std::optional<std::string>("") : kNone) << row.name;
+        EXPECT_EQ(d.exported("export.steuernamen"), row.typ ? std::optional<std::string>("") : kNone)
+            << row.name;
     }
 }
 

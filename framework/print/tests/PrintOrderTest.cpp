@@ -3,8 +3,8 @@
 #include "plugin/datablocks/JUXIdentifier.h"
 #include "print/PrintDaten.h"
 
-#include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>
+#include <boost/lexical_cast.hpp>
 
 #include <memory>
 
@@ -24,7 +24,8 @@ struct Model {
     FakeMeta meta;
     FakeValidator validator{meta};
 
-    explicit Model(const std::string& typ, std::vector<std::string> enumeration = {}, std::string svalue = "") {
+    explicit Model(const std::string& typ, std::vector<std::string> enumeration = {},
+                   std::string svalue = "") {
         index.values["Feldtyp"] = typ;
         if (!enumeration.empty())
             index.values["EnumerationWerte"] = enumeration;
@@ -84,12 +85,29 @@ TEST(PrintOrder, GroupsByTheirIndexField) {
     const std::vector<Row> rows{
         {"numbers", "Zahl", {}, "", {{"20", "a"}, {"3", "b"}}, {"b@1/3", "a@2/20"}},
         {"texts bytewise", "String", {}, "", {{"20", "a"}, {"3", "b"}}, {"a@1/20", "b@2/3"}},
-        {"ties keep their own positions", "String", {}, "", {{"A", "x"}, {"A", "y"}, {"B", "z"}},
+        {"ties keep their own positions",
+         "String",
+         {},
+         "",
+         {{"A", "x"}, {"A", "y"}, {"B", "z"}},
          {"x@1/-2", "y@2/-2", "z@3/-2"}},
-        {"enumeration order", "Enumeration", {"X", "Y", "Z"}, "", {{"Z", "z"}, {"X", "x"}}, {"x@1/-2", "z@3/-2"}},
-        {"enumeration ties and unknown keys above the highest rank", "Enumeration", {"X", "Y", "Z"}, "",
-         {{"Y", "a"}, {"Q", "b"}, {"Y", "c"}}, {"a@2/-2", "b@3/-2", "c@4/-2"}},
-        {"missing index value without default", "Zahl", {}, "", {{"5", "a"}, {"", "b"}, {"2", "c"}},
+        {"enumeration order",
+         "Enumeration",
+         {"X", "Y", "Z"},
+         "",
+         {{"Z", "z"}, {"X", "x"}},
+         {"x@1/-2", "z@3/-2"}},
+        {"enumeration ties and unknown keys above the highest rank",
+         "Enumeration",
+         {"X", "Y", "Z"},
+         "",
+         {{"Y", "a"}, {"Q", "b"}, {"Y", "c"}},
+         {"a@2/-2", "b@3/-2", "c@4/-2"}},
+        {"missing index value without default",
+         "Zahl",
+         {},
+         "",
+         {{"5", "a"}, {"", "b"}, {"2", "c"}},
          {"c@1/2", "a@2/5", "b@3/3"}},
         {"missing index value with default", "Zahl", {}, "7", {{"9", "a"}, {"", "b"}}, {"a@1/9", "b@2/7"}},
     };
@@ -145,7 +163,8 @@ TEST(PrintOrder, FormsWithoutIndexFieldsKeepTheBlocksOrder) {
 TEST(PrintOrder, ValuesTheChecksRefuseFail) {
     Model model("Zahl");
     JUXDaten keineZahl = blockOf({{"20", "a"}, {"zwanzig", "b"}});
-    EXPECT_THROW(PrintDaten(&keineZahl, 0, 1, &model.validator, nullptr, "", nullptr), boost::bad_lexical_cast);
+    EXPECT_THROW(PrintDaten(&keineZahl, 0, 1, &model.validator, nullptr, "", nullptr),
+                 boost::bad_lexical_cast);
     JUXDaten kurz("");
     kurz.addWert(JUXIdentifier("/G/Grp/Wert", {1}), "a");
     try {
