@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -505,6 +506,50 @@ TEST(StatePreparation, DocumentTypesAndAdviserBlock) {
         EXPECT_EQ(d.exported("export.mitwirkung.ende"), row.ende) << row.name;
         EXPECT_EQ(d.exported("export.steuernamen"), "") << row.name;
         EXPECT_EQ(d.global("nubo.print.PluginVersion"), "43, 2, 4, 0");
+    }
+}
+
+TEST(StatePreparation, EachStatesAdviserFlagAndFields) {
+    struct Row {
+        const char* name;
+        std::function<void(Declaration&)> fixate;
+        const char* flag;  // null: the class reads no flag
+        const char* nachname;
+        const char* fuenfte;
+        const char* fuenfteFeld;
+    };
+    const std::vector<Row> rows{
+        {"BW", [](Declaration& d) { d.fixate<nubo::grundsteuer::GrundsteuerBWVorbereitung>(); },
+         "/GW1/Mitwirkung/E7415801", "/GW1/Mitwirkung/E7411902", "export.mitwirkung.aufbereiteteTelefonNr",
+         "/GW1/Mitwirkung/E7416301"},
+        {"HE", [](Declaration& d) { d.fixate<nubo::grundsteuer::GrundsteuerHEVorbereitung>(); },
+         "/GW1/Unterschrift/E7415801", "/GW1/Unterschrift/Mitwirkung/E7415901",
+         "export.mitwirkung.mandantennummer", "/GW1/Unterschrift/Mitwirkung/E7416601"},
+        {"Grundsteuerwert",
+         [](Declaration& d) { d.fixate<nubo::grundsteuer::GrundsteuerwertVorbereitung>(); },
+         "/GW1/Unterschrift/Mitwirkung/E7415801", "/GW1/Unterschrift/Mitwirkung/E7415901",
+         "export.mitwirkung.freitext", "/GW1/Unterschrift/Mitwirkung/E7416601"},
+        {"BY", [](Declaration& d) { d.fixate<nubo::grundsteuer::GrundsteuerBYVorbereitung>(); }, nullptr,
+         "/GW1/Unterschrift/E7415901", "export.mitwirkung.aufbereiteteTelefonNr",
+         "/GW1/Unterschrift/E7412301"},
+        {"HH", [](Declaration& d) { d.fixate<nubo::grundsteuer::GrundsteuerHHVorbereitung>(); }, nullptr,
+         "/GW1/Unterschrift/E7415901", "export.mitwirkung.aufbereiteteTelefonNr",
+         "/GW1/Unterschrift/E7412301"},
+    };
+    for (const Row& row : rows) {
+        // With its flag the class prints the adviser at the end; a class without flag prints the stamp field.
+        Declaration d;
+        d.options.steuerfall.signiert = true;
+        d.value(row.flag ? row.flag : "/GW1/Unterschrift/Mitwirkung/E7415801", "1");
+        d.value(row.nachname, "Muster");
+        d.value(row.fuenfteFeld, "555");
+        row.fixate(d);
+        const std::string ende = row.flag ? ".ende" : "";
+        EXPECT_EQ(d.exported("export.dokument.typ"), row.flag ? "FZD" : "KE") << row.name;
+        EXPECT_EQ(d.exported("export.mitwirkung.nachname" + ende), "Muster") << row.name;
+        EXPECT_EQ(d.exported(row.fuenfte + ende), "555") << row.name;
+        EXPECT_EQ(d.exported("export.mitwirkung.berater"), row.flag ? std::optional<std::string>("") : kNone)
+            << row.name;
     }
 }
 
