@@ -79,8 +79,10 @@ struct Template {
     const char* mainAttendant;
 };
 
-const Template kTemplates[] = {{"2_grundsteuerwert.xml", "grundsteuerwert", "ErklIteratorAttendant"},
-                               {"2_grundsteueraendaz.xml", "grundsteueraendaz", "BasicIteratorAttendant"}};
+const Template kTemplates[] = {
+    {"2_grundsteuerwert.xml", "grundsteuerwert", "ErklIteratorAttendant"},
+    {"2_grundsteueraendaz.xml", "grundsteueraendaz", "BasicIteratorAttendant"},
+    {"2_grundsteueraendazni.xml", "grundsteueraendazni", "BasicIteratorAttendant"}};
 
 TEST(PrintTemplates, EveryYesNoFieldNamesItsYesValue) {
     for (const Template& t : kTemplates) {
@@ -108,13 +110,14 @@ TEST(PrintTemplates, ConditionsAreRegisteredForTheirPrint) {
         EXPECT_TRUE(value.isRegistered(name)) << name;
     }
     EXPECT_EQ(used.size(), 13u);
-    for (const std::string& name : conditions(templateText("2_grundsteueraendaz.xml"))) {
-        if (answeredByTheEngine(name))
-            continue;
-        EXPECT_TRUE(notice.isRegistered(name)) << name;
-        EXPECT_TRUE(write.isRegistered(name)) << name;
-        EXPECT_NE(name.rfind("Bedingung_hat", 0), 0u) << name;
-    }
+    for (const char* file : {"2_grundsteueraendaz.xml", "2_grundsteueraendazni.xml"})
+        for (const std::string& name : conditions(templateText(file))) {
+            if (answeredByTheEngine(name))
+                continue;
+            EXPECT_TRUE(notice.isRegistered(name)) << file << " " << name;
+            EXPECT_TRUE(write.isRegistered(name)) << file << " " << name;
+            EXPECT_NE(name.rfind("Bedingung_hat", 0), 0u) << name;
+        }
 }
 
 TEST(PrintTemplates, TheRendererUsesTheThreeAttendants) {
