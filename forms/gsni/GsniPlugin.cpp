@@ -21,6 +21,11 @@ namespace nubo::grundsteuer {
 
 namespace {
 
+nubo::jux2::PrintTemplate erklaerungTemplate() {
+    const nubo::assets::EmbeddedTable& t = nubo::assets::grundsteuerniTemplate();
+    return {t.data, t.compressedSize, t.uncompressedSize};
+}
+
 nubo::jux2::PrintTemplate aenderungTemplate() {
     const nubo::assets::EmbeddedTable& t = nubo::assets::grundsteueraendazniTemplate();
     return {t.data, t.compressedSize, t.uncompressedSize};
@@ -33,7 +38,8 @@ const PluginForm kErklaerung{"grundsteuerni",
                              "2_grundsteuerni.xml",
                              "45.0",
                              "quarin11_GrundsteuerNI_2_extern.xsd",
-                             "2"};
+                             "2",
+                             &erklaerungTemplate};
 const PluginForm kAenderung{"grundsteueraendazni",
                             "GrundsteuerAendAZNI_2",
                             "GrundsteuerAendAZNI",

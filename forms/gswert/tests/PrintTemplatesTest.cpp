@@ -82,6 +82,7 @@ struct Template {
 const Template kTemplates[] = {
     {"2_grundsteuerwert.xml", "grundsteuerwert", "ErklIteratorAttendant"},
     {"2_grundsteueraendaz.xml", "grundsteueraendaz", "BasicIteratorAttendant"},
+    {"2_grundsteuerni.xml", "grundsteuerni", "ErklIteratorAttendant"},
     {"2_grundsteueraendazni.xml", "grundsteueraendazni", "BasicIteratorAttendant"}};
 
 TEST(PrintTemplates, EveryYesNoFieldNamesItsYesValue) {
@@ -102,14 +103,16 @@ TEST(PrintTemplates, ConditionsAreRegisteredForTheirPrint) {
     ASSERT_EQ(p2::registerValueFormClasses(value, "Grundsteuerwert"), 0);
     p2::registerChangeNoticePrintClasses(notice);
     p2::registerChangeNoticeWriteClasses(write);
-    std::set<std::string> used;
-    for (const std::string& name : conditions(templateText("2_grundsteuerwert.xml")))
-        if (!answeredByTheEngine(name))
-            used.insert(name);
-    for (const std::string& name : used) {
-        EXPECT_TRUE(value.isRegistered(name)) << name;
+    for (const char* file : {"2_grundsteuerwert.xml", "2_grundsteuerni.xml"}) {
+        std::set<std::string> used;
+        for (const std::string& name : conditions(templateText(file)))
+            if (!answeredByTheEngine(name))
+                used.insert(name);
+        for (const std::string& name : used) {
+            EXPECT_TRUE(value.isRegistered(name)) << file << " " << name;
+        }
+        EXPECT_EQ(used.size(), 13u) << file;
     }
-    EXPECT_EQ(used.size(), 13u);
     for (const char* file : {"2_grundsteueraendaz.xml", "2_grundsteueraendazni.xml"})
         for (const std::string& name : conditions(templateText(file))) {
             if (answeredByTheEngine(name))

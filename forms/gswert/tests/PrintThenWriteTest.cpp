@@ -45,7 +45,8 @@ TEST(PrintThenWrite, WritesWhatAWriteAloneWrites) {
     ASSERT_NE(at, std::string::npos);
     xml.insert(at + 6, gw3);
 
-    standin::ReferenceData defdaten = standin::ReferenceData::fromFile(standin::ReferenceData::defaultFixturePath());
+    standin::ReferenceData defdaten =
+        standin::ReferenceData::fromFile(standin::ReferenceData::defaultFixturePath());
     std::unique_ptr<iface::IQuarinDataProcessingService> service(factory(new standin::StandInHostContext()));
     standin::StandInHostData data(xml);
     data.options.fehlerPruefung = true;
