@@ -34,10 +34,11 @@ TEST(GsniPrint, TheDeclarationWithTheLowerSaxonyPreparation) {
     ASSERT_NE(r.out.find("print result: 0 NUBO_OK"), std::string::npos) << r.out;
     const std::string text = textOf(pdf);
     std::remove(pdf.c_str());
-    for (const char* line : {"Steuernummer 13/815/08151", "An das Finanzamt ", "Eigentümer: Mustermann Erika",
-                             "Kz 45.73 USB 1 /GW1/Eigentuemer/E7404573[1,1,1] 13/815/08151",
-                             "Die Erklärung wurde authentifiziert übermittelt. Eine Unterschrift ist nicht erforderlich.",
-                             "gedruckt mit Nubo-Print 1.0.0/gsni 43.2.4"})
+    for (const char* line :
+         {"Steuernummer 13/815/08151", "An das Finanzamt ", "Eigentümer: Mustermann Erika",
+          "Kz 45.73 USB 1 /GW1/Eigentuemer/E7404573[1,1,1] 13/815/08151",
+          "Die Erklärung wurde authentifiziert übermittelt. Eine Unterschrift ist nicht erforderlich.",
+          "gedruckt mit Nubo-Print 1.0.0/gsni 43.2.4"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
@@ -48,8 +49,9 @@ TEST(GsniPrint, TheChangeNoticeWithItsFrame) {
     ASSERT_NE(r.out.find("print result: 0 NUBO_OK"), std::string::npos) << r.out;
     const std::string text = textOf(pdf);
     std::remove(pdf.c_str());
-    for (const char* line : {"Aktenzeichen 102-123-4567-890-123-3", "*** Nicht für das Finanzamt bestimmt ***",
-                             "gedruckt mit Nubo-Print 1.0.0/gsni 43.2.4"})
+    for (const char* line :
+         {"Aktenzeichen 102-123-4567-890-123-3", "*** Nicht für das Finanzamt bestimmt ***",
+          "gedruckt mit Nubo-Print 1.0.0/gsni 43.2.4"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
