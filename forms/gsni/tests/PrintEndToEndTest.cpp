@@ -1,6 +1,6 @@
-// Printing the Lower Saxony forms through the command-line host: the declaration with the Lower Saxony
-// preparation (no adviser flag: a signed case stays "KE" and prints its Kennzahlen), the change notice with
-// its frame; both name gsni in their version line.
+// Printing the Lower Saxony forms through the command-line host: the declaration (headed by its file number)
+// with the Lower Saxony preparation (no adviser flag: a signed case stays "KE" and prints its Kennzahlen),
+// the change notice with its frame; both name gsni in their version line.
 
 #include "testsupport/GshostRun.h"
 
@@ -35,7 +35,7 @@ TEST(GsniPrint, TheDeclarationWithTheLowerSaxonyPreparation) {
     const std::string text = textOf(pdf);
     std::remove(pdf.c_str());
     for (const char* line :
-         {"Steuernummer 13/815/08151", "An das Finanzamt ", "Eigentümer: Mustermann Erika",
+         {"Aktenzeichen: 13-123-4567-890-123-1", "An das Finanzamt ", "Eigentümer: Mustermann Erika",
           "Kz 45.73 USB 1 /GW1/Eigentuemer/E7404573[1,1,1] 13/815/08151",
           "Die Erklärung wurde authentifiziert übermittelt. Eine Unterschrift ist nicht erforderlich.",
           "gedruckt mit Nubo-Print 1.0.0/gsni 43.2.4"})
