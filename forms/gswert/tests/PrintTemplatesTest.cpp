@@ -105,7 +105,7 @@ TEST(PrintTemplates, ConditionsAreRegisteredForTheirPrint) {
     ASSERT_EQ(p2::registerValueFormClasses(value, "Grundsteuerwert"), 0);
     p2::registerChangeNoticePrintClasses(notice);
     p2::registerChangeNoticeWriteClasses(write);
-    for (const char* file : {"2_grundsteuerwert.xml", "2_grundsteuerni.xml"}) {
+    for (const char* file : {"2_grundsteuerwert.xml", "2_grundsteuerni.xml", "2_grundsteuerhe.xml"}) {
         std::set<std::string> used;
         for (const std::string& name : conditions(templateText(file)))
             if (!answeredByTheEngine(name))
@@ -115,7 +115,8 @@ TEST(PrintTemplates, ConditionsAreRegisteredForTheirPrint) {
         }
         EXPECT_EQ(used.size(), 13u) << file;
     }
-    for (const char* file : {"2_grundsteueraendaz.xml", "2_grundsteueraendazni.xml"})
+    for (const char* file :
+         {"2_grundsteueraendaz.xml", "2_grundsteueraendazni.xml", "2_grundsteueraendazhe.xml"})
         for (const std::string& name : conditions(templateText(file))) {
             if (answeredByTheEngine(name))
                 continue;
