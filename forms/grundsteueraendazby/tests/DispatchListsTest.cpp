@@ -74,7 +74,10 @@ TEST(GrundsteueraendazbyDispatchLists, OrderAndOwnerOfEveryRow) {
             const char owner = expected[i][0];
             const std::string rule = "mvk_" + expected[i].substr(2);
             EXPECT_EQ(listed[i].name, rule) << name << " " << i + 1;
-            EXPECT_EQ(listed[i].qualifier, owner == 'F' ? kFederal : owner == 'N' ? kLowerSaxony : "") << rule;
+            EXPECT_EQ(listed[i].qualifier, owner == 'F'   ? kFederal
+                                           : owner == 'N' ? kLowerSaxony
+                                                          : "")
+                << rule;
             owners[owner].insert(rule);
             all.insert(rule);
             ++rows;
@@ -118,7 +121,8 @@ TEST(GrundsteueraendazbyDispatchLists, SharedRulesAreBuiltRulesOfTheirForms) {
             if (!rule.qualifier.empty()) {
                 ++shared[rule.qualifier];
                 ASSERT_TRUE(own.count(rule.qualifier)) << rule.qualifier;
-                ASSERT_TRUE(own.at(rule.qualifier).count(rule.name)) << rule.name << " is no rule of " << rule.qualifier;
+                ASSERT_TRUE(own.at(rule.qualifier).count(rule.name))
+                    << rule.name << " is no rule of " << rule.qualifier;
                 EXPECT_TRUE(rule.built) << rule.name;
                 EXPECT_TRUE(own.at(rule.qualifier).at(rule.name)) << rule.name;
             }

@@ -110,9 +110,8 @@ TEST(GrundsteueraendazbyTables, SelectedRecords) {
 
 // The labels of the value lists carry their leading number; the agent's salutations with the administrators.
 TEST(GrundsteueraendazbyTables, LabelsOfTheValueLists) {
-    EXPECT_EQ(
-        listOf(enumeration("Eigenschaft_Anzeigepflichtige_Entitaet").oberflaechenwerte).front(),
-        "1 (Mit)Eigentümer/-in des Grundbesitzes");
+    EXPECT_EQ(listOf(enumeration("Eigenschaft_Anzeigepflichtige_Entitaet").oberflaechenwerte).front(),
+              "1 (Mit)Eigentümer/-in des Grundbesitzes");
     EXPECT_EQ(listOf(enumeration("Auswahl_Empfangsvollmacht").oberflaechenwerte).front(),
               "1 Die dem Finanzamt vorliegende Empfangsvollmacht wird widerrufen.");
     EXPECT_EQ(listOf(enumeration("AnredeId_1").werte),

@@ -26,9 +26,9 @@ const std::map<std::string, std::string> kLinkedListFiles{
     {kLowerSaxony, std::string(NUBO_SOURCE_DIR) + "/forms/grundsteuerni/RuleLists.txt"}};
 
 // Every row of every list in call order, each "owner:rule" without the "mvk_": F a rule the form shares with
-// the federal declaration, N one it shares with the Lower Saxony declaration, B one of its own. Only the F and
-// N rows are the other forms' functions; the B rows are the form's own, also where another form has a rule of
-// the same name.
+// the federal declaration, N one it shares with the Lower Saxony declaration, B one of its own. Only the F
+// and N rows are the other forms' functions; the B rows are the form's own, also where another form has a
+// rule of the same name.
 const std::map<std::string, std::string> kRows{
     {"Vorkommen.Eigentuemer",
      "F:vk_vkEigentuemer_vk_grp_Beteiligter_unq F:vk_vkBeteiligter_req N:vk_vkBeteiligter_solo"},
@@ -79,8 +79,7 @@ const std::map<std::string, std::string> kRows{
      "F:GW3_081 F:GW3_082 F:GW3_083 F:GW3_084 F:GW3_085 F:GW3_086 F:GW3_087 F:GW3_088 F:GW3_089 F:GW3_090 "
      "F:GW3_091 F:GW3_092 F:GW3_093 F:GW3_094 F:GW3_095 F:GW3_096 F:GW3_097 N:GW3_301 N:GW3_302 N:GW3_303 "
      "F:GW3_314 F:GW3_315 F:GW3_316 F:GW3_317"},
-    {"GW3A.Fehler",
-     "F:GW3A_006 F:GW3A_007 F:GW3A_010"},
+    {"GW3A.Fehler", "F:GW3A_006 F:GW3A_007 F:GW3A_010"},
     {"Vorsatz.Fehler",
      "F:Vorsatzdaten_ID_nicht_erlaubt F:Vorsatzdaten_IDEhefrau_nicht_erlaubt "
      "F:Vorsatzdaten_OrdNrArt_Steuernummer F:Vorsatzdaten_OrdNrArt_Aktenzeichen "
@@ -106,8 +105,7 @@ const std::map<std::string, std::string> kRows{
      "F:GW3_502 N:GW3_400_nubo F:GW3_Ertragsmesszahl_0_Saatzucht_HW "
      "F:GW3_Ertragsmesszahl_0_Kurzumtriebsplantage_HW "
      "F:GW3_Durchflussmenge_0_Fischertrag_fliessendes_Gewaesser_HW N:GW3_501"},
-    {"GW3A.Hinweise",
-     "F:GW3A_Ferkelzukauf_kleiner_Ferkelverkauf_HW F:GW3A_020"},
+    {"GW3A.Hinweise", "F:GW3A_Ferkelzukauf_kleiner_Ferkelverkauf_HW F:GW3A_020"},
 };
 
 std::vector<std::string> rowsOf(const std::string& text) {
@@ -133,7 +131,10 @@ TEST(GrundsteuerBYDispatchLists, OrderAndOwnerOfEveryRow) {
             const char owner = expected[i][0];
             const std::string rule = "mvk_" + expected[i].substr(2);
             EXPECT_EQ(listed[i].name, rule) << name << " " << i + 1;
-            EXPECT_EQ(listed[i].qualifier, owner == 'F' ? kFederal : owner == 'N' ? kLowerSaxony : "") << rule;
+            EXPECT_EQ(listed[i].qualifier, owner == 'F'   ? kFederal
+                                           : owner == 'N' ? kLowerSaxony
+                                                          : "")
+                << rule;
             owners[owner].insert(rule);
             all.insert(rule);
             ++rows;
@@ -189,7 +190,8 @@ TEST(GrundsteuerBYDispatchLists, LinkedRulesAreBuiltWithTheirForms) {
                 ASSERT_TRUE(own.count(rule.qualifier)) << rule.qualifier;
                 ASSERT_TRUE(own.at(rule.qualifier).count(rule.name))
                     << rule.name << " is no rule of " << rule.qualifier;
-                EXPECT_EQ(rule.built, own.at(rule.qualifier).at(rule.name)) << rule.qualifier << "::" << rule.name;
+                EXPECT_EQ(rule.built, own.at(rule.qualifier).at(rule.name))
+                    << rule.qualifier << "::" << rule.name;
             }
     EXPECT_EQ(linked, (std::map<std::string, std::size_t>{{kFederal, 195}, {kLowerSaxony, 171}}));
 }

@@ -54,8 +54,8 @@ TEST(GrundsteuerBYTables, GeneratedTablesHoldTheCounts) {
     EXPECT_EQ(records.size(), 69u);
     EXPECT_EQ(fieldsPerType,
               (std::map<int, int>{{0, 79}, {1, 95}, {2, 4}, {4, 7}, {5, 1}, {6, 9}, {7, 28}, {9, 5}}));
-    EXPECT_EQ(fieldsPerSection,
-              (std::map<std::string, int>{{"GW1", 83}, {"GW2", 58}, {"GW3", 17}, {"GW3A", 50}, {"Vorsatz", 20}}));
+    EXPECT_EQ(fieldsPerSection, (std::map<std::string, int>{
+                                    {"GW1", 83}, {"GW2", 58}, {"GW3", 17}, {"GW3A", 50}, {"Vorsatz", 20}}));
     EXPECT_EQ(by::kZeichenBereichAnzahl, 16u);
     EXPECT_EQ(by::kZeichenBereiche[0].first, 10);
     EXPECT_EQ(by::kZeichenBereiche[15].first, 8364);
@@ -104,7 +104,8 @@ TEST(GrundsteuerBYTables, ContainersAndFields) {
     EXPECT_EQ(keyFields, (std::vector<std::string>{"Beteiligter", "FlurstueckNr_0", "FlurstueckNr_1"}));
     EXPECT_EQ(transient, (std::vector<std::string>{"Bundesfinanzamtsnummer"}));
     EXPECT_EQ(annotated, (std::vector<std::string>{"StNr", "ID", "IDEhefrau"}));
-    EXPECT_EQ(inserted, (std::vector<std::string>{"Ordnungsbegriff", "TeleNummer", "Bundesfinanzamtsnummer"}));
+    EXPECT_EQ(inserted,
+              (std::vector<std::string>{"Ordnungsbegriff", "TeleNummer", "Bundesfinanzamtsnummer"}));
     EXPECT_EQ(field("E7401311"), nullptr);
     EXPECT_EQ(field("AdresseRueckuebermittlung")->feldNummer, 227);
 
@@ -163,7 +164,8 @@ TEST(GrundsteuerBYTableCache, HoldsTheSharedMunicipalityTable) {
     const auto& gemarkungen = table.at("Gemarkung");
     bool aurau = false;
     for (std::size_t i = 0; i < gemeinden.size(); ++i)
-        aurau = aurau || (gemeinden[i] == "Abenberg" && gemarkungen[i] == "Aurau" && table.at("Bundesland")[i] == "BY");
+        aurau = aurau || (gemeinden[i] == "Abenberg" && gemarkungen[i] == "Aurau" &&
+                          table.at("Bundesland")[i] == "BY");
     EXPECT_TRUE(aurau);
     EXPECT_EQ(table.at("Gemarkungsnummer").front(), "012001");
 }

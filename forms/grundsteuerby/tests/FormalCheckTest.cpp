@@ -109,8 +109,8 @@ TEST(GrundsteuerBYFormalCheck, ValuesOfTheFormats) {
         Declaration d;
         d.add(c.path, c.indices, c.value);
         std::vector<std::string> errors;
-        // The values' own formal errors; a lone value of a group with a key field also lacks the key, which the
-        // occurrence rules report.
+        // The values' own formal errors; a lone value of a group with a key field also lacks the key, which
+        // the occurrence rules report.
         for (const auto& f : d.check(0))
             if (f.rulePath == "formalePruefung" && f.ruleId != "mandatoryField") {
                 EXPECT_EQ(f.path, c.path);

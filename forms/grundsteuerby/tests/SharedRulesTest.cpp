@@ -26,9 +26,9 @@ using nubo_grundsteuerby_2::test::Declaration;
 // matching the pattern, the first code, a Bavarian row of the municipality table, a checked identifier.
 std::string validValue(const qr::FeldEintrag& f) {
     static const std::map<std::string, std::string> fixed{
-        {"Zeitraum", "2022"},     {"E7401121", "91183"}, {"AbsPlz", "91183"},   {"E7423510", "Abenberg"},
-        {"E7402118", "Abenberg"}, {"E7423511", "Aurau"}, {"E7402119", "Aurau"}, {"E7402111", "093002"},
-        {"TeleNummer", "AB1"}};
+        {"Zeitraum", "2022"},     {"E7401121", "91183"},    {"AbsPlz", "91183"},
+        {"E7423510", "Abenberg"}, {"E7402118", "Abenberg"}, {"E7423511", "Aurau"},
+        {"E7402119", "Aurau"},    {"E7402111", "093002"},   {"TeleNummer", "AB1"}};
     if (const auto it = fixed.find(f.uniqueName); it != fixed.end())
         return it->second;
     switch (f.formatTyp) {
@@ -81,8 +81,8 @@ void addEveryField(Declaration& d) {
     }
 }
 
-// Every linked rule that is built runs on a declaration with every field filled, without an evaluation error: a
-// rule reading a field the form lacks would end the run with std::invalid_argument.
+// Every linked rule that is built runs on a declaration with every field filled, without an evaluation error:
+// a rule reading a field the form lacks would end the run with std::invalid_argument.
 TEST(GrundsteuerBYSharedRules, RunOnAFullDeclarationWithoutEvaluationError) {
     std::set<std::string> shared;
     std::map<std::string, std::size_t> linked;
