@@ -1,10 +1,10 @@
 // A whole check of generated Bavarian declarations (read, formal check and rules through the plug-in gsby, as
 // the host calls it) against a bare SAX parse of the same transfer document. The declarations grow from 1/100
 // and 1/10 to the maximum declaration: 999 owners, 9,999 parcel rows of the property annex in 100 blocks, the
-// first row with 99 unbuilt and 99 built land parts, 99,999 buildings, the first with 99 separable parts and 99
-// reduction entries, 9,999 agricultural parcels with 8 uses each, the whole livestock annex and the header.
-// After the runs the ratio to the bare parse, the growth per size and the peak heap of one check of each
-// document are printed. Target: at most 4 times the bare parse, linear growth.
+// first row with 99 unbuilt and 99 built land parts, 99,999 buildings, the first with 99 separable parts and
+// 99 reduction entries, 9,999 agricultural parcels with 8 uses each, the whole livestock annex and the
+// header. After the runs the ratio to the bare parse, the growth per size and the peak heap of one check of
+// each document are printed. Target: at most 4 times the bare parse, linear growth.
 
 #include <benchmark/benchmark.h>
 
@@ -48,21 +48,21 @@ struct ByShape {
 const std::vector<std::pair<std::string, std::vector<std::string>>>& livestockFields() {
     static const std::vector<std::pair<std::string, std::vector<std::string>>> groups{
         {"Landw_Nutzung", {"E7402211", "E7402212", "E7402213", "E7450401"}},
-        {"Tierarten_Durchschnitt", {"E7402221", "E7402222", "E7402223", "E7402224", "E7402250", "E7402225",
-                                    "E7402226", "E7402227", "E7402228", "E7402229", "E7402230", "E7402231",
-                                    "E7402232", "E7402233", "E7402234", "E7402235", "E7402236", "E7402237",
-                                    "E7402238", "E7402239", "E7402240", "E7402241"}},
-        {"Tierarten_Erzeugung", {"E7402251", "E7402252", "E7402253", "E7402254", "E7402255", "E7402256",
-                                 "E7402257", "E7402258", "E7402259", "E7402260", "E7402261", "E7402262",
-                                 "E7402271", "E7402272", "E7402273", "E7402274", "E7402275", "E7402276",
-                                 "E7402277"}},
+        {"Tierarten_Durchschnitt",
+         {"E7402221", "E7402222", "E7402223", "E7402224", "E7402250", "E7402225", "E7402226", "E7402227",
+          "E7402228", "E7402229", "E7402230", "E7402231", "E7402232", "E7402233", "E7402234", "E7402235",
+          "E7402236", "E7402237", "E7402238", "E7402239", "E7402240", "E7402241"}},
+        {"Tierarten_Erzeugung",
+         {"E7402251", "E7402252", "E7402253", "E7402254", "E7402255", "E7402256", "E7402257", "E7402258",
+          "E7402259", "E7402260", "E7402261", "E7402262", "E7402271", "E7402272", "E7402273", "E7402274",
+          "E7402275", "E7402276", "E7402277"}},
         {"Zukauf", {"E7402281", "E7402282", "E7402283", "E7402284", "E7402285"}}};
     return groups;
 }
 
-// A Bavarian declaration of the shape to the office 9102: the main form with its owners, the property annex in
-// blocks of one municipality each, the agriculture annex in Abenberg (Gemarkung Aurau), the livestock annex
-// and the header.
+// A Bavarian declaration of the shape to the office 9102: the main form with its owners, the property annex
+// in blocks of one municipality each, the agriculture annex in Abenberg (Gemarkung Aurau), the livestock
+// annex and the header.
 std::string makeByTransfer(const ByShape& n) {
     auto num = [](int i) { return std::to_string(i); };
     std::string xml =
@@ -90,8 +90,8 @@ std::string makeByTransfer(const ByShape& n) {
         xml += "<Aufstellung><Ang_Gemeinde><E7423510>Abenberg</E7423510></Ang_Gemeinde><Ang_GemarkungFlur>";
         for (int r = 1; r <= n.rowsPerBlock; ++r) {
             const int row = (b - 1) * n.rowsPerBlock + r;
-            xml += "<GemarkungFlur><FlurstueckNr>" + num(r) + "</FlurstueckNr><E7423511>Aurau</E7423511><E7423514>" +
-                   num(row % 99999 + 1) +
+            xml += "<GemarkungFlur><FlurstueckNr>" + num(r) +
+                   "</FlurstueckNr><E7423511>Aurau</E7423511><E7423514>" + num(row % 99999 + 1) +
                    "</E7423514><E7423512>1234</E7423512><E7423517>120</E7423517><E7423518>1</E7423518>"
                    "<E7423516>120</E7423516>";
             if (row == 1)
@@ -142,7 +142,8 @@ std::string makeByTransfer(const ByShape& n) {
         "</GW3A><Vorsatz><Unterfallart>88</Unterfallart><Vorgang>01</Vorgang><StNr>9102081508151</StNr>"
         "<Zeitraum>2022</Zeitraum><AbsName>Erika Mustermann</AbsName><AbsStr>Hauptstra&#223;e 12</AbsStr>"
         "<AbsPlz>91183</AbsPlz><AbsOrt>Abenberg</AbsOrt><Copyright>Beispielsoftware GmbH</Copyright>"
-        "<OrdNrArt>S</OrdNrArt><Rueckuebermittlung><Bescheid>2</Bescheid></Rueckuebermittlung></Vorsatz></E88>"
+        "<OrdNrArt>S</OrdNrArt><Rueckuebermittlung><Bescheid>2</Bescheid></Rueckuebermittlung></Vorsatz></"
+        "E88>"
         "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
     return xml;
 }
@@ -251,8 +252,7 @@ void BM_WholeCheck(benchmark::State& st) {
     const std::size_t i = static_cast<std::size_t>(st.range(0));
     Plugin& plugin = cases()[i].plugin();
     if (!plugin.factory) {
-        st.SkipWithError(
-            "the plug-in library is not beside the benchmark (build the gsby target)");
+        st.SkipWithError("the plug-in library is not beside the benchmark (build the gsby target)");
         return;
     }
     wholeCheck(plugin, transfer(i));  // the validator's one-time initialisation is not part of the check

@@ -3,6 +3,7 @@
 // Small Bavarian declarations for the form's tests: values put into the data store by hand, or a payload
 // checked by the validator with the application conditions the declaration pipeline registers.
 
+#include "frame/tests/FormCheckSupport.h"
 #include "frame/tests/FormStore.h"
 #include "grundsteuerby/JXValidator_nubo_grundsteuerby_2.h"
 #include "grundsteuerby/Meta_nubo_grundsteuerby_2.h"
@@ -17,6 +18,7 @@
 #include <boost/date_time/posix_time/posix_time.hpp>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,5 +85,15 @@ public:
     qr::ruleapi::RecordingLogger ownLogger;
     qr::ILogger* logger = &ownLogger;
 };
+
+// The findings of the rule ids when the declaration is checked with the rule kind, as lines
+// "E GW1_041 /GW1/Eigentuemer/E7404510[1,2,1]: text" (E error, H hint).
+inline std::vector<std::string> findingsOf(Declaration& d, int regelart, const std::set<std::string>& ids) {
+    std::vector<std::string> lines;
+    for (const auto& f : d.check(regelart))
+        if (ids.count(f.ruleId))
+            lines.push_back(nubo::forms::test::lineOf(f));
+    return lines;
+}
 
 }  // namespace nubo_grundsteuerby_2::test

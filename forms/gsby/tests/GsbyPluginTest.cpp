@@ -336,4 +336,56 @@ TEST(GsbyEndToEnd, PrintGivesOnePdfPerBlock) {
     std::system(("rm -rf " + folder).c_str());
 }
 
+// "kind ruleId field: message" of every finding of gshost's JSON output, and the result code.
+std::vector<std::string> findingLines(const std::string& out) {
+    static const std::regex finding(
+        "\\{\"kind\":\"([a-z]+)\",\"ruleId\":\"([^\"]+)\",\"ruleName\":\"[^\"]*\",\"field\":\"([^\"]*)\","
+        "\"message\":\"([^\"]*)\"");
+    std::vector<std::string> lines;
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), finding); it != std::sregex_iterator(); ++it)
+        lines.push_back((*it)[1].str() + " " + (*it)[2].str() + " " + (*it)[3].str() + ": " + (*it)[4].str());
+    static const std::regex code("^\\{\"code\":([0-9]+),");
+    std::smatch m;
+    if (std::regex_search(out, m, code))
+        lines.push_back("code " + m[1].str());
+    return lines;
+}
+
+// The form's own owner rules with their texts: a second owner of a property community with only a name.
+TEST(GsbyEndToEnd, OwnRulesOfTheMainForm) {
+    const std::string k041 =
+        "error GW1_041 /GW1[1]/Eigentuemer[2]/E7404510[1]: Bitte geben Sie beim Eigentümer / bei der "
+        "Eigentümerin beziehungsweise beim Miteigentümer / bei der Miteigentümerin den Anredeschlüssel an.";
+    const std::string k045 =
+        "error GW1_045 /GW1[1]/Eigentuemer[2]/E7404540[1]: Bei der Adresse des Eigentümers / der "
+        "Eigentümerin "
+        "beziehungsweise des Miteigentümers / der Miteigentümerin muss die Postleitzahl (Inland) "
+        "beziehungsweise die Postleitzahl (Ausland) angegeben werden.";
+    const std::string k047 =
+        "error GW1_047 /GW1[1]/Eigentuemer[2]/E7404522[1]: Bei der Adresse des Eigentümers / der "
+        "Eigentümerin "
+        "beziehungsweise des Miteigentümers / der Miteigentümerin ist der Ort anzugeben.";
+    const std::string k051 =
+        "hint GW1_051 /GW1[1]/Eigentuemer[2]/E7404573[1]: Geben Sie bitte - falls vorhanden - für den "
+        "Eigentümer / die Eigentümerin beziehungsweise für den Miteigentümer / die Miteigentümerin die "
+        "Einkommen- beziehungsweise Körperschaftsteuernummer an. Diese finden Sie auf Ihrem letzten "
+        "Einkommen- "
+        "beziehungsweise Körperschaftsteuerbescheid.";
+    // The federal hint on the receiving proxy of a property community stands beside them.
+    const std::string federal403 = "hint GW1_403_Schluessel_7 /GW1[1]/Empfangsv[1]/E7404610[1]";
+    auto withoutFederal = [&](std::vector<std::string> lines) {
+        for (std::string& line : lines)
+            if (line.rfind(federal403, 0) == 0)
+                line = federal403;
+        return lines;
+    };
+    const std::string document = kData + "by-owner-only-name.xml";
+    EXPECT_EQ(findingLines(runGshost("check gsby " + document + " --json --errors").out),
+              (std::vector<std::string>{k041, k045, k047, "code 610001002"}));
+    EXPECT_EQ(withoutFederal(findingLines(runGshost("check gsby " + document + " --json --hints").out)),
+              (std::vector<std::string>{k051, federal403, "code 610001003"}));
+    EXPECT_EQ(withoutFederal(findingLines(runGshost("check gsby " + document + " --json --both").out)),
+              (std::vector<std::string>{k041, k045, k047, k051, federal403, "code 610001002"}));
+}
+
 }  // namespace

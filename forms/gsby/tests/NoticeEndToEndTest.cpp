@@ -101,8 +101,7 @@ TEST(GsbyNotice, SchemaResolutionAndValidDocuments) {
     EXPECT_EQ(size, 0u);
     // The test documents are valid transfer documents.
     ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
-    for (const char* document :
-         {"by-notice-clean.xml", "by-notice-other-state-office.xml"}) {
+    for (const char* document : {"by-notice-clean.xml", "by-notice-other-state-office.xml"}) {
         const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
                                     " " + kData + document + " >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << document;
@@ -131,7 +130,8 @@ TEST(GsbyNoticeEndToEnd, NoticesThroughGshost) {
         std::vector<std::string> findings;
     };
     const std::vector<Case> cases{
-        // One attachment, a street, a Bavarian postcode and a file number of the office 9201: clean but for the
+        // One attachment, a street, a Bavarian postcode and a file number of the office 9201: clean but for
+        // the
         // hint on attachments.
         {"by-notice-clean.xml", "--errors", {"code 0"}},
         {"by-notice-clean.xml", "--hints", {hint, "code 610001003"}},
@@ -140,8 +140,8 @@ TEST(GsbyNoticeEndToEnd, NoticesThroughGshost) {
         {"by-notice-other-state-office.xml", "--both", {"code 610001869"}},
     };
     for (const Case& c : cases) {
-        const auto run = runGshost("check gsby " + kData + c.document + " --form grundsteueraendazby --json " +
-                                   c.kind);
+        const auto run =
+            runGshost("check gsby " + kData + c.document + " --form grundsteueraendazby --json " + c.kind);
         EXPECT_EQ(findingsOf(run.out), c.findings) << c.document << " " << c.kind;
         EXPECT_NE(run.out.find("\"form\":\"grundsteueraendazby\""), std::string::npos) << c.document;
     }
@@ -150,8 +150,8 @@ TEST(GsbyNoticeEndToEnd, NoticesThroughGshost) {
 // The pipeline's log names the form's data type when the recipient belongs to another state.
 TEST(GsbyNoticeEndToEnd, OtherStateOfficeInTheLog) {
     // gshost writes the log to stderr, here joined to what it prints.
-    const auto run =
-        runGshost("check gsby " + kData + "by-notice-other-state-office.xml --form grundsteueraendazby 2>&1 | cat");
+    const auto run = runGshost("check gsby " + kData +
+                               "by-notice-other-state-office.xml --form grundsteueraendazby 2>&1 | cat");
     EXPECT_NE(run.out.find("Das Empfaenger-Element 2216 im NutzdatenHeader passt nicht zur Datenart "
                            "GrundsteuerAendAZBY"),
               std::string::npos)
