@@ -33,11 +33,12 @@ void mvk_GW1_045(const RuleObject&, MainValidatorController& c, const OuterIndic
 }
 
 void mvk_GW1_046(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef row{"GW1_046", "/GW1/Eigentuemer/GW1_046", kError, "E7404530",
-                             "Bei der Adresse des Eigentümers / der Eigentümerin beziehungsweise des "
-                             "Miteigentümers / der Miteigentümerin wurde eine Auslandsanschrift erklärt. Bei "
-                             "einer Auslandsanschrift müssen die Postleitzahl (Ausland) und das Land (Ausland) "
-                             "angegeben werden."};
+    static const RuleDef row{
+        "GW1_046", "/GW1/Eigentuemer/GW1_046", kError, "E7404530",
+        "Bei der Adresse des Eigentümers / der Eigentümerin beziehungsweise des "
+        "Miteigentümers / der Miteigentümerin wurde eine Auslandsanschrift erklärt. Bei "
+        "einer Auslandsanschrift müssen die Postleitzahl (Ausland) und das Land (Ausland) "
+        "angegeben werden."};
     conditions::GW1_046(c, outer, row);
 }
 
@@ -49,19 +50,21 @@ void mvk_GW1_047(const RuleObject&, MainValidatorController& c, const OuterIndic
 }
 
 void mvk_GW1_051(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef row{"GW1_051", "/GW1/Eigentuemer/GW1_051", kHint, "E7404573",
-                             "Geben Sie bitte - falls vorhanden - für den Eigentümer / die Eigentümerin "
-                             "beziehungsweise für den Miteigentümer / die Miteigentümerin die Einkommen- "
-                             "beziehungsweise Körperschaftsteuernummer an. Diese finden Sie auf Ihrem letzten "
-                             "Einkommen- beziehungsweise Körperschaftsteuerbescheid."};
+    static const RuleDef row{
+        "GW1_051", "/GW1/Eigentuemer/GW1_051", kHint, "E7404573",
+        "Geben Sie bitte - falls vorhanden - für den Eigentümer / die Eigentümerin "
+        "beziehungsweise für den Miteigentümer / die Miteigentümerin die Einkommen- "
+        "beziehungsweise Körperschaftsteuernummer an. Diese finden Sie auf Ihrem letzten "
+        "Einkommen- beziehungsweise Körperschaftsteuerbescheid."};
     conditions::GW1_051(c, outer, row);
 }
 
 void mvk_GW1_1002(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef row{"GW1_1002", "/GW1/Eigentuemer/GW1_1002", kHint, "E7404519",
-                             "Geben Sie bitte die Identifikationsnummer für den Eigentümer / die Eigentümerin "
-                             "beziehungsweise für den Miteigentümer / die Miteigentümerin an, sofern es sich um "
-                             "eine natürliche Einzelperson handelt."};
+    static const RuleDef row{
+        "GW1_1002", "/GW1/Eigentuemer/GW1_1002", kHint, "E7404519",
+        "Geben Sie bitte die Identifikationsnummer für den Eigentümer / die Eigentümerin "
+        "beziehungsweise für den Miteigentümer / die Miteigentümerin an, sofern es sich um "
+        "eine natürliche Einzelperson handelt."};
     conditions::GW1_1002(c, outer, row);
 }
 

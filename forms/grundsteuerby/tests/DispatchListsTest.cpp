@@ -26,12 +26,12 @@ const std::map<std::string, std::string> kLinkedListFiles{
     {kLowerSaxony, std::string(NUBO_SOURCE_DIR) + "/forms/grundsteuerni/RuleLists.txt"}};
 
 // Every row of every list in call order, each "owner:rule" without the "mvk_": F a rule the form shares with
-// the federal declaration, N one it shares with the Lower Saxony declaration, B one of its own. Only the F
-// and N rows are the other forms' functions; the B rows are the form's own, also where another form has a
-// rule of the same name.
+// the federal declaration (vk_vkBeteiligter_solo too: the Lower Saxony declaration runs the federal rule), N
+// one it shares with the Lower Saxony declaration, B one of its own. Only the F and N rows are the other
+// forms' functions; the B rows are the form's own, also where another form has a rule of the same name.
 const std::map<std::string, std::string> kRows{
     {"Vorkommen.Eigentuemer",
-     "F:vk_vkEigentuemer_vk_grp_Beteiligter_unq F:vk_vkBeteiligter_req N:vk_vkBeteiligter_solo"},
+     "F:vk_vkEigentuemer_vk_grp_Beteiligter_unq F:vk_vkBeteiligter_req F:vk_vkBeteiligter_solo"},
     {"Vorkommen.GemarkungFlur",
      "N:vk_vkGemarkungFlur_vk_grp_FlurstueckNr_unq N:vk_vkFlurstueckNr_req_0 B:vk_vkFlurstueckNr_solo_0"},
     {"Vorkommen.Flurstuecke",
@@ -142,8 +142,8 @@ TEST(GrundsteuerBYDispatchLists, OrderAndOwnerOfEveryRow) {
     }
     EXPECT_EQ(rows, 396u);
     EXPECT_EQ(all.size(), 396u);
-    EXPECT_EQ(owners['F'].size(), 195u);
-    EXPECT_EQ(owners['N'].size(), 171u);
+    EXPECT_EQ(owners['F'].size(), 196u);
+    EXPECT_EQ(owners['N'].size(), 170u);
     EXPECT_EQ(owners['B'].size(), 30u);
     const std::map<std::string, std::size_t> sizes{{"Formebene.Fehler", 61},
                                                    {"GW1.Fehler", 53},
@@ -193,7 +193,7 @@ TEST(GrundsteuerBYDispatchLists, LinkedRulesAreBuiltWithTheirForms) {
                 EXPECT_EQ(rule.built, own.at(rule.qualifier).at(rule.name))
                     << rule.qualifier << "::" << rule.name;
             }
-    EXPECT_EQ(linked, (std::map<std::string, std::size_t>{{kFederal, 195}, {kLowerSaxony, 171}}));
+    EXPECT_EQ(linked, (std::map<std::string, std::size_t>{{kFederal, 196}, {kLowerSaxony, 170}}));
 }
 
 // The rules the check ran, in order, from their timing lines: the name, and "(0)" for the outer indices {0}.

@@ -94,9 +94,9 @@ TEST(GrundsteuerBYSharedRules, RunOnAFullDeclarationWithoutEvaluationError) {
                 if (rule.built)
                     shared.insert(rule.name);
             }
-    EXPECT_EQ(linked, (std::map<std::string, std::size_t>{{"nubo_grundsteuerni_2", 171},
-                                                          {"nubo_grundsteuerwert_2", 195}}));
-    EXPECT_GE(shared.size(), 195u);
+    EXPECT_EQ(linked, (std::map<std::string, std::size_t>{{"nubo_grundsteuerni_2", 170},
+                                                          {"nubo_grundsteuerwert_2", 196}}));
+    EXPECT_GE(shared.size(), 251u);
 
     Declaration d;
     addEveryField(d);

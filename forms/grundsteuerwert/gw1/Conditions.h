@@ -1,8 +1,8 @@
 #pragma once
 
-// The conditions of main-form rules that a state form runs with rows of its own (rule id, rule path, severity,
-// anchor and message): the federal rule of the same name runs the condition with the federal row, a state's
-// namesake with the state's. Each is the whole rule but its row.
+// The conditions of main-form rules that a state form runs with rows of its own (rule id, rule path,
+// severity, anchor and message): the federal rule of the same name runs the condition with the federal row, a
+// state's namesake with the state's. Each is the whole rule but its row.
 
 #include "frame/RuleFrame.h"
 

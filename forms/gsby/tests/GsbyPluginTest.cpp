@@ -371,21 +371,24 @@ TEST(GsbyEndToEnd, OwnRulesOfTheMainForm) {
         "Einkommen- beziehungsweise Körperschaftsteuernummer an. Diese finden Sie auf Ihrem letzten "
         "Einkommen- "
         "beziehungsweise Körperschaftsteuerbescheid.";
-    // The federal hint on the receiving proxy of a property community stands beside them.
+    // The shared hints on the missing share (Lower Saxony's) and on the receiving proxy of a property
+    // community (federal) stand beside them, here without their texts.
+    const std::string shared1005 = "hint GW1_1005 /GW1[1]/Eigentuemer[2]/Anteil[1]/E7404570[1]";
     const std::string federal403 = "hint GW1_403_Schluessel_7 /GW1[1]/Empfangsv[1]/E7404610[1]";
     auto withoutFederal = [&](std::vector<std::string> lines) {
         for (std::string& line : lines)
-            if (line.rfind(federal403, 0) == 0)
-                line = federal403;
+            for (const std::string& shared : {shared1005, federal403})
+                if (line.rfind(shared, 0) == 0)
+                    line = shared;
         return lines;
     };
     const std::string document = kData + "by-owner-only-name.xml";
     EXPECT_EQ(findingLines(runGshost("check gsby " + document + " --json --errors").out),
               (std::vector<std::string>{k041, k045, k047, "code 610001002"}));
     EXPECT_EQ(withoutFederal(findingLines(runGshost("check gsby " + document + " --json --hints").out)),
-              (std::vector<std::string>{k051, federal403, "code 610001003"}));
+              (std::vector<std::string>{k051, shared1005, federal403, "code 610001003"}));
     EXPECT_EQ(withoutFederal(findingLines(runGshost("check gsby " + document + " --json --both").out)),
-              (std::vector<std::string>{k041, k045, k047, k051, federal403, "code 610001002"}));
+              (std::vector<std::string>{k041, k045, k047, k051, shared1005, federal403, "code 610001002"}));
 }
 
 }  // namespace

@@ -23,13 +23,15 @@ const std::string k045 =
     "die Postleitzahl (Ausland) angegeben werden.";
 const std::string k046 =
     "E GW1_046 /GW1/Eigentuemer/E7404530[1,1,1]: Bei der Adresse des Eigentümers / der Eigentümerin "
-    "beziehungsweise des Miteigentümers / der Miteigentümerin wurde eine Auslandsanschrift erklärt. Bei einer "
+    "beziehungsweise des Miteigentümers / der Miteigentümerin wurde eine Auslandsanschrift erklärt. Bei "
+    "einer "
     "Auslandsanschrift müssen die Postleitzahl (Ausland) und das Land (Ausland) angegeben werden.";
 const std::string k047 =
     "E GW1_047 /GW1/Eigentuemer/E7404522[1,1,1]: Bei der Adresse des Eigentümers / der Eigentümerin "
     "beziehungsweise des Miteigentümers / der Miteigentümerin ist der Ort anzugeben.";
 const std::string k051 =
-    "H GW1_051 /GW1/Eigentuemer/E7404573[1,1,1]: Geben Sie bitte - falls vorhanden - für den Eigentümer / die "
+    "H GW1_051 /GW1/Eigentuemer/E7404573[1,1,1]: Geben Sie bitte - falls vorhanden - für den Eigentümer / "
+    "die "
     "Eigentümerin beziehungsweise für den Miteigentümer / die Miteigentümerin die Einkommen- beziehungsweise "
     "Körperschaftsteuernummer an. Diese finden Sie auf Ihrem letzten Einkommen- beziehungsweise "
     "Körperschaftsteuerbescheid.";
@@ -42,8 +44,8 @@ const std::string k601 =
     "übersteigt den Wert 1. Bitte berichtigen Sie ihre Angaben zu Anteil: Zähler und Anteil: Nenner beim "
     "Eigentümer / bei der Eigentümerin beziehungsweise beim Miteigentümer / bei der Miteigentümerin.";
 
-const std::set<std::string> kIds{"GW1_041", "GW1_042", "GW1_045", "GW1_046", "GW1_047",
-                                 "GW1_051", "GW1_1002", "GW1_601"};
+const std::set<std::string> kIds{"GW1_041", "GW1_042", "GW1_045",  "GW1_046",
+                                 "GW1_047", "GW1_051", "GW1_1002", "GW1_601"};
 
 // One owner (running number 1) with the given fields, the ownership code when not empty.
 struct Case {
@@ -60,18 +62,29 @@ TEST(GrundsteuerBYOwners, FindingsOfOneOwner) {
         {"only the name, code 4", "4", {{"E7404513", "Muster"}}, {k041, k051}},
         {"only the name, no code", "", {{"E7404513", "Muster"}}, {k041, k051}},
         // Spouses: a street without postcode, a postcode without town.
-        {"code 4, only a street", "4", {{"E7404510", "07"}, {"E7404513", "Muster"}, {"E7404524", "Weg"}},
+        {"code 4, only a street",
+         "4",
+         {{"E7404510", "07"}, {"E7404513", "Muster"}, {"E7404524", "Weg"}},
          {k045, k047, k051}},
-        {"code 4, only a postcode", "4", {{"E7404510", "07"}, {"E7404513", "Muster"}, {"E7404540", "91183"}},
+        {"code 4, only a postcode",
+         "4",
+         {{"E7404510", "07"}, {"E7404513", "Muster"}, {"E7404540", "91183"}},
          {k047, k051}},
         // A foreign postcode without country, and a country without foreign postcode; both.
-        {"foreign postcode alone", "4", {{"E7404510", "07"}, {"E7404513", "M"}, {"E7404520", "A-1010"}},
+        {"foreign postcode alone",
+         "4",
+         {{"E7404510", "07"}, {"E7404513", "M"}, {"E7404520", "A-1010"}},
          {k046, k047, k051}},
-        {"country alone", "4", {{"E7404510", "07"}, {"E7404513", "M"}, {"E7404530", "001"}},
+        {"country alone",
+         "4",
+         {{"E7404510", "07"}, {"E7404513", "M"}, {"E7404530", "001"}},
          {k045, k046, k047, k051}},
         {"foreign address",
          "0",
-         {{"E7404510", "07"}, {"E7404513", "M"}, {"E7404520", "A-1010"}, {"E7404530", "001"},
+         {{"E7404510", "07"},
+          {"E7404513", "M"},
+          {"E7404520", "A-1010"},
+          {"E7404530", "001"},
           {"E7404522", "Wien"}},
          {k051}},
         // A natural single person without identification number.
@@ -100,11 +113,8 @@ TEST(GrundsteuerBYOwners, ShareAboveOne) {
         std::string numerator, denominator;
         std::vector<std::string> expected;
     };
-    for (const Share& s : std::vector<Share>{{"3", "2", {k601}},
-                                             {"1", "1", {}},
-                                             {"2", "2", {}},
-                                             {"999", "1000", {}},
-                                             {"1", "", {}}}) {
+    for (const Share& s : std::vector<Share>{
+             {"3", "2", {k601}}, {"1", "1", {}}, {"2", "2", {}}, {"999", "1000", {}}, {"1", "", {}}}) {
         Declaration d;
         d.add(kOwner + "Beteiligter", {1, 1, 1}, "1")
             .add(kOwner + "E7404510", {1, 1, 1}, "07")

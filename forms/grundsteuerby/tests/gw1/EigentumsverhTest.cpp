@@ -26,9 +26,9 @@ TEST(GrundsteuerBYOwnership, CommunityAndOwnersOfTheCode) {
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases{
-        {"5", false, true, {k210}}, {"6", false, true, {k210}}, {"5", true, true, {}},  {"4", false, true, {}},
-        {"7", false, false, {k211}}, {"8", false, false, {k211}}, {"9", false, false, {k211}},
-        {"7", false, true, {}},     {"0", false, false, {}},
+        {"5", false, true, {k210}},  {"6", false, true, {k210}},  {"5", true, true, {}},
+        {"4", false, true, {}},      {"7", false, false, {k211}}, {"8", false, false, {k211}},
+        {"9", false, false, {k211}}, {"7", false, true, {}},      {"0", false, false, {}},
     };
     for (const Case& c : cases) {
         Declaration d;
