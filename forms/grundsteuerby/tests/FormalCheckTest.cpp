@@ -109,10 +109,11 @@ TEST(GrundsteuerBYFormalCheck, ValuesOfTheFormats) {
         Declaration d;
         d.add(c.path, c.indices, c.value);
         std::vector<std::string> errors;
-        // The values' own formal errors; a lone value of a group with a key field also lacks the key, which
-        // the occurrence rules report.
+        // The values' own formal errors; a lone value of a group with a key field also lacks the key, and a
+        // lone key stands alone, which the occurrence rules report.
         for (const auto& f : d.check(0))
-            if (f.rulePath == "formalePruefung" && f.ruleId != "mandatoryField") {
+            if (f.rulePath == "formalePruefung" && f.ruleId != "mandatoryField" &&
+                f.ruleId != "solitaryIndex") {
                 EXPECT_EQ(f.path, c.path);
                 errors.push_back(f.ruleId + ": " + f.text);
             }
