@@ -20,8 +20,8 @@ namespace {
 
 // When a postcode or a town is required (templates for both).
 enum class Required {
-    kAlways,            // whenever the group exists
-    kWithOtherFields,   // only when another address field is filled
+    kAlways,              // whenever the group exists
+    kWithOtherFields,     // only when another address field is filled
     kByOwnershipRelation  // a relation is given; for "4" (spouses) only when another address field is filled
 };
 
@@ -121,8 +121,7 @@ template <std::size_t N, typename Condition>
 void runMember(MainValidatorController& c, const OuterIndices& outer, const AddressRule (&rows)[N],
                std::string_view id, Condition condition) {
     const AddressRule& r = familyMember(rows, id);
-    runRule(c, outer, r.def, r.address->section->space,
-            [&](Eval& x) { return condition(x, *r.address); });
+    runRule(c, outer, r.def, r.address->section->space, [&](Eval& x) { return condition(x, *r.address); });
 }
 
 // Template 1: the group exists and has no salutation key. Anchor: the salutation key.
@@ -159,11 +158,13 @@ const AddressRule kNameRules[] = {
       "Namen fehlt die Angabe zum Namen der Gemeinschaft."},
      &kCommunity},
     {{"GW1_042", "/GW1/Eigentuemer/GW1_042", kError, "E7404513",
-      "Bei den Angaben zum Eigentümer / zur Eigentümerin beziehungsweise zum/zur Beteiligten fehlt die Angabe "
+      "Bei den Angaben zum Eigentümer / zur Eigentümerin beziehungsweise zum/zur Beteiligten fehlt die "
+      "Angabe "
       "zum Namen beziehungsweise Firmennamen."},
      &kOwner},
     {{"GW1_055", "/GW1/Eigentuemer/Ges_Vertreter/GW1_055", kError, "E7404813",
-      "Beim gesetzlichen Vertreter / der gesetzlichen Vertreterin fehlen die Angaben zum Namen beziehungsweise "
+      "Beim gesetzlichen Vertreter / der gesetzlichen Vertreterin fehlen die Angaben zum Namen "
+      "beziehungsweise "
       "Firmennamen."},
      &kRepresentative},
 };

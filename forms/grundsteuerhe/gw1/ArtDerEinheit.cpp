@@ -46,8 +46,8 @@ const RuleRow kRules[] = {
       "Bei einem bebauten Grundstück müssen Postleitzahl und Ort ausgefüllt werden."},
      &kOnce,
      [](Eval& x) {
-         return kindIs(x, "2") &&
-                x.isAnyEmpty({nubo::forms::ref(kLage.field("E7401121")), nubo::forms::ref(kLage.field("E7401122"))});
+         return kindIs(x, "2") && x.isAnyEmpty({nubo::forms::ref(kLage.field("E7401121")),
+                                                nubo::forms::ref(kLage.field("E7401122"))});
      }},
 };
 

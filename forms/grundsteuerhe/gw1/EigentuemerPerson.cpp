@@ -46,8 +46,8 @@ const FieldReferences& ownershipDetails() {
 const FieldReferences& addressesOfAllOwners() {
     static const FieldReferences fields = [] {
         FieldReferences refs;
-        for (const char* id : {"E7404524", "E7404525", "E7404526", "E7404540", "E7404522", "E7404541", "E7404527",
-                               "E7404520", "E7404530"})
+        for (const char* id : {"E7404524", "E7404525", "E7404526", "E7404540", "E7404522", "E7404541",
+                               "E7404527", "E7404520", "E7404530"})
             refs.push_back(nubo::forms::ref(std::string(id) + "@-2@1@1..999@1"));
         return refs;
     }();
@@ -56,13 +56,14 @@ const FieldReferences& addressesOfAllOwners() {
 
 const RuleRow kRules[] = {
     {{"GW1_100", "/GW1/Eigentumsverh/GW1_100", kError, "E7404524",
-      "Bei Ehegatten / Lebenspartnern wurde keine Adresse angegeben. Sofern die Ehegatten / Lebenspartner unter "
+      "Bei Ehegatten / Lebenspartnern wurde keine Adresse angegeben. Sofern die Ehegatten / Lebenspartner "
+      "unter "
       "der gleichen Adresse wohnen, muss die Adresse nur bei einem der Ehegatten / Lebenspartner angegeben "
       "werden."},
      &kOnce,
      [](Eval& x) {
-         return x.isContainerFilled(ownershipDetails()) && x.isFilled(relations()) && x.str(relation()) == "4" &&
-                x.isEmpty(addressesOfAllOwners());
+         return x.isContainerFilled(ownershipDetails()) && x.isFilled(relations()) &&
+                x.str(relation()) == "4" && x.isEmpty(addressesOfAllOwners());
      }},
     {{"GW1_051", "/GW1/Eigentuemer/GW1_051", kHint, "E7404573",
       "Geben Sie bitte - falls vorhanden - für den Eigentümer / die Eigentümerin beziehungsweise für den "

@@ -41,7 +41,9 @@ const RuleRow kRules[] = {
     {{"GW1_003", "/GW1/Ang_Feststellung/GW1_003", kError, "E7401314",
       "Auf den 01.01.2022 darf nur eine Hauptveranlagung / Hauptfeststellung eingegeben werden."},
      &kOnce,
-     [](Eval& x) { return x.isFilled(yearAndReason()) && x.str(year()) == "2022" && x.str(reason()) != "1"; }},
+     [](Eval& x) {
+         return x.isFilled(yearAndReason()) && x.str(year()) == "2022" && x.str(reason()) != "1";
+     }},
     {{"GW1_004", "/GW1/Ang_Feststellung/GW1_004", kError, "E7401314",
       "Auf den Stichtag 01.01.2023 und später darf keine Hauptveranlagung / Hauptfeststellung eingegeben "
       "werden."},

@@ -33,8 +33,10 @@ const FieldReferences& taxAdviserAssisted() {
 
 const RuleRow kRules[] = {
     {{"GW1_062", "/GW1/Unterschrift/Mitwirkung/GW1_062", kError, "E7415901",
-      "Die Angabe einer Mandantennummer ist dem Mitwirkenden an der Steuererklärung vorbehalten, daher müssen "
-      "bei Angabe einer Mandantennummer auch Angaben zum Namen und zur Straßenadresse (bestehend aus Straße und "
+      "Die Angabe einer Mandantennummer ist dem Mitwirkenden an der Steuererklärung vorbehalten, daher "
+      "müssen "
+      "bei Angabe einer Mandantennummer auch Angaben zum Namen und zur Straßenadresse (bestehend aus Straße "
+      "und "
       "Hausnummer sowie Postleitzahl und Ort) des Mitwirkenden an der Erklärung getätigt werden."},
      &kMitwirkung.space,
      [](Eval& x) { return x.isFilled(clientNumber()) && x.isAnyEmpty(nameAndAddress()); }},

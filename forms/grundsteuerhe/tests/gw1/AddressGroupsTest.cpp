@@ -19,9 +19,9 @@ using nubo::forms::RuleFunction;
 
 // A valid value for each part of an address.
 const std::map<std::string, std::string> kSample{
-    {"salutation", "01"}, {"name", "Muster"},       {"name2", "GmbH"},  {"street", "Hauptstraße"},
-    {"number", "12"},     {"suffix", "a"},          {"postcode", "60311"}, {"town", "Frankfurt"},
-    {"boxPostcode", "60312"}, {"box", "1234"},      {"foreignPostcode", "1010"}, {"country", "038"}};
+    {"salutation", "01"},     {"name", "Muster"}, {"name2", "GmbH"},           {"street", "Hauptstraße"},
+    {"number", "12"},         {"suffix", "a"},    {"postcode", "60311"},       {"town", "Frankfurt"},
+    {"boxPostcode", "60312"}, {"box", "1234"},    {"foreignPostcode", "1010"}, {"country", "038"}};
 
 // A rule of an address and the part its findings are anchored at.
 struct Check {
@@ -67,64 +67,68 @@ struct Addressee {
 };
 
 std::map<std::string, std::string> ids(const std::vector<std::string>& fields) {
-    static const std::vector<std::string> parts{"salutation", "name",     "name2", "street",
-                                                "number",     "suffix",   "postcode", "town",
-                                                "boxPostcode", "box", "foreignPostcode", "country"};
+    static const std::vector<std::string> parts{"salutation",  "name",   "name2",           "street",
+                                                "number",      "suffix", "postcode",        "town",
+                                                "boxPostcode", "box",    "foreignPostcode", "country"};
     std::map<std::string, std::string> out;
     for (std::size_t i = 0; i < parts.size(); ++i)
         out[parts[i]] = fields.at(i);
     return out;
 }
 
-const Addressee kAgent{
-    "/GW1/Empfangsv/Bescheidadresse",
-    [](int) { return std::vector<int>{1, 1, 1, 1}; },
-    ids({"E7404610", "E7404613", "E7404611", "E7404624", "E7404625", "E7404626", "E7404640", "E7404622",
-         "E7404641", "E7404627", "E7404620", "E7404630"}),
-    {{"salutation", {&he::mvk_GW1_023, "GW1_023", "salutation"}},
-     {"name", {&he::mvk_GW1_025, "GW1_025", "name"}},
-     {"suffix", {&he::mvk_GW1_027, "GW1_027", "suffix"}},
-     {"postcode", {&he::mvk_GW1_028, "GW1_028", "postcode"}},
-     {"foreign", {&he::mvk_GW1_029, "GW1_029", "country"}},
-     {"town", {&he::mvk_GW1_030, "GW1_030", "town"}},
-     {"oneKind", {&he::mvk_GW1_031, "GW1_031", "street"}}}};
+const Addressee kAgent{"/GW1/Empfangsv/Bescheidadresse",
+                       [](int) {
+                           return std::vector<int>{1, 1, 1, 1};
+                       },
+                       ids({"E7404610", "E7404613", "E7404611", "E7404624", "E7404625", "E7404626",
+                            "E7404640", "E7404622", "E7404641", "E7404627", "E7404620", "E7404630"}),
+                       {{"salutation", {&he::mvk_GW1_023, "GW1_023", "salutation"}},
+                        {"name", {&he::mvk_GW1_025, "GW1_025", "name"}},
+                        {"suffix", {&he::mvk_GW1_027, "GW1_027", "suffix"}},
+                        {"postcode", {&he::mvk_GW1_028, "GW1_028", "postcode"}},
+                        {"foreign", {&he::mvk_GW1_029, "GW1_029", "country"}},
+                        {"town", {&he::mvk_GW1_030, "GW1_030", "town"}},
+                        {"oneKind", {&he::mvk_GW1_031, "GW1_031", "street"}}}};
 
-const Addressee kCommunity{
-    "/GW1/Ang_Gemeinschaften",
-    [](int) { return std::vector<int>{1, 1, 1}; },
-    ids({"E7404850", "E7412701", "E7404852", "E7404853", "E7404854", "E7404855", "E7404856", "E7404857",
-         "E7404858", "E7404859", "E7404860", "E7404861"}),
-    {{"salutation", {&he::mvk_GW1_033, "GW1_033", "salutation"}},
-     {"name", {&he::mvk_GW1_034, "GW1_034", "name"}},
-     {"suffix", {&he::mvk_GW1_036, "GW1_036", "suffix"}},
-     {"postcode", {&he::mvk_GW1_037, "GW1_037", "postcode"}},
-     {"foreign", {&he::mvk_GW1_038, "GW1_038", "foreignPostcode"}},
-     {"town", {&he::mvk_GW1_039, "GW1_039", "town"}},
-     {"oneKind", {&he::mvk_GW1_040, "GW1_040", "street"}}}};
+const Addressee kCommunity{"/GW1/Ang_Gemeinschaften",
+                           [](int) {
+                               return std::vector<int>{1, 1, 1};
+                           },
+                           ids({"E7404850", "E7412701", "E7404852", "E7404853", "E7404854", "E7404855",
+                                "E7404856", "E7404857", "E7404858", "E7404859", "E7404860", "E7404861"}),
+                           {{"salutation", {&he::mvk_GW1_033, "GW1_033", "salutation"}},
+                            {"name", {&he::mvk_GW1_034, "GW1_034", "name"}},
+                            {"suffix", {&he::mvk_GW1_036, "GW1_036", "suffix"}},
+                            {"postcode", {&he::mvk_GW1_037, "GW1_037", "postcode"}},
+                            {"foreign", {&he::mvk_GW1_038, "GW1_038", "foreignPostcode"}},
+                            {"town", {&he::mvk_GW1_039, "GW1_039", "town"}},
+                            {"oneKind", {&he::mvk_GW1_040, "GW1_040", "street"}}}};
 
-const Addressee kOwner{
-    "/GW1/Eigentuemer",
-    [](int e) { return std::vector<int>{1, e, 1}; },
-    ids({"E7404510", "E7404513", "E7404511", "E7404524", "E7404525", "E7404526", "E7404540", "E7404522",
-         "E7404541", "E7404527", "E7404520", "E7404530"}),
-    {{"salutation", {&he::mvk_GW1_041, "GW1_041", "salutation"}},
-     {"name", {&he::mvk_GW1_042, "GW1_042", "name"}},
-     {"postcode", {&he::mvk_GW1_045, "GW1_045", "postcode"}},
-     {"town", {&he::mvk_GW1_047, "GW1_047", "town"}},
-     {"oneKind", {&he::mvk_GW1_048, "GW1_048", "street"}}}};
+const Addressee kOwner{"/GW1/Eigentuemer",
+                       [](int e) {
+                           return std::vector<int>{1, e, 1};
+                       },
+                       ids({"E7404510", "E7404513", "E7404511", "E7404524", "E7404525", "E7404526",
+                            "E7404540", "E7404522", "E7404541", "E7404527", "E7404520", "E7404530"}),
+                       {{"salutation", {&he::mvk_GW1_041, "GW1_041", "salutation"}},
+                        {"name", {&he::mvk_GW1_042, "GW1_042", "name"}},
+                        {"postcode", {&he::mvk_GW1_045, "GW1_045", "postcode"}},
+                        {"town", {&he::mvk_GW1_047, "GW1_047", "town"}},
+                        {"oneKind", {&he::mvk_GW1_048, "GW1_048", "street"}}}};
 
-const Addressee kRepresentative{
-    "/GW1/Eigentuemer/Ges_Vertreter",
-    [](int e) { return std::vector<int>{1, e, 1, 1}; },
-    ids({"E7404810", "E7404813", "E7404811", "E7404824", "E7404825", "E7404826", "E7404840", "E7404822",
-         "E7404841", "E7404827", "E7404820", "E7404830"}),
-    {{"salutation", {&he::mvk_GW1_054, "GW1_054", "salutation"}},
-     {"name", {&he::mvk_GW1_055, "GW1_055", "name"}},
-     {"suffix", {&he::mvk_GW1_057, "GW1_057", "suffix"}},
-     {"postcode", {&he::mvk_GW1_058, "GW1_058", "postcode"}},
-     {"foreign", {&he::mvk_GW1_059, "GW1_059", "foreignPostcode"}},
-     {"town", {&he::mvk_GW1_060, "GW1_060", "town"}},
-     {"oneKind", {&he::mvk_GW1_061, "GW1_061", "street"}}}};
+const Addressee kRepresentative{"/GW1/Eigentuemer/Ges_Vertreter",
+                                [](int e) {
+                                    return std::vector<int>{1, e, 1, 1};
+                                },
+                                ids({"E7404810", "E7404813", "E7404811", "E7404824", "E7404825", "E7404826",
+                                     "E7404840", "E7404822", "E7404841", "E7404827", "E7404820", "E7404830"}),
+                                {{"salutation", {&he::mvk_GW1_054, "GW1_054", "salutation"}},
+                                 {"name", {&he::mvk_GW1_055, "GW1_055", "name"}},
+                                 {"suffix", {&he::mvk_GW1_057, "GW1_057", "suffix"}},
+                                 {"postcode", {&he::mvk_GW1_058, "GW1_058", "postcode"}},
+                                 {"foreign", {&he::mvk_GW1_059, "GW1_059", "foreignPostcode"}},
+                                 {"town", {&he::mvk_GW1_060, "GW1_060", "town"}},
+                                 {"oneKind", {&he::mvk_GW1_061, "GW1_061", "street"}}}};
 
 // The parts of one address that are filled, and the checks that report.
 struct AddressCase {
@@ -133,8 +137,8 @@ struct AddressCase {
     std::vector<std::string> expected;
 };
 
-void expectAddressCases(const Addressee& a, const std::vector<AddressCase>& cases, const StoredValues& more = {},
-                        int e = 1) {
+void expectAddressCases(const Addressee& a, const std::vector<AddressCase>& cases,
+                        const StoredValues& more = {}, int e = 1) {
     for (const AddressCase& c : cases) {
         StoredValues values = more;
         for (const Stored& v : a.values(c.parts, e))
@@ -155,7 +159,9 @@ const std::vector<AddressCase> kWheneverTheGroupExists{
     {"name continuation and a street address",
      {"salutation", "name2", "street", "number", "postcode", "town"},
      {}},
-    {"suffix without house number", {"salutation", "name", "street", "suffix", "postcode", "town"}, {"suffix"}},
+    {"suffix without house number",
+     {"salutation", "name", "street", "suffix", "postcode", "town"},
+     {"suffix"}},
     {"only the post-office box's postcode", {"salutation", "name", "boxPostcode", "box", "town"}, {}},
     {"foreign postcode without country", {"salutation", "name", "foreignPostcode", "town"}, {"foreign"}},
     {"country without foreign postcode", {"salutation", "name", "country", "town"}, {"postcode", "foreign"}},
@@ -182,36 +188,37 @@ TEST(GrundsteuerHEAddresses, LegalRepresentative) {
 }
 
 TEST(GrundsteuerHEAddresses, Community) {
-    expectAddressCases(kCommunity,
-                       {
-                           {"no community", {}, {}},
-                           {"only the name", {"name"}, {"salutation"}},
-                           {"only the salutation", {"salutation"}, {"name"}},
-                           {"street and number", {"salutation", "name", "street", "number"}, {"postcode", "town"}},
-                           {"post-office box with its postcode", {"salutation", "name", "boxPostcode", "box"}, {"town"}},
-                           {"a postcode alone", {"salutation", "name", "postcode"}, {"town"}},
-                           {"suffix without house number",
-                            {"salutation", "name", "street", "suffix", "postcode", "town"},
-                            {"suffix"}},
-                           {"foreign postcode without country",
-                            {"salutation", "name", "foreignPostcode", "town"},
-                            {"foreign"}},
-                           {"country without foreign postcode",
-                            {"salutation", "name", "country", "town"},
-                            {"postcode", "foreign"}},
-                           {"street with post-office box",
-                            {"salutation", "name", "street", "number", "postcode", "town", "box"},
-                            {"oneKind"}},
-                           {"foreign address with post-office box postcode",
-                            {"salutation", "name", "foreignPostcode", "country", "town", "boxPostcode"},
-                            {"oneKind"}},
-                           {"foreign address with street postcode",
-                            {"salutation", "name", "foreignPostcode", "country", "postcode", "town"},
-                            {"oneKind"}},
-                           {"street and number beside a foreign address",
-                            {"salutation", "name", "street", "number", "foreignPostcode", "country", "town"},
-                            {}},
-                       });
+    expectAddressCases(
+        kCommunity,
+        {
+            {"no community", {}, {}},
+            {"only the name", {"name"}, {"salutation"}},
+            {"only the salutation", {"salutation"}, {"name"}},
+            {"street and number", {"salutation", "name", "street", "number"}, {"postcode", "town"}},
+            {"post-office box with its postcode", {"salutation", "name", "boxPostcode", "box"}, {"town"}},
+            {"a postcode alone", {"salutation", "name", "postcode"}, {"town"}},
+            {"suffix without house number",
+             {"salutation", "name", "street", "suffix", "postcode", "town"},
+             {"suffix"}},
+            {"foreign postcode without country",
+             {"salutation", "name", "foreignPostcode", "town"},
+             {"foreign"}},
+            {"country without foreign postcode",
+             {"salutation", "name", "country", "town"},
+             {"postcode", "foreign"}},
+            {"street with post-office box",
+             {"salutation", "name", "street", "number", "postcode", "town", "box"},
+             {"oneKind"}},
+            {"foreign address with post-office box postcode",
+             {"salutation", "name", "foreignPostcode", "country", "town", "boxPostcode"},
+             {"oneKind"}},
+            {"foreign address with street postcode",
+             {"salutation", "name", "foreignPostcode", "country", "postcode", "town"},
+             {"oneKind"}},
+            {"street and number beside a foreign address",
+             {"salutation", "name", "street", "number", "foreignPostcode", "country", "town"},
+             {}},
+        });
 }
 
 // Owners under a kind of ownership ("" none): the filled parts of each owner, and the findings as
@@ -242,14 +249,22 @@ TEST(GrundsteuerHEAddresses, Owners) {
          {street, {"salutation", "name"}},
          {{"postcode", 2}, {"town", 2}}},
         {"kind of ownership not given", "", {{"salutation", "name"}}, {}},
-        {"only the post-office box's postcode", "0", {{"salutation", "name", "boxPostcode", "box", "town"}}, {}},
+        {"only the post-office box's postcode",
+         "0",
+         {{"salutation", "name", "boxPostcode", "box", "town"}},
+         {}},
         {"three owners, the second without salutation",
          "0",
          {street, {"name", "street", "number", "postcode", "town"}, street},
          {{"salutation", 2}}},
-        {"only the name continuation", "0", {{"salutation", "name2", "street", "number", "postcode", "town"}}, {}},
+        {"only the name continuation",
+         "0",
+         {{"salutation", "name2", "street", "number", "postcode", "town"}},
+         {}},
         {"neither name field", "0", {{"salutation", "street", "number", "postcode", "town"}}, {{"name", 1}}},
-        {"street with post-office box", "0", {{"salutation", "name", "street", "box", "postcode", "town"}},
+        {"street with post-office box",
+         "0",
+         {{"salutation", "name", "street", "box", "postcode", "town"}},
          {{"oneKind", 1}}},
         {"post-office box postcode with country",
          "0",
@@ -325,7 +340,8 @@ TEST(GrundsteuerHEAddresses, Texts) {
          "Bitte geben Sie nur genau eine Adresse an (entweder inländische Straßenadresse oder "
          "Großkundenadresse, inländische Postfachadresse, Auslandsadresse)."},
         {"GW1_033",
-         "Bitte geben Sie bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne "
+         "Bitte geben Sie bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft "
+         "ohne "
          "geschäftsüblichen Namen den Anredeschlüssel an."},
         {"GW1_034",
          "Bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne "
@@ -357,14 +373,16 @@ TEST(GrundsteuerHEAddresses, Texts) {
          "Bitte geben Sie nur genau eine Adresse an (entweder inländische Straßenadresse oder "
          "Großkundenadresse, inländische Postfachadresse, Auslandsadresse)."},
         {"GW1_054",
-         "Bitte geben Sie beim gesetzlichen Vertreter / der gesetzlichen Vertreterin den Anredeschlüssel an."},
+         "Bitte geben Sie beim gesetzlichen Vertreter / der gesetzlichen Vertreterin den Anredeschlüssel "
+         "an."},
         {"GW1_055",
          "Beim gesetzlichen Vertreter / der gesetzlichen Vertreterin fehlen die Angaben zum Namen "
          "beziehungsweise Firmennamen."},
         {"GW1_057", "Ein Hausnummerzusatz kann nur zu einer Hausnummer angegeben werden."},
         {"GW1_058",
          "Bei der Adresse des gesetzlichen Vertreters / der gesetzlichen Vertreterin muss die Postleitzahl "
-         "(Inland), die Postleitzahl (Postfach) beziehungsweise die Postleitzahl (Ausland) angegeben werden."},
+         "(Inland), die Postleitzahl (Postfach) beziehungsweise die Postleitzahl (Ausland) angegeben "
+         "werden."},
         {"GW1_059",
          "Bei der Adresse des gesetzlichen Vertreters / der gesetzlichen Vertreterin wurde eine "
          "Auslandsanschrift erklärt. Bei einer Auslandsanschrift müssen die Postleitzahl (Ausland) und das "
@@ -391,7 +409,8 @@ TEST(GrundsteuerHEAddresses, Texts) {
 // Through the formal check and the lists: the notice address lies a level below the agent's group, and its
 // post-office box has a postcode of its own.
 TEST(GrundsteuerHEAddresses, ReceivingAgentInTheDeclaration) {
-    const std::set<std::string> ids{"GW1_023", "GW1_025", "GW1_027", "GW1_028", "GW1_029", "GW1_030", "GW1_031"};
+    const std::set<std::string> ids{"GW1_023", "GW1_025", "GW1_027", "GW1_028",
+                                    "GW1_029", "GW1_030", "GW1_031"};
     const std::string at = "/GW1/Empfangsv/Bescheidadresse/";
     auto agent = [&](std::map<std::string, std::string> fields) {
         he::test::Values values{{"/GW1/Ang_Feststellung/E7401314", {1, 1, 1}, "1"}};

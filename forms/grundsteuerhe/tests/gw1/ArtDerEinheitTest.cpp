@@ -73,17 +73,19 @@ TEST(GrundsteuerHEKindOfUnit, AgainstTheBuildingsAndTheLocation) {
 }
 
 TEST(GrundsteuerHEKindOfUnit, Texts) {
-    EXPECT_EQ(textsOf(ranOn(values({"1", true, {3}}), kRules), "GW1_081"),
-              std::vector<std::string>{"Bei der Art der wirtschaftlichen Einheit wurde ein unbebautes Grundstück "
-                                       "angegeben, auf der Anlage Grundstück wurden aber Gebäude / Gebäudeteile "
-                                       "erklärt."});
+    EXPECT_EQ(
+        textsOf(ranOn(values({"1", true, {3}}), kRules), "GW1_081"),
+        std::vector<std::string>{"Bei der Art der wirtschaftlichen Einheit wurde ein unbebautes Grundstück "
+                                 "angegeben, auf der Anlage Grundstück wurden aber Gebäude / Gebäudeteile "
+                                 "erklärt."});
     const auto developed = ranOn(values({"2", true, {}, ""}), kRules);
-    EXPECT_EQ(textsOf(developed, "GW1_082"),
-              std::vector<std::string>{
-                  "Bei der Art der wirtschaftlichen Einheit wurde ein bebautes Grundstück angegeben, auf der "
-                  "Anlage Grundstück wurden aber keine Gebäude / Gebäudeteile erklärt. Sofern sich Garagen und "
-                  "Nebengebäude auf der wirtschaftlichen Einheit befinden, die nicht anzugeben sind, ist die "
-                  "Wohn- und / oder Nutzungsfläche für diese Gebäude mit 0 m² anzugeben."});
+    EXPECT_EQ(
+        textsOf(developed, "GW1_082"),
+        std::vector<std::string>{
+            "Bei der Art der wirtschaftlichen Einheit wurde ein bebautes Grundstück angegeben, auf der "
+            "Anlage Grundstück wurden aber keine Gebäude / Gebäudeteile erklärt. Sofern sich Garagen und "
+            "Nebengebäude auf der wirtschaftlichen Einheit befinden, die nicht anzugeben sind, ist die "
+            "Wohn- und / oder Nutzungsfläche für diese Gebäude mit 0 m² anzugeben."});
     EXPECT_EQ(textsOf(developed, "GW1_1001_HE"),
               std::vector<std::string>{"Bei einem bebauten Grundstück müssen Postleitzahl und Ort ausgefüllt "
                                        "werden."});

@@ -15,7 +15,8 @@ using he::test::StoredValues;
 using he::test::textsOf;
 
 // Owners with their fields (field id to value), under the kind of ownership ("" none).
-StoredValues owners(const std::string& relation, const std::vector<std::map<std::string, std::string>>& entries) {
+StoredValues owners(const std::string& relation,
+                    const std::vector<std::map<std::string, std::string>>& entries) {
     StoredValues values;
     if (!relation.empty())
         values.push_back({"E7401340", {1, 1, 1}, relation});
@@ -43,9 +44,7 @@ TEST(GrundsteuerHEOwnerPerson, BirthDateAgainstTheDayOfTheCheck) {
         {"next year", {"01.01.2025"}, {at("E", "GW1_069", "E7404518", 1)}},
         {"no date of birth", {""}, {}},
         {"no valid date", {"31.02.2025"}, {}},
-        {"the third of three owners",
-         {"01.01.1970", "", "16.03.2024"},
-         {at("E", "GW1_069", "E7404518", 3)}},
+        {"the third of three owners", {"01.01.1970", "", "16.03.2024"}, {at("E", "GW1_069", "E7404518", 3)}},
     };
     for (const Case& c : cases) {
         std::vector<std::map<std::string, std::string>> entries;
@@ -70,26 +69,27 @@ TEST(GrundsteuerHEOwnerPerson, TaxAndIdentificationNumbers) {
          {{"E7404510", "02"}},
          {at("H", "GW1_051", "E7404573", 1), at("H", "GW1_1002", "E7404519", 1)}},
         {"ohne Anrede without identification number",
-         {{"E7404510", "01"}, {"E7404573", "2613081508151"}},
+         {{"E7404510", "01"}, {"E7404573", "2613081508153"}},
          {at("H", "GW1_1002", "E7404519", 1)}},
         {"Frau without identification number",
-         {{"E7404510", "03"}, {"E7404573", "2613081508151"}},
+         {{"E7404510", "03"}, {"E7404573", "2613081508153"}},
          {at("H", "GW1_1002", "E7404519", 1)}},
-        {"Firma without identification number", {{"E7404510", "07"}, {"E7404573", "2613081508151"}}, {}},
-        {"no salutation", {{"E7404513", "Muster"}, {"E7404573", "2613081508151"}}, {}},
-        {"Herrn with both numbers", {{"E7404510", "02"}, {"E7404573", "2613081508151"}, {"E7404519", "86095742719"}},
+        {"Firma without identification number", {{"E7404510", "07"}, {"E7404573", "2613081508153"}}, {}},
+        {"no salutation", {{"E7404513", "Muster"}, {"E7404573", "2613081508153"}}, {}},
+        {"Herrn with both numbers",
+         {{"E7404510", "02"}, {"E7404573", "2613081508153"}, {"E7404519", "86095742719"}},
          {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(findingLines(ranOn(owners("0", {c.owner}), {&he::mvk_GW1_051, &he::mvk_GW1_1002})), c.expected)
+        EXPECT_EQ(findingLines(ranOn(owners("0", {c.owner}), {&he::mvk_GW1_051, &he::mvk_GW1_1002})),
+                  c.expected)
             << c.name;
     EXPECT_EQ(findingLines(ranOn(owners("0", {}), {&he::mvk_GW1_051, &he::mvk_GW1_1002, &he::mvk_GW1_069})),
               std::vector<std::string>{});
     // The second of three owners.
-    EXPECT_EQ(findingLines(ranOn(owners("0",
-                                        {{{"E7404510", "07"}, {"E7404573", "2613081508151"}},
-                                         {{"E7404510", "03"}, {"E7404573", "2613081508151"}},
-                                         {{"E7404510", "07"}, {"E7404573", "2613081508151"}}}),
+    EXPECT_EQ(findingLines(ranOn(owners("0", {{{"E7404510", "07"}, {"E7404573", "2613081508153"}},
+                                              {{"E7404510", "03"}, {"E7404573", "2613081508153"}},
+                                              {{"E7404510", "07"}, {"E7404573", "2613081508153"}}}),
                                  {&he::mvk_GW1_051, &he::mvk_GW1_1002})),
               std::vector<std::string>{at("H", "GW1_1002", "E7404519", 2)});
 }
@@ -119,22 +119,25 @@ TEST(GrundsteuerHEOwnerPerson, SpousesWithoutAddress) {
 TEST(GrundsteuerHEOwnerPerson, Texts) {
     const auto findings = ranOn(owners("4", {{{"E7404510", "02"}, {"E7404518", "16.03.2024"}}}),
                                 {&he::mvk_GW1_100, &he::mvk_GW1_051, &he::mvk_GW1_069, &he::mvk_GW1_1002});
-    EXPECT_EQ(textsOf(findings, "GW1_100"),
-              std::vector<std::string>{"Bei Ehegatten / Lebenspartnern wurde keine Adresse angegeben. Sofern die "
-                                       "Ehegatten / Lebenspartner unter der gleichen Adresse wohnen, muss die "
-                                       "Adresse nur bei einem der Ehegatten / Lebenspartner angegeben werden."});
-    EXPECT_EQ(textsOf(findings, "GW1_051"),
-              std::vector<std::string>{
-                  "Geben Sie bitte - falls vorhanden - für den Eigentümer / die Eigentümerin beziehungsweise für "
-                  "den Beteiligten / die Beteiligte die Einkommen- beziehungsweise Körperschaftsteuernummer an. "
-                  "Diese finden Sie auf Ihrem letzten Einkommen- beziehungsweise Körperschaftsteuerbescheid."});
+    EXPECT_EQ(
+        textsOf(findings, "GW1_100"),
+        std::vector<std::string>{"Bei Ehegatten / Lebenspartnern wurde keine Adresse angegeben. Sofern die "
+                                 "Ehegatten / Lebenspartner unter der gleichen Adresse wohnen, muss die "
+                                 "Adresse nur bei einem der Ehegatten / Lebenspartner angegeben werden."});
+    EXPECT_EQ(
+        textsOf(findings, "GW1_051"),
+        std::vector<std::string>{
+            "Geben Sie bitte - falls vorhanden - für den Eigentümer / die Eigentümerin beziehungsweise für "
+            "den Beteiligten / die Beteiligte die Einkommen- beziehungsweise Körperschaftsteuernummer an. "
+            "Diese finden Sie auf Ihrem letzten Einkommen- beziehungsweise Körperschaftsteuerbescheid."});
     EXPECT_EQ(textsOf(findings, "GW1_069"),
               std::vector<std::string>{"Das Geburtsdatum des Eigentümers/der Eigentümerin oder des "
                                        "Beteiligten/der Beteiligten liegt in der Zukunft."});
-    EXPECT_EQ(textsOf(findings, "GW1_1002"),
-              std::vector<std::string>{"Geben Sie bitte die Identifikationsnummer für den Eigentümer / die "
-                                       "Eigentümerin beziehungsweise den Beteiligten/die Beteiligte an, sofern es "
-                                       "sich um eine natürliche Einzelperson handelt."});
+    EXPECT_EQ(
+        textsOf(findings, "GW1_1002"),
+        std::vector<std::string>{"Geben Sie bitte die Identifikationsnummer für den Eigentümer / die "
+                                 "Eigentümerin beziehungsweise den Beteiligten/die Beteiligte an, sofern es "
+                                 "sich um eine natürliche Einzelperson handelt."});
 }
 
 // The owner rules walk the owners of the main form occurrence their list passes.

@@ -83,9 +83,10 @@ TEST(GrundsteuerHEAssessment, RefusedYear) {
 TEST(GrundsteuerHEAssessment, Texts) {
     EXPECT_EQ(textsOf(ranOn(declaration("2022", ""), kRules), "GW1_002"),
               std::vector<std::string>{"Bitte geben Sie den Grund der Festsetzung / Feststellung an."});
-    EXPECT_EQ(textsOf(ranOn(declaration("2022", "2"), kRules), "GW1_003"),
-              std::vector<std::string>{
-                  "Auf den 01.01.2022 darf nur eine Hauptveranlagung / Hauptfeststellung eingegeben werden."});
+    EXPECT_EQ(
+        textsOf(ranOn(declaration("2022", "2"), kRules), "GW1_003"),
+        std::vector<std::string>{
+            "Auf den 01.01.2022 darf nur eine Hauptveranlagung / Hauptfeststellung eingegeben werden."});
     EXPECT_EQ(textsOf(ranOn(declaration("2023", "1"), kRules), "GW1_004"),
               std::vector<std::string>{"Auf den Stichtag 01.01.2023 und später darf keine Hauptveranlagung / "
                                        "Hauptfeststellung eingegeben werden."});

@@ -59,21 +59,24 @@ TEST(GrundsteuerHEClientNumber, NameAddressAndTick) {
 }
 
 TEST(GrundsteuerHEClientNumber, Texts) {
-    const auto findings = ranOn(assistance({{"E7416601", "M-4711"}}, ""), {&he::mvk_GW1_062, &he::mvk_GW1_063});
-    EXPECT_EQ(textsOf(findings, "GW1_062"),
-              std::vector<std::string>{
-                  "Die Angabe einer Mandantennummer ist dem Mitwirkenden an der Steuererklärung vorbehalten, "
-                  "daher müssen bei Angabe einer Mandantennummer auch Angaben zum Namen und zur Straßenadresse "
-                  "(bestehend aus Straße und Hausnummer sowie Postleitzahl und Ort) des Mitwirkenden an der "
-                  "Erklärung getätigt werden."});
-    EXPECT_EQ(textsOf(findings, "GW1_063"),
-              std::vector<std::string>{
-                  "Es wurden Angaben im Feld Mandantennummer getätigt, die Mitwirkung eines Angehörigen der "
-                  "steuerberatenden Berufe im Sinne der §§ 3 und 4 des Steuerberatergesetzes wurde jedoch nicht "
-                  "angegeben. Da die Mandantennummer in der Regel von Angehörigen der steuerberatenden Berufe "
-                  "verwendet wird, erscheint dies unplausibel. Sofern die Steuererklärung unter Mitwirkung eines "
-                  "Angehörigen der steuerberatenden Berufe im Sinne der §§ 3 und 4 des Steuerberatergesetzes "
-                  "erfolgt ist, geben Sie dies bitte entsprechend an."});
+    const auto findings =
+        ranOn(assistance({{"E7416601", "M-4711"}}, ""), {&he::mvk_GW1_062, &he::mvk_GW1_063});
+    EXPECT_EQ(
+        textsOf(findings, "GW1_062"),
+        std::vector<std::string>{
+            "Die Angabe einer Mandantennummer ist dem Mitwirkenden an der Steuererklärung vorbehalten, "
+            "daher müssen bei Angabe einer Mandantennummer auch Angaben zum Namen und zur Straßenadresse "
+            "(bestehend aus Straße und Hausnummer sowie Postleitzahl und Ort) des Mitwirkenden an der "
+            "Erklärung getätigt werden."});
+    EXPECT_EQ(
+        textsOf(findings, "GW1_063"),
+        std::vector<std::string>{
+            "Es wurden Angaben im Feld Mandantennummer getätigt, die Mitwirkung eines Angehörigen der "
+            "steuerberatenden Berufe im Sinne der §§ 3 und 4 des Steuerberatergesetzes wurde jedoch nicht "
+            "angegeben. Da die Mandantennummer in der Regel von Angehörigen der steuerberatenden Berufe "
+            "verwendet wird, erscheint dies unplausibel. Sofern die Steuererklärung unter Mitwirkung eines "
+            "Angehörigen der steuerberatenden Berufe im Sinne der §§ 3 und 4 des Steuerberatergesetzes "
+            "erfolgt ist, geben Sie dies bitte entsprechend an."});
 }
 
 // The hint reports only when the hint rules run.
