@@ -27,10 +27,11 @@ std::string output(int code, const std::string& codeName, const std::vector<Find
     for (std::size_t i = 0; i < findings.size(); ++i) {
         const Finding& f = findings[i];
         out += std::string(i ? "," : "") + "{\"kind\":\"" + f.kind + "\",\"ruleId\":\"" + f.ruleId +
-               "\",\"ruleName\":\"" + f.ruleName + "\",\"field\":\"" + f.field + "\",\"message\":\"" + f.message +
-               "\",\"ticket\":\"" + ticket + "\"}";
+               "\",\"ruleName\":\"" + f.ruleName + "\",\"field\":\"" + f.field + "\",\"message\":\"" +
+               f.message + "\",\"ticket\":\"" + ticket + "\"}";
     }
-    return out + "],\"messages\":[],\"teleNummern\":[{\"teleNummer\":\"###\",\"ticket\":\"" + ticket + "\"}]}\n";
+    return out + "],\"messages\":[],\"teleNummern\":[{\"teleNummer\":\"###\",\"ticket\":\"" + ticket +
+           "\"}]}\n";
 }
 
 std::string json(const std::string& out) {
@@ -39,11 +40,14 @@ std::string json(const std::string& out) {
 }
 
 const Finding kClientNumberHint{
-    "hint", "GW1_063", "/GW1/Unterschrift/Mitwirkung/GW1_063", "/GW1[1]/Unterschrift[1]/Mitwirkung[1]/E7416601[1]",
-    "Es wurden Angaben im Feld Mandantennummer getätigt, die Mitwirkung eines Angehörigen der steuerberatenden "
+    "hint", "GW1_063", "/GW1/Unterschrift/Mitwirkung/GW1_063",
+    "/GW1[1]/Unterschrift[1]/Mitwirkung[1]/E7416601[1]",
+    "Es wurden Angaben im Feld Mandantennummer getätigt, die Mitwirkung eines Angehörigen der "
+    "steuerberatenden "
     "Berufe im Sinne der §§ 3 und 4 des Steuerberatergesetzes wurde jedoch nicht angegeben. Da die "
     "Mandantennummer in der Regel von Angehörigen der steuerberatenden Berufe verwendet wird, erscheint dies "
-    "unplausibel. Sofern die Steuererklärung unter Mitwirkung eines Angehörigen der steuerberatenden Berufe im "
+    "unplausibel. Sofern die Steuererklärung unter Mitwirkung eines Angehörigen der steuerberatenden Berufe "
+    "im "
     "Sinne der §§ 3 und 4 des Steuerberatergesetzes erfolgt ist, geben Sie dies bitte entsprechend an."};
 
 // A declaration to 2613 with findings of every group of these rules: a reason other than the main assessment
@@ -58,7 +62,8 @@ TEST(GsheMainFormRules, FindingsOfEveryGroup) {
         {"error", "GW1_1001_HE", "/GW1/Lage/GW1_1001_HE", "/GW1[1]/Lage[1]/E7401121[1]",
          "Bei einem bebauten Grundstück müssen Postleitzahl und Ort ausgefüllt werden."},
         {"error", "GW1_033", "/GW1/Ang_Gemeinschaften/GW1_033", "/GW1[1]/Ang_Gemeinschaften[1]/E7404850[1]",
-         "Bitte geben Sie bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne "
+         "Bitte geben Sie bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft "
+         "ohne "
          "geschäftsüblichen Namen den Anredeschlüssel an."},
         {"error", "GW1_041", "/GW1/Eigentuemer/GW1_041", "/GW1[1]/Eigentuemer[2]/E7404510[1]",
          "Bitte geben Sie beim Eigentümer / bei der Eigentümerin beziehungsweise bei dem/der Beteiligten den "
@@ -79,11 +84,14 @@ TEST(GsheMainFormRules, FindingsOfEveryGroup) {
         {"error", "GW1_062", "/GW1/Unterschrift/Mitwirkung/GW1_062",
          "/GW1[1]/Unterschrift[1]/Mitwirkung[1]/E7415901[1]",
          "Die Angabe einer Mandantennummer ist dem Mitwirkenden an der Steuererklärung vorbehalten, daher "
-         "müssen bei Angabe einer Mandantennummer auch Angaben zum Namen und zur Straßenadresse (bestehend aus "
-         "Straße und Hausnummer sowie Postleitzahl und Ort) des Mitwirkenden an der Erklärung getätigt werden."},
+         "müssen bei Angabe einer Mandantennummer auch Angaben zum Namen und zur Straßenadresse (bestehend "
+         "aus "
+         "Straße und Hausnummer sowie Postleitzahl und Ort) des Mitwirkenden an der Erklärung getätigt "
+         "werden."},
         {"error", "GW1_066", "/GW1/Unterschrift/Mitwirkung/GW1_066",
          "/GW1[1]/Unterschrift[1]/Mitwirkung[1]/E7416201[1]",
-         "Es wurden Angaben zu einer Mitwirkung bei der Anfertigung dieser Erklärung getätigt. Bitte geben Sie "
+         "Es wurden Angaben zu einer Mitwirkung bei der Anfertigung dieser Erklärung getätigt. Bitte geben "
+         "Sie "
          "die Postleitzahl und den Ort zur Adresse des/der Mitwirkenden an."},
     };
     std::vector<Finding> both = errors;
