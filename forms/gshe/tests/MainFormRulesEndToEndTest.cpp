@@ -51,7 +51,8 @@ const Finding kClientNumberHint{
     "Sinne der §§ 3 und 4 des Steuerberatergesetzes erfolgt ist, geben Sie dies bitte entsprechend an."};
 
 // A declaration to 2613 with findings of every group of these rules: a reason other than the main assessment
-// for 2022, a developed plot without the location's postcode, a community with only its name, a second owner
+// for 2022, a developed plot without the location's postcode (with the Lower Saxony GW1_917 and GW1_007 the
+// form shares beside it), a community with only its name, a second owner
 // without salutation whose representative lacks the town, a receiving agent with only the name, a client
 // number without the assisting person's postcode-and-town line (with the federal GW1_066 beside it) and
 // without the tax-adviser tick.
@@ -59,6 +60,9 @@ TEST(GsheMainFormRules, FindingsOfEveryGroup) {
     const std::vector<Finding> errors{
         {"error", "GW1_003", "/GW1/Ang_Feststellung/GW1_003", "/GW1[1]/Ang_Feststellung[1]/E7401314[1]",
          "Auf den 01.01.2022 darf nur eine Hauptveranlagung / Hauptfeststellung eingegeben werden."},
+        {"error", "GW1_917", "/GW1/Lage/GW1_917", "/GW1[1]/Lage[1]/E7401121[1]",
+         "Es wurde eine Straße oder Hausnummer angegeben, die Postleitzahl wurde jedoch nicht erklärt. Bitte "
+         "ergänzen Sie die Postleitzahl."},
         {"error", "GW1_1001_HE", "/GW1/Lage/GW1_1001_HE", "/GW1[1]/Lage[1]/E7401121[1]",
          "Bei einem bebauten Grundstück müssen Postleitzahl und Ort ausgefüllt werden."},
         {"error", "GW1_033", "/GW1/Ang_Gemeinschaften/GW1_033", "/GW1[1]/Ang_Gemeinschaften[1]/E7404850[1]",
@@ -94,7 +98,13 @@ TEST(GsheMainFormRules, FindingsOfEveryGroup) {
          "Sie "
          "die Postleitzahl und den Ort zur Adresse des/der Mitwirkenden an."},
     };
+    const Finding locationHint{
+        "hint", "GW1_007", "/GW1/Lage/GW1_007", "/GW1[1]/Lage[1]/E7401124[1]",
+        "Bei einem bebauten Grundstück müssen Postleitzahl und Ort, sowie vorrangig Straße / Hausnummer "
+        "ausgefüllt werden. Wenn ausnahmsweise sowohl Straße als auch Hausnummer nicht vorhanden sind, sind "
+        "zusätzlich zu Postleitzahl und Ort, die Gemarkung und das (Haupt-)Flurstück anzugeben."};
     std::vector<Finding> both = errors;
+    both.push_back(locationHint);
     both.push_back(kClientNumberHint);
     struct Case {
         std::string kind;
@@ -103,7 +113,8 @@ TEST(GsheMainFormRules, FindingsOfEveryGroup) {
     };
     const std::vector<Case> cases{
         {"--errors", 2, output(610001002, "NUBO_GLOBAL_PRUEF_FEHLER", errors, "HE-0004")},
-        {"--hints", 1, output(610001003, "NUBO_GLOBAL_HINWEISE", {kClientNumberHint}, "HE-0004")},
+        {"--hints", 1,
+         output(610001003, "NUBO_GLOBAL_HINWEISE", {locationHint, kClientNumberHint}, "HE-0004")},
         {"--both", 2, output(610001002, "NUBO_GLOBAL_PRUEF_FEHLER", both, "HE-0004")},
     };
     for (const Case& c : cases) {
