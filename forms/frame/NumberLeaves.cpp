@@ -17,10 +17,26 @@ NumValue roundUp(const Eval& x, const NumValue& number, int decimals) {
     return NumValue(&x, [&x, number, decimals]() { return x.controller().roundUp(number(), decimals); });
 }
 
-NumValue product(const Eval& x, const NumValue& a, const NumValue& b) {
-    return NumValue(&x, [a, b]() {
+NumValue product(const Eval&, const NumValue& a, const NumValue& b) { return a * b; }
+
+NumValue operator*(const NumValue& a, const NumValue& b) {
+    return NumValue(a.eval(), [a, b]() {
         const JUXRationalNumber left = a();
         return left * b();
+    });
+}
+
+NumValue operator+(const NumValue& a, const NumValue& b) {
+    return NumValue(a.eval(), [a, b]() {
+        const JUXRationalNumber left = a();
+        return left + b();
+    });
+}
+
+NumValue operator-(const NumValue& a, const NumValue& b) {
+    return NumValue(a.eval(), [a, b]() {
+        const JUXRationalNumber left = a();
+        return left - b();
     });
 }
 

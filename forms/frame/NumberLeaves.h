@@ -21,6 +21,11 @@ NumValue roundUp(const Eval& x, const NumValue& number, int decimals);
 // The exact product a * b with the marks of both operands; a is read first.
 NumValue product(const Eval& x, const NumValue& a, const NumValue& b);
 
+// Exact sum, difference and product with the flags of both operands; the left operand is read first.
+NumValue operator+(const NumValue& a, const NumValue& b);
+NumValue operator-(const NumValue& a, const NumValue& b);
+NumValue operator*(const NumValue& a, const NumValue& b);
+
 // The comparison "a op b" that reads b before a (the operators of NumValue and DateValue read a first).
 Cond rightFirst(const Eval& x, Comparison op, const NumValue& a, const NumValue& b);
 Cond rightFirst(const Eval& x, Comparison op, const DateValue& a, const DateValue& b);

@@ -406,7 +406,7 @@ IterationSpace makeSpace(MainValidatorController& controller, const Space& space
 }
 
 void runRule(MainValidatorController& controller, const OuterIndices& outer, const RuleDef& def,
-             const Space& space, const ConditionBuilder& build) {
+             const Space& space, const ConditionBuilder& build, const StateSelection& select) {
     const int severity = static_cast<int>(def.severity);
     controller.setRuleContext(def.path, severity, false);
     IterationSpace iteration = makeSpace(controller, space);
@@ -441,11 +441,21 @@ void runRule(MainValidatorController& controller, const OuterIndices& outer, con
         if (space.presence && iteration.getSemanticLevel() < 0) {
             // The rules of a section share their presence spaces: walk each once per run.
             static const std::string noKey;
-            for (const std::vector<int>& indices : controller.combinationsOf(iteration)) {
-                state.assign(indices, noKey);
-                visit();
+            const std::vector<std::vector<int>>& all = controller.combinationsOf(iteration);
+            if (select) {
+                for (std::size_t at : select(controller, iteration, all)) {
+                    state.assign(all[at], noKey);
+                    visit();
+                }
+            } else {
+                for (const std::vector<int>& indices : all) {
+                    state.assign(indices, noKey);
+                    visit();
+                }
             }
         } else {
+            if (select)
+                throw std::logic_error("Auswahl der Zustaende nur fuer Raeume ohne semantische Ebene");
             IterationCursor cursor = iteration.begin();
             while (cursor.hasNext()) {
                 cursor.next(state);

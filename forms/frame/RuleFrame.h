@@ -168,6 +168,7 @@ public:
     NumValue(const Eval* eval, std::function<quarinrules_54_0::JUXRationalNumber()> read)
         : eval_(eval), read_(std::move(read)) {}
     quarinrules_54_0::JUXRationalNumber operator()() const { return read_(); }
+    const Eval* eval() const { return eval_; }
     Cond compare(Comparison op, const NumValue& other) const;
     Cond operator>(const NumValue& o) const { return compare(Comparison::Greater, o); }
     Cond operator!=(const NumValue& o) const { return compare(Comparison::NotEqual, o); }
@@ -303,11 +304,18 @@ private:
 // Builds the condition of a rule once per call.
 using ConditionBuilder = std::function<Cond(Eval&)>;
 
+// Picks from the states of a presence space without semantic level (in walk order) the positions of those
+// at which the rule's condition can hold; the others are False without any exception, so the rule skips them.
+using StateSelection = std::function<const std::vector<std::size_t>&(
+    const MainValidatorController& controller, const quarinrules_54_0::IterationSpace& space,
+    const std::vector<std::vector<int>>& states)>;
+
 // Runs one rule: sets its context, builds its space (returning at once when the outer indices lie outside
 // it), builds the condition, and reports for every state whose condition is not False. A std::runtime_error
-// during the walk becomes one evaluation-error finding at the space's first state and ends the walk.
+// during the walk becomes one evaluation-error finding at the space's first state and ends the walk. With a
+// selection, only the states it picks are evaluated.
 void runRule(MainValidatorController& controller, const OuterIndices& outer, const RuleDef& def,
-             const Space& space, const ConditionBuilder& build);
+             const Space& space, const ConditionBuilder& build, const StateSelection& select = nullptr);
 
 // The iteration space of a rule for the run's data.
 quarinrules_54_0::IterationSpace makeSpace(MainValidatorController& controller, const Space& space);

@@ -26,23 +26,23 @@ struct AreaLimit {
 };
 
 #define NUBO_PATH(id) "/GW2/Ang_Wohn/Ang_WohnEinz/" id
-#define NUBO_PARTS_ABOVE(intro, kind, area, parts)                                                           \
-    "Bei den Angaben zur " intro " ist die " kind " " area " größer als die " area                             \
-    " des dazugehörigen Gebäudes / Gebäudeteils. Bitte berichtigen Sie Ihre Angaben. Sofern die gesamte " kind \
-    " " area " ausschließlich aufgrund einer bei den einzelnen " parts                                          \
-    " erfolgten Rundung auf volle Quadratmeter größer als die " area                                            \
+#define NUBO_PARTS_ABOVE(intro, kind, area, parts)                                                   \
+    "Bei den Angaben zur " intro " ist die " kind " " area " größer als die " area                   \
+    " des dazugehörigen Gebäudes / Gebäudeteils. Bitte berichtigen Sie Ihre Angaben. Sofern die " \
+    "gesamte " kind " " area " ausschließlich aufgrund einer bei den einzelnen " parts               \
+    " erfolgten Rundung auf volle Quadratmeter größer als die " area                                 \
     " des dazugehörigen Gebäudes / Gebäudeteils ist, kann dieser Hinweis ignoriert werden."
 #define NUBO_EXEMPT(area) \
     NUBO_PARTS_ABOVE("teilweisen Grundsteuerbefreiung", "steuerbefreite", area, "Steuerbefreiungen")
-#define NUBO_REDUCED(area)                                                                                \
+#define NUBO_REDUCED(area)                                                                            \
     NUBO_PARTS_ABOVE("nicht einheitlichen Ermäßigung von steuerpflichtigen Gebäuden / Gebäudeteilen", \
                      "ermäßigte", area, "Steuerermäßigungen")
 #define NUBO_BOTH_ABOVE(areas, area)                                                                            \
-    "Bei den Angaben zu Gebäuden / Gebäudeteilen darf die Summe aller steuerbefreiten " areas                  \
+    "Bei den Angaben zu Gebäuden / Gebäudeteilen darf die Summe aller steuerbefreiten " areas                   \
     " und aller ermäßigten " areas " nicht größer als die gesamte " area                                        \
     " des dazugehörigen Gebäudes / Gebäudeteils sein. Sofern die Summe aller steuerbefreiten " areas            \
-    " und aller ermäßigten " areas                                                                               \
-    " ausschließlich aufgrund einer bei den einzelnen Steuerbefreiungen/Ermäßigungen erfolgten Rundung auf "    \
+    " und aller ermäßigten " areas                                                                              \
+    " ausschließlich aufgrund einer bei den einzelnen Steuerbefreiungen/Ermäßigungen erfolgten Rundung auf " \
     "volle Quadratmeter größer als die gesamte " area                                                           \
     " des dazugehörigen Gebäudes / Gebäudeteils ist, kann dieser Hinweis ignoriert werden."
 #define NUBO_EXEMPT_LIVING "E7440802@-2@1@1@e@1..99@1"
@@ -51,13 +51,17 @@ struct AreaLimit {
 #define NUBO_REDUCED_USABLE "E7422002@-2@1@1@e@1..99@1"
 
 const AreaLimit kAboveLimit[] = {
-    {{"GW2_609", NUBO_PATH("GW2_609"), kHint, "E7423615", NUBO_EXEMPT("Wohnfläche")}, "E7423615",
+    {{"GW2_609", NUBO_PATH("GW2_609"), kHint, "E7423615", NUBO_EXEMPT("Wohnfläche")},
+     "E7423615",
      {NUBO_EXEMPT_LIVING}},
-    {{"GW2_610", NUBO_PATH("GW2_610"), kHint, "E7423616", NUBO_EXEMPT("Nutzfläche")}, "E7423616",
+    {{"GW2_610", NUBO_PATH("GW2_610"), kHint, "E7423616", NUBO_EXEMPT("Nutzfläche")},
+     "E7423616",
      {NUBO_EXEMPT_USABLE}},
-    {{"GW2_611", NUBO_PATH("GW2_611"), kHint, "E7423615", NUBO_REDUCED("Wohnfläche")}, "E7423615",
+    {{"GW2_611", NUBO_PATH("GW2_611"), kHint, "E7423615", NUBO_REDUCED("Wohnfläche")},
+     "E7423615",
      {NUBO_REDUCED_LIVING}},
-    {{"GW2_612", NUBO_PATH("GW2_612"), kHint, "E7423616", NUBO_REDUCED("Nutzfläche")}, "E7423616",
+    {{"GW2_612", NUBO_PATH("GW2_612"), kHint, "E7423616", NUBO_REDUCED("Nutzfläche")},
+     "E7423616",
      {NUBO_REDUCED_USABLE}},
     {{"GW2_619", NUBO_PATH("GW2_619"), kHint, "E7423615", NUBO_BOTH_ABOVE("Wohnflächen", "Wohnfläche")},
      "E7423615",
@@ -67,15 +71,18 @@ const AreaLimit kAboveLimit[] = {
      {NUBO_EXEMPT_USABLE, NUBO_REDUCED_USABLE}},
 };
 
-#define NUBO_WITHOUT_AREA(kind)                                                                            \
-    "Sie haben eine steuerbefreite oder ermäßigte " kind " erklärt, die zugehörige " kind                 \
-    " des Gebäude / Gebäudeteils wurde jedoch nicht erklärt. Bitte ergänzen Sie die Angabe der " kind " des " \
+#define NUBO_WITHOUT_AREA(kind)                                                                       \
+    "Sie haben eine steuerbefreite oder ermäßigte " kind " erklärt, die zugehörige " kind             \
+    " des Gebäude / Gebäudeteils wurde jedoch nicht erklärt. Bitte ergänzen Sie die Angabe der " kind \
+    " des "                                                                                           \
     "Gebäude / Gebäudeteils."
 
 const AreaLimit kWithoutArea[] = {
-    {{"GW2_613", NUBO_PATH("GW2_613"), kError, "E7423615", NUBO_WITHOUT_AREA("Wohnfläche")}, "E7423615",
+    {{"GW2_613", NUBO_PATH("GW2_613"), kError, "E7423615", NUBO_WITHOUT_AREA("Wohnfläche")},
+     "E7423615",
      {NUBO_EXEMPT_LIVING, NUBO_REDUCED_LIVING}},
-    {{"GW2_614", NUBO_PATH("GW2_614"), kError, "E7423616", NUBO_WITHOUT_AREA("Nutzfläche")}, "E7423616",
+    {{"GW2_614", NUBO_PATH("GW2_614"), kError, "E7423616", NUBO_WITHOUT_AREA("Nutzfläche")},
+     "E7423616",
      {NUBO_EXEMPT_USABLE, NUBO_REDUCED_USABLE}},
 };
 
@@ -117,7 +124,8 @@ void withoutArea(MainValidatorController& c, const OuterIndices& outer, std::str
     FieldReferences parts;
     for (const char* field : r.parts)
         parts.push_back(nubo::forms::ref(field));
-    runRule(c, outer, r.def, kWohnEinz.space, [&](Eval& x) { return x.isEmpty(area) && x.isAnyFilled(parts); });
+    runRule(c, outer, r.def, kWohnEinz.space,
+            [&](Eval& x) { return x.isEmpty(area) && x.isAnyFilled(parts); });
 }
 
 }  // namespace

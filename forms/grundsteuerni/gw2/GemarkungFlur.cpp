@@ -28,10 +28,12 @@ struct RowField {
 };
 
 #define NUBO_PATH(id) "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/" id
-#define NUBO_AT_NUMBER "Bei den Angaben zum Grund und Boden zur laufenden Nummer des Flurstücks $index(FlurstueckNr_0).Wert$"
-#define NUBO_SHARE(part)                                                                                     \
-    "Der prozentuale Anteil der Gesamtfläche des Flurstücks, der zur wirtschaftlichen Einheit gehört, ist als " \
-    "mathematischer Bruch mit Zähler und Nenner anzugeben. Bitte ergänzen Sie die Angabe des " part           \
+#define NUBO_AT_NUMBER \
+    "Bei den Angaben zum Grund und Boden zur laufenden Nummer des Flurstücks $index(FlurstueckNr_0).Wert$"
+#define NUBO_SHARE(part)                                                                                       \
+    "Der prozentuale Anteil der Gesamtfläche des Flurstücks, der zur wirtschaftlichen Einheit gehört, ist " \
+    "als "                                                                                                     \
+    "mathematischer Bruch mit Zähler und Nenner anzugeben. Bitte ergänzen Sie die Angabe des " part            \
     " für diesen Bruch."
 
 const RowField kRowFields[] = {
@@ -115,7 +117,8 @@ void mvk_GW2_214_Gemarkung(const RuleObject&, MainValidatorController& c, const 
     mandatoryField(c, outer, "GW2_214_Gemarkung");
 }
 
-void mvk_GW2_214_Flurstueck_Zaehler(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+void mvk_GW2_214_Flurstueck_Zaehler(const RuleObject&, MainValidatorController& c,
+                                    const OuterIndices& outer) {
     mandatoryField(c, outer, "GW2_214_Flurstueck_Zaehler");
 }
 
@@ -138,9 +141,10 @@ void mvk_GW2_215(const RuleObject&, MainValidatorController& c, const OuterIndic
 }
 
 void mvk_GW2_216(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW2_216", NUBO_PATH("GW2_216"), kHint, "E7423512",
-                             "Die Angaben zum Grundbuchblatt fehlen. Ergänzen Sie bitte, falls möglich, diese "
-                             "Angabe."};
+    static const RuleDef def{
+        "GW2_216", NUBO_PATH("GW2_216"), kHint, "E7423512",
+        "Die Angaben zum Grundbuchblatt fehlen. Ergänzen Sie bitte, falls möglich, diese "
+        "Angabe."};
     static const FieldReferences sheet{rowField("E7423512")};
     runRule(c, outer, def, kGemarkungFlur.space,
             [](Eval& x) { return x.isContainerFilled(parcelRow()) && x.isEmpty(sheet); });
@@ -150,9 +154,12 @@ void mvk_GW2_1301(const RuleObject&, MainValidatorController& c, const OuterIndi
     static const RuleDef def{
         "GW2_1301", NUBO_PATH("Bebautes_Grundstueck/GW2_1301"), kError, "E7440506",
         "Sie haben als Art der wirtschaftlichen Einheit \"unbebautes Grundstück\" ausgewählt. Bei unbebauten "
-        "Grundstücken dürfen keine Angaben zu bebauten Grundstücken mit teilweiser Grundsteuerbefreiung eines "
-        "räumlich abgrenzbaren Teils des Grund und Bodens getätigt werden. Überprüfen Sie bitte Ihre Angaben. "
-        "Sollte das Grundstück bebaut sein, ändern Sie bitte auf dem Hauptvordruck Ihre Angabe unter \"Angaben "
+        "Grundstücken dürfen keine Angaben zu bebauten Grundstücken mit teilweiser Grundsteuerbefreiung "
+        "eines "
+        "räumlich abgrenzbaren Teils des Grund und Bodens getätigt werden. Überprüfen Sie bitte Ihre "
+        "Angaben. "
+        "Sollte das Grundstück bebaut sein, ändern Sie bitte auf dem Hauptvordruck Ihre Angabe unter "
+        "\"Angaben "
         "zur Feststellung\" bezüglich der \"Art der wirtschaftlichen Einheit\"."};
     static const FieldReferences landPart{nubo::forms::ref(gw2::kBebaut.group())};
     runRule(c, outer, def, gw2::kBebaut.space, [](Eval& x) {
@@ -163,14 +170,17 @@ void mvk_GW2_1301(const RuleObject&, MainValidatorController& c, const OuterIndi
 void mvk_GW2_1321(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const RuleDef def{
         "GW2_1321", "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GW2_1321", kHint, "E7440506",
-        "Sie haben Angaben zu bebauten Grundstücken mit teilweiser Steuerbefreiung eines räumlich abgrenzbaren "
-        "Teils des Grund und Bodens getätigt. Bitte beachten Sie, dass die Angabe in diesem Bereich nicht für "
+        "Sie haben Angaben zu bebauten Grundstücken mit teilweiser Steuerbefreiung eines räumlich "
+        "abgrenzbaren "
+        "Teils des Grund und Bodens getätigt. Bitte beachten Sie, dass die Angabe in diesem Bereich nicht "
+        "für "
         "die Gebäudeflächen gilt. Entsprechende Angaben zum Gebäude/zu Gebäudeteilen sind im Abschnitt "
         "\"Angaben zu Gebäuden/Gebäudeteilen\" zu erklären."};
-    static const FieldReferences landParts{
-        nubo::forms::ref("E7440506@-2@1@1@e@1@1..99999@1..99@1"), nubo::forms::ref("E7440507@-2@1@1@e@1@1..99999@1..99@1"),
-        nubo::forms::ref("E7440508@-2@1@1@e@1@1..99999@1..99@1"), nubo::forms::ref("E7440509@-2@1@1@e@1@1..99999@1..99@1"),
-        nubo::forms::ref("E7440510@-2@1@1@e@1@1..99999@1..99@1")};
+    static const FieldReferences landParts{nubo::forms::ref("E7440506@-2@1@1@e@1@1..99999@1..99@1"),
+                                           nubo::forms::ref("E7440507@-2@1@1@e@1@1..99999@1..99@1"),
+                                           nubo::forms::ref("E7440508@-2@1@1@e@1@1..99999@1..99@1"),
+                                           nubo::forms::ref("E7440509@-2@1@1@e@1@1..99999@1..99@1"),
+                                           nubo::forms::ref("E7440510@-2@1@1@e@1@1..99999@1..99@1")};
     runRule(c, outer, def, gw2::kPerBlockFirstLandPart, [](Eval& x) { return x.isAnyFilled(landParts); });
 }
 

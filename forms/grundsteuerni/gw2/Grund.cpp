@@ -36,18 +36,20 @@ void mvk_GW2_211(const RuleObject&, MainValidatorController& c, const OuterIndic
 }
 
 void mvk_GW2_212(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW2_212", "/GW2/Ang_Grund/Aufstellung/GW2_212", kError, "E7423510",
-                             "Bei der gemeindebezogenen Aufstellung der Gemarkung(en) und Flurstück(e) des "
-                             "Grundvermögens fehlt die Angabe der Gemeinde. Bitte ergänzen Sie ihre Angaben."};
+    static const RuleDef def{
+        "GW2_212", "/GW2/Ang_Grund/Aufstellung/GW2_212", kError, "E7423510",
+        "Bei der gemeindebezogenen Aufstellung der Gemarkung(en) und Flurstück(e) des "
+        "Grundvermögens fehlt die Angabe der Gemeinde. Bitte ergänzen Sie ihre Angaben."};
     static const FieldReferences block{nubo::forms::ref(kAufstellung.group())};
     runRule(c, outer, def, kAufstellung.space,
             [](Eval& x) { return x.isContainerFilled(block) && x.isEmpty(municipality()); });
 }
 
 void mvk_GW2_213(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW2_213", "/GW2/Ang_Grund/Aufstellung/GW2_213", kError, "E7423516",
-                             "Zur Gemeinde $E7423510@-2@1@1@e@1@1.Wert$ wurden keine Angaben zu Gemarkung(en) "
-                             "und Flurstück(e) des Grundvermögens getätigt."};
+    static const RuleDef def{
+        "GW2_213", "/GW2/Ang_Grund/Aufstellung/GW2_213", kError, "E7423516",
+        "Zur Gemeinde $E7423510@-2@1@1@e@1@1.Wert$ wurden keine Angaben zu Gemarkung(en) "
+        "und Flurstück(e) des Grundvermögens getätigt."};
     static const FieldReferences parcelRows{
         nubo::forms::ref("/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur@-2@1@1@e@1@1..99999")};
     // At the area of the block's first parcel row.

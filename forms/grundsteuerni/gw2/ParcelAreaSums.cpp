@@ -26,24 +26,29 @@ struct ParcelAreaSum {
 };
 
 #define NUBO_PARCEL "$FlurstueckNr_0@-2@1@1@e@1@e@1.Wert$"
-#define NUBO_PARTS_ABOVE_SHARE(kind, be)                                                                         \
-    "Die Summe der zum Flurstück mit der laufenden Nummer " NUBO_PARCEL " angegebenen teilweise " kind         \
-    " Flächen übersteigt den Anteil des Flurstücks, der zur wirtschaftlichen Einheit gehört. Bei zum Beispiel " \
-    "einem Flurstück von 2000 m² und einem zur wirtschaftlichen Einheit gehörenden Anteil von 1/2, können "     \
-    "maximal 1000 m² " be " sein. Bitte korrigieren Sie die Angaben. Sofern die Summe der zum Flurstück "       \
+#define NUBO_PARTS_ABOVE_SHARE(kind, be)                                                                        \
+    "Die Summe der zum Flurstück mit der laufenden Nummer " NUBO_PARCEL " angegebenen teilweise " kind          \
+    " Flächen übersteigt den Anteil des Flurstücks, der zur wirtschaftlichen Einheit gehört. Bei zum "      \
+    "Beispiel "                                                                                                 \
+    "einem Flurstück von 2000 m² und einem zur wirtschaftlichen Einheit gehörenden Anteil von 1/2, können " \
+    "maximal 1000 m² " be                                                                                       \
+    " sein. Bitte korrigieren Sie die Angaben. Sofern die Summe der zum Flurstück "                            \
     "angegebenen teilweise " kind " Flächen ausschließlich aufgrund einer bei den einzelnen teilweise " kind    \
-    " Flächen erfolgten Rundung auf volle Quadratmeter größer ist als der Anteil des Flurstücks, der zur "       \
+    " Flächen erfolgten Rundung auf volle Quadratmeter größer ist als der Anteil des Flurstücks, der zur "  \
     "wirtschaftlichen Einheit gehört, kann dieser Hinweis ignoriert werden."
 #define NUBO_PATH(id) "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/" id
 
 const ParcelAreaSum kParcelAreaSums[] = {
-    {{"GW2_501", NUBO_PATH("GW2_501"), kHint, "E7440502", NUBO_PARTS_ABOVE_SHARE("steuerbefreiten", "steuerbefreit")},
+    {{"GW2_501", NUBO_PATH("GW2_501"), kHint, "E7440502",
+      NUBO_PARTS_ABOVE_SHARE("steuerbefreiten", "steuerbefreit")},
      &gw2::kPerParcelFirstLandPart,
      {"E7440502@-2@1@1@e@1@e@1..99@1"}},
-    {{"GW2_502", NUBO_PATH("GW2_502"), kHint, "E7440509", NUBO_PARTS_ABOVE_SHARE("steuerbefreiten", "steuerbefreit")},
+    {{"GW2_502", NUBO_PATH("GW2_502"), kHint, "E7440509",
+      NUBO_PARTS_ABOVE_SHARE("steuerbefreiten", "steuerbefreit")},
      &gw2::kPerParcelFirstLandPart,
      {"E7440509@-2@1@1@e@1@e@1..99@1"}},
-    {{"GW2_503", NUBO_PATH("GW2_503"), kHint, "E7440507", NUBO_PARTS_ABOVE_SHARE("steuerpflichtigen", "steuerpflichtig")},
+    {{"GW2_503", NUBO_PATH("GW2_503"), kHint, "E7440507",
+      NUBO_PARTS_ABOVE_SHARE("steuerpflichtigen", "steuerpflichtig")},
      &gw2::kPerParcelFirstLandPart,
      {"E7440507@-2@1@1@e@1@e@1..99@1"}},
     {{"GW2_504", NUBO_PATH("GW2_504"), kHint, "E7423516",
@@ -72,8 +77,8 @@ void parcelAreaSum(MainValidatorController& c, const OuterIndices& outer, std::s
     static const FieldReference area = nubo::forms::ref(kGemarkungFlur.field("E7423516"));
     static const FieldReference numerator = nubo::forms::ref(kGemarkungFlur.field("E7423517"));
     static const FieldReference denominator = nubo::forms::ref(kGemarkungFlur.field("E7423518"));
-    static const FieldReferences parcel{nubo::forms::ref(kGemarkungFlur.field("FlurstueckNr_0")), area, numerator,
-                                        denominator};
+    static const FieldReferences parcel{nubo::forms::ref(kGemarkungFlur.field("FlurstueckNr_0")), area,
+                                        numerator, denominator};
     FieldReferences summed;
     std::vector<FieldReferences> each;
     for (const char* field : r.summed) {
@@ -90,7 +95,8 @@ void parcelAreaSum(MainValidatorController& c, const OuterIndices& outer, std::s
                 return a + right();
             });
         }
-        const NumValue limit = roundUp(x, x.quotient(product(x, x.num(area), x.num(numerator)), x.num(denominator)), 0);
+        const NumValue limit =
+            roundUp(x, x.quotient(product(x, x.num(area), x.num(numerator)), x.num(denominator)), 0);
         return x.isFilled(parcel) && x.isAnyFilled(summed) && sum > limit;
     });
 }

@@ -2,8 +2,9 @@
 
 // The sections of the Lower Saxony property annex GW2, each described once: its container, the tails of its
 // references and the states its rules walk; and the references that rules of several sections share. An index
-// path has the running number (-2), the occurrence of GW2, one position per container below GW2 and the field's
-// own occurrence last. Blocks of land (Aufstellung) and buildings (Ang_WohnEinz) both stand at position 3.
+// path has the running number (-2), the occurrence of GW2, one position per container below GW2 and the
+// field's own occurrence last. Blocks of land (Aufstellung) and buildings (Ang_WohnEinz) both stand at
+// position 3.
 
 #include "frame/RuleFrame.h"
 
@@ -27,7 +28,8 @@ inline const Space kPerBlockFirstParcel = Space::present({-2, 1, 1, 1, 1, 1, 1},
 inline const Space kPerBlockFirstLandPart = Space::present({-2, 1, 1, 1, 1, 1, 1, 1}, {Iterated{3, 99999}});
 // Every present parcel row (up to 99,999) of every present block, restricted; for a field of the row, and for
 // a field of the row's first land part.
-inline const Space kPerParcel = Space::present({-2, 1, 1, 1, 1, 1, 1}, {Iterated{3, 99999}, Iterated{5, 99999}});
+inline const Space kPerParcel =
+    Space::present({-2, 1, 1, 1, 1, 1, 1}, {Iterated{3, 99999}, Iterated{5, 99999}});
 inline const Space kPerParcelFirstLandPart =
     Space::present({-2, 1, 1, 1, 1, 1, 1, 1}, {Iterated{3, 99999}, Iterated{5, 99999}});
 // Every present land part (up to 99 of each kind) of every present parcel row.
@@ -35,7 +37,8 @@ inline const Space kPerLandPart =
     Space::present({-2, 1, 1, 1, 1, 1, 1, 1}, {Iterated{3, 99999}, Iterated{5, 99999}, Iterated{6, 99}});
 // Every present building (up to 99,999), and every present part of one (up to 99 of each kind), restricted.
 inline const Space kPerBuilding = Space::present({-2, 1, 1, 1, 1}, {Iterated{3, 99999}});
-inline const Space kPerBuildingPart = Space::present({-2, 1, 1, 1, 1, 1}, {Iterated{3, 99999}, Iterated{4, 99}});
+inline const Space kPerBuildingPart =
+    Space::present({-2, 1, 1, 1, 1, 1}, {Iterated{3, 99999}, Iterated{4, 99}});
 
 // Land: the blocks with their municipality, the parcel rows and their land parts of an undeveloped and of a
 // developed plot.
@@ -44,10 +47,12 @@ inline const Section kGemeinde{"/GW2/Ang_Grund/Aufstellung/Ang_Gemeinde", "@-2@1
                                kPerBlock};
 inline const Section kGemarkungFlur{"/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur",
                                     "@-2@1@1@e@1@e", "@-2@1@1@e@1@e@1", kPerParcel};
-inline const Section kUnbebaut{"/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/Unbebautes_Grundstueck",
-                               "@-2@1@1@e@1@e@e", "@-2@1@1@e@1@e@e@1", kPerLandPart};
-inline const Section kBebaut{"/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/Bebautes_Grundstueck",
-                             "@-2@1@1@e@1@e@e", "@-2@1@1@e@1@e@e@1", kPerLandPart};
+inline const Section kUnbebaut{
+    "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/Unbebautes_Grundstueck", "@-2@1@1@e@1@e@e",
+    "@-2@1@1@e@1@e@e@1", kPerLandPart};
+inline const Section kBebaut{
+    "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/Bebautes_Grundstueck", "@-2@1@1@e@1@e@e",
+    "@-2@1@1@e@1@e@e@1", kPerLandPart};
 
 // Buildings and building parts, their delimitable exempt parts and their parts with a reduction of their own.
 inline const Section kWohnEinz{"/GW2/Ang_Wohn/Ang_WohnEinz", "@-2@1@1@e", "@-2@1@1@e@1", kPerBuilding};
@@ -59,8 +64,8 @@ inline const Section kTeilErmaessigung{"/GW2/Ang_Wohn/Ang_WohnEinz/Teil_Ermaessi
 // Supplementary data of a housing-subsidy reduction.
 inline const Section kWohnraum{"/GW2/Zusatz_Angaben/Wohnraum", "@-2@1@1@1", "@-2@1@1@1@1", kOnceBelow};
 
-// References many rules share: the annex itself, and the main form's kind of economic unit E7401310 (alone and
-// as a list).
+// References many rules share: the annex itself, and the main form's kind of economic unit E7401310 (alone
+// and as a list).
 const quarinrules_54_0::FieldReference& annex();
 const quarinrules_54_0::FieldReference& unitKind();
 const quarinrules_54_0::FieldReferences& unitKinds();

@@ -26,8 +26,9 @@ struct RowEntries {
     std::vector<const char*> empty;
 };
 
-#define NUBO_EXEMPT_PART                                                                                  \
-    "Es wurde angegeben, dass ein räumlich abgrenzbarer Teil des Gebäudes / Gebäudeteils für steuerbefreite " \
+#define NUBO_EXEMPT_PART                                                                           \
+    "Es wurde angegeben, dass ein räumlich abgrenzbarer Teil des Gebäudes / Gebäudeteils für " \
+    "steuerbefreite "                                                                              \
     "Zwecke verwendet wird"
 #define NUBO_REDUCED_PART \
     "Es wurde eine nicht einheitliche Ermäßigung von steuerpflichtigen Gebäuden / Gebäudeteilen angegeben"
@@ -79,24 +80,27 @@ void rowEntries(MainValidatorController& c, const OuterIndices& outer, std::stri
     FieldReferences empty;
     for (const char* field : r.empty)
         empty.push_back(nubo::forms::ref(r.row->field(field)));
-    runRule(c, outer, r.def, r.row->space, [&](Eval& x) { return x.isContainerFilled(row) && x.isEmpty(empty); });
+    runRule(c, outer, r.def, r.row->space,
+            [&](Eval& x) { return x.isContainerFilled(row) && x.isEmpty(empty); });
 }
 
 }  // namespace
 
 void mvk_GW2_1110(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW2_1110", "/GW2/Ang_Wohn/GW2_1110", kHint, "E7423616",
-                             "Die eingetragenen Nutzflächen entsprechen in Summe den erklärten Wohnflächen. "
-                             "Wohnflächen sind nicht zusätzlich als Nutzflächen zu erklären. Beachten Sie dazu "
-                             "bitte die hinterlegten Erläuterungen bei den Wohn- und Nutzflächen. Bitte prüfen "
-                             "Sie Ihre Eingaben."};
+    static const RuleDef def{
+        "GW2_1110", "/GW2/Ang_Wohn/GW2_1110", kHint, "E7423616",
+        "Die eingetragenen Nutzflächen entsprechen in Summe den erklärten Wohnflächen. "
+        "Wohnflächen sind nicht zusätzlich als Nutzflächen zu erklären. Beachten Sie dazu "
+        "bitte die hinterlegten Erläuterungen bei den Wohn- und Nutzflächen. Bitte prüfen "
+        "Sie Ihre Eingaben."};
     static const FieldReferences living{nubo::forms::ref("E7423615@-2@1@1@1..99999@1")};
     static const FieldReferences usable{nubo::forms::ref("E7423616@-2@1@1@1..99999@1")};
     // Once, at building 1; the usable areas are summed before the living areas in the last comparison.
     runRule(c, outer, def, gw2::kOnceBelow, [](Eval& x) {
         const NumValue zero = x.number("0");
         return x.isAnyFilled(living) && x.isAnyFilled(usable) && summe(x, living) > zero &&
-               summe(x, usable) > zero && rightFirst(x, Comparison::Equal, summe(x, living), summe(x, usable));
+               summe(x, usable) > zero &&
+               rightFirst(x, Comparison::Equal, summe(x, living), summe(x, usable));
     });
 }
 
@@ -109,15 +113,18 @@ void mvk_GW2_218(const RuleObject&, MainValidatorController& c, const OuterIndic
 }
 
 void mvk_GW2_219(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW2_219", "/GW2/Ang_Wohn/Ang_WohnEinz/GW2_219", kError, "E7423611",
-                             "Es wurden keine Angaben zur Bezeichnung und Wohnfläche / Nutzfläche des Gebäudes "
-                             "/ Gebäudeteils gemacht, es wurden aber zum Gebäude / Gebäudeteil Angaben zu "
-                             "teilweisen Steuerbefreiungen beziehungsweise Angaben zu nicht einheitlichen "
-                             "Ermäßigungen von steuerpflichtigen Gebäuden / Gebäudeteilen erklärt."};
-    static const FieldReferences rowEntries{nubo::forms::ref(kWohnEinz.field("E7423611")), nubo::forms::ref(kWohnEinz.field("E7423615")),
+    static const RuleDef def{
+        "GW2_219", "/GW2/Ang_Wohn/Ang_WohnEinz/GW2_219", kError, "E7423611",
+        "Es wurden keine Angaben zur Bezeichnung und Wohnfläche / Nutzfläche des Gebäudes "
+        "/ Gebäudeteils gemacht, es wurden aber zum Gebäude / Gebäudeteil Angaben zu "
+        "teilweisen Steuerbefreiungen beziehungsweise Angaben zu nicht einheitlichen "
+        "Ermäßigungen von steuerpflichtigen Gebäuden / Gebäudeteilen erklärt."};
+    static const FieldReferences rowEntries{nubo::forms::ref(kWohnEinz.field("E7423611")),
+                                            nubo::forms::ref(kWohnEinz.field("E7423615")),
                                             nubo::forms::ref(kWohnEinz.field("E7423616"))};
-    static const FieldReferences parts{nubo::forms::ref("/GW2/Ang_Wohn/Ang_WohnEinz/Abgrenzbar@-2@1@1@e@1..99"),
-                                       nubo::forms::ref("/GW2/Ang_Wohn/Ang_WohnEinz/Teil_Ermaessigung@-2@1@1@e@1..99")};
+    static const FieldReferences parts{
+        nubo::forms::ref("/GW2/Ang_Wohn/Ang_WohnEinz/Abgrenzbar@-2@1@1@e@1..99"),
+        nubo::forms::ref("/GW2/Ang_Wohn/Ang_WohnEinz/Teil_Ermaessigung@-2@1@1@e@1..99")};
     // No test that the row exists: a row without data has no parts.
     runRule(c, outer, def, kWohnEinz.space,
             [](Eval& x) { return x.isEmpty(rowEntries) && x.isAnyContainerFilled(parts); });

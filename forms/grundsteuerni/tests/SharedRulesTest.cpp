@@ -88,7 +88,7 @@ TEST(GrundsteuerNISharedRules, RunOnAFullDeclarationWithoutEvaluationError) {
         for (const auto& rule : rules)
             if (rule.built && rule.qualifier == "nubo_grundsteuerwert_2")
                 shared.insert(rule.name);
-    ASSERT_FALSE(shared.empty());
+    EXPECT_EQ(shared.size(), 196u);
 
     Declaration d;
     addEveryField(d);

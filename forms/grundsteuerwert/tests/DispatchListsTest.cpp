@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,7 +48,39 @@ TEST(GrundsteuerwertDispatchLists, BuiltListsFollowTheFullOrder) {
         built += named.list->size();
     }
     EXPECT_EQ(nubo_grundsteuerwert_2::namedRuleLists().size(), lists.size());
-    EXPECT_EQ(built, 310u);
+    EXPECT_EQ(built, 458u);
+}
+
+// The agriculture and livestock annex lists are complete; their form-level rules stand in the full order.
+TEST(GrundsteuerwertDispatchLists, AgricultureAndLivestockAnnexRules) {
+    const auto lists = nubo::forms::test::readRuleLists(kListFile);
+    std::map<std::string, std::vector<std::string>> built;
+    for (const auto& named : nubo_grundsteuerwert_2::namedRuleLists())
+        for (const auto& entry : *named.list)
+            built[named.name].push_back(entry.name);
+    for (const char* list : {"GW3.Fehler", "GW3.Hinweise", "GW3A.Fehler", "GW3A.Hinweise"})
+        EXPECT_EQ(built[list], lists.at(list)) << list;
+    EXPECT_EQ(built["GW3.Fehler"].size(), 112u);
+    EXPECT_EQ(built["GW3.Hinweise"].size(), 7u);
+    EXPECT_EQ(built["GW3A.Fehler"],
+              (std::vector<std::string>{"mvk_GW3A_006", "mvk_GW3A_007", "mvk_GW3A_010"}));
+    EXPECT_EQ(built["GW3A.Hinweise"],
+              (std::vector<std::string>{"mvk_GW3A_Ferkelzukauf_kleiner_Ferkelverkauf_HW", "mvk_GW3A_020"}));
+    auto annexRules = [](const std::vector<std::string>& names) {
+        std::vector<std::string> annex;
+        for (const std::string& name : names)
+            if (name.rfind("mvk_GW3", 0) == 0 ||
+                name == "mvk_Angabe_Gemeinde_Gemarkung_Gemarkungsnummer_falsch_nubo")
+                annex.push_back(name);
+        return annex;
+    };
+    const std::vector<std::string> formErrors = annexRules(built["Formebene.Fehler"]);
+    EXPECT_EQ(formErrors, annexRules(lists.at("Formebene.Fehler")));
+    ASSERT_EQ(formErrors.size(), 23u);
+    EXPECT_EQ(formErrors.front(), "mvk_GW3_100");
+    EXPECT_EQ(formErrors.back(), "mvk_GW3A_009");
+    EXPECT_EQ(annexRules(built["Formebene.Hinweise"]),
+              (std::vector<std::string>{"mvk_GW3_Ertragsmesszahl_0_landwirtschaftliche_Nutzung_HW"}));
 }
 
 std::vector<std::string> namesOf(nubo::forms::RuleList list) {

@@ -122,6 +122,8 @@ bool BoundReference::enablePresenceIfLarge(RtDataStore& store) {
     return space_->enablePresenceIfLarge(store.getInstanceIndex());
 }
 
+void BoundReference::enablePresence(RtDataStore& store) { space_->enablePresence(store.getInstanceIndex()); }
+
 namespace {
 
 // A reference naming one instance by fixed or iterated indices only: its first instance is the one

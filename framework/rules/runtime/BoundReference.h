@@ -37,6 +37,7 @@ public:
     bool clampRepetition(const RtDataStore& store);
     bool clampToData(const RtDataStore& store, std::size_t firstLevel);
     bool enablePresenceIfLarge(RtDataStore& store);
+    void enablePresence(RtDataStore& store);
 
     const std::string& getName() const { return name_; }
     bool isField() const { return isField_; }

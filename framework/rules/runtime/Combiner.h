@@ -243,8 +243,15 @@ typename C::ResultType RuntimeController::combineValues(const IterationState& st
         if (reference.getFilter() != nullptr) {
             filtered = true;
         }
-        if (restrictToPresent) {
-            bound.enablePresenceIfLarge(store);
+        if (restrictToPresent && !bound.enablePresenceIfLarge(store)) {
+            // A small range walked present-only answers a number fold as the full walk does: an absent
+            // instance is empty, and empty instances only mark the fold incomplete, as a shorter walk does.
+            // Refused instances are not in the index, so their walk stays full.
+            if constexpr (std::is_same_v<T, JUXRationalNumber>) {
+                if (!store.hasInvalidInstances()) {
+                    bound.enablePresence(store);
+                }
+            }
         }
         BoundReferenceCursor cursor(&bound);
         int64_t visited = 0;

@@ -199,6 +199,17 @@ bool IterationCursor::numberStep(std::size_t level, bool fresh) {
     const int upper = space_->upper_[level];
     int64_t candidate =
         fresh ? static_cast<int64_t>(space_->lower_[level]) : static_cast<int64_t>(current_[level]) + 1;
+    if (fresh && candidate <= upper) {
+        // A level entered afresh starts at its lower bound untested; when nothing below it passes (a filter
+        // refused it), the following values are tested like any later step, so a filter never walks the
+        // absent combinations of a range.
+        current_[level] = static_cast<int>(candidate);
+        if (advance(level + 1, true)) {
+            return true;
+        }
+        ++candidate;
+        fresh = false;
+    }
     if (!fresh && space_->instanceIndex_ != nullptr) {
         // Only present values pass the test: jump from one to the next in the ordered index. The deeper
         // levels reuse the prefix storage, so it is filled again before every lookup.

@@ -48,6 +48,8 @@ public:
     // More than 100 combinations.
     bool isLarge() const;
     bool enablePresenceIfLarge(IndexPrefixSet* instanceIndex);
+    // Visits only combinations present in the index, whatever the size.
+    void enablePresence(IndexPrefixSet* instanceIndex) { instanceIndex_ = instanceIndex; }
     bool clampUpper(std::size_t level, int maximum);
 
     void setLower(std::size_t level, int value) { lower_[level] = value; }

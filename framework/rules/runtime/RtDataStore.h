@@ -156,6 +156,8 @@ public:
     std::string applySemanticText(const RtInternalIdentifier& identifier, const std::string& value) const;
     RtExternalIdentifier toExternal(const RtInternalIdentifier& identifier) const;
     bool isMarkedInvalid(const RtInternalIdentifier& identifier, bool includeContainers) const;
+    // Whether any instance was refused (the instance index holds none of them).
+    bool hasInvalidInstances() const { return !invalidInstances_.empty(); }
     bool isValidInstance(const RtInternalIdentifier& identifier, bool includeContainers) const;
     int getMaxOccurrence(std::size_t position) const;
     int maxOccurrenceAt(std::size_t level) const;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -143,6 +144,16 @@ public:
     int getMaxLastIndex() const;
     // The combinations a space without semantic level and filter visits, walked once per run and space.
     const std::vector<std::vector<int>>& combinationsOf(const IterationSpace& space) const;
+    // A value that the rules of the run share, made by make() at its first use under the key; the data do not
+    // change while the rules run. The key names the value's type and everything it depends on.
+    template <typename T, typename Make>
+    const T& runShared(const std::string& key, Make&& make) const {
+        auto found = shared_.find(key);
+        if (found == shared_.end()) {
+            found = shared_.emplace(key, std::make_shared<const T>(make())).first;
+        }
+        return *static_cast<const T*>(found->second.get());
+    }
     ValidationLogger* getValidationLogger() const { return logger_; }
     ValidationLogger::Token startTiming() const;
     void logTiming(const std::string& ruleFunctionName, int occurrence,
@@ -416,6 +427,7 @@ protected:
     // Walked spaces by their bounds and presence level.
     mutable std::unordered_map<std::vector<int>, std::vector<std::vector<int>>, IndexVectorHash>
         combinations_;
+    mutable std::unordered_map<std::string, std::shared_ptr<const void>> shared_;
 };
 
 // The date range of two parsed date texts; std::invalid_argument when a date cannot be read.

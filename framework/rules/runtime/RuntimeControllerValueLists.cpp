@@ -496,7 +496,8 @@ ValidationResultType RuntimeController::hasRepeatedValues(const IterationState& 
             continue;
         }
         const bool filtered = ref.getFilter() != nullptr;
-        bool repeated = walk(state, ref, Cut::ToData, [&](const RtInternalIdentifier& id) {
+        // Only filled instances count, and every filled one is present: large ranges are walked present-only.
+        bool repeated = walk(state, ref, Cut::ToDataPresentOnly, [&](const RtInternalIdentifier& id) {
             if (emptinessOf(id, false) != 0) {
                 return false;
             }

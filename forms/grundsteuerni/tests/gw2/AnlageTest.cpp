@@ -34,7 +34,10 @@ TEST(NiAnnex, AnnexAndBlocksOfAPlotOfLand) {
          {unit("2"), kOtherAnnexData, kBuildingOnOthersLand},
          ids,
          {}},
-        {"type 2 with a block", {unit("2"), municipality(1, "Achim, Stadt"), parcel("E7423516", 1, 1, "500")}, ids, {}},
+        {"type 2 with a block",
+         {unit("2"), municipality(1, "Achim, Stadt"), parcel("E7423516", 1, 1, "500")},
+         ids,
+         {}},
         {"errors only", {unit("2")}, ids, {at1016, at211}, 0},
     });
 }

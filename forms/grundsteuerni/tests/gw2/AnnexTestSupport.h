@@ -1,9 +1,9 @@
 #pragma once
 
-// Property-annex rule tests of the Lower Saxony declaration: small declarations checked by the validator (formal
-// check, lists and rules of the rule kind), or values put into a data store by hand and one rule run on them
-// (for values the formal check refuses). Findings are lines "kind ruleId path[indices]: text", the path the
-// anchor field's.
+// Property-annex rule tests of the Lower Saxony declaration: small declarations checked by the validator
+// (formal check, lists and rules of the rule kind), or values put into a data store by hand and one rule run
+// on them (for values the formal check refuses). Findings are lines "kind ruleId path[indices]: text", the
+// path the anchor field's.
 
 #include "grundsteuerni/RuleDeclarations.h"
 #include "grundsteuerni/tests/NiTestSupport.h"
@@ -38,8 +38,10 @@ inline std::string pathOf(const std::string& field) {
 
 inline std::string line(const qr::ruleapi::Finding& f) {
     std::ostringstream out;
-    out << (f.kind == "Fehler" ? "E" : f.kind == "Hinweis" ? "H" : "I") << ' ' << f.ruleId << ' ' << f.path
-        << '[';
+    out << (f.kind == "Fehler"    ? "E"
+            : f.kind == "Hinweis" ? "H"
+                                  : "I")
+        << ' ' << f.ruleId << ' ' << f.path << '[';
     for (std::size_t i = 0; i < f.indices.size(); ++i)
         out << (i ? "," : "") << f.indices[i];
     out << "]: " << f.text;
@@ -63,7 +65,8 @@ inline std::string hint(const std::string& id, const std::string& field, const s
 
 // The findings of the given rule ids when the validator checks the values with the rule kind (3: errors and
 // hints).
-inline std::vector<std::string> check(const Values& values, const std::set<std::string>& ids, int regelart = 3) {
+inline std::vector<std::string> check(const Values& values, const std::set<std::string>& ids,
+                                      int regelart = 3) {
     nubo_grundsteuerni_2::test::Declaration d;
     for (const Value& value : values)
         d.add(pathOf(value.field), value.indices, value.text);
@@ -74,9 +77,10 @@ inline std::vector<std::string> check(const Values& values, const std::set<std::
     return lines;
 }
 
-// The findings of one rule run once on the values put into a data store by hand; a text "-" stands for a value
-// the formal check refused (not applicable).
-inline std::vector<std::string> run(Rule rule, const Values& values, const nubo::forms::OuterIndices& outer = {1}) {
+// The findings of one rule run once on the values put into a data store by hand; a text "-" stands for a
+// value the formal check refused (not applicable).
+inline std::vector<std::string> run(Rule rule, const Values& values,
+                                    const nubo::forms::OuterIndices& outer = {1}) {
     nubo_grundsteuerni_2::test::Store store;
     for (const Value& value : values) {
         if (value.text == "-")

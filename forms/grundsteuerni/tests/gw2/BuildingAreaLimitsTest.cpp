@@ -1,5 +1,5 @@
-// Buildings of the Lower Saxony property annex: the exempt and reduced areas of a building's parts against the
-// building's own areas.
+// Buildings of the Lower Saxony property annex: the exempt and reduced areas of a building's parts against
+// the building's own areas.
 
 #include "grundsteuerni/tests/gw2/AnnexTestSupport.h"
 

@@ -1,6 +1,6 @@
 // Parcel rows of the Lower Saxony property annex: the district against the block's municipality, the row's
-// mandatory fields, the share and the land register sheet, the share above 1 and the land parts of a developed
-// plot.
+// mandatory fields, the share and the land register sheet, the share above 1 and the land parts of a
+// developed plot.
 
 #include "grundsteuerni/tests/gw2/AnnexTestSupport.h"
 
@@ -59,14 +59,16 @@ const std::string k216 =
 
 // A complete parcel row r of block b with the running number n.
 Values row(int b, int r, const std::string& n) {
-    return {parcel("FlurstueckNr_0", b, r, n), parcel("E7423516", b, r, "500"), parcel("E7423511", b, r, "Baden"),
-            parcel("E7423514", b, r, "12"),    parcel("E7423517", b, r, "1"),   parcel("E7423518", b, r, "1"),
+    return {parcel("FlurstueckNr_0", b, r, n), parcel("E7423516", b, r, "500"),
+            parcel("E7423511", b, r, "Baden"), parcel("E7423514", b, r, "12"),
+            parcel("E7423517", b, r, "1"),     parcel("E7423518", b, r, "1"),
             parcel("E7423512", b, r, "123")};
 }
 // The row without the field.
 Values without(Values values, const std::string& field) {
-    values.erase(std::remove_if(values.begin(), values.end(), [&](const Value& x) { return x.field == field; }),
-                 values.end());
+    values.erase(
+        std::remove_if(values.begin(), values.end(), [&](const Value& x) { return x.field == field; }),
+        values.end());
     return values;
 }
 Values operator+(Values a, const Values& b) {
@@ -89,7 +91,9 @@ TEST(NiParcelRows, DistrictOfTheMunicipality) {
     expectCases({
         {"Achim, Stadt with Baden", achimRow(1, "Baden") + kAchim, ids, {}},
         {"a district of one Asendorf under the other",
-         achimRow(1, "Dierkshausen") + municipality(1, "Asendorf"), ids, {}},
+         achimRow(1, "Dierkshausen") + municipality(1, "Asendorf"),
+         ids,
+         {}},
         {"empty district", without(row(1, 1, "1"), "E7423511") + kAchim, ids, {}},
         {"empty municipality", row(1, 1, "1"), ids, {}},
     });
@@ -122,10 +126,11 @@ TEST(NiParcelRows, MandatoryFields) {
         {"row 7 without area",
          without(row(1, 1, "7"), "E7423516") + kAchim,
          ids,
-         {error("GW2_214_Flurstueckflaeche", "E7423516", {1, 1, 1, 1, 1, 1}, expand(kFlurstueckflaeche, "7"))}},
+         {error("GW2_214_Flurstueckflaeche", "E7423516", {1, 1, 1, 1, 1, 1},
+                expand(kFlurstueckflaeche, "7"))}},
         {"second row of the second block without district",
-         row(1, 1, "1") + row(1, 2, "2") + row(1, 3, "3") + row(2, 1, "4") + without(row(2, 2, "5"), "E7423511") +
-             row(2, 3, "6") + kAchim + municipality(2, "Achim, Stadt"),
+         row(1, 1, "1") + row(1, 2, "2") + row(1, 3, "3") + row(2, 1, "4") +
+             without(row(2, 2, "5"), "E7423511") + row(2, 3, "6") + kAchim + municipality(2, "Achim, Stadt"),
          ids,
          {error("GW2_214_Gemarkung", "E7423511", {1, 1, 2, 1, 2, 1}, expand(kGemarkung, "5"))}},
         {"both share fields empty",
@@ -138,7 +143,8 @@ TEST(NiParcelRows, MandatoryFields) {
          ids,
          {error("GW2_214_Nummer_Flurstueck", "FlurstueckNr_0", {1, 1, 1, 1, 1, 1}, kNummer_Flurstueck),
           error("GW2_214_Flurstueckflaeche", "E7423516", {1, 1, 1, 1, 1, 1}, expand(kFlurstueckflaeche, "")),
-          error("GW2_214_Flurstueck_Zaehler", "E7423514", {1, 1, 1, 1, 1, 1}, expand(kFlurstueck_Zaehler, ""))}},
+          error("GW2_214_Flurstueck_Zaehler", "E7423514", {1, 1, 1, 1, 1, 1},
+                expand(kFlurstueck_Zaehler, ""))}},
         {"a block without parcel rows", Values{kAchim}, ids, {}},
     });
 }
@@ -161,8 +167,10 @@ TEST(NiParcelRows, ShareAndLandRegisterSheet) {
              without(row(2, 2, "2"), "E7423512") + without(row(2, 3, "3"), "E7423512") + kAchim +
              municipality(2, "Achim, Stadt"),
          ids,
-         {hint("GW2_216", "E7423512", {1, 1, 1, 1, 1, 1}, k216), hint("GW2_216", "E7423512", {1, 1, 1, 1, 2, 1}, k216),
-          hint("GW2_216", "E7423512", {1, 1, 1, 1, 3, 1}, k216), hint("GW2_216", "E7423512", {1, 1, 2, 1, 1, 1}, k216),
+         {hint("GW2_216", "E7423512", {1, 1, 1, 1, 1, 1}, k216),
+          hint("GW2_216", "E7423512", {1, 1, 1, 1, 2, 1}, k216),
+          hint("GW2_216", "E7423512", {1, 1, 1, 1, 3, 1}, k216),
+          hint("GW2_216", "E7423512", {1, 1, 2, 1, 1, 1}, k216),
           hint("GW2_216", "E7423512", {1, 1, 2, 1, 2, 1}, k216),
           hint("GW2_216", "E7423512", {1, 1, 2, 1, 3, 1}, k216)}},
         {"errors only", without(row(1, 1, "1"), "E7423512") + kAchim, ids, {}, 0},
@@ -179,16 +187,22 @@ TEST(NiParcelRows, ShareAboveOneAndLandPartsOfADevelopedPlot) {
     expectCases({
         {"share 3/2", share("3", "2"), {"GW2_101"}, {error("GW2_101", "E7423517", {1, 1, 1, 1, 1, 1}, k101)}},
         {"share 2/2", share("2", "2"), {"GW2_101"}, {}},
-        {"share 1,5/1", share("1,5", "1"), {"GW2_101"}, {error("GW2_101", "E7423517", {1, 1, 1, 1, 1, 1}, k101)}},
+        {"share 1,5/1",
+         share("1,5", "1"),
+         {"GW2_101"},
+         {error("GW2_101", "E7423517", {1, 1, 1, 1, 1, 1}, k101)}},
         {"undeveloped plot with two land-part groups",
          row(1, 1, "1") + kAchim + unit("1") + developed + landPart("E7440507", 1, 1, 2, "20"),
          {"GW2_1301"},
          {error("GW2_1301", "E7440506", {1, 1, 1, 1, 1, 1, 1}, k1301),
           error("GW2_1301", "E7440506", {1, 1, 1, 1, 1, 2, 1}, k1301)}},
-        {"developed plot with a land-part group", row(1, 1, "1") + kAchim + unit("2") + developed, {"GW2_1301"}, {}},
+        {"developed plot with a land-part group",
+         row(1, 1, "1") + kAchim + unit("2") + developed,
+         {"GW2_1301"},
+         {}},
         {"an exemption key only in row 3 of block 2",
-         row(1, 1, "1") + kAchim + row(2, 1, "1") + row(2, 2, "2") + row(2, 3, "3") + municipality(2, "Achim, Stadt") +
-             landPart("E7440510", 2, 3, 1, "01"),
+         row(1, 1, "1") + kAchim + row(2, 1, "1") + row(2, 2, "2") + row(2, 3, "3") +
+             municipality(2, "Achim, Stadt") + landPart("E7440510", 2, 3, 1, "01"),
          {"GW2_1321"},
          {hint("GW2_1321", "E7440506", {1, 1, 2, 1, 1, 1, 1}, k1321)}},
     });

@@ -38,8 +38,9 @@ TEST(NiLand, BlocksBesideMoreBuildings) {
                   parcel("E7423516", 2, 1, "300"), municipality(3, "Hannover")};
     for (int w = 1; w <= 5; ++w)
         values.push_back(building("E7423611", w, "Haus"));
-    EXPECT_EQ(check(values, {"GW2_212", "GW2_213"}),
-              std::vector<std::string>{error("GW2_213", "E7423516", {1, 1, 3, 1, 1, 1}, expand(k213, "Hannover"))});
+    EXPECT_EQ(
+        check(values, {"GW2_212", "GW2_213"}),
+        std::vector<std::string>{error("GW2_213", "E7423516", {1, 1, 3, 1, 1, 1}, expand(k213, "Hannover"))});
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Parcel rows of the Lower Saxony property annex: the areas of the land parts beneath a parcel row against the
-// part of the parcel that belongs to the economic unit.
+// Parcel rows of the Lower Saxony property annex: the areas of the land parts beneath a parcel row against
+// the part of the parcel that belongs to the economic unit.
 
 #include "grundsteuerni/tests/gw2/AnnexTestSupport.h"
 
@@ -82,12 +82,18 @@ Values operator+(Values a, const Values& b) {
 
 TEST(NiParcelAreaSums, LandPartsAgainstTheParcelsShare) {
     expectCases({
-        {"2000 x 1/2 with 600 + 400", Values{kAchim} + parcelRow(1, "2000", "1", "2") + undeveloped(1, {"600", "400"}), kIds, {}},
+        {"2000 x 1/2 with 600 + 400",
+         Values{kAchim} + parcelRow(1, "2000", "1", "2") + undeveloped(1, {"600", "400"}),
+         kIds,
+         {}},
         {"2000 x 1/2 with 600 + 401",
          Values{kAchim} + parcelRow(1, "2000", "1", "2") + undeveloped(1, {"600", "401"}),
          kIds,
          {hint("GW2_501", "E7440502", {1, 1, 1, 1, 1, 1, 1}, expand(k501, "1"))}},
-        {"1001 x 1/2 with 501", Values{kAchim} + parcelRow(1, "1001", "1", "2") + undeveloped(1, {"501"}), kIds, {}},
+        {"1001 x 1/2 with 501",
+         Values{kAchim} + parcelRow(1, "1001", "1", "2") + undeveloped(1, {"501"}),
+         kIds,
+         {}},
         {"1001 x 1/2 with 502",
          Values{kAchim} + parcelRow(1, "1001", "1", "2") + undeveloped(1, {"502"}),
          kIds,
@@ -98,21 +104,28 @@ TEST(NiParcelAreaSums, LandPartsAgainstTheParcelsShare) {
          kIds,
          {hint("GW2_501", "E7440502", {1, 1, 1, 1, 1, 1, 1}, expand(k501, "1"))}},
         {"300 taxable and 300 exempt under 1000 x 1/2",
-         Values{kAchim} + parcelRow(1, "1000", "1", "2") + developed(1, 1, "300", "") + developed(1, 2, "", "300"),
+         Values{kAchim} + parcelRow(1, "1000", "1", "2") + developed(1, 1, "300", "") +
+             developed(1, 2, "", "300"),
          kIds,
          {hint("GW2_504", "E7423516", {1, 1, 1, 1, 1, 1}, expand(k504, "1"))}},
         {"exempt and taxable above the share, parcel 2",
-         Values{kAchim} + parcelRow(1, "1000", "1", "1") + parcelRow(2, "1000", "1", "2") + developed(2, 1, "501", "501"),
+         Values{kAchim} + parcelRow(1, "1000", "1", "1") + parcelRow(2, "1000", "1", "2") +
+             developed(2, 1, "501", "501"),
          kIds,
          {hint("GW2_502", "E7440509", {1, 1, 1, 1, 2, 1, 1}, expand(k501, "2")),
           hint("GW2_503", "E7440507", {1, 1, 1, 1, 2, 1, 1}, expand(k503, "2")),
           hint("GW2_504", "E7423516", {1, 1, 1, 1, 2, 1}, expand(k504, "2"))}},
-        {"errors only", Values{kAchim} + parcelRow(1, "2000", "1", "2") + undeveloped(1, {"600", "401"}), kIds, {}, 0},
+        {"errors only",
+         Values{kAchim} + parcelRow(1, "2000", "1", "2") + undeveloped(1, {"600", "401"}),
+         kIds,
+         {},
+         0},
     });
     // A denominator 0 is refused by the formal check: on the rules alone.
-    Values zero{parcel("FlurstueckNr_0", 1, 1, "1"), parcel("E7423516", 1, 1, "2000"),
-                parcel("E7423517", 1, 1, "1"), parcel("E7423518", 1, 1, "0"), landPart("E7440502", 1, 1, 1, "1500"),
-                landPart("E7440507", 1, 1, 1, "1500"), landPart("E7440509", 1, 1, 1, "1500")};
+    Values zero{parcel("FlurstueckNr_0", 1, 1, "1"),   parcel("E7423516", 1, 1, "2000"),
+                parcel("E7423517", 1, 1, "1"),         parcel("E7423518", 1, 1, "0"),
+                landPart("E7440502", 1, 1, 1, "1500"), landPart("E7440507", 1, 1, 1, "1500"),
+                landPart("E7440509", 1, 1, 1, "1500")};
     expectStoreCases({
         {"denominator 0 (501)", &ni::mvk_GW2_501, zero, {}},
         {"denominator 0 (502)", &ni::mvk_GW2_502, zero, {}},

@@ -22,7 +22,9 @@ TEST(NiSupplementaryData, SubsidyPeriods) {
     };
     const std::set<std::string> ids{"GW2_210"};
     expectCases({
-        {"last before first", periods("31.12.2030", "31.12.2029"), ids,
+        {"last before first",
+         periods("31.12.2030", "31.12.2029"),
+         ids,
          {error("GW2_210", "E7443601", {1, 1, 1, 1}, k210)}},
         {"equal dates", periods("31.12.2029", "31.12.2029"), ids, {}},
         {"last after first", periods("31.12.2029", "31.12.2030"), ids, {}},
@@ -30,7 +32,9 @@ TEST(NiSupplementaryData, SubsidyPeriods) {
     });
     expectStoreCases({
         {"a date outside the pattern", &ni::mvk_GW2_210, periods("31.12.2030", "2029-12-31"), {}},
-        {"last before first, on the rule", &ni::mvk_GW2_210, periods("31.12.2030", "31.12.2029"),
+        {"last before first, on the rule",
+         &ni::mvk_GW2_210,
+         periods("31.12.2030", "31.12.2029"),
          {error("GW2_210", "E7443601", {1, 1, 1, 1}, k210)}},
     });
 }

@@ -82,6 +82,65 @@ TEST_F(CombinerTest, NumberAggregatesWithTheMayBeFlags) {
     }
 }
 
+// Counts the candidates it is asked about and keeps them all.
+class CountingFilter : public FilterPredicate {
+public:
+    bool operator()(const IterationState&) const override {
+        ++calls;
+        return true;
+    }
+    mutable int calls = 0;
+};
+
+// Without refused instances a small range is walked present-only, with the answers of the full walk (which a
+// refused instance elsewhere brings back).
+TEST(CombinerSmallRanges, PresentOnlyWithTheAnswersOfTheFullWalk) {
+    auto fill = [](RuleApiFixture& f) {
+        f.set(RuleApiFixture::owner("Anteil", 1), "5");
+        f.set(RuleApiFixture::owner("Anteil", 3), "7");
+        f.set(RuleApiFixture::owner("Betrag", 3), "7");
+        f.set(RuleApiFixture::owner("Name", 60), "Z");
+    };
+    RuleApiFixture present;
+    fill(present);
+    RuleApiFixture full;
+    fill(full);
+    full.refuse(RuleApiFixture::lage("Datum"));
+    struct Case {
+        const char* name;
+        NumberAggregate aggregate;
+        FieldReferences refs;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"sum", &RuntimeController::summe, {fieldRef("Anteil@-2@1@1-3@1")}, "12 >"},
+        {"sum to 60", &RuntimeController::summe, {fieldRef("Anteil@-2@1@1-60@1")}, "12 >"},
+        {"max", &RuntimeController::maxWert, {fieldRef("Anteil@-2@1@1-60@1")}, "7 >"},
+        {"min", &RuntimeController::minWert, {fieldRef("Anteil@-2@1@1-60@1")}, "5 <"},
+        {"first after empty", &RuntimeController::firstNumber, {fieldRef("Betrag@-2@1@2-3@1")}, "7 <"},
+        {"first before empty", &RuntimeController::firstNumber, {fieldRef("Anteil@-2@1@1-2@1")}, "5"},
+        {"all absent", &RuntimeController::summe, {fieldRef("Anteil@-2@1@4-9@1")}, "0 > <"},
+        {"different", &RuntimeController::countDifferentNumbers, {fieldRef("Anteil@-2@1@1-60@1")}, "2 >"},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(flags((present.controller().*test.aggregate)(lageState(), test.refs)), test.expected)
+            << test.name;
+        EXPECT_EQ(flags((full.controller().*test.aggregate)(lageState(), test.refs)), test.expected)
+            << test.name;
+    }
+    CountingFilter counting;
+    EXPECT_EQ(flags(present.controller().summe(lageState(), {filtered("Anteil", 1, 60, &counting)})),
+              "12 > <");
+    EXPECT_LE(counting.calls, 4);
+    counting.calls = 0;
+    EXPECT_EQ(flags(full.controller().summe(lageState(), {filtered("Anteil", 1, 60, &counting)})), "12 > <");
+    EXPECT_EQ(counting.calls, 60);
+    // A refused instance of the range is not in the index: the range is walked in full and the sum is
+    // invalid.
+    present.refuse(RuleApiFixture::owner("Anteil", 2));
+    EXPECT_EQ(flags(present.controller().summe(lageState(), {fieldRef("Anteil@-2@1@1-3@1")})), "0 invalid");
+}
+
 TEST_F(CombinerTest, DifferentValuesCountEquivalentValuesOnce) {
     set(owner("Betrag", 4), "1");
     set(owner("Betrag", 5), "1,0");

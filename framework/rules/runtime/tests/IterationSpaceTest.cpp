@@ -26,7 +26,8 @@ States walk(const IterationSpace& space, std::vector<std::string>* keys = nullpt
     return states;
 }
 
-// The walk without any shortcut, as the cursor is described: every candidate tested in turn.
+// The walk without any shortcut, as the cursor is described: every candidate tested in turn; a level entered
+// afresh takes its lower bound untested.
 class DenseWalk {
 public:
     DenseWalk(const IterationSpace& space, IndexPrefixSet* index) : space_(space), index_(index) {}
@@ -51,9 +52,9 @@ private:
             return true;
         }
         int64_t v = fresh ? space_.getLower()[depth] : int64_t(current_[depth]) + 1;
-        for (; v <= space_.getUpper()[depth]; ++v) {
+        for (const int64_t first = v; v <= space_.getUpper()[depth]; ++v) {
             current_[depth] = int(v);
-            if (!fresh && index_ != nullptr) {
+            if ((!fresh || v != first) && index_ != nullptr) {
                 std::vector<int> prefix(current_.begin(), current_.begin() + long(depth) + 1);
                 if (!index_->containsWithWildcard(prefix, space_.getPresenceLevel())) {
                     continue;
@@ -131,6 +132,15 @@ public:
         return state.get(2) % 2 == 1;
     }
     mutable const IterationState* lastParent = nullptr;
+};
+
+class EvenSecond : public FilterPredicate {
+public:
+    bool operator()(const IterationState& state) const override {
+        ++calls;
+        return state.get(2) % 2 == 0;
+    }
+    mutable int calls = 0;
 };
 
 TEST(IterationSpaceTest, Filters) {
@@ -239,10 +249,14 @@ TEST(IterationSpaceTest, SparseWalkEqualsDenseWalk) {
             EXPECT_EQ(walk(space), DenseWalk(space, &copy).run()) << round << " " << presence;
         }
         OddSecond odd;
-        IterationSpace filtered({-2, 1, 1, 1}, {-2, 3, 20, 4}, &odd, nullptr);
-        filtered.enablePresenceIfLarge(&index);
-        IndexPrefixSet copy = index;
-        EXPECT_EQ(walk(filtered), DenseWalk(filtered, &copy).run());
+        EvenSecond even;
+        for (const FilterPredicate* filter :
+             {static_cast<const FilterPredicate*>(&odd), static_cast<const FilterPredicate*>(&even)}) {
+            IterationSpace filtered({-2, 1, 1, 1}, {-2, 3, 20, 4}, filter, nullptr);
+            filtered.enablePresenceIfLarge(&index);
+            IndexPrefixSet copy = index;
+            EXPECT_EQ(walk(filtered), DenseWalk(filtered, &copy).run()) << round;
+        }
     }
 }
 
@@ -253,6 +267,20 @@ TEST(IterationSpaceTest, SparseRowsCostOneStepEach) {
     }
     IterationSpace space({-2, 1, 1, 1}, {-2, 1, 9999, 1}, &index, -1);
     EXPECT_EQ(walk(space), (States{{-2, 1, 1, 1}, {-2, 1, 17, 1}, {-2, 1, 4711, 1}, {-2, 1, 9999, 1}}));
+}
+
+// A filter that refuses the lower bound of a level entered afresh does not make the walk visit the absent
+// values after it: one untested candidate per level entered, then only present ones.
+TEST(IterationSpaceTest, RefusedFreshLevelSkipsTheAbsentValues) {
+    IndexPrefixSet index;
+    for (int row : {2, 4712, 9998}) {
+        index.addIdentifier(RtInternalIdentifier("E", {1, row, 1}, -2));
+    }
+    EvenSecond even;
+    IterationSpace space({-2, 1, 1, 1}, {-2, 3, 9999, 1}, &even, nullptr);
+    space.enablePresenceIfLarge(&index);
+    EXPECT_EQ(walk(space), (States{{-2, 1, 2, 1}, {-2, 1, 4712, 1}, {-2, 1, 9998, 1}}));
+    EXPECT_LE(even.calls, 8);
 }
 
 }  // namespace

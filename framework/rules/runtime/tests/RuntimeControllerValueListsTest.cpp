@@ -128,6 +128,16 @@ TEST_F(ValueListTestsTest, ValuesAgainstSetsAndOtherReferences) {
     EXPECT_THROW(c.allValuesInSets(s, {}, {"1"}), std::out_of_range);
 }
 
+// Keeps every candidate and counts them.
+class CountingCandidates : public FilterPredicate {
+public:
+    bool operator()(const IterationState&) const override {
+        ++calls;
+        return true;
+    }
+    mutable int calls = 0;
+};
+
 TEST_F(ValueListTestsTest, RepeatedValues) {
     RuntimeController& c = controller();
     IterationState s = lageState();
@@ -140,6 +150,20 @@ TEST_F(ValueListTestsTest, RepeatedValues) {
     EXPECT_EQ(c.hasRepeatedValues(s, {filtered("Name", 6, 8, &withoutOwner7)}), Unknown);
     EXPECT_EQ(c.hasRepeatedValues(s, {name(1), name(5)}), True);
     EXPECT_EQ(c.hasRepeatedValues(s, {name(1), name(2)}), False);
+}
+
+// Over a large range only the filled instances are visited, refused ones skipped as before.
+TEST_F(ValueListTestsTest, RepeatedValuesOverALargeRange) {
+    set(owner("Name", 17), "x");
+    set(owner("Name", 905), "x");
+    refuse(owner("Name", 400));
+    CountingCandidates counting;
+    RuntimeController& c = controller();
+    IterationState s = lageState();
+    EXPECT_EQ(c.hasRepeatedValues(s, {fieldRef("Name@-2@1@1-999@1")}), True);
+    EXPECT_EQ(c.hasRepeatedValues(s, {fieldRef("Name@-2@1@18-999@1")}), False);
+    EXPECT_EQ(c.hasRepeatedValues(s, {filtered("Name", 1, 999, &counting)}), Unknown);
+    EXPECT_LE(counting.calls, 20);
 }
 
 TEST_F(ValueListTestsTest, TablesOfBothFamilies) {
