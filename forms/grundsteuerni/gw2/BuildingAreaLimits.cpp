@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/NumberLeaves.h"
+#include "frame/PresentWalks.h"
 #include "grundsteuerni/RuleDeclarations.h"
 #include "grundsteuerni/gw2/Sections.h"
 
@@ -112,7 +113,7 @@ void aboveLimit(MainValidatorController& c, const OuterIndices& outer, std::stri
         NumValue sum = summe(x, kinds.back());
         for (std::size_t i = kinds.size() - 1; i-- > 0;)
             sum = gw2::plusRightFirst(x, summe(x, kinds[i]), sum);
-        return x.isFilled(area) && x.isAnyFilled(parts) &&
+        return x.isFilled(area) && isAnyFilledPresent(x, parts) &&
                rightFirst(x, Comparison::Greater, sum, x.num(area.front()));
     });
 }
@@ -125,7 +126,7 @@ void withoutArea(MainValidatorController& c, const OuterIndices& outer, std::str
     for (const char* field : r.parts)
         parts.push_back(nubo::forms::ref(field));
     runRule(c, outer, r.def, kWohnEinz.space,
-            [&](Eval& x) { return x.isEmpty(area) && x.isAnyFilled(parts); });
+            [&](Eval& x) { return x.isEmpty(area) && isAnyFilledPresent(x, parts); });
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Property annex GW2, parcel rows: the district against the block's municipality, the share of the economic
 // unit, the row's mandatory fields, the land register sheet, and the land parts of a developed plot.
 
+#include "frame/PresentWalks.h"
 #include "grundsteuerni/RuleDeclarations.h"
+#include "grundsteuerni/gw2/RowEntries.h"
 #include "grundsteuerni/gw2/Sections.h"
 
 namespace nubo_grundsteuerni_2 {
@@ -22,11 +24,6 @@ const FieldReferences& parcelRow() {
 // A field of the visited parcel row.
 FieldReference rowField(const char* id) { return nubo::forms::ref(kGemarkungFlur.field(id)); }
 
-// A mandatory field F of the visited parcel row left empty: isContainerFilled(row) and isEmpty(F).
-struct RowField {
-    RuleDef def;
-};
-
 #define NUBO_PATH(id) "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/" id
 #define NUBO_AT_NUMBER \
     "Bei den Angaben zum Grund und Boden zur laufenden Nummer des Flurstücks $index(FlurstueckNr_0).Wert$"
@@ -36,35 +33,46 @@ struct RowField {
     "mathematischer Bruch mit Zähler und Nenner anzugeben. Bitte ergänzen Sie die Angabe des " part            \
     " für diesen Bruch."
 
-const RowField kRowFields[] = {
+// The mandatory fields of a parcel row, each required by its own rule.
+const gw2::RowEntries kRowFields[] = {
     {{"GW2_214_Nummer_Flurstueck", NUBO_PATH("GW2_214_Nummer_Flurstueck"), kError, "FlurstueckNr_0",
       "Bei den Angaben zum Grund und Boden wurde die laufende Nummer des Flurstücks nicht angegeben. Bitte "
-      "ergänzen Sie die Angabe der laufenden Nummer des Flurstücks."}},
+      "ergänzen Sie die Angabe der laufenden Nummer des Flurstücks."},
+     &kGemarkungFlur,
+     {"FlurstueckNr_0"}},
+
     {{"GW2_214_Flurstueckflaeche", NUBO_PATH("GW2_214_Flurstueckflaeche"), kError, "E7423516",
       NUBO_AT_NUMBER " wurde die Fläche des Flurstücks nicht angegeben. Bitte ergänzen Sie die Angabe der "
-                     "Fläche des Flurstücks in m²."}},
+                     "Fläche des Flurstücks in m²."},
+     &kGemarkungFlur,
+     {"E7423516"}},
+
     {{"GW2_214_Gemarkung", NUBO_PATH("GW2_214_Gemarkung"), kError, "E7423511",
-      NUBO_AT_NUMBER " wurde die Gemarkung nicht angegeben. Bitte ergänzen Sie die Angabe der Gemarkung."}},
+      NUBO_AT_NUMBER " wurde die Gemarkung nicht angegeben. Bitte ergänzen Sie die Angabe der Gemarkung."},
+     &kGemarkungFlur,
+     {"E7423511"}},
+
     {{"GW2_214_Flurstueck_Zaehler", NUBO_PATH("GW2_214_Flurstueck_Zaehler"), kError, "E7423514",
       NUBO_AT_NUMBER " wurde der Flurstück: Zähler nicht angegeben. Bitte ergänzen Sie die Angabe des "
-                     "Flurstück: Zählers."}},
+                     "Flurstück: Zählers."},
+     &kGemarkungFlur,
+     {"E7423514"}},
+
     {{"GW2_214_Anteil_Zaehler", NUBO_PATH("GW2_214_Anteil_Zaehler"), kError, "E7423517",
       NUBO_AT_NUMBER " wurde der Zähler des Anteils des Flurstücks, der zur wirtschaftlichen Einheit gehört, "
-                     "nicht angegeben. " NUBO_SHARE("Zählers")}},
+                     "nicht angegeben. " NUBO_SHARE("Zählers")},
+     &kGemarkungFlur,
+     {"E7423517"}},
+
     {{"GW2_214_Anteil_Nenner", NUBO_PATH("GW2_214_Anteil_Nenner"), kError, "E7423518",
       NUBO_AT_NUMBER ") wurde der Nenner des Anteils des Flurstücks, der zur wirtschaftlichen Einheit "
-                     "gehört, nicht angegeben. " NUBO_SHARE("Nenners")}},
+                     "gehört, nicht angegeben. " NUBO_SHARE("Nenners")},
+     &kGemarkungFlur,
+     {"E7423518"}},
 };
 
 #undef NUBO_SHARE
 #undef NUBO_AT_NUMBER
-
-void mandatoryField(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
-    const RowField& r = familyMember(kRowFields, id);
-    const FieldReferences field{rowField(r.def.anchor)};
-    runRule(c, outer, r.def, kGemarkungFlur.space,
-            [&](Eval& x) { return x.isContainerFilled(parcelRow()) && x.isEmpty(field); });
-}
 
 }  // namespace
 
@@ -106,28 +114,28 @@ void mvk_GW2_101(const RuleObject&, MainValidatorController& c, const OuterIndic
 }
 
 void mvk_GW2_214_Nummer_Flurstueck(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    mandatoryField(c, outer, "GW2_214_Nummer_Flurstueck");
+    gw2::requireEntries(c, outer, kRowFields, "GW2_214_Nummer_Flurstueck");
 }
 
 void mvk_GW2_214_Flurstueckflaeche(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    mandatoryField(c, outer, "GW2_214_Flurstueckflaeche");
+    gw2::requireEntries(c, outer, kRowFields, "GW2_214_Flurstueckflaeche");
 }
 
 void mvk_GW2_214_Gemarkung(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    mandatoryField(c, outer, "GW2_214_Gemarkung");
+    gw2::requireEntries(c, outer, kRowFields, "GW2_214_Gemarkung");
 }
 
 void mvk_GW2_214_Flurstueck_Zaehler(const RuleObject&, MainValidatorController& c,
                                     const OuterIndices& outer) {
-    mandatoryField(c, outer, "GW2_214_Flurstueck_Zaehler");
+    gw2::requireEntries(c, outer, kRowFields, "GW2_214_Flurstueck_Zaehler");
 }
 
 void mvk_GW2_214_Anteil_Zaehler(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    mandatoryField(c, outer, "GW2_214_Anteil_Zaehler");
+    gw2::requireEntries(c, outer, kRowFields, "GW2_214_Anteil_Zaehler");
 }
 
 void mvk_GW2_214_Anteil_Nenner(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    mandatoryField(c, outer, "GW2_214_Anteil_Nenner");
+    gw2::requireEntries(c, outer, kRowFields, "GW2_214_Anteil_Nenner");
 }
 
 void mvk_GW2_215(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -181,7 +189,8 @@ void mvk_GW2_1321(const RuleObject&, MainValidatorController& c, const OuterIndi
                                            nubo::forms::ref("E7440508@-2@1@1@e@1@1..99999@1..99@1"),
                                            nubo::forms::ref("E7440509@-2@1@1@e@1@1..99999@1..99@1"),
                                            nubo::forms::ref("E7440510@-2@1@1@e@1@1..99999@1..99@1")};
-    runRule(c, outer, def, gw2::kPerBlockFirstLandPart, [](Eval& x) { return x.isAnyFilled(landParts); });
+    runRule(c, outer, def, gw2::kPerBlockFirstLandPart,
+            [](Eval& x) { return isAnyFilledPresent(x, landParts); });
 }
 
 #undef NUBO_PATH

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/NumberLeaves.h"
+#include "frame/PresentWalks.h"
 #include "grundsteuerni/RuleDeclarations.h"
 #include "grundsteuerni/gw2/Sections.h"
 
@@ -97,7 +98,7 @@ void parcelAreaSum(MainValidatorController& c, const OuterIndices& outer, std::s
         }
         const NumValue limit =
             roundUp(x, x.quotient(product(x, x.num(area), x.num(numerator)), x.num(denominator)), 0);
-        return x.isFilled(parcel) && x.isAnyFilled(summed) && sum > limit;
+        return x.isFilled(parcel) && isAnyFilledPresent(x, summed) && sum > limit;
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "frame/NumberLeaves.h"
 #include "grundsteuerni/RuleDeclarations.h"
+#include "grundsteuerni/gw2/RowEntries.h"
 #include "grundsteuerni/gw2/Sections.h"
 
 namespace nubo_grundsteuerni_2 {
@@ -18,14 +19,6 @@ using quarinrules_54_0::FieldReferences;
 
 namespace {
 
-// A visited row (building or part) that exists with all the fields F empty: isContainerFilled(row) and
-// isEmpty(F).
-struct RowEntries {
-    RuleDef def;
-    const Section* row;
-    std::vector<const char*> empty;
-};
-
 #define NUBO_EXEMPT_PART                                                                           \
     "Es wurde angegeben, dass ein räumlich abgrenzbarer Teil des Gebäudes / Gebäudeteils für " \
     "steuerbefreite "                                                                              \
@@ -33,7 +26,7 @@ struct RowEntries {
 #define NUBO_REDUCED_PART \
     "Es wurde eine nicht einheitliche Ermäßigung von steuerpflichtigen Gebäuden / Gebäudeteilen angegeben"
 
-const RowEntries kRowEntries[] = {
+const gw2::RowEntries kRowEntries[] = {
     {{"GW2_217", "/GW2/Ang_Wohn/Ang_WohnEinz/GW2_217", kError, "E7423611",
       "Bei den Angaben zu Gebäuden / Gebäudeteilen fehlt die Bezeichnung des Gebäude/Gebäudeteils."},
      &kWohnEinz,
@@ -74,16 +67,6 @@ const RowEntries kRowEntries[] = {
 #undef NUBO_REDUCED_PART
 #undef NUBO_EXEMPT_PART
 
-void rowEntries(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
-    const RowEntries& r = familyMember(kRowEntries, id);
-    const FieldReferences row{nubo::forms::ref(r.row->group())};
-    FieldReferences empty;
-    for (const char* field : r.empty)
-        empty.push_back(nubo::forms::ref(r.row->field(field)));
-    runRule(c, outer, r.def, r.row->space,
-            [&](Eval& x) { return x.isContainerFilled(row) && x.isEmpty(empty); });
-}
-
 }  // namespace
 
 void mvk_GW2_1110(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -105,11 +88,11 @@ void mvk_GW2_1110(const RuleObject&, MainValidatorController& c, const OuterIndi
 }
 
 void mvk_GW2_217(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    rowEntries(c, outer, "GW2_217");
+    gw2::requireEntries(c, outer, kRowEntries, "GW2_217");
 }
 
 void mvk_GW2_218(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    rowEntries(c, outer, "GW2_218");
+    gw2::requireEntries(c, outer, kRowEntries, "GW2_218");
 }
 
 void mvk_GW2_219(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -131,27 +114,27 @@ void mvk_GW2_219(const RuleObject&, MainValidatorController& c, const OuterIndic
 }
 
 void mvk_GW2_220(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    rowEntries(c, outer, "GW2_220");
+    gw2::requireEntries(c, outer, kRowEntries, "GW2_220");
 }
 
 void mvk_GW2_221(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    rowEntries(c, outer, "GW2_221");
+    gw2::requireEntries(c, outer, kRowEntries, "GW2_221");
 }
 
 void mvk_GW2_222(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    rowEntries(c, outer, "GW2_222");
+    gw2::requireEntries(c, outer, kRowEntries, "GW2_222");
 }
 
 void mvk_GW2_223(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    rowEntries(c, outer, "GW2_223");
+    gw2::requireEntries(c, outer, kRowEntries, "GW2_223");
 }
 
 void mvk_GW2_224(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    rowEntries(c, outer, "GW2_224");
+    gw2::requireEntries(c, outer, kRowEntries, "GW2_224");
 }
 
 void mvk_GW2_225(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    rowEntries(c, outer, "GW2_225");
+    gw2::requireEntries(c, outer, kRowEntries, "GW2_225");
 }
 
 }  // namespace nubo_grundsteuerni_2
