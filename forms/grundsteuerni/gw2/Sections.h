@@ -21,6 +21,9 @@ inline const Space kOnce = Space::single({-2, 1, 1, 1});
 inline const Space kOnceBelow = Space::single({-2, 1, 1, 1, 1});
 inline const Space kOnceTwoBelow = Space::single({-2, 1, 1, 1, 1, 1});
 
+// The one state of a field of the first parcel row of the first block.
+inline const Space kOnceFirstParcel = Space::single({-2, 1, 1, 1, 1, 1, 1});
+
 // Every present block of land (up to 99,999), restricted; for a field of its municipality, and for a field of
 // its first parcel row and of that row's first land part.
 inline const Space kPerBlock = Space::present({-2, 1, 1, 1, 1, 1}, {Iterated{3, 99999}});
