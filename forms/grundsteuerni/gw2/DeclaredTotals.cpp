@@ -23,12 +23,11 @@ struct Total {
     std::vector<const char*> amounts;
 };
 
-const Total kLand{
-    "E7421801@-2@1@1@1@1",
-    "/GW2/Ang_Grund@-2@1@1",
-    "E7423516@-2@1@1@1..99999@1@1..99999@1",
-    false,
-    {"E7423562@-2@1@1@1..99999@1@1"}};
+const Total kLand{"E7421801@-2@1@1@1@1",
+                  "/GW2/Ang_Grund@-2@1@1",
+                  "E7423516@-2@1@1@1..99999@1@1..99999@1",
+                  false,
+                  {"E7423562@-2@1@1@1..99999@1@1"}};
 const Total kBuildings{"E7423501@-2@1@1@1@1",
                        "/GW2/Ang_Wohn@-2@1@1",
                        "/GW2/Ang_Wohn/Ang_WohnEinz@-2@1@1@1..99999",
@@ -68,9 +67,9 @@ void differs(MainValidatorController& c, const OuterIndices& outer, const Total&
 }  // namespace
 
 void mvk_GW2_248(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{
-        "GW2_248", "/GW2/Ang_Grund/GW2_248", kError, "E7421801",
-        "Bitte geben Sie bei den Angaben zum Grund und Boden die Gesamtsumme der Flurstücksfläche(n) in m² an."};
+    static const RuleDef def{"GW2_248", "/GW2/Ang_Grund/GW2_248", kError, "E7421801",
+                             "Bitte geben Sie bei den Angaben zum Grund und Boden die Gesamtsumme der "
+                             "Flurstücksfläche(n) in m² an."};
     missing(c, outer, kLand, def);
 }
 
@@ -89,17 +88,19 @@ void mvk_GW2_250(const RuleObject&, MainValidatorController& c, const OuterIndic
 }
 
 void mvk_GW2_251(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW2_251", "/GW2/Ang_Wohn/GW2_251", kError, "E7423501",
-                             "Es wurde die Summe der Wohn- beziehungsweise Nutzfläche der Gebäude / "
-                             "Gebäudeteile angegeben, es wurden jedoch keine Gebäude / Gebäudeteile erklärt."};
+    static const RuleDef def{
+        "GW2_251", "/GW2/Ang_Wohn/GW2_251", kError, "E7423501",
+        "Es wurde die Summe der Wohn- beziehungsweise Nutzfläche der Gebäude / "
+        "Gebäudeteile angegeben, es wurden jedoch keine Gebäude / Gebäudeteile erklärt."};
     nothingToSum(c, outer, kBuildings, def);
 }
 
 void mvk_GW2_252(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW2_252", "/GW2/Ang_Wohn/GW2_252", kError, "E7423501",
-                             "Die erklärte Summe der Wohn- beziehungsweise Nutzfläche der Gebäude / "
-                             "Gebäudeteile stimmt nicht mit der sich rechnerisch ergebenden Summe der bei den "
-                             "Gebäude / Gebäudeteilen erklärten Wohn- beziehungsweise Nutzflächen überein."};
+    static const RuleDef def{
+        "GW2_252", "/GW2/Ang_Wohn/GW2_252", kError, "E7423501",
+        "Die erklärte Summe der Wohn- beziehungsweise Nutzfläche der Gebäude / "
+        "Gebäudeteile stimmt nicht mit der sich rechnerisch ergebenden Summe der bei den "
+        "Gebäude / Gebäudeteilen erklärten Wohn- beziehungsweise Nutzflächen überein."};
     differs(c, outer, kBuildings, def);
 }
 

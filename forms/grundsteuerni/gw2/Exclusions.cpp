@@ -16,7 +16,8 @@ using quarinrules_54_0::FieldReferences;
 namespace {
 
 // The reduction numbers whose conditions include the monument condition.
-const std::vector<std::string> kMonumentReductions{"02", "07", "12", "13", "14", "15", "16", "17", "18", "19"};
+const std::vector<std::string> kMonumentReductions{"02", "07", "12", "13", "14",
+                                                   "15", "16", "17", "18", "19"};
 
 // A section S declared together with one of the sections or rows R (isContainerFilled(S), then
 // isContainerFilled(R) for a single section or isAnyContainerFilled(R)).
@@ -27,38 +28,47 @@ struct Exclusion {
     std::vector<const char*> excluded;
 };
 
-#define NUBO_WHOLE_EXEMPTION "Sie haben sowohl eine Angabe zu einer Grundsteuerbefreiung des gesamten Grundbesitzes als auch "
-#define NUBO_PARTS_EXEMPT                                                                     \
-    "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/Unbebautes_Grundstueck@-2@1@1@1..99999@1@1..99999@1..99", \
-        "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/Bebautes_Grundstueck@-2@1@1@1..99999@1@1..99999@1..99", \
+#define NUBO_WHOLE_EXEMPTION \
+    "Sie haben sowohl eine Angabe zu einer Grundsteuerbefreiung des gesamten Grundbesitzes als auch "
+#define NUBO_PARTS_EXEMPT                                             \
+    "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/"     \
+    "Unbebautes_Grundstueck@-2@1@1@1..99999@1@1..99999@1..99",        \
+        "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/" \
+        "Bebautes_Grundstueck@-2@1@1@1..99999@1@1..99999@1..99",      \
         "/GW2/Ang_Wohn/Ang_WohnEinz/Abgrenzbar@-2@1@1@1..99999@1..99"
 
 const Exclusion kExclusions[] = {
     {{"GW2_201", "/GW2/Ang_Befreiung/Gesamt/GW2_201", kError, "E7401362",
-      NUBO_WHOLE_EXEMPTION "eine Angabe zur Verwendung eines räumlich nicht abgrenzbaren Teils des Grundbesitzes "
-                           "für steuerbefreite Zwecke gemacht. Dies ist nicht zulässig. Berichtigen Sie bitte Ihre "
-                           "Angaben."},
+      NUBO_WHOLE_EXEMPTION
+      "eine Angabe zur Verwendung eines räumlich nicht abgrenzbaren Teils des Grundbesitzes "
+      "für steuerbefreite Zwecke gemacht. Dies ist nicht zulässig. Berichtigen Sie bitte Ihre "
+      "Angaben."},
      "/GW2/Ang_Befreiung/Gesamt@-2@1@1@1",
      true,
      {"/GW2/Ang_Befreiung/Nicht_abgrenzbar@-2@1@1@1"}},
     {{"GW2_202", "/GW2/Ang_Befreiung/Gesamt/GW2_202", kError, "E7401362",
-      NUBO_WHOLE_EXEMPTION "Angaben zu einer Grundsteuerermäßigung gemacht. Bei einer Grundsteuerbefreiung des "
-                           "gesamten Grundbesitzes ist keine Grundsteuerermäßigung möglich. Berichtigen Sie bitte "
-                           "Ihre Angaben."},
+      NUBO_WHOLE_EXEMPTION
+      "Angaben zu einer Grundsteuerermäßigung gemacht. Bei einer Grundsteuerbefreiung des "
+      "gesamten Grundbesitzes ist keine Grundsteuerermäßigung möglich. Berichtigen Sie bitte "
+      "Ihre Angaben."},
      "/GW2/Ang_Befreiung/Gesamt@-2@1@1@1",
      false,
-     {"/GW2/Ermaessigung/Gesamt@-2@1@1@1", "/GW2/Ang_Wohn/Ang_WohnEinz/Teil_Ermaessigung@-2@1@1@1..99999@1..99"}},
+     {"/GW2/Ermaessigung/Gesamt@-2@1@1@1",
+      "/GW2/Ang_Wohn/Ang_WohnEinz/Teil_Ermaessigung@-2@1@1@1..99999@1..99"}},
     {{"GW2_203", "/GW2/Ang_Befreiung/Gesamt/GW2_203", kError, "E7401362",
-      NUBO_WHOLE_EXEMPTION "Angaben zu einer Grundsteuerbefreiung bei den einzelnen Flurstücken/Gebäuden gemacht. "
-                           "Bei einer Grundsteuerbefreiung des gesamten Grundbesitzes sind keine Angaben zur "
-                           "Steuerbefreiung bei den einzelnen Flurstücken/Gebäuden zulässig. Berichtigen Sie bitte "
-                           "Ihre Angaben."},
+      NUBO_WHOLE_EXEMPTION
+      "Angaben zu einer Grundsteuerbefreiung bei den einzelnen Flurstücken/Gebäuden gemacht. "
+      "Bei einer Grundsteuerbefreiung des gesamten Grundbesitzes sind keine Angaben zur "
+      "Steuerbefreiung bei den einzelnen Flurstücken/Gebäuden zulässig. Berichtigen Sie bitte "
+      "Ihre Angaben."},
      "/GW2/Ang_Befreiung/Gesamt@-2@1@1@1",
      false,
      {NUBO_PARTS_EXEMPT}},
     {{"GW2_204", "/GW2/Ang_Befreiung/Nicht_abgrenzbar/GW2_204", kError, "E7441101",
-      "Sie haben sowohl Angaben zu steuerbefreiten Flächen einzelner Flurstücke/Gebäude als auch eine Angabe zur "
-      "Verwendung eines räumlich nicht abgrenzbaren Teils des Grundbesitzes für steuerbefreite Zwecke gemacht. "
+      "Sie haben sowohl Angaben zu steuerbefreiten Flächen einzelner Flurstücke/Gebäude als auch eine Angabe "
+      "zur "
+      "Verwendung eines räumlich nicht abgrenzbaren Teils des Grundbesitzes für steuerbefreite Zwecke "
+      "gemacht. "
       "Dies ist nicht zulässig. Berichtigen Sie bitte Ihre Angaben."},
      "/GW2/Ang_Befreiung/Nicht_abgrenzbar@-2@1@1@1",
      false,
@@ -87,22 +97,26 @@ void exclusion(MainValidatorController& c, const OuterIndices& outer, std::strin
     });
 }
 
-// A section S of a reduction declared for an undeveloped plot: isContainerFilled(S) and isFilled(E7401310) and
-// E7401310 == "1".
+// A section S of a reduction declared for an undeveloped plot: isContainerFilled(S) and isFilled(E7401310)
+// and E7401310 == "1".
 struct ReductionSection {
     RuleDef def;
     const char* section;
 };
 
-#define NUBO_UNDEVELOPED                                                                                       \
-    " gemacht, als Art der wirtschaftlichen Einheit wurde auf dem Hauptvordruck aber ein unbebautes Grundstück " \
-    "erklärt. Eine Grundsteuerermäßigung kommt nur bei bebauten Grundstücken in Betracht. Berichtigen Sie bitte " \
+#define NUBO_UNDEVELOPED                                                                                        \
+    " gemacht, als Art der wirtschaftlichen Einheit wurde auf dem Hauptvordruck aber ein unbebautes "           \
+    "Grundstück "                                                                                              \
+    "erklärt. Eine Grundsteuerermäßigung kommt nur bei bebauten Grundstücken in Betracht. Berichtigen Sie " \
+    "bitte "                                                                                                    \
     "Ihre Angaben."
-#define NUBO_SUPPLEMENT "Sie haben im Abschnitt \"Zusätzliche Angaben bei Grundsteuerermäßigung\" Angaben zur "
+#define NUBO_SUPPLEMENT \
+    "Sie haben im Abschnitt \"Zusätzliche Angaben bei Grundsteuerermäßigung\" Angaben zur "
 
 const ReductionSection kReductionSections[] = {
     {{"GW2_206", "/GW2/Ermaessigung/Gesamt/GW2_206", kError, "E7440401",
-      "Sie haben Angaben zur einheitlichen Grundsteuerermäßigung aller Gebäude / Gebäudeteile" NUBO_UNDEVELOPED},
+      "Sie haben Angaben zur einheitlichen Grundsteuerermäßigung aller Gebäude / "
+      "Gebäudeteile" NUBO_UNDEVELOPED},
      "/GW2/Ermaessigung/Gesamt@-2@1@1@1"},
     {{"GW2_207", "/GW2/Zusatz_Angaben/Wohnraum/GW2_207", kError, "E7443501",
       NUBO_SUPPLEMENT "Wohnraumförderung" NUBO_UNDEVELOPED},
@@ -124,7 +138,8 @@ void reductionSection(MainValidatorController& c, const OuterIndices& outer, std
 }
 
 const char* const kWithoutMonument =
-    "Nutzflächen werden nur ermäßigt, wenn sie Teil eines Baudenkmals sind. Überprüfen und berichtigen Sie bitte "
+    "Nutzflächen werden nur ermäßigt, wenn sie Teil eines Baudenkmals sind. Überprüfen und berichtigen Sie "
+    "bitte "
     "Ihre Angaben.";
 
 }  // namespace
@@ -168,7 +183,8 @@ void mvk_GW2_1701_BY_NI(const RuleObject&, MainValidatorController& c, const Out
     static const FieldReferences reductions{reduction};
     static const FieldReferences usableAreas{nubo::forms::ref("E7423616@-2@1@1@1..99999@1")};
     runRule(c, outer, def, gw2::kOnceBelow, [](Eval& x) {
-        return x.isFilled(reductions) && x.isAnyFilled(usableAreas) && x.isNoneOf(reduction, kMonumentReductions);
+        return x.isFilled(reductions) && x.isAnyFilled(usableAreas) &&
+               x.isNoneOf(reduction, kMonumentReductions);
     });
 }
 
@@ -178,9 +194,8 @@ void mvk_GW2_209_BY_NI(const RuleObject&, MainValidatorController& c, const Oute
     static const FieldReference reduction = nubo::forms::ref(gw2::kTeilErmaessigung.field("E7422003"));
     static const FieldReferences reducedUsable{nubo::forms::ref(gw2::kTeilErmaessigung.field("E7422002")),
                                                reduction};
-    runRule(c, outer, def, gw2::kTeilErmaessigung.space, [](Eval& x) {
-        return x.isFilled(reducedUsable) && x.isNoneOf(reduction, kMonumentReductions);
-    });
+    runRule(c, outer, def, gw2::kTeilErmaessigung.space,
+            [](Eval& x) { return x.isFilled(reducedUsable) && x.isNoneOf(reduction, kMonumentReductions); });
 }
 
 }  // namespace nubo_grundsteuerni_2

@@ -1,6 +1,6 @@
 // Property annex GW2, land parts of a parcel row: the complete pairs and triples of a developed plot's
-// taxable and exempt land parts, and the partly exempt parts of an undeveloped plot. Templates; each rule is a
-// row of data.
+// taxable and exempt land parts, and the partly exempt parts of an undeveloped plot. Templates; each rule is
+// a row of data.
 
 #include <vector>
 
@@ -74,7 +74,8 @@ void landPartPair(MainValidatorController& c, const OuterIndices& outer, std::st
 }
 
 #define NUBO_PATH(id) "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/Unbebautes_Grundstueck/" id
-#define NUBO_GIVEN "Sie haben Angaben zu unbebauten Grundstücken mit teilweiser Grundsteuerbefreiung getätigt. "
+#define NUBO_GIVEN \
+    "Sie haben Angaben zu unbebauten Grundstücken mit teilweiser Grundsteuerbefreiung getätigt. "
 
 const gw2::RowEntries kUndevelopedParts[] = {
     {{"GW2_241", NUBO_PATH("GW2_241"), kError, "E7440501",

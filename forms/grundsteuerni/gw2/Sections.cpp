@@ -22,6 +22,15 @@ const FieldReferences& unitKinds() {
     return fields;
 }
 
+nubo::forms::DateValue referenceDate(const Eval& x) {
+    static const FieldReference period = nubo::forms::ref("Zeitraum@-2@1@1");
+    return nubo::forms::DateValue(&x, [&x]() {
+        const JUXRationalNumber year = x.controller().getNumber(x.state(), period);
+        const JUXRationalNumber one("1");
+        return x.controller().constructDate(one, one, year);
+    });
+}
+
 NumValue plusRightFirst(const Eval& x, const NumValue& a, const NumValue& b) {
     return NumValue(&x, [a, b]() {
         const JUXRationalNumber right = b();

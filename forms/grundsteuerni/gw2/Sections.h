@@ -73,6 +73,10 @@ const quarinrules_54_0::FieldReference& annex();
 const quarinrules_54_0::FieldReference& unitKind();
 const quarinrules_54_0::FieldReferences& unitKinds();
 
+// The declaration's reference date: 1 January of the year in /Vorsatz/Zeitraum (the period read first); a
+// year 0 or outside 1400 to 9999 gives no date.
+nubo::forms::DateValue referenceDate(const Eval& x);
+
 // a + b, exact, with b read before a.
 NumValue plusRightFirst(const Eval& x, const NumValue& a, const NumValue& b);
 

@@ -25,15 +25,18 @@ struct AgainstKind {
     std::vector<const char*> refs;
 };
 
-#define NUBO_UNDEVELOPED "Sie haben als Art der wirtschaftlichen Einheit \"unbebautes Grundstück\" ausgewählt. "
-#define NUBO_IF_DEVELOPED(change)                                                                          \
-    " Überprüfen Sie bitte Ihre Angaben. Sollte das Grundstück bebaut sein, " change " Sie bitte auf dem " \
-    "Hauptvordruck Ihre Angabe unter \"Angaben zur Feststellung\" bezüglich der \"Art der wirtschaftlichen "  \
+#define NUBO_UNDEVELOPED \
+    "Sie haben als Art der wirtschaftlichen Einheit \"unbebautes Grundstück\" ausgewählt. "
+#define NUBO_IF_DEVELOPED(change)                                                                             \
+    " Überprüfen Sie bitte Ihre Angaben. Sollte das Grundstück bebaut sein, " change                          \
+    " Sie bitte auf dem "                                                                                     \
+    "Hauptvordruck Ihre Angabe unter \"Angaben zur Feststellung\" bezüglich der \"Art der wirtschaftlichen " \
     "Einheit\"."
-#define NUBO_REDUCTIONS(section)                                                                             \
-    NUBO_UNDEVELOPED "Bei unbebauten Grundstücken dürfen keine Angaben zu Ermäßigungen gemacht werden (hier: " \
-                     "Abschnitt \"" section "\"). Ermäßigungen kommen nur für bebaute Grundstücke in Betracht."  \
-        NUBO_IF_DEVELOPED("berichtigen")
+#define NUBO_REDUCTIONS(section)                                                                  \
+    NUBO_UNDEVELOPED                                                                              \
+    "Bei unbebauten Grundstücken dürfen keine Angaben zu Ermäßigungen gemacht werden (hier: " \
+    "Abschnitt \"" section                                                                        \
+    "\"). Ermäßigungen kommen nur für bebaute Grundstücke in Betracht." NUBO_IF_DEVELOPED("berichtigen")
 
 const AgainstKind kAgainstKind[] = {
     {{"GW2_229", "/GW2/Ermaessigung/Gesamt/GW2_229", kError, "E7440401",
@@ -56,15 +59,18 @@ const AgainstKind kAgainstKind[] = {
      Test::AnyContainerFilled,
      {"/GW2/Ang_Wohn/Ang_WohnEinz@-2@1@1@e"}},
     {{"GW2_232", "/GW2/Zivilschutz/GW2_232", kError, "E7422371",
-      NUBO_UNDEVELOPED "Bei unbebauten Grundstücken dürfen keine Angaben zu Gebäudeflächen für den Zivilschutz "
-                       "gemacht werden." NUBO_IF_DEVELOPED("ändern")},
+      NUBO_UNDEVELOPED
+      "Bei unbebauten Grundstücken dürfen keine Angaben zu Gebäudeflächen für den Zivilschutz "
+      "gemacht werden." NUBO_IF_DEVELOPED("ändern")},
      &gw2::kOnce,
      "1",
      Test::ContainerFilled,
      {"/GW2/Zivilschutz@-2@1@1"}},
     {{"GW2_233", "/GW1/Ang_Feststellung/GW2_233", kError, "E7401310",
-      "Sie haben als Art der wirtschaftlichen Einheit \"bebautes Grundstück\" ausgewählt. Es fehlen aber Angaben "
-      "zu Gebäuden, Zivilschutz oder Grund und Boden mit fremdem Gebäude. Ergänzen Sie bitte die Angaben. Sollte "
+      "Sie haben als Art der wirtschaftlichen Einheit \"bebautes Grundstück\" ausgewählt. Es fehlen aber "
+      "Angaben "
+      "zu Gebäuden, Zivilschutz oder Grund und Boden mit fremdem Gebäude. Ergänzen Sie bitte die Angaben. "
+      "Sollte "
       "das Grundstück unbebaut sein, ändern Sie bitte auf dem Hauptvordruck Ihre Angabe unter \"Angaben zur "
       "Feststellung\" bezüglich der \"Art der wirtschaftlichen Einheit\"."},
      &gw2::kOnce,

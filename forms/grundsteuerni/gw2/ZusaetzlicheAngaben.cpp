@@ -24,13 +24,15 @@ struct BuiltArea {
 const BuiltArea kBuiltAreas[] = {
     {{"GW2_226", NUBO_PATH("GW2_226"), kError, "E7422350",
       "Sie müssen nur Angaben zur bebauten oder befestigten Fläche machen, wenn die Summe aller zur "
-      "wirtschaftlichen Einheit gehörenden Flurstücksflächen mehr als 10.000 m² beträgt. Berichtigen Sie bitte "
+      "wirtschaftlichen Einheit gehörenden Flurstücksflächen mehr als 10.000 m² beträgt. Berichtigen Sie "
+      "bitte "
       "Ihre Angaben."},
      true,
      "Summe_Flurstuecksflaechen_wE_kleiner_gleich_10000"},
     {{"GW2_227", NUBO_PATH("GW2_227"), kError, "E7422350",
       "Da die Summe aller Flurstücksflächen der wirtschaftlichen Einheit mehr als 10.000 m² beträgt, sind "
-      "Angaben zur Fläche des gesamten zur wirtschaftlichen Einheit gehörenden Anteils des Grund und Bodens in "
+      "Angaben zur Fläche des gesamten zur wirtschaftlichen Einheit gehörenden Anteils des Grund und Bodens "
+      "in "
       "m², die bebaut oder befestigt ist, zu machen."},
      false,
      "Summe_Flurstuecksflaechen_wE_groesser_10000"},

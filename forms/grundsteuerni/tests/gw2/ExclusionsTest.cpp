@@ -64,8 +64,7 @@ TEST(NiExclusions, ExemptionsAndReductionsApart) {
     const std::set<std::string> ids{"GW2_201", "GW2_202", "GW2_203", "GW2_204", "GW2_205"};
     const std::vector<int> at{1, 1, 1, 1};
     expectCases({
-        {"whole and not separable", {kWhole, kNotSeparable}, ids,
-         {error("GW2_201", "E7401362", at, k201)}},
+        {"whole and not separable", {kWhole, kNotSeparable}, ids, {error("GW2_201", "E7401362", at, k201)}},
         {"whole alone", {kWhole}, ids, {}},
         {"whole with a reduced part of building 3",
          with({kWhole}, reducedPart(3, 1, "12")),
@@ -109,7 +108,10 @@ TEST(NiExclusions, UsableAreasWithoutTheMonumentCondition) {
     const Value usable = building("E7423616", 2, "50");
     auto uniform = [](const std::string& code) { return v("E7440401", {1, 1, 1, 1}, code); };
     expectCases({
-        {"01 with a usable area", {uniform("01"), usable}, ids, {hint("GW2_1701", "E7440401", {1, 1, 1, 1}, k1701)}},
+        {"01 with a usable area",
+         {uniform("01"), usable},
+         ids,
+         {hint("GW2_1701", "E7440401", {1, 1, 1, 1}, k1701)}},
         {"02 with a usable area", {uniform("02"), usable}, ids, {}},
         {"07 with a usable area", {uniform("07"), usable}, ids, {}},
         {"19 with a usable area", {uniform("19"), usable}, ids, {}},
@@ -122,15 +124,20 @@ TEST(NiExclusions, UsableAreasWithoutTheMonumentCondition) {
         {"two offending rows under two buildings",
          with(reducedPart(1, 2, "03"), reducedPart(2, 1, "01")),
          ids,
-         {error("GW2_209", "E7422002", {1, 1, 1, 2, 1}, k1701), error("GW2_209", "E7422002", {1, 1, 2, 1, 1}, k1701)}},
+         {error("GW2_209", "E7422002", {1, 1, 1, 2, 1}, k1701),
+          error("GW2_209", "E7422002", {1, 1, 2, 1, 1}, k1701)}},
         {"errors only", {uniform("01"), usable}, ids, {}, 0},
     });
     // A code without its leading zero is refused by the formal check: on the rules alone.
     expectStoreCases({
-        {"2 is not 02", &ni::mvk_GW2_1701_BY_NI, {uniform("2"), usable},
+        {"2 is not 02",
+         &ni::mvk_GW2_1701_BY_NI,
+         {uniform("2"), usable},
          {hint("GW2_1701", "E7440401", {1, 1, 1, 1}, k1701)}},
-        {"a reduction without usable area", &ni::mvk_GW2_209_BY_NI,
-         {buildingPart("E7422003", 1, 1, "03"), buildingPart("E7422001", 1, 1, "40")}, {}},
+        {"a reduction without usable area",
+         &ni::mvk_GW2_209_BY_NI,
+         {buildingPart("E7422003", 1, 1, "03"), buildingPart("E7422001", 1, 1, "40")},
+         {}},
     });
 }
 

@@ -87,8 +87,8 @@ TEST(NiLandParts, TaxableAndExemptPartsOfADevelopedPlot) {
 TEST(NiLandParts, PartlyExemptPartsOfAnUndevelopedPlot) {
     const std::set<std::string> ids{"GW2_240", "GW2_241", "GW2_242", "GW2_243"};
     const Values parts{landPart("E7440501", 1, 1, 1, "Weg"), landPart("E7440502", 1, 1, 1, "20"),
-                       landPart("E7440505", 1, 1, 1, "01"), landPart("E7440501", 1, 2, 1, "Weg"),
-                       landPart("E7440502", 1, 2, 1, "20"), landPart("E7440505", 1, 2, 1, "01")};
+                       landPart("E7440505", 1, 1, 1, "01"),  landPart("E7440501", 1, 2, 1, "Weg"),
+                       landPart("E7440502", 1, 2, 1, "20"),  landPart("E7440505", 1, 2, 1, "01")};
     expectCases({
         {"developed plot, two rows with a part each",
          with(with(with(rowOf(1), rowOf(2)), parts), {unit("2")}),

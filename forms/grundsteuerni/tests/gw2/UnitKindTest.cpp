@@ -62,7 +62,8 @@ TEST(NiUnitKind, SectionsAgainstTheKindOfUnit) {
                             building("E7423616", 2, "20"),
                             kCivilDefence,
                             kBuildingRight};
-    Values blocksBesideBuildings{unit("1"), building("E7423611", 1, "Haus"), building("E7423611", 2, "Garage")};
+    Values blocksBesideBuildings{unit("1"), building("E7423611", 1, "Haus"),
+                                 building("E7423611", 2, "Garage")};
     for (int b = 1; b <= 4; ++b)
         blocksBesideBuildings.push_back(municipality(b, "Achim, Stadt"));
     expectCases({
@@ -86,7 +87,8 @@ TEST(NiUnitKind, SectionsAgainstTheKindOfUnit) {
         {"undeveloped, two rows beside four blocks",
          blocksBesideBuildings,
          kIds,
-         {error("GW2_231", "E7423611", {1, 1, 1, 1}, k231), error("GW2_231", "E7423611", {1, 1, 2, 1}, k231)}},
+         {error("GW2_231", "E7423611", {1, 1, 1, 1}, k231),
+          error("GW2_231", "E7423611", {1, 1, 2, 1}, k231)}},
         {"developed without buildings, civil defence or building right",
          {unit("2"), v("E7401323", {1, 1, 1}, "1"), building("E7423611", 1, "Haus")},
          kIds,

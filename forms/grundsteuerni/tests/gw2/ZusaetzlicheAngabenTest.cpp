@@ -1,5 +1,5 @@
-// Additional land data of the Lower Saxony property annex: the built-on or paved area against the land's total
-// area of the economic unit.
+// Additional land data of the Lower Saxony property annex: the built-on or paved area against the land's
+// total area of the economic unit.
 
 #include "grundsteuerni/tests/gw2/AnnexTestSupport.h"
 
@@ -47,15 +47,22 @@ TEST(NiBuiltArea, AgainstTheTotalLandArea) {
     const std::string at227 = error("GW2_227", "E7422350", kBuiltArea, k227);
     const std::string at228 = error("GW2_228", "E7422350", kBuiltArea, k228);
     expectCases({
-        {"20000 x 1/2 with a built area", with(parcelRow(1, "20000", "1", "2"), {builtArea("500")}), ids, {at226}},
+        {"20000 x 1/2 with a built area",
+         with(parcelRow(1, "20000", "1", "2"), {builtArea("500")}),
+         ids,
+         {at226}},
         {"20000 x 1/2 without", parcelRow(1, "20000", "1", "2"), ids, {}},
         {"20001 x 1/2 without", parcelRow(1, "20001", "1", "2"), ids, {at227}},
         {"20001 x 1/2 with a built area", with(parcelRow(1, "20001", "1", "2"), {builtArea("500")}), ids, {}},
         {"10000,5 against 10001", with(parcelRow(1, "20001", "1", "2"), {builtArea("10001")}), ids, {at228}},
-        {"10000 against 10000", with(parcelRow(1, "10000", "1,00000", "1"), {builtArea("10000")}), ids, {at226}},
+        {"10000 against 10000",
+         with(parcelRow(1, "10000", "1,00000", "1"), {builtArea("10000")}),
+         ids,
+         {at226}},
         {"blocks added into one total",
-         with(with(parcelRow(1, "6000", "1", "1"), {municipality(2, "Hannover"), parcel("E7423516", 2, 1, "5000"),
-                                                   parcel("E7423517", 2, 1, "1"), parcel("E7423518", 2, 1, "1")}),
+         with(with(parcelRow(1, "6000", "1", "1"),
+                   {municipality(2, "Hannover"), parcel("E7423516", 2, 1, "5000"),
+                    parcel("E7423517", 2, 1, "1"), parcel("E7423518", 2, 1, "1")}),
               {}),
          ids,
          {at227}},
@@ -71,7 +78,9 @@ TEST(NiBuiltArea, AgainstTheTotalLandArea) {
          with(parcelRow(1, "20001", "1", ""), {builtArea("500")}),
          ids,
          {error("GW2_215", "E7423517", {1, 1, 1, 1, 1, 1}, k215)}},
-        {"no numerator anywhere", with(parcelRow(1, "20001", "", "2"), {builtArea("500")}), ids,
+        {"no numerator anywhere",
+         with(parcelRow(1, "20001", "", "2"), {builtArea("500")}),
+         ids,
          {error("GW2_215", "E7423517", {1, 1, 1, 1, 1, 1}, k215)}},
         {"errors only, 20001 x 1/2", parcelRow(1, "20001", "1", "2"), ids, {at227}, 0},
     });
@@ -84,13 +93,15 @@ TEST(NiBuiltArea, ADenominatorZero) {
     expectCases({
         {"alone", with(parcelRow(1, "20001", "1", "0"), {builtArea("500")}), ids, {}},
     });
-    const Values beside = with(with(parcelRow(1, "100", "1", "1"), parcelRow(2, "100", "1", "0")), {builtArea("50")});
+    const Values beside =
+        with(with(parcelRow(1, "100", "1", "1"), parcelRow(2, "100", "1", "0")), {builtArea("50")});
     const std::string text = "Es trat ein Fehler beim Auswerten der Datenprüfung auf: ";
     const auto lines = check(beside, ids);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].rfind("E GW2_226 " + pathOf("E7422350") + "[1,1,1,1]: " + text + "Applikationsbedingung "
-                             "'Summe_Flurstuecksflaechen_wE_kleiner_gleich_10000' in Regel "
-                             "'/GW2/Ang_Grund/Zusaetzliche_Angaben/GW2_226' wirft Exception: '",
+    EXPECT_EQ(lines[0].rfind("E GW2_226 " + pathOf("E7422350") + "[1,1,1,1]: " + text +
+                                 "Applikationsbedingung "
+                                 "'Summe_Flurstuecksflaechen_wE_kleiner_gleich_10000' in Regel "
+                                 "'/GW2/Ang_Grund/Zusaetzliche_Angaben/GW2_226' wirft Exception: '",
                              0),
               0u)
         << lines[0];
