@@ -33,7 +33,7 @@ FieldReference rowField(const char* id) { return nubo::forms::ref(kGemarkungFlur
     "mathematischer Bruch mit Zähler und Nenner anzugeben. Bitte ergänzen Sie die Angabe des " part            \
     " für diesen Bruch."
 
-// The mandatory fields of a parcel row, each required by its own rule.
+// The mandatory fields of a parcel row, each required by its own rule, and its Flur.
 const gw2::RowEntries kRowFields[] = {
     {{"GW2_214_Nummer_Flurstueck", NUBO_PATH("GW2_214_Nummer_Flurstueck"), kError, "FlurstueckNr_0",
       "Bei den Angaben zum Grund und Boden wurde die laufende Nummer des Flurstücks nicht angegeben. Bitte "
@@ -69,6 +69,10 @@ const gw2::RowEntries kRowFields[] = {
                      "gehört, nicht angegeben. " NUBO_SHARE("Nenners")},
      &kGemarkungFlur,
      {"E7423518"}},
+    {{"GW2_NI_12", NUBO_PATH("GW2_NI_12"), kError, "E7423513",
+      "Bei den Angaben zu den Gemarkungen und Flurstücken des Grundvermögens fehlt die Angabe der Flur."},
+     &kGemarkungFlur,
+     {"E7423513"}},
 };
 
 #undef NUBO_SHARE
@@ -136,6 +140,10 @@ void mvk_GW2_214_Anteil_Zaehler(const RuleObject&, MainValidatorController& c, c
 
 void mvk_GW2_214_Anteil_Nenner(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     gw2::requireEntries(c, outer, kRowFields, "GW2_214_Anteil_Nenner");
+}
+
+void mvk_GW2_NI_12(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    gw2::requireEntries(c, outer, kRowFields, "GW2_NI_12");
 }
 
 void mvk_GW2_215(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {

@@ -88,20 +88,25 @@ void periodBeforeReferenceDate(MainValidatorController& c, const OuterIndices& o
     const FieldReference date = nubo::forms::ref(expiry);
     const FieldReferences dateAndPeriod{date, nubo::forms::ref("Zeitraum@-2@1@1")};
     runRule(c, outer, def, gw2::kOnceBelow, [&](Eval& x) {
-        return x.isFilled(dateAndPeriod) && rightFirst(x, Comparison::Less, x.date(date), gw2::referenceDate(x));
+        return x.isFilled(dateAndPeriod) &&
+               rightFirst(x, Comparison::Less, x.date(date), gw2::referenceDate(x));
     });
 }
 
 #define NUBO_NOT_FOR_PERSONS(where)                                                                           \
-    "Sie haben bei " where " eine Grundsteuerermäßigung nach Artikel 4 Absatz 4 Nummer 2 Grundsteuergesetz "  \
-    "beantragt. Diese Ermäßigung kommt für natürliche Personen nicht in Betracht. Berichtigen Sie bitte Ihre " \
+    "Sie haben bei " where                                                                                    \
+    " eine Grundsteuerermäßigung nach Artikel 4 Absatz 4 Nummer 2 Grundsteuergesetz "                       \
+    "beantragt. Diese Ermäßigung kommt für natürliche Personen nicht in Betracht. Berichtigen Sie bitte " \
+    "Ihre "                                                                                                   \
     "Angaben."
-#define NUBO_PERIOD_WITHOUT_REDUCTION(which)                                                          \
-    "Sie haben Angaben zum " which " auslaufenden Förderungszeitraum gemacht, aber keine "           \
+#define NUBO_PERIOD_WITHOUT_REDUCTION(which)                 \
+    "Sie haben Angaben zum " which                           \
+    " auslaufenden Förderungszeitraum gemacht, aber keine " \
     "Grundsteuerermäßigung aufgrund Wohnraumförderung beantragt. Berichtigen Sie bitte Ihre Angaben."
-#define NUBO_BEFORE_REFERENCE_DATE(which)                                                                      \
-    "Das Ablaufdatum des " which " auslaufenden Förderungszeitraums der Wohnraumförderung liegt vor dem "      \
-    "Stichtag der Grundsteuererklärung. Dies ist nicht zulässig. Ist der Förderzeitraum bereits vor dem "      \
+#define NUBO_BEFORE_REFERENCE_DATE(which)                                                                    \
+    "Das Ablaufdatum des " which                                                                             \
+    " auslaufenden Förderungszeitraums der Wohnraumförderung liegt vor dem "                               \
+    "Stichtag der Grundsteuererklärung. Dies ist nicht zulässig. Ist der Förderzeitraum bereits vor dem " \
     "Stichtag abgelaufen, kann keine Grundsteuerermäßigung gewährt werden."
 
 }  // namespace
@@ -118,7 +123,8 @@ void mvk_GW2_401(const RuleObject&, MainValidatorController& c, const OuterIndic
 void mvk_GW2_402(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const RuleDef def{
         "GW2_402", "/GW2/Ang_Wohn/Ang_WohnEinz/Teil_Ermaessigung/GW2_402", kError, "E7422003",
-        NUBO_NOT_FOR_PERSONS("\"Nicht einheitliche Ermäßigung von steuerpflichtigen Gebäuden / Gebäudeteilen\"")};
+        NUBO_NOT_FOR_PERSONS(
+            "\"Nicht einheitliche Ermäßigung von steuerpflichtigen Gebäuden / Gebäudeteilen\"")};
     static const FieldReference reduction = nubo::forms::ref(gw2::kTeilErmaessigung.field("E7422003"));
     static const FieldReferences reductions{reduction};
     runRule(c, outer, def, gw2::kTeilErmaessigung.space, [](Eval& x) {
@@ -131,17 +137,20 @@ void mvk_GW2_403(const RuleObject&, MainValidatorController& c, const OuterIndic
         "GW2_403", "/GW2/Zusatz_Angaben/Wohnbaugesellschaft/GW2_403", kError, "E7443701",
         "Es wurde eine Grundsteuerermäßigung (einheitliche Ermäßigung von allen steuerpflichtigen Gebäuden / "
         "Gebäudeteilen beziehungsweise nicht einheitliche Ermäßigung von steuerpflichtigen Gebäuden / "
-        "Gebäudeteilen) nach Artikel 4 Absatz 4 Nummer 2 Grundsteuergesetz beantragt. Hierzu ist im Abschnitt "
-        "\"Zusätzliche Angaben bei Grundsteuerermäßigung\" die Art des Grundstücks anzugeben. Ergänzen Sie bitte "
+        "Gebäudeteilen) nach Artikel 4 Absatz 4 Nummer 2 Grundsteuergesetz beantragt. Hierzu ist im "
+        "Abschnitt "
+        "\"Zusätzliche Angaben bei Grundsteuerermäßigung\" die Art des Grundstücks anzugeben. Ergänzen Sie "
+        "bitte "
         "die Angabe."};
     withoutSupplement(c, outer, def, kSetA, "E7443701@-2@1@1@1@1");
 }
 
 void mvk_GW2_404(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW2_404", "/GW2/Zusatz_Angaben/Wohnraum/GW2_404", kError, "E7443501",
-                             "Sie haben eine Grundsteuerermäßigung aufgrund Wohnraumförderung beantragt, aber keine "
-                             "Angaben zum Ablaufdatum des zuerst auslaufenden Förderungszeitraums gemacht. "
-                             "Ergänzen Sie bitte die Angabe."};
+    static const RuleDef def{
+        "GW2_404", "/GW2/Zusatz_Angaben/Wohnraum/GW2_404", kError, "E7443501",
+        "Sie haben eine Grundsteuerermäßigung aufgrund Wohnraumförderung beantragt, aber keine "
+        "Angaben zum Ablaufdatum des zuerst auslaufenden Förderungszeitraums gemacht. "
+        "Ergänzen Sie bitte die Angabe."};
     withoutSupplement(c, outer, def, kSetB, "E7443501@-2@1@1@1@1");
 }
 
@@ -170,10 +179,11 @@ void mvk_GW2_407(const RuleObject&, MainValidatorController& c, const OuterIndic
 }
 
 void mvk_GW2_408(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW2_408", "/GW2/Zus_Angaben/GW2_408", kHint, "E7421725",
-                             "Sie haben als Art des Grundstücks \"Wohnungseigentum\" angegeben. Auf der Anlage "
-                             "Grundstück fehlt das Datum, wann der Antrag auf Neueintragung beim Grundbuchamt "
-                             "eingereicht wurde. Ergänzen Sie bitte die Angabe."};
+    static const RuleDef def{
+        "GW2_408", "/GW2/Zus_Angaben/GW2_408", kHint, "E7421725",
+        "Sie haben als Art des Grundstücks \"Wohnungseigentum\" angegeben. Auf der Anlage "
+        "Grundstück fehlt das Datum, wann der Antrag auf Neueintragung beim Grundbuchamt "
+        "eingereicht wurde. Ergänzen Sie bitte die Angabe."};
     static const FieldReference reason = nubo::forms::ref("E7401313@-2@1@1@1");
     static const FieldReference period = nubo::forms::ref("Zeitraum@-2@1@1");
     static const FieldReference kind = nubo::forms::ref("E7443701@-2@1@1@1@1");
@@ -186,13 +196,15 @@ void mvk_GW2_408(const RuleObject&, MainValidatorController& c, const OuterIndic
 }
 
 void mvk_GW2_409(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW2_409", "/GW2/Zus_Angaben/GW2_409", kError, "E7421725",
-                             "Das Datum, wann der Antrag auf Neueintragung beim Grundbuchamt eingereicht wurde, "
-                             "liegt in der Zukunft. Bitte korrigieren Sie die Angabe."};
+    static const RuleDef def{
+        "GW2_409", "/GW2/Zus_Angaben/GW2_409", kError, "E7421725",
+        "Das Datum, wann der Antrag auf Neueintragung beim Grundbuchamt eingereicht wurde, "
+        "liegt in der Zukunft. Bitte korrigieren Sie die Angabe."};
     static const FieldReference applicationDate = nubo::forms::ref("E7421725@-2@1@1@1");
     static const FieldReferences applicationDates{applicationDate};
-    runRule(c, outer, def, gw2::kOnce,
-            [](Eval& x) { return x.isFilled(applicationDates) && x.date(applicationDate) > x.currentDate(); });
+    runRule(c, outer, def, gw2::kOnce, [](Eval& x) {
+        return x.isFilled(applicationDates) && x.date(applicationDate) > x.currentDate();
+    });
 }
 
 #undef NUBO_BEFORE_REFERENCE_DATE

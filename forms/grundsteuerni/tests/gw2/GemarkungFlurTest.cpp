@@ -57,6 +57,9 @@ const std::string k215 =
 const std::string k216 =
     "Die Angaben zum Grundbuchblatt fehlen. Ergänzen Sie bitte, falls möglich, diese Angabe.";
 
+const std::string kNI_12 =
+    "Bei den Angaben zu den Gemarkungen und Flurstücken des Grundvermögens fehlt die Angabe der Flur.";
+
 // A complete parcel row r of block b with the running number n.
 Values row(int b, int r, const std::string& n) {
     return {parcel("FlurstueckNr_0", b, r, n), parcel("E7423516", b, r, "500"),
@@ -146,6 +149,20 @@ TEST(NiParcelRows, MandatoryFields) {
           error("GW2_214_Flurstueck_Zaehler", "E7423514", {1, 1, 1, 1, 1, 1},
                 expand(kFlurstueck_Zaehler, ""))}},
         {"a block without parcel rows", Values{kAchim}, ids, {}},
+    });
+}
+
+TEST(NiParcelRows, Flur) {
+    auto withFlur = [](Values values, int r) {
+        values.push_back(parcel("E7423513", 1, r, "3"));
+        return values;
+    };
+    expectCases({
+        {"three rows, the second without Flur",
+         withFlur(row(1, 1, "1"), 1) + row(1, 2, "2") + withFlur(row(1, 3, "3"), 3) + kAchim,
+         {"GW2_NI_12"},
+         {error("GW2_NI_12", "E7423513", {1, 1, 1, 1, 2, 1}, kNI_12)}},
+        {"a block without rows", Values{kAchim}, {"GW2_NI_12"}, {}},
     });
 }
 

@@ -70,14 +70,21 @@ TEST(NiHousingReductions, NotForNaturalPersons) {
          ids,
          {error("GW2_402", "E7422003", {1, 1, 2, 1, 1}, k402)}},
     });
-    expectStoreCases({{"a code without its leading zero", &ni::mvk_GW2_401, {ownership("0"), uniform("4")}, {}}});
+    expectStoreCases(
+        {{"a code without its leading zero", &ni::mvk_GW2_401, {ownership("0"), uniform("4")}, {}}});
 }
 
 TEST(NiHousingReductions, SupplementaryData) {
     const std::set<std::string> ids{"GW2_403", "GW2_404", "GW2_405", "GW2_415"};
     expectCases({
-        {"uniform 05 without kind of plot", {uniform("05")}, ids, {error("GW2_403", "E7443701", kOnce, k403)}},
-        {"a part 11 without kind of plot", {reducedPart(1, 1, "11")}, ids, {error("GW2_403", "E7443701", kOnce, k403)}},
+        {"uniform 05 without kind of plot",
+         {uniform("05")},
+         ids,
+         {error("GW2_403", "E7443701", kOnce, k403)}},
+        {"a part 11 without kind of plot",
+         {reducedPart(1, 1, "11")},
+         ids,
+         {error("GW2_403", "E7443701", kOnce, k403)}},
         {"uniform 05 with kind 2", {uniform("05"), kindOfPlot("2")}, ids, {}},
         {"uniform 02 and a part 12 without first expiry",
          {uniform("02"), reducedPart(1, 1, "12")},
@@ -87,7 +94,10 @@ TEST(NiHousingReductions, SupplementaryData) {
          {lastExpiry("31.12.2030"), kindOfPlot("3"), reducedPart(1, 1, "01"), reducedPart(1, 2, "04")},
          ids,
          {error("GW2_405", "E7443601", kOnce, k405)}},
-        {"last expiry with uniform 16", {lastExpiry("31.12.2030"), firstExpiry("31.12.2029"), uniform("16")}, ids, {}},
+        {"last expiry with uniform 16",
+         {lastExpiry("31.12.2030"), firstExpiry("31.12.2029"), uniform("16")},
+         ids,
+         {}},
         {"last expiry with a part 03",
          {lastExpiry("31.12.2030"), firstExpiry("31.12.2029"), reducedPart(2, 3, "03")},
          ids,
@@ -107,7 +117,10 @@ TEST(NiHousingReductions, SubsidyPeriodsAgainstTheReferenceDate) {
          {period("2025"), firstExpiry("31.12.2024"), lastExpiry("31.12.2024")},
          ids,
          {error("GW2_406", "E7443501", kOnce, k406), error("GW2_407", "E7443601", kOnce, k407)}},
-        {"01.01.2025 under 2025", {period("2025"), firstExpiry("01.01.2025"), lastExpiry("01.01.2025")}, ids, {}},
+        {"01.01.2025 under 2025",
+         {period("2025"), firstExpiry("01.01.2025"), lastExpiry("01.01.2025")},
+         ids,
+         {}},
         {"no period", {firstExpiry("31.12.2024")}, ids, {}},
     });
     expectStoreCases({
