@@ -1,5 +1,6 @@
-// Property annex GW2: exemptions and reductions that exclude each other, reductions of an undeveloped plot,
-// and reductions of usable areas without the monument condition. Templates; each rule is a row of data.
+// Property annex GW2: exemptions, reductions and the preparation for exempt purposes that exclude each other,
+// reductions of an undeveloped plot, and reductions of usable areas without the monument condition.
+// Templates; each rule is a row of data.
 
 #include <string>
 #include <vector>
@@ -20,9 +21,10 @@ const std::vector<std::string> kMonumentReductions{"02", "07", "12", "13", "14",
                                                    "15", "16", "17", "18", "19"};
 
 // A section S declared together with one of the sections or rows R (isContainerFilled(S), then
-// isContainerFilled(R) for a single section or isAnyContainerFilled(R)).
+// isContainerFilled(R) for a single section or isAnyContainerFilled(R)), once at the anchor of the space.
 struct Exclusion {
     RuleDef def;
+    const Space* space;
     const char* section;
     bool single;
     std::vector<const char*> excluded;
@@ -43,6 +45,7 @@ const Exclusion kExclusions[] = {
       "eine Angabe zur Verwendung eines räumlich nicht abgrenzbaren Teils des Grundbesitzes "
       "für steuerbefreite Zwecke gemacht. Dies ist nicht zulässig. Berichtigen Sie bitte Ihre "
       "Angaben."},
+     &gw2::kOnceBelow,
      "/GW2/Ang_Befreiung/Gesamt@-2@1@1@1",
      true,
      {"/GW2/Ang_Befreiung/Nicht_abgrenzbar@-2@1@1@1"}},
@@ -51,6 +54,7 @@ const Exclusion kExclusions[] = {
       "Angaben zu einer Grundsteuerermäßigung gemacht. Bei einer Grundsteuerbefreiung des "
       "gesamten Grundbesitzes ist keine Grundsteuerermäßigung möglich. Berichtigen Sie bitte "
       "Ihre Angaben."},
+     &gw2::kOnceBelow,
      "/GW2/Ang_Befreiung/Gesamt@-2@1@1@1",
      false,
      {"/GW2/Ermaessigung/Gesamt@-2@1@1@1",
@@ -61,6 +65,7 @@ const Exclusion kExclusions[] = {
       "Bei einer Grundsteuerbefreiung des gesamten Grundbesitzes sind keine Angaben zur "
       "Steuerbefreiung bei den einzelnen Flurstücken/Gebäuden zulässig. Berichtigen Sie bitte "
       "Ihre Angaben."},
+     &gw2::kOnceBelow,
      "/GW2/Ang_Befreiung/Gesamt@-2@1@1@1",
      false,
      {NUBO_PARTS_EXEMPT}},
@@ -70,6 +75,7 @@ const Exclusion kExclusions[] = {
       "Verwendung eines räumlich nicht abgrenzbaren Teils des Grundbesitzes für steuerbefreite Zwecke "
       "gemacht. "
       "Dies ist nicht zulässig. Berichtigen Sie bitte Ihre Angaben."},
+     &gw2::kOnceBelow,
      "/GW2/Ang_Befreiung/Nicht_abgrenzbar@-2@1@1@1",
      false,
      {NUBO_PARTS_EXEMPT}},
@@ -77,9 +83,43 @@ const Exclusion kExclusions[] = {
       "Sie haben sowohl eine Angabe zur einheitlichen Grundsteuerermäßigung aller Gebäude / Gebäudeteile als "
       "auch Angaben zu einer nicht einheitlichen Grundsteuerermäßigung bei den einzelnen Gebäuden gemacht. "
       "Beide Angaben sind gleichzeitig nicht möglich. Berichtigen Sie bitte Ihre Angaben."},
+     &gw2::kOnceBelow,
      "/GW2/Ermaessigung/Gesamt@-2@1@1@1",
      false,
      {"/GW2/Ang_Wohn/Ang_WohnEinz/Teil_Ermaessigung@-2@1@1@1..99999@1..99"}},
+    {{"GW2_601_T1_nubo", "/GW2/Herrichtung_Beguenstigt/GW2_601_T1_nubo", kError, "E7441701",
+      "Angaben zur Herrichtung für steuerbefreite Zwecke und gleichzeitig Angaben zu vollständiger "
+      "Steuerbefreiung oder vollständiger Ermäßigung schließen sich gegenseitig aus. Berichtigen Sie bitte "
+      "Ihre "
+      "Angaben."},
+     &gw2::kOnce,
+     "/GW2/Herrichtung_Beguenstigt@-2@1@1",
+     false,
+     {"/GW2/Ang_Befreiung/Gesamt@-2@1@1@1", "/GW2/Ang_Befreiung/Nicht_abgrenzbar@-2@1@1@1"}},
+    {{"GW2_601_T2_nubo", "/GW2/Herrichtung_Beguenstigt/GW2_601_T2_nubo", kHint, "E7441701",
+      "Angaben zur Herrichtung für steuerbefreite Zwecke und gleichzeitig Angaben zu vollständiger "
+      "Ermäßigung "
+      "schließen sich gegenseitig aus. Berichtigen Sie bitte Ihre Angaben."},
+     &gw2::kOnce,
+     "/GW2/Herrichtung_Beguenstigt@-2@1@1",
+     true,
+     {"/GW2/Ermaessigung/Gesamt@-2@1@1@1"}},
+    {{"GW2_602", "/GW2/Herrichtung_Beguenstigt/GW2_602", kHint, "E7441701",
+      "Es liegen gleichzeitig Angaben zur Herrichtung für steuerbefreite Zwecke und Angaben zu teilweiser "
+      "Ermäßigung vor. Beachten Sie bitte, dass nur steuerpflichtige Gebäude / Gebäudeteile ermäßigt werden "
+      "können. Prüfen Sie bitte Ihre Angaben."},
+     &gw2::kOnce,
+     "/GW2/Herrichtung_Beguenstigt@-2@1@1",
+     false,
+     {"/GW2/Ang_Wohn/Ang_WohnEinz/Teil_Ermaessigung@-2@1@1@1..99999@1..99"}},
+    {{"GW2_603", "/GW2/Herrichtung_Beguenstigt/GW2_603", kHint, "E7441701",
+      "Es liegen gleichzeitig Angaben zur Herrichtung für steuerbefreite Zwecke und Angaben zu teilweiser "
+      "Steuerbefreiung vor. Beachten Sie bitte, dass die Flächen, die für steuerbefreite Zwecke hergerichtet "
+      "werden, nicht zusätzlich als steuerbefreite Flächen erklärt werden dürfen."},
+     &gw2::kOnce,
+     "/GW2/Herrichtung_Beguenstigt@-2@1@1",
+     false,
+     {NUBO_PARTS_EXEMPT}},
 };
 
 #undef NUBO_PARTS_EXEMPT
@@ -91,7 +131,7 @@ void exclusion(MainValidatorController& c, const OuterIndices& outer, std::strin
     FieldReferences excluded;
     for (const char* text : r.excluded)
         excluded.push_back(nubo::forms::ref(text));
-    runRule(c, outer, r.def, gw2::kOnceBelow, [&](Eval& x) {
+    runRule(c, outer, r.def, *r.space, [&](Eval& x) {
         return x.isContainerFilled(section) &&
                (r.single ? x.isContainerFilled(excluded) : x.isAnyContainerFilled(excluded));
     });
@@ -162,6 +202,22 @@ void mvk_GW2_204(const RuleObject&, MainValidatorController& c, const OuterIndic
 
 void mvk_GW2_205(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     exclusion(c, outer, "GW2_205");
+}
+
+void mvk_GW2_601_T1_nubo(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    exclusion(c, outer, "GW2_601_T1_nubo");
+}
+
+void mvk_GW2_601_T2_nubo(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    exclusion(c, outer, "GW2_601_T2_nubo");
+}
+
+void mvk_GW2_602(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    exclusion(c, outer, "GW2_602");
+}
+
+void mvk_GW2_603(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    exclusion(c, outer, "GW2_603");
 }
 
 void mvk_GW2_206(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {

@@ -18,10 +18,11 @@ namespace {
 // The reduction numbers that combine the monument condition with a further one.
 const std::vector<std::string> kMonumentCombinations{"07", "12", "13", "14", "15", "16", "17", "18", "19"};
 
-#define NUBO_USABLE_ALONE(missing)                                                                         \
-    "Die angegebene Ermäßigung (Vollständige oder teilweise Ermäßigung für Denkmalschutz in Kombination mit " \
-    "weiterer Ermäßigung) kommt für Nutzfläche allein, ohne Angabe einer Wohnfläche, nicht in Betracht. "    \
-    "Prüfen Sie bitte Ihre Angaben. Es wurde eine falsche Nummer der Ermäßigung ausgewählt und / oder die "  \
+#define NUBO_USABLE_ALONE(missing)                                                                              \
+    "Die angegebene Ermäßigung (Vollständige oder teilweise Ermäßigung für Denkmalschutz in Kombination " \
+    "mit "                                                                                                      \
+    "weiterer Ermäßigung) kommt für Nutzfläche allein, ohne Angabe einer Wohnfläche, nicht in Betracht. "  \
+    "Prüfen Sie bitte Ihre Angaben. Es wurde eine falsche Nummer der Ermäßigung ausgewählt und / oder die " \
     "Angabe der " missing " fehlt."
 
 // A section of supplementary data S declared without the uniform reduction and without any reduced part.
@@ -30,10 +31,12 @@ struct SupplementAlone {
     const char* section;
 };
 
-#define NUBO_SUPPLEMENT_ALONE(what)                                                                             \
-    "Sie haben unter \"Zusätzliche Angaben bei Grundsteuerermäßigung\" Angaben " what                           \
-    " gemacht, es wurden jedoch weder Angaben zu einer einheitlichen Ermäßigung von allen steuerpflichtigen "   \
-    "Gebäuden / Gebäudeteilen noch zu einer nicht einheitlichen Ermäßigung von steuerpflichtigen Gebäuden / "   \
+#define NUBO_SUPPLEMENT_ALONE(what)                                                                              \
+    "Sie haben unter \"Zusätzliche Angaben bei Grundsteuerermäßigung\" Angaben " what                            \
+    " gemacht, es wurden jedoch weder Angaben zu einer einheitlichen Ermäßigung von allen "                    \
+    "steuerpflichtigen "                                                                                         \
+    "Gebäuden / Gebäudeteilen noch zu einer nicht einheitlichen Ermäßigung von steuerpflichtigen Gebäuden " \
+    "/ "                                                                                                         \
     "Gebäudeteilen gemacht. Bitte prüfen Sie Ihre Angaben."
 
 const SupplementAlone kSupplementsAlone[] = {
@@ -65,11 +68,12 @@ void mvk_GW2_615(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const RuleDef def{"GW2_615", "/GW2/Ang_Wohn/Ang_WohnEinz/Teil_Ermaessigung/GW2_615", kError,
                              "E7422001", NUBO_USABLE_ALONE("ermäßigten Wohnfläche")};
     static const FieldReference reduction = nubo::forms::ref(gw2::kTeilErmaessigung.field("E7422003"));
-    static const FieldReferences usableAndReduction{nubo::forms::ref(gw2::kTeilErmaessigung.field("E7422002")),
-                                                    reduction};
+    static const FieldReferences usableAndReduction{
+        nubo::forms::ref(gw2::kTeilErmaessigung.field("E7422002")), reduction};
     static const FieldReferences living{nubo::forms::ref(gw2::kTeilErmaessigung.field("E7422001"))};
     runRule(c, outer, def, gw2::kTeilErmaessigung.space, [](Eval& x) {
-        return x.isFilled(usableAndReduction) && x.isEmpty(living) && x.isOneOf(reduction, kMonumentCombinations);
+        return x.isFilled(usableAndReduction) && x.isEmpty(living) &&
+               x.isOneOf(reduction, kMonumentCombinations);
     });
 }
 

@@ -48,6 +48,22 @@ const std::string k1701 =
     "Nutzflächen werden nur ermäßigt, wenn sie Teil eines Baudenkmals sind. Überprüfen und berichtigen Sie "
     "bitte Ihre Angaben.";
 
+const std::string k601T1 =
+    "Angaben zur Herrichtung für steuerbefreite Zwecke und gleichzeitig Angaben zu vollständiger "
+    "Steuerbefreiung oder vollständiger Ermäßigung schließen sich gegenseitig aus. Berichtigen Sie bitte "
+    "Ihre Angaben.";
+const std::string k601T2 =
+    "Angaben zur Herrichtung für steuerbefreite Zwecke und gleichzeitig Angaben zu vollständiger Ermäßigung "
+    "schließen sich gegenseitig aus. Berichtigen Sie bitte Ihre Angaben.";
+const std::string k602 =
+    "Es liegen gleichzeitig Angaben zur Herrichtung für steuerbefreite Zwecke und Angaben zu teilweiser "
+    "Ermäßigung vor. Beachten Sie bitte, dass nur steuerpflichtige Gebäude / Gebäudeteile ermäßigt werden "
+    "können. Prüfen Sie bitte Ihre Angaben.";
+const std::string k603 =
+    "Es liegen gleichzeitig Angaben zur Herrichtung für steuerbefreite Zwecke und Angaben zu teilweiser "
+    "Steuerbefreiung vor. Beachten Sie bitte, dass die Flächen, die für steuerbefreite Zwecke hergerichtet "
+    "werden, nicht zusätzlich als steuerbefreite Flächen erklärt werden dürfen.";
+
 const Value kWhole = v("E7401362", {1, 1, 1, 1}, "01");
 const Value kNotSeparable = v("E7441101", {1, 1, 1, 1}, "01");
 const Value kUniformReduction = v("E7440401", {1, 1, 1, 1}, "03");
@@ -84,6 +100,32 @@ TEST(NiExclusions, ExemptionsAndReductionsApart) {
          ids,
          {error("GW2_204", "E7441101", at, k204)}},
         {"a uniform reduction alone", {kUniformReduction}, ids, {}},
+    });
+}
+
+TEST(NiExclusions, PreparationForExemptPurposes) {
+    const std::set<std::string> ids{"GW2_601_T1_nubo", "GW2_601_T2_nubo", "GW2_602", "GW2_603"};
+    const Value preparation = v("E7441801", {1, 1, 1}, "01");
+    const std::vector<int> at{1, 1, 1};
+    Values tenRows{preparation};
+    for (int r = 0; r < 10; ++r)
+        for (const Value& x : reducedPart(r % 3 + 1, r / 3 + 1, "12"))
+            tenRows.push_back(x);
+    expectCases({
+        {"no preparation", {kWhole, kNotSeparable, kUniformReduction}, ids, {}},
+        {"with the whole and the not separable exemption",
+         {preparation, kWhole, kNotSeparable},
+         ids,
+         {error("GW2_601_T1_nubo", "E7441701", at, k601T1)}},
+        {"with a uniform reduction",
+         {preparation, kUniformReduction},
+         ids,
+         {hint("GW2_601_T2_nubo", "E7441701", at, k601T2)}},
+        {"with ten reduced parts of three buildings", tenRows, ids, {hint("GW2_602", "E7441701", at, k602)}},
+        {"with an exempt part of the last building",
+         {preparation, building("E7423611", 7, "Haus"), buildingPart("E7440801", 7, 1, "Kapelle")},
+         ids,
+         {hint("GW2_603", "E7441701", at, k603)}},
     });
 }
 

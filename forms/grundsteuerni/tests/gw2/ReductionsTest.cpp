@@ -1,5 +1,5 @@
-// Reductions of the Lower Saxony property annex: monument reductions for usable area alone, supplementary data
-// without any reduction.
+// Reductions of the Lower Saxony property annex: monument reductions for usable area alone, supplementary
+// data without any reduction.
 
 #include "grundsteuerni/tests/gw2/AnnexTestSupport.h"
 
@@ -30,7 +30,8 @@ const std::string k802 =
     "Angaben.";
 
 const std::vector<int> kOnce{1, 1, 1, 1};
-Values reducedPart(int w, int p, const std::string& code, const std::string& living, const std::string& usable) {
+Values reducedPart(int w, int p, const std::string& code, const std::string& living,
+                   const std::string& usable) {
     Values values{building("E7423611", w, "Haus"), buildingPart("E7445502", w, p, "Laden")};
     if (!code.empty())
         values.push_back(buildingPart("E7422003", w, p, code));
@@ -55,7 +56,10 @@ TEST(NiReductions, MonumentReductionsForUsableAreaAlone) {
          {v("E7440401", kOnce, "16"), building("E7423616", 1, "80")},
          ids,
          {error("GW2_635", "E7440401", kOnce, k635)}},
-        {"uniform 16, no building", {v("E7440401", kOnce, "16")}, ids, {error("GW2_635", "E7440401", kOnce, k635)}},
+        {"uniform 16, no building",
+         {v("E7440401", kOnce, "16")},
+         ids,
+         {error("GW2_635", "E7440401", kOnce, k635)}},
         {"uniform 16, a living area", {v("E7440401", kOnce, "16"), building("E7423615", 2, "80")}, ids, {}},
         {"uniform 05", {v("E7440401", kOnce, "05")}, ids, {}},
     });
@@ -68,7 +72,10 @@ TEST(NiReductions, SupplementaryDataWithoutReduction) {
          {v("E7443601", kOnce, "31.12.2030")},
          ids,
          {error("GW2_801", "E7443501", kOnce, k801)}},
-        {"housing company data only", {v("E7443701", kOnce, "3")}, ids, {error("GW2_802", "E7443701", kOnce, k802)}},
+        {"housing company data only",
+         {v("E7443701", kOnce, "3")},
+         ids,
+         {error("GW2_802", "E7443701", kOnce, k802)}},
         {"with a uniform reduction", {v("E7443701", kOnce, "3"), v("E7440401", kOnce, "04")}, ids, {}},
         {"with a reduced part", {v("E7443701", kOnce, "3"), buildingPart("E7422003", 2, 1, "04")}, ids, {}},
         {"neither", {building("E7423611", 1, "Haus")}, ids, {}},
