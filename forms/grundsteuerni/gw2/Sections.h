@@ -64,6 +64,12 @@ inline const Section kAbgrenzbar{"/GW2/Ang_Wohn/Ang_WohnEinz/Abgrenzbar", "@-2@1
 inline const Section kTeilErmaessigung{"/GW2/Ang_Wohn/Ang_WohnEinz/Teil_Ermaessigung", "@-2@1@1@e@e",
                                        "@-2@1@1@e@e@1", kPerBuildingPart};
 
+// The heritable building right with the obligor's name and address, and the preparation for exempt purposes.
+inline const Section kErbbaurecht{"/GW2/Erbbaurecht", "@-2@1@1", "@-2@1@1@1", kOnce};
+inline const Section kAnschrErbauverpflicht{"/GW2/Erbbaurecht/Anschr_Erbauverpflicht", "@-2@1@1@1",
+                                            "@-2@1@1@1@1", kOnceBelow};
+inline const Section kHerrichtung{"/GW2/Herrichtung_Beguenstigt", "@-2@1@1", "@-2@1@1@1", kOnce};
+
 // Supplementary data of a housing-subsidy reduction.
 inline const Section kWohnraum{"/GW2/Zusatz_Angaben/Wohnraum", "@-2@1@1@1", "@-2@1@1@1@1", kOnceBelow};
 
