@@ -1,6 +1,8 @@
 // Property annex GW2 against the main form's kind of economic unit: the sections an undeveloped plot must not
-// fill, and those of which a developed plot needs one. One template; each rule is a row of data.
+// fill, those of which a developed plot needs one, and the exemptions irrelevant for an undeveloped plot. Two
+// templates; each rule is a row of data.
 
+#include <string>
 #include <vector>
 
 #include "grundsteuerni/RuleDeclarations.h"
@@ -9,6 +11,7 @@
 namespace nubo_grundsteuerni_2 {
 
 using namespace nubo::forms;
+using quarinrules_54_0::FieldReference;
 using quarinrules_54_0::FieldReferences;
 
 namespace {
@@ -91,6 +94,51 @@ const AgainstKind kAgainstKind[] = {
 #undef NUBO_IF_DEVELOPED
 #undef NUBO_UNDEVELOPED
 
+// An exemption number N of an undeveloped plot that cannot apply to it: isFilled(N) and isFilled(E7401310)
+// and E7401310 == "1" and N one of the codes.
+struct IrrelevantExemption {
+    RuleDef def;
+    const Space* space;
+    const char* number;
+};
+
+const std::vector<std::string> kNotForUndeveloped{"04", "05", "07", "14"};
+
+#define NUBO_IRRELEVANT                                                                                 \
+    "Sie haben auf dem Hauptvordruck erklärt, dass es sich bei der wirtschaftlichen Einheit um ein "   \
+    "unbebautes "                                                                                       \
+    "Grundstück handelt. Für unbebaute Grundstücke ist die angegebene Steuerbefreiung jedoch nicht " \
+    "relevant. "                                                                                        \
+    "Bitte prüfen Sie Ihre Angaben."
+
+const IrrelevantExemption kIrrelevantExemptions[] = {
+    {{"GW2_701", "/GW2/Ang_Befreiung/Gesamt/GW2_701", kHint, "E7401362", NUBO_IRRELEVANT},
+     &gw2::kOnceBelow,
+     "E7401362@-2@1@1@1@1"},
+    {{"GW2_702", "/GW2/Ang_Befreiung/Nicht_abgrenzbar/GW2_702", kHint, "E7441101", NUBO_IRRELEVANT},
+     &gw2::kOnceBelow,
+     "E7441101@-2@1@1@1@1"},
+    {{"GW2_703", "/GW2/Herrichtung_Beguenstigt/GW2_703", kHint, "E7441801", NUBO_IRRELEVANT},
+     &gw2::kOnce,
+     "E7441801@-2@1@1@1"},
+    {{"GW2_704", "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/Unbebautes_Grundstueck/GW2_704",
+      kHint, "E7440505", NUBO_IRRELEVANT},
+     &gw2::kUnbebaut.space,
+     "E7440505@-2@1@1@e@1@e@e@1"},
+};
+
+#undef NUBO_IRRELEVANT
+
+void irrelevantExemption(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
+    const IrrelevantExemption& r = familyMember(kIrrelevantExemptions, id);
+    const FieldReference number = nubo::forms::ref(r.number);
+    const FieldReferences numbers{number};
+    runRule(c, outer, r.def, *r.space, [&](Eval& x) {
+        return x.isFilled(numbers) && x.isFilled(gw2::unitKinds()) && x.str(gw2::unitKind()) == "1" &&
+               x.isOneOf(number, kNotForUndeveloped);
+    });
+}
+
 Cond test(const Eval& x, Test test, const FieldReferences& refs) {
     switch (test) {
         case Test::Filled:
@@ -141,6 +189,22 @@ void mvk_GW2_233(const RuleObject&, MainValidatorController& c, const OuterIndic
 
 void mvk_GW2_234(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     againstKind(c, outer, "GW2_234");
+}
+
+void mvk_GW2_701(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    irrelevantExemption(c, outer, "GW2_701");
+}
+
+void mvk_GW2_702(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    irrelevantExemption(c, outer, "GW2_702");
+}
+
+void mvk_GW2_703(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    irrelevantExemption(c, outer, "GW2_703");
+}
+
+void mvk_GW2_704(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    irrelevantExemption(c, outer, "GW2_704");
 }
 
 }  // namespace nubo_grundsteuerni_2

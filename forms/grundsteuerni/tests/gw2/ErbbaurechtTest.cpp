@@ -66,12 +66,14 @@ Value address(const std::string& field, const std::string& text) { return v(fiel
 Value box(const std::string& field) { return v(field, kBox, "1"); }
 // A complete domestic street address of the obligor.
 Values streetAddress() {
-    return {address("E7423901", "Erika"), address("E7424001", "Mustermann"), address("E7424101", "Lange Straße"),
-            address("E7424201", "12"),    address("E7424301", "31134"),      address("E7422403", "Hildesheim")};
+    return {address("E7423901", "Erika"),        address("E7424001", "Mustermann"),
+            address("E7424101", "Lange Straße"), address("E7424201", "12"),
+            address("E7424301", "31134"),        address("E7422403", "Hildesheim")};
 }
 Values without(Values values, const std::string& field) {
-    values.erase(std::remove_if(values.begin(), values.end(), [&](const Value& x) { return x.field == field; }),
-                 values.end());
+    values.erase(
+        std::remove_if(values.begin(), values.end(), [&](const Value& x) { return x.field == field; }),
+        values.end());
     return values;
 }
 Values with(Values a, const Values& b) {
@@ -80,8 +82,8 @@ Values with(Values a, const Values& b) {
 }
 
 TEST(NiBuildingRight, ObligorNameAndAddress) {
-    const std::set<std::string> ids{"GW2_029", "GW2_032", "GW2_033", "GW2_036", "GW2_050",
-                                    "GW2_301", "GW2_302", "GW2_303"};
+    const std::set<std::string> ids{"GW2_029", "GW2_032", "GW2_033", "GW2_036",
+                                    "GW2_050", "GW2_301", "GW2_302", "GW2_303"};
     const Values right{box("E7421325")};
     expectCases({
         {"a complete street address", with(right, streetAddress()), ids, {}},
@@ -98,20 +100,22 @@ TEST(NiBuildingRight, ObligorNameAndAddress) {
          ids,
          {error("GW2_036", "E7424101", kAddress, k036)}},
         {"a foreign address with a domestic postcode",
-         with(right, {address("E7423901", "Erika"), address("E7424001", "Mustermann"), address("E7424301", "31134"),
-                      address("E7422403", "Wien"), address("E7424801", "1010"), address("E7424802", "AT")}),
+         with(right,
+              {address("E7423901", "Erika"), address("E7424001", "Mustermann"), address("E7424301", "31134"),
+               address("E7422403", "Wien"), address("E7424801", "1010"), address("E7424802", "AT")}),
          ids,
          {error("GW2_036", "E7424101", kAddress, k036), hint("GW2_302", "E7424101", kAddress, k302),
           hint("GW2_303", "E7424201", kAddress, k303)}},
         {"a foreign postcode without country",
-         with(right, {address("E7423901", "Erika"), address("E7424001", "Mustermann"), address("E7422403", "Wien"),
-                      address("E7424801", "1010")}),
+         with(right, {address("E7423901", "Erika"), address("E7424001", "Mustermann"),
+                      address("E7422403", "Wien"), address("E7424801", "1010")}),
          ids,
          {error("GW2_050", "E7424801", kAddress, k050), hint("GW2_302", "E7424101", kAddress, k302),
           hint("GW2_303", "E7424201", kAddress, k303)}},
         {"a post-office box only",
-         with(right, {address("E7423901", "Erika"), address("E7424001", "Mustermann"), address("E7424302", "1234"),
-                      address("E7424301", "31134"), address("E7422403", "Hildesheim")}),
+         with(right,
+              {address("E7423901", "Erika"), address("E7424001", "Mustermann"), address("E7424302", "1234"),
+               address("E7424301", "31134"), address("E7422403", "Hildesheim")}),
          ids,
          {}},
         {"a street without house number",
@@ -129,9 +133,18 @@ TEST(NiBuildingRight, BoxesAndPreparation) {
          {box("E7401324")},
          ids,
          {error("GW2_235", "E7401324", kBox, k235)}},
-        {"a building on foreign land with a building", {box("E7401324"), building("E7423611", 1, "Haus")}, ids, {}},
-        {"a building right without obligor", {box("E7421325")}, ids, {error("GW2_236", "E7424211", kAddress, k236)}},
-        {"a foreign building without obligor", {box("E7401323")}, ids, {error("GW2_236", "E7424211", kAddress, k236)}},
+        {"a building on foreign land with a building",
+         {box("E7401324"), building("E7423611", 1, "Haus")},
+         ids,
+         {}},
+        {"a building right without obligor",
+         {box("E7421325")},
+         ids,
+         {error("GW2_236", "E7424211", kAddress, k236)}},
+        {"a foreign building without obligor",
+         {box("E7401323")},
+         ids,
+         {error("GW2_236", "E7424211", kAddress, k236)}},
         {"an obligor without box", streetAddress(), ids, {error("GW2_237", "E7401324", kBox, k237)}},
         {"a preparation without percentage",
          {v("E7441801", kBox, "01")},

@@ -41,6 +41,11 @@ const std::string k234 =
     "Sie bitte Ihre Angaben. Sollte das Grundstück bebaut sein, ändern Sie bitte auf dem Hauptvordruck Ihre "
     "Angabe unter \"Angaben zur Feststellung\" bezüglich der \"Art der wirtschaftlichen Einheit\".";
 
+const std::string k701 =
+    "Sie haben auf dem Hauptvordruck erklärt, dass es sich bei der wirtschaftlichen Einheit um ein "
+    "unbebautes Grundstück handelt. Für unbebaute Grundstücke ist die angegebene Steuerbefreiung jedoch "
+    "nicht relevant. Bitte prüfen Sie Ihre Angaben.";
+
 const std::set<std::string> kIds{"GW2_229", "GW2_230", "GW2_231", "GW2_232", "GW2_233", "GW2_234"};
 const Value kReduction = v("E7440401", {1, 1, 1, 1}, "01");
 const Value kFirstExpiry = v("E7443501", {1, 1, 1, 1}, "31.12.2030");
@@ -98,6 +103,33 @@ TEST(NiUnitKind, SectionsAgainstTheKindOfUnit) {
          kIds,
          {}},
         {"developed, civil defence only", {unit("2"), kCivilDefence}, kIds, {}},
+    });
+}
+
+TEST(NiUnitKind, ExemptionsIrrelevantForAnUndevelopedPlot) {
+    const std::set<std::string> ids{"GW2_701", "GW2_702", "GW2_703", "GW2_704"};
+    auto undevelopedPart = [](int r, const std::string& code) {
+        return Values{parcel("E7423516", 1, r, "100"), landPart("E7440501", 1, r, 1, "Weg"),
+                      landPart("E7440502", 1, r, 1, "20"), landPart("E7440505", 1, r, 1, code)};
+    };
+    const Values all = with(with({municipality(1, "Achim, Stadt"), v("E7401362", {1, 1, 1, 1}, "04"),
+                                  v("E7441101", {1, 1, 1, 1}, "05"), v("E7441801", {1, 1, 1}, "14")},
+                                 undevelopedPart(1, "07")),
+                            undevelopedPart(2, "07"));
+    expectCases({
+        {"undeveloped, everywhere",
+         with({unit("1")}, all),
+         ids,
+         {hint("GW2_701", "E7401362", {1, 1, 1, 1}, k701), hint("GW2_702", "E7441101", {1, 1, 1, 1}, k701),
+          hint("GW2_703", "E7441801", {1, 1, 1}, k701),
+          hint("GW2_704", "E7440505", {1, 1, 1, 1, 1, 1, 1}, k701),
+          hint("GW2_704", "E7440505", {1, 1, 1, 1, 2, 1, 1}, k701)}},
+        {"undeveloped, whole property 07",
+         {unit("1"), v("E7401362", {1, 1, 1, 1}, "07")},
+         ids,
+         {hint("GW2_701", "E7401362", {1, 1, 1, 1}, k701)}},
+        {"undeveloped, whole property 01", {unit("1"), v("E7401362", {1, 1, 1, 1}, "01")}, ids, {}},
+        {"developed, everywhere", with({unit("2")}, all), ids, {}},
     });
 }
 
