@@ -205,7 +205,7 @@ TEST(GrundsteuerNIDispatchLists, BuiltPropertyAnnexRules) {
                 else
                     EXPECT_FALSE(built.count(rule.name)) << rule.name << " is built in one list only";
             }
-    EXPECT_EQ(built.size(), 116u);
+    EXPECT_EQ(built.size(), 122u);
     for (const char* rule : {"mvk_Angabe_Gemeinde_Gemarkung_falsch_GW2_NI_nubo", "mvk_GW2_1016",
                              "mvk_GW2_211", "mvk_GW2_501", "mvk_GW2_620"})
         EXPECT_TRUE(built.count(rule)) << rule;

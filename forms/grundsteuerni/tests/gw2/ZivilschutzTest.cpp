@@ -58,9 +58,10 @@ TEST(NiCivilDefence, ApplicationDateAgainstTheReferenceDate) {
     });
     // A date in 9999 cannot be moved by a year: the rule's evaluation error, and the check goes on.
     EXPECT_EQ(run(&ni::mvk_GW2_618, {period("2025"), applicationDate("01.06.9999")}, {0}),
-              std::vector<std::string>{hint("GW2_618", "E7421725", kField,
-                                            "Es trat ein Fehler beim Auswerten der Datenprüfung auf: Year is out of "
-                                            "valid range: 1400..9999")});
+              std::vector<std::string>{
+                  hint("GW2_618", "E7421725", kField,
+                       "Es trat ein Fehler beim Auswerten der Datenprüfung auf: Year is out of "
+                       "valid range: 1400..9999")});
     EXPECT_EQ(run(&ni::mvk_GW2_617, {period("2025"), applicationDate("01.06.9999")}, {0}),
               std::vector<std::string>{hint("GW2_617", "E7421725", kField, k617)});
 }
