@@ -1,7 +1,7 @@
 #pragma once
 
-// The generated declarations of the benchmarks, the gswert plug-in as the host loads it, and the timing of
-// runs.
+// The generated declarations of the benchmarks, the plug-ins as the host loads them (gswert by default), and
+// the timing of runs.
 
 #include "nuboapi/PluginRegistry.h"
 #include "nuboapi/Services.h"
@@ -83,24 +83,25 @@ inline const std::string& transfer(std::size_t i) {
     return it->second;
 }
 
-// The plug-in as the host loads it.
+// A plug-in as the host loads it, with the data-processing factory of one of its forms.
 struct Plugin {
     void* handle = nullptr;
     iface::IQuarinDataProcessingService* (*factory)(iface::HostContext*) = nullptr;
     nubo::standin::ReferenceData defdaten;
-    Plugin() {
+    explicit Plugin(const std::string& library = "libgswert.so",
+                    const std::string& form = "grundsteuerwert") {
         std::vector<char> exe(4096);
         const ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size() - 1);
         std::string dir(exe.data(), n > 0 ? static_cast<std::size_t>(n) : 0);
         dir = dir.substr(0, dir.rfind('/'));
-        handle = ::dlopen((dir + "/../lib/libgswert.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        handle = ::dlopen((dir + "/../lib/" + library).c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle)
             return;
         nubo::standin::StandInPluginRegistry registry;
         reinterpret_cast<bool (*)(iface::PluginRegistry*)>(::dlsym(handle, "nubo_plugin2_initialize"))(
             &registry);
         factory = reinterpret_cast<decltype(factory)>(
-            ::dlsym(handle, "nubo_plugin_get_dataprocessing_service_grundsteuerwert"));
+            ::dlsym(handle, ("nubo_plugin_get_dataprocessing_service_" + form).c_str()));
         defdaten = nubo::standin::ReferenceData::fromFile(nubo::standin::ReferenceData::defaultFixturePath());
     }
 };

@@ -18,8 +18,8 @@ struct AdmittedOwnership {
 };
 
 // isFilled(exemption) and isFilled(ownership) and, trying the rows in order, the first whose number the
-// exemption field holds (compareString ==) and whose kinds the ownership is none of (isNoneOf). Each list holds
-// the one field.
+// exemption field holds (compareString ==) and whose kinds the ownership is none of (isNoneOf). Each list
+// holds the one field.
 Cond ownershipNotAdmitted(const Eval& x, const FieldReferences& exemption, const FieldReferences& ownership,
                           const std::vector<AdmittedOwnership>& table);
 Cond ownershipNotAdmitted(const Eval&, FieldReferences&&, const FieldReferences&,

@@ -26,7 +26,7 @@ TEST(BeneficiaryHints, OwnershipNotAdmitted) {
     };
     const std::vector<Case> cases{
         {"01", "0", qr::True},  {"01", "1", qr::False}, {"01", "8", qr::False}, {"02", "0", qr::False},
-        {"02", "2", qr::False}, {"03", "1", qr::True}, {"1", "0", qr::False},  {"04", "0", qr::False},
+        {"02", "2", qr::False}, {"03", "1", qr::True},  {"1", "0", qr::False},  {"04", "0", qr::False},
         {"01", "", qr::False},  {"", "0", qr::False},   {"01", "-", qr::False},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
-// Property annex GW2: hints that the owner must be a beneficiary of each exemption whose number does not admit
-// the declaration's kind of ownership, at the six places an exemption number is given. The exemption table
-// once as data; each rule is a row of data.
+// Property annex GW2: hints that the owner must be a beneficiary of each exemption whose number does not
+// admit the declaration's kind of ownership, at the six places an exemption number is given. The exemption
+// table once as data; each rule is a row of data.
 
 #include <string>
 #include <vector>
@@ -22,21 +22,11 @@ namespace {
 const std::vector<std::string> kPublicBodies{"1", "8"};
 const std::vector<std::string> kEveryKind{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 const std::vector<AdmittedOwnership> kExemptionTable{
-    {"01", kPublicBodies},
-    {"02", kPublicBodies},
-    {"03", {"1", "3", "8", "9"}},
-    {"04", kPublicBodies},
-    {"05", kPublicBodies},
-    {"06", kPublicBodies},
-    {"07", kEveryKind},
-    {"08", kEveryKind},
-    {"09", {"1", "2", "3", "6", "8", "9"}},
-    {"10", kEveryKind},
-    {"11", kEveryKind},
-    {"12", kEveryKind},
-    {"13", kEveryKind},
-    {"14", kEveryKind},
-    {"15", kEveryKind},
+    {"01", kPublicBodies}, {"02", kPublicBodies}, {"03", {"1", "3", "8", "9"}},
+    {"04", kPublicBodies}, {"05", kPublicBodies}, {"06", kPublicBodies},
+    {"07", kEveryKind},    {"08", kEveryKind},    {"09", {"1", "2", "3", "6", "8", "9"}},
+    {"10", kEveryKind},    {"11", kEveryKind},    {"12", kEveryKind},
+    {"13", kEveryKind},    {"14", kEveryKind},    {"15", kEveryKind},
 };
 
 // The exemption field X and the occurrences visited.
@@ -46,8 +36,8 @@ struct ExemptionPlace {
     const char* exemption;
 };
 
-#define NUBO_BENEFICIARY                                                                                     \
-    "Beachten Sie bitte, dass Sie für die Gewährung der angegebenen Steuerbefreiung ein begünstigter "       \
+#define NUBO_BENEFICIARY                                                                                  \
+    "Beachten Sie bitte, dass Sie für die Gewährung der angegebenen Steuerbefreiung ein begünstigter " \
     "Rechtsträger im Sinne der Vorschrift des Grundsteuergesetzes sein müssen."
 #define NUBO_PARCEL_ROW(id) "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/" id
 

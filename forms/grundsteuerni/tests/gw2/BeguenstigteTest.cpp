@@ -30,14 +30,27 @@ TEST(NiBeneficiaries, ExemptionsAgainstTheKindOfOwnership) {
         {"no ownership with 01", {whole("01")}, ids, {}},
         {"errors only", {ownership("0"), whole("01")}, ids, {}, 0},
         {"0 at every place",
-         {ownership("0"), whole("04"), v("E7441101", kOnce, "05"), v("E7441801", {1, 1, 1}, "06"),
-          municipality(1, "Achim, Stadt"), parcel("E7423516", 1, 1, "100"), landPart("E7440501", 1, 1, 1, "Weg"),
-          landPart("E7440502", 1, 1, 1, "20"), landPart("E7440505", 1, 1, 1, "02"),
-          landPart("E7440501", 1, 1, 2, "Weg"), landPart("E7440502", 1, 1, 2, "20"),
-          parcel("E7423516", 1, 2, "100"), landPart("E7440501", 1, 2, 1, "Weg"), landPart("E7440502", 1, 2, 1, "20"),
-          landPart("E7440505", 1, 2, 1, "02"), landPart("E7440508", 1, 1, 1, "Kapelle"),
-          landPart("E7440509", 1, 1, 1, "20"), landPart("E7440510", 1, 1, 1, "04"), building("E7423611", 1, "Haus"),
-          buildingPart("E7440801", 1, 1, "Kapelle"), buildingPart("E7440405", 1, 1, "01")},
+         {ownership("0"),
+          whole("04"),
+          v("E7441101", kOnce, "05"),
+          v("E7441801", {1, 1, 1}, "06"),
+          municipality(1, "Achim, Stadt"),
+          parcel("E7423516", 1, 1, "100"),
+          landPart("E7440501", 1, 1, 1, "Weg"),
+          landPart("E7440502", 1, 1, 1, "20"),
+          landPart("E7440505", 1, 1, 1, "02"),
+          landPart("E7440501", 1, 1, 2, "Weg"),
+          landPart("E7440502", 1, 1, 2, "20"),
+          parcel("E7423516", 1, 2, "100"),
+          landPart("E7440501", 1, 2, 1, "Weg"),
+          landPart("E7440502", 1, 2, 1, "20"),
+          landPart("E7440505", 1, 2, 1, "02"),
+          landPart("E7440508", 1, 1, 1, "Kapelle"),
+          landPart("E7440509", 1, 1, 1, "20"),
+          landPart("E7440510", 1, 1, 1, "04"),
+          building("E7423611", 1, "Haus"),
+          buildingPart("E7440801", 1, 1, "Kapelle"),
+          buildingPart("E7440405", 1, 1, "01")},
          ids,
          {at604, hint("GW2_605", "E7441101", kOnce, k604), hint("GW2_606", "E7441801", {1, 1, 1}, k604),
           hint("GW2_607", "E7440505", {1, 1, 1, 1, 1, 1, 1}, k604),
@@ -46,7 +59,8 @@ TEST(NiBeneficiaries, ExemptionsAgainstTheKindOfOwnership) {
           hint("GW2_608", "E7440405", {1, 1, 1, 1, 1}, k604)}},
     };
     for (const char* code : {"04", "05", "09"})
-        cases.push_back({"4 with a code that admits public bodies only", {ownership("4"), whole(code)}, ids, {at604}});
+        cases.push_back(
+            {"4 with a code that admits public bodies only", {ownership("4"), whole(code)}, ids, {at604}});
     for (const char* code : {"07", "08", "10", "11", "12", "13", "14", "15"})
         for (const char* kind : {"0", "4", "9"})
             cases.push_back({"no hint for every kind", {ownership(kind), whole(code)}, ids, {}});

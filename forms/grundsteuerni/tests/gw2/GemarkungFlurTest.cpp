@@ -141,14 +141,28 @@ TEST(NiParcelRows, MandatoryFields) {
          ids,
          {error("GW2_214_Anteil_Zaehler", "E7423517", {1, 1, 1, 1, 1, 1}, expand(kAnteil_Zaehler, "3")),
           error("GW2_214_Anteil_Nenner", "E7423518", {1, 1, 1, 1, 1, 1}, expand(kAnteil_Nenner, "3"))}},
+        // A row without running number is refused by the occurrence rules first: the number's own rule is
+        // silent; on the rule alone it reports.
         {"running number and area empty, parcel numerator empty",
          without(without(without(row(1, 1, "1"), "FlurstueckNr_0"), "E7423516"), "E7423514") + kAchim,
          ids,
-         {error("GW2_214_Nummer_Flurstueck", "FlurstueckNr_0", {1, 1, 1, 1, 1, 1}, kNummer_Flurstueck),
-          error("GW2_214_Flurstueckflaeche", "E7423516", {1, 1, 1, 1, 1, 1}, expand(kFlurstueckflaeche, "")),
+         {error("GW2_214_Flurstueckflaeche", "E7423516", {1, 1, 1, 1, 1, 1}, expand(kFlurstueckflaeche, "")),
           error("GW2_214_Flurstueck_Zaehler", "E7423514", {1, 1, 1, 1, 1, 1},
                 expand(kFlurstueck_Zaehler, ""))}},
         {"a block without parcel rows", Values{kAchim}, ids, {}},
+    });
+}
+
+TEST(NiParcelRows, RunningNumberOnTheRule) {
+    expectStoreCases({
+        {"running number empty",
+         &ni::mvk_GW2_214_Nummer_Flurstueck,
+         {parcel("E7423516", 1, 1, "500"), parcel("E7423511", 1, 1, "Baden")},
+         {error("GW2_214_Nummer_Flurstueck", "FlurstueckNr_0", {1, 1, 1, 1, 1, 1}, kNummer_Flurstueck)}},
+        {"running number given",
+         &ni::mvk_GW2_214_Nummer_Flurstueck,
+         {parcel("FlurstueckNr_0", 1, 1, "1")},
+         {}},
     });
 }
 
