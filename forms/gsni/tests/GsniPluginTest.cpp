@@ -466,6 +466,21 @@ TEST(GsniEndToEnd, DeclarationsThroughGshost) {
          "überprüfen Sie diese "
          "Angaben.\",\"ticket\":\"NI-0008\"}],\"messages\":[],\"teleNummern\":[{\"teleNummer\":\"###\","
          "\"ticket\":\"NI-0008\"}]}\n"},
+        // The numbers 1, 1 and 2 in one block: the occurrence rules refuse the equal numbers, and the
+        // numbering rules, which skip refused numbers, stay silent.
+        {"ni-numbers-in-one-block.xml", "--both", 2,
+         "{\"code\":610001002,\"codeName\":\"NUBO_GLOBAL_PRUEF_FEHLER\",\"form\":\"grundsteuerni\",\"stage\":"
+         "\"process\",\"findings\":[{\"kind\":\"error\",\"ruleId\":\"uniqueIndex\",\"ruleName\":"
+         "\"formalePruefung\",\"field\":\"/GW2[1]/Ang_Grund[1]/Aufstellung[1]/Ang_GemarkungFlur[1]/"
+         "GemarkungFlur[1]/FlurstueckNr[1]\",\"message\":\"'$/GW2[1]/Ang_Grund[1]/Aufstellung[1]/"
+         "Ang_GemarkungFlur[1]/GemarkungFlur[1]/FlurstueckNr[1]$': Die Werte des Feldes müssen eindeutig "
+         "sein.\",\"ticket\":\"NI-0011\"},"
+         "{\"kind\":\"error\",\"ruleId\":\"uniqueIndex\",\"ruleName\":\"formalePruefung\",\"field\":\"/"
+         "GW2[1]/Ang_Grund[1]/Aufstellung[1]/Ang_GemarkungFlur[1]/GemarkungFlur[2]/"
+         "FlurstueckNr[1]\",\"message\":\"'$/GW2[1]/Ang_Grund[1]/Aufstellung[1]/Ang_GemarkungFlur[1]/"
+         "GemarkungFlur[2]/FlurstueckNr[1]$': Die Werte des Feldes müssen eindeutig "
+         "sein.\",\"ticket\":\"NI-0011\"}],\"messages\":[],\"teleNummern\":[{\"teleNummer\":\"###\","
+         "\"ticket\":\"NI-0011\"}]}\n"},
         // A natural person with a reduction for housing companies and no kind of plot, checked as a test
         // case.
         {"ni-natural-person-reduction.xml", "--both --test-case --setting test.datum=20250315120000", 2,
