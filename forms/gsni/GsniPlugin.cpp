@@ -8,6 +8,7 @@
 #include "nuboapi/PluginRegistry.h"
 #include "plugin/services/PluginRegistration.h"
 #include "plugin/services/SelectListService.h"
+#include "print/Preparations.h"
 #include "print/PrintingServices.h"
 #include "util/Version.h"
 
@@ -19,6 +20,11 @@ using nubo::jux2::ProcessingInfoList;
 namespace nubo::grundsteuer {
 
 namespace {
+
+nubo::jux2::PrintTemplate erklaerungTemplate() {
+    const nubo::assets::EmbeddedTable& t = nubo::assets::grundsteuerniTemplate();
+    return {t.data, t.compressedSize, t.uncompressedSize};
+}
 
 nubo::jux2::PrintTemplate aenderungTemplate() {
     const nubo::assets::EmbeddedTable& t = nubo::assets::grundsteueraendazniTemplate();
@@ -32,7 +38,8 @@ const PluginForm kErklaerung{"grundsteuerni",
                              "2_grundsteuerni.xml",
                              "45.0",
                              "quarin11_GrundsteuerNI_2_extern.xsd",
-                             "2"};
+                             "2",
+                             &erklaerungTemplate};
 const PluginForm kAenderung{"grundsteueraendazni",
                             "GrundsteuerAendAZNI_2",
                             "GrundsteuerAendAZNI",
@@ -74,6 +81,9 @@ const qr::IJXValidator* getGrundsteuerAendAZNIValidator() {
 }  // namespace nubo::grundsteuer
 
 using namespace nubo::grundsteuer;
+
+// The printout's plug-in name: this library's file name.
+const char* nubo::print2::printPluginName() { return "gsni"; }
 
 bool nubo_plugin2_initialize(iface::PluginRegistry* registry) {
     if (!registry)

@@ -8,6 +8,7 @@
 #include "nuboapi/PluginRegistry.h"
 #include "plugin/services/PluginRegistration.h"
 #include "plugin/services/SelectListService.h"
+#include "print/Preparations.h"
 #include "print/PrintingServices.h"
 #include "util/Version.h"
 
@@ -76,6 +77,9 @@ const qr::IJXValidator* getGrundsteuerAendAZValidator() {
 }  // namespace nubo::grundsteuer
 
 using namespace nubo::grundsteuer;
+
+// The printout's plug-in name: this library's file name.
+const char* nubo::print2::printPluginName() { return "gswert"; }
 
 bool nubo_plugin2_initialize(iface::PluginRegistry* registry) {
     if (!registry)
