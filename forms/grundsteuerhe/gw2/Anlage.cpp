@@ -42,12 +42,13 @@ void withoutBuildings(MainValidatorController& c, const OuterIndices& outer, std
 }  // namespace
 
 void mvk_GW2_1016(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW2_1016", "/GW2/GW2_1016", kError, "E7423511",
-                             "Auf dem Hauptvordruck wurde als Art der wirtschaftlichen Einheit ein "
-                             "unbebautes beziehungsweise ein bebautes Grundstück (wirtschaftliche Einheit des "
-                             "Grundvermögens) erklärt. Es wurden aber keinerlei Angaben auf der Anlage "
-                             "Grundstück getätigt. Bitte fügen Sie der Erklärung die Anlage Grundstück hinzu "
-                             "und füllen Sie die erforderlichen Angaben auf der Anlage Grundstück aus."};
+    static const RuleDef def{
+        "GW2_1016", "/GW2/GW2_1016", kError, "E7423511",
+        "Auf dem Hauptvordruck wurde als Art der wirtschaftlichen Einheit ein "
+        "unbebautes beziehungsweise ein bebautes Grundstück (wirtschaftliche Einheit des "
+        "Grundvermögens) erklärt. Es wurden aber keinerlei Angaben auf der Anlage "
+        "Grundstück getätigt. Bitte fügen Sie der Erklärung die Anlage Grundstück hinzu "
+        "und füllen Sie die erforderlichen Angaben auf der Anlage Grundstück aus."};
     // The state of the first parcel's Gemarkung of the missing annex.
     runRule(c, outer, def, gw2::kOnceBelow, [](Eval& x) {
         return x.isFilled(gw1::kindsOfUnit()) && x.str(gw1::kindOfUnit()) != "3" &&
@@ -73,9 +74,9 @@ void mvk_GW2_HE_27(const RuleObject&, MainValidatorController& c, const OuterInd
 }
 
 void mvk_GW2_HE_30(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{
-        "GW2_HE_30", "/GW2/Zivilschutz/GW2_HE_30", kError, "E7422371",
-        "Die angegebene Fläche, die dem Zivilschutz dient, übersteigt die Summe der Wohn- / Nutzungsflächen."};
+    static const RuleDef def{"GW2_HE_30", "/GW2/Zivilschutz/GW2_HE_30", kError, "E7422371",
+                             "Die angegebene Fläche, die dem Zivilschutz dient, übersteigt die Summe der "
+                             "Wohn- / Nutzungsflächen."};
     static const FieldReference area = nubo::forms::ref(gw2::kZivilschutz.field("E7422371"));
     static const FieldReferences areas{area};
     static const FieldReferences buildingAreas{nubo::forms::ref("E7403615@-2@1@1..99999@1"),

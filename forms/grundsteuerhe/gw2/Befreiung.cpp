@@ -36,40 +36,52 @@ const char* const kBuildingReducedParts = "/GW2/Ang_Wohn/Teile@-2@1@1..99999@1";
 
 #define NUBO_FULL_EXEMPTION(what) \
     "Bei einer vollständigen Steuerbefreiung sind Angaben zur Verwendung " what " nicht zulässig."
-#define NUBO_FULL_REDUCTION(what)                                                                   \
+#define NUBO_FULL_REDUCTION(what)                                                                     \
     "Bei einer Verwendung des gesamten Grundbesitzes für steuerermäßigte Zwecke sind Angaben zur " \
     "Verwendung " what " nicht zulässig."
 
 const WholeAgainstPart kWholeAgainstPart[] = {
     {{"GW2_HE_01", "/GW2/Ang_Befreiung/GW2_HE_01", kError, "E7401362",
-      NUBO_FULL_EXEMPTION("eines räumlich nicht abgrenzbaren Teils des Grundbesitzes für steuerbefreite Zwecke")},
-     kExemption, kNotDelimitable},
+      NUBO_FULL_EXEMPTION(
+          "eines räumlich nicht abgrenzbaren Teils des Grundbesitzes für steuerbefreite Zwecke")},
+     kExemption,
+     kNotDelimitable},
     {{"GW2_HE_02", "/GW2/Ang_Befreiung/GW2_HE_02", kError, "E7401362",
       NUBO_FULL_EXEMPTION("des gesamten Grundbesitzes für steuerermäßigte Zwecke")},
-     kExemption, kReduction},
+     kExemption,
+     kReduction},
     {{"GW2_HE_03", "/GW2/Ang_Befreiung/GW2_HE_03", kError, "E7401362",
-      NUBO_FULL_EXEMPTION("eines räumlich abgrenzbaren Teils des Grund und Bodens für steuerbefreite Zwecke")},
-     kExemption, kLandParts},
+      NUBO_FULL_EXEMPTION(
+          "eines räumlich abgrenzbaren Teils des Grund und Bodens für steuerbefreite Zwecke")},
+     kExemption,
+     kLandParts},
     {{"GW2_HE_04", "/GW2/Ang_Befreiung/GW2_HE_04", kError, "E7401362",
       NUBO_FULL_EXEMPTION(
           "eines räumlich abgrenzbaren Teils des Gebäudes / Gebäudeteils für steuerbefreite Zwecke")},
-     kExemption, kBuildingExemptParts},
+     kExemption,
+     kBuildingExemptParts},
     {{"GW2_HE_05", "/GW2/Ang_Befreiung/GW2_HE_05", kError, "E7401362",
       NUBO_FULL_EXEMPTION("von Teilen des Gebäudes / Gebäudeteils für steuerermäßigte Zwecke")},
-     kExemption, kBuildingReducedParts},
+     kExemption,
+     kBuildingReducedParts},
     {{"GW2_HE_06", "/GW2/Ang_Ermaessigung/GW2_HE_06", kError, "E7441201",
       NUBO_FULL_REDUCTION("eines räumlich nicht abgrenzbaren Teils Grundbesitzes für steuerbefreite Zwecke")},
-     kReduction, kNotDelimitable},
+     kReduction,
+     kNotDelimitable},
     {{"GW2_HE_07", "/GW2/Ang_Ermaessigung/GW2_HE_07", kError, "E7441201",
-      NUBO_FULL_REDUCTION("eines räumlich abgrenzbaren Teils des Grund und Bodens für steuerbefreite Zwecke")},
-     kReduction, kLandParts},
+      NUBO_FULL_REDUCTION(
+          "eines räumlich abgrenzbaren Teils des Grund und Bodens für steuerbefreite Zwecke")},
+     kReduction,
+     kLandParts},
     {{"GW2_HE_08", "/GW2/Ang_Ermaessigung/GW2_HE_08", kError, "E7441201",
       NUBO_FULL_REDUCTION(
           "eines räumlich abgrenzbaren Teils des Gebäudes / Gebäudeteils für steuerbefreite Zwecke")},
-     kReduction, kBuildingExemptParts},
+     kReduction,
+     kBuildingExemptParts},
     {{"GW2_HE_09", "/GW2/Ang_Ermaessigung/GW2_HE_09", kError, "E7441201",
       NUBO_FULL_REDUCTION("von Teilen des Gebäudes / Gebäudeteils für steuerermäßigte Zwecke")},
-     kReduction, kBuildingReducedParts},
+     kReduction,
+     kBuildingReducedParts},
 };
 
 #undef NUBO_FULL_EXEMPTION

@@ -27,7 +27,8 @@ struct ParcelItem {
 const ParcelItem kParcelItems[] = {
     {{"GW2_HE_11", "/GW2/Ang_Grund/Gemarkungen/GW2_HE_11", kError, "E7423511",
       NUBO_PARCEL_LACKS("der Gemarkung")}},
-    {{"GW2_HE_12", "/GW2/Ang_Grund/Gemarkungen/GW2_HE_12", kError, "E7423513", NUBO_PARCEL_LACKS("der Flur")}},
+    {{"GW2_HE_12", "/GW2/Ang_Grund/Gemarkungen/GW2_HE_12", kError, "E7423513",
+      NUBO_PARCEL_LACKS("der Flur")}},
     {{"GW2_HE_13", "/GW2/Ang_Grund/Gemarkungen/GW2_HE_13", kError, "E7423514",
       NUBO_PARCEL_LACKS("von Flurstück: Zähler")}},
     {{"GW2_HE_15", "/GW2/Ang_Grund/Gemarkungen/GW2_HE_15", kError, "E7423516",
@@ -91,10 +92,10 @@ void mvk_GW2_HE_18(const RuleObject&, MainValidatorController& c, const OuterInd
 }
 
 void mvk_GW2_101(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{
-        "GW2_101", "/GW2/Ang_Grund/Gemarkungen/GW2_101", kError, "E7423517",
-        "Der Miteigentumsanteil laut Grundbuch übersteigt den Wert 1. Bitte berichtigen Sie ihre Eintragungen "
-        "zu Anteil: Zähler und Anteil: Nenner unter \"Angaben zum Grund und Boden\"."};
+    static const RuleDef def{"GW2_101", "/GW2/Ang_Grund/Gemarkungen/GW2_101", kError, "E7423517",
+                             "Der Miteigentumsanteil laut Grundbuch übersteigt den Wert 1. Bitte berichtigen "
+                             "Sie ihre Eintragungen "
+                             "zu Anteil: Zähler und Anteil: Nenner unter \"Angaben zum Grund und Boden\"."};
     // numerator / denominator > 1, exact; the literal first, then the denominator, then the numerator. A zero
     // denominator gives no number, which no comparison satisfies.
     runRule(c, outer, def, gw2::kGemarkungen.space, [](Eval& x) {
@@ -110,9 +111,10 @@ void mvk_GW2_101(const RuleObject&, MainValidatorController& c, const OuterIndic
 }
 
 void mvk_GW2_HE_40(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW2_HE_40", "/GW2/Ang_Grund/Gemarkungen/GW2_HE_40", kError, "E7423517",
-                             "Die Angaben zum Miteigentumsanteil fehlen. Ergänzen Sie diese bitte. Wenn Ihnen "
-                             "das Flurstück alleine gehört, tragen Sie bitte 1,00000 / 1 ein."};
+    static const RuleDef def{
+        "GW2_HE_40", "/GW2/Ang_Grund/Gemarkungen/GW2_HE_40", kError, "E7423517",
+        "Die Angaben zum Miteigentumsanteil fehlen. Ergänzen Sie diese bitte. Wenn Ihnen "
+        "das Flurstück alleine gehört, tragen Sie bitte 1,00000 / 1 ein."};
     runRule(c, outer, def, gw2::kGemarkungen.space,
             [](Eval& x) { return x.isContainerFilled(parcel()) && x.isEmpty(share()); });
 }

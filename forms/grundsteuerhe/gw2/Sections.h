@@ -50,7 +50,7 @@ inline const Section kZusAngaben{"/GW2/Zus_Angaben", "@-2@1@1", "@-2@1@1@1", kOn
 inline const Section kErbbaurecht{"/GW2/Erbbaurecht", "@-2@1@1", "@-2@1@1@1", kOnce};
 
 // Every reduction key but "6" (the cultural monument), the one that does not rest on living space.
-inline const std::vector<std::string> kReductionsOnLivingSpace{"1", "2", "3", "4", "5",
+inline const std::vector<std::string> kReductionsOnLivingSpace{"1", "2", "3", "4",  "5",
                                                                "7", "8", "9", "10", "11"};
 
 // The first annex occurrence, every building of it (as groups), and every parcel of it (as groups).

@@ -24,8 +24,9 @@ struct GroupItems {
     std::vector<const char*> items;
 };
 
-#define NUBO_PART(purpose)                                                                                \
-    "Bei Verwendung eines räumlich abgrenzbaren Teils des Gebäudes / Gebäudeteils für " purpose " Zwecke " \
+#define NUBO_PART(purpose)                                                                      \
+    "Bei Verwendung eines räumlich abgrenzbaren Teils des Gebäudes / Gebäudeteils für " purpose \
+    " Zwecke "                                                                                  \
     "muss "
 
 const GroupItems kGroupItems[] = {
@@ -80,23 +81,32 @@ struct PartAboveTotal {
     const char* area;
 };
 
-#define NUBO_PART_ABOVE(part, purpose, area, total)                                                       \
-    "Bei Verwendung eines räumlich abgrenzbaren Teils des Gebäudes " part " für " purpose " Zwecke darf " \
+#define NUBO_PART_ABOVE(part, purpose, area, total)                                       \
+    "Bei Verwendung eines räumlich abgrenzbaren Teils des Gebäudes " part " für " purpose \
+    " Zwecke darf "                                                                       \
     "die " area " die gesamte " total " nicht übersteigen."
 
 const PartAboveTotal kPartAboveTotal[] = {
     {{"GW2_609_HE", "/GW2/Ang_Wohn/GW2_609_HE", kError, "E7403615",
       NUBO_PART_ABOVE("/ Gebäudeteils", "steuerbefreite", "begünstigte Wohnfläche", "Wohnfläche")},
-     "E7403615", &gw2::kWohnAbgrenzbar, "E7423622"},
+     "E7403615",
+     &gw2::kWohnAbgrenzbar,
+     "E7423622"},
     {{"GW2_610_HE", "/GW2/Ang_Wohn/GW2_610_HE", kError, "E7403616",
       NUBO_PART_ABOVE("/ Gebäudeteils", "steuerbefreite", "begünstigte Nutzungsfläche", "Nutzungsfläche")},
-     "E7403616", &gw2::kWohnAbgrenzbar, "E7423623"},
+     "E7403616",
+     &gw2::kWohnAbgrenzbar,
+     "E7423623"},
     {{"GW2_611_HE", "/GW2/Ang_Wohn/GW2_611_HE", kError, "E7403615",
       NUBO_PART_ABOVE("/Gebäudeteils", "steuerermäßigte", "ermäßigte Wohnfläche", "Wohnfläche")},
-     "E7403615", &gw2::kWohnTeile, "E7423692"},
+     "E7403615",
+     &gw2::kWohnTeile,
+     "E7423692"},
     {{"GW2_612_HE", "/GW2/Ang_Wohn/GW2_612_HE", kError, "E7403616",
       NUBO_PART_ABOVE("/Gebäudeteils", "steuerermäßigte", "ermäßigte Nutzungsfläche", "Nutzungsfläche")},
-     "E7403616", &gw2::kWohnTeile, "E7423693"},
+     "E7403616",
+     &gw2::kWohnTeile,
+     "E7423693"},
 };
 
 #undef NUBO_PART_ABOVE
@@ -108,7 +118,8 @@ void partAboveTotal(MainValidatorController& c, const OuterIndices& outer, std::
     const FieldReferences totals{total};
     const FieldReferences parts{part};
     runRule(c, outer, row.def, gw2::kWohn.space, [&](Eval& x) {
-        return x.isFilled(totals) && x.isFilled(parts) && rightFirst(x, Comparison::Greater, x.num(part), x.num(total));
+        return x.isFilled(totals) && x.isFilled(parts) &&
+               rightFirst(x, Comparison::Greater, x.num(part), x.num(total));
     });
 }
 
@@ -120,16 +131,20 @@ struct PartWithoutTotal {
     const char* reduced;
 };
 
-#define NUBO_PART_WITHOUT(area)                                                                          \
-    "Sie haben eine begünstigte oder ermäßigte " area " erklärt, die zugehörige " area                  \
+#define NUBO_PART_WITHOUT(area)                                                                       \
+    "Sie haben eine begünstigte oder ermäßigte " area " erklärt, die zugehörige " area                \
     " des Gebäude / Gebäudeteils wurde jedoch nicht erklärt. Bitte ergänzen Sie die Angabe der " area \
     " des Gebäude / Gebäudeteils."
 
 const PartWithoutTotal kPartWithoutTotal[] = {
     {{"GW2_613_HE", "/GW2/Ang_Wohn/GW2_613_HE", kError, "E7403615", NUBO_PART_WITHOUT("Wohnfläche")},
-     "E7403615", "E7423622", "E7423692"},
+     "E7403615",
+     "E7423622",
+     "E7423692"},
     {{"GW2_614_HE", "/GW2/Ang_Wohn/GW2_614_HE", kError, "E7403616", NUBO_PART_WITHOUT("Nutzungsfläche")},
-     "E7403616", "E7423623", "E7423693"},
+     "E7403616",
+     "E7423623",
+     "E7423693"},
 };
 
 #undef NUBO_PART_WITHOUT
@@ -152,20 +167,26 @@ struct PartsAboveTotal {
     const char* reduced;
 };
 
-#define NUBO_PARTS_ABOVE(area, areas)                                                                          \
-    "Bei den Angaben zu Gebäuden / Gebäudeteilen darf die Summe aus begünstigter und ermäßigter " area         \
-    " nicht größer als die gesamte " area                                                                      \
-    " des dazugehörigen Gebäudes / Gebäudeteils sein. Sofern die Summe der begünstigten und der ermäßigten " \
-    areas " ausschließlich aufgrund einer bei der Begünstigung und/oder der Ermäßigung erfolgten Aufrundung " \
-          "auf volle Quadratmeter größer als die gesamte " area                                              \
+#define NUBO_PARTS_ABOVE(area, areas)                                                                       \
+    "Bei den Angaben zu Gebäuden / Gebäudeteilen darf die Summe aus begünstigter und ermäßigter " area      \
+    " nicht größer als die gesamte " area                                                                   \
+    " des dazugehörigen Gebäudes / Gebäudeteils sein. Sofern die Summe der begünstigten und der "       \
+    "ermäßigten " areas                                                                                     \
+    " ausschließlich aufgrund einer bei der Begünstigung und/oder der Ermäßigung erfolgten Aufrundung " \
+    "auf volle Quadratmeter größer als die gesamte " area                                                   \
     " des dazugehörigen Gebäudes / Gebäudeteils ist, kann dieser Hinweis ignoriert werden."
 
 const PartsAboveTotal kPartsAboveTotal[] = {
-    {{"GW2_619_HE", "/GW2/Ang_Wohn/GW2_619_HE", kHint, "E7403615", NUBO_PARTS_ABOVE("Wohnfläche", "Wohnflächen")},
-     "E7403615", "E7423622", "E7423692"},
+    {{"GW2_619_HE", "/GW2/Ang_Wohn/GW2_619_HE", kHint, "E7403615",
+      NUBO_PARTS_ABOVE("Wohnfläche", "Wohnflächen")},
+     "E7403615",
+     "E7423622",
+     "E7423692"},
     {{"GW2_620_HE", "/GW2/Ang_Wohn/GW2_620_HE", kHint, "E7403616",
       NUBO_PARTS_ABOVE("Nutzungsfläche", "Nutzungsflächen")},
-     "E7403616", "E7423623", "E7423693"},
+     "E7403616",
+     "E7423623",
+     "E7423693"},
 };
 
 #undef NUBO_PARTS_ABOVE

@@ -63,7 +63,8 @@ const AgainstReference kAgainstReference[] = {
      Comparison::Greater,
      application},
     {{"GW2_618_HE", "/GW2/Zus_Angaben/GW2_618_HE", kHint, "E7423601",
-      "Das Datum, an dem der Antrag auf Neueintragung beim Grundbuchamt eingereicht wurde, liegt mehr als ein "
+      "Das Datum, an dem der Antrag auf Neueintragung beim Grundbuchamt eingereicht wurde, liegt mehr als "
+      "ein "
       "Jahr vor dem Stichtag der Erklärung zum Grundsteuermessbetrag. Ist das Wohnungs- oder "
       "Teileigentumsgrundbuchblatt zum Stichtag bereits angelegt, ist keine Angabe erforderlich."},
      Comparison::Less,
@@ -75,7 +76,8 @@ void againstReference(MainValidatorController& c, const OuterIndices& outer, std
     static const FieldReferences dates{applicationDate()};
     const AgainstReference& row = familyMember(kAgainstReference, id);
     runRule(c, outer, row.def, gw2::kZusAngaben.space, [&row](Eval& x) {
-        return x.isFilled(periods) && x.isFilled(dates) && rightFirst(x, row.op, row.left(x), referenceDate(x));
+        return x.isFilled(periods) && x.isFilled(dates) &&
+               rightFirst(x, row.op, row.left(x), referenceDate(x));
     });
 }
 

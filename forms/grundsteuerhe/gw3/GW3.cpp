@@ -14,7 +14,8 @@ void mvk_GW3_306_HE(const RuleObject&, MainValidatorController& c, const OuterIn
     static const RuleDef def{"GW3_306_HE", "/GW3/GW3_306_HE", kError, "Bundesland_GW3",
                              "Bei einer wirtschaftlichen Einheit in Hessen muss mindestens ein Flurstück in "
                              "Hessen liegen."};
-    static const FieldReferences municipalities{nubo::forms::ref("/GW3/Ang_Grundsteuerwert/Ang_Gemeinde@-2@1@1..99999@1")};
+    static const FieldReferences municipalities{
+        nubo::forms::ref("/GW3/Ang_Grundsteuerwert/Ang_Gemeinde@-2@1@1..99999@1")};
     static const FieldReference candidate = nubo::forms::ref(filters::kStateOfMunicipality);
     // The states of the listings in Hesse.
     const EqualsFilter FP_filterCond0(&c, &candidate, filters::kHessen);

@@ -1,6 +1,6 @@
-// Agriculture annex GW3, usage rows: a yield figure missing or 0 for short-rotation plantations, seed breeding
-// and agricultural use, the last unless the declaration holds one parcel only that is the bare land of a
-// livestock farm leasing in its agricultural area. Each rule is a row of data.
+// Agriculture annex GW3, usage rows: a yield figure missing or 0 for short-rotation plantations, seed
+// breeding and agricultural use, the last unless the declaration holds one parcel only that is the bare land
+// of a livestock farm leasing in its agricultural area. Each rule is a row of data.
 
 #include "grundsteuerhe/RuleDeclarations.h"
 #include "grundsteuerwert/gw3/Sections.h"
@@ -21,18 +21,21 @@ struct YieldRule {
     const char* kind;
 };
 
-#define NUBO_YIELD_MISSING(use)                                                                            \
-    "Die Ertragsmesszahl bei der " use " fehlt oder ist mit 0 angegeben. Die Angabe einer Ertragsmesszahl " \
+#define NUBO_YIELD_MISSING(use)                                                                                \
+    "Die Ertragsmesszahl bei der " use                                                                         \
+    " fehlt oder ist mit 0 angegeben. Die Angabe einer Ertragsmesszahl "                                       \
     "ist zwingend erforderlich. Für nicht geschätzte Flächen ist die durchschnittliche Ertragsmesszahl/Ar " \
     "der Gemarkung der Berechnung zugrunde zu legen."
 
 const YieldRule kYieldRules[] = {
     {{"Grundsteuer_10",
-      "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung/GW3_Ertragsmesszahl_0_Kurzumtriebsplantage",
+      "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung/"
+      "GW3_Ertragsmesszahl_0_Kurzumtriebsplantage",
       kError, "E7402123", NUBO_YIELD_MISSING("Nutzung Kurzumtriebsplantage")},
      "23"},
-    {{"Grundsteuer_9", "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung/GW3_Ertragsmesszahl_0_Saatzucht",
-      kError, "E7402123", NUBO_YIELD_MISSING("Nutzung Saatzucht")},
+    {{"Grundsteuer_9",
+      "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung/GW3_Ertragsmesszahl_0_Saatzucht", kError,
+      "E7402123", NUBO_YIELD_MISSING("Nutzung Saatzucht")},
      "21"},
     {{"Grundsteuer_8",
       "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung/"
@@ -63,22 +66,25 @@ const FieldReferences& yieldFigures() {
 // isFilled(kind) and kind == key and (isEmpty(yield) or isFilled(yield) and yield == 0).
 Cond yieldMissingOrZero(const Eval& x, const char* kind) {
     return x.isFilled(kindsOfUse()) && x.str(kindOfUse()) == kind &&
-           (x.isEmpty(yieldFigures()) || (x.isFilled(yieldFigures()) && x.num(yieldFigure()) == x.number("0")));
+           (x.isEmpty(yieldFigures()) ||
+            (x.isFilled(yieldFigures()) && x.num(yieldFigure()) == x.number("0")));
 }
 
 void yieldRule(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
     const YieldRule& row = familyMember(kYieldRules, id);
-    runRule(c, outer, row.def, gw3::kNutzung.space, [&row](Eval& x) { return yieldMissingOrZero(x, row.kind); });
+    runRule(c, outer, row.def, gw3::kNutzung.space,
+            [&row](Eval& x) { return yieldMissingOrZero(x, row.kind); });
 }
 
 }  // namespace
 
 void mvk_GW3_Ertragsmesszahl_0_Kurzumtriebsplantage(const RuleObject&, MainValidatorController& c,
-                                                     const OuterIndices& outer) {
+                                                    const OuterIndices& outer) {
     yieldRule(c, outer, "Grundsteuer_10");
 }
 
-void mvk_GW3_Ertragsmesszahl_0_Saatzucht(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+void mvk_GW3_Ertragsmesszahl_0_Saatzucht(const RuleObject&, MainValidatorController& c,
+                                         const OuterIndices& outer) {
     yieldRule(c, outer, "Grundsteuer_9");
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 const char* const kHesse = "26";
 
-#define NUBO_FILE_NUMBER_REQUIRED                                                                    \
+#define NUBO_FILE_NUMBER_REQUIRED                                                                      \
     "In Hessen ist bei der Erklärung zum Grundsteuermessbetrag als Ordnungsbegriff ein Aktenzeichen " \
     "des Landes Hessen anzugeben."
 
@@ -41,8 +41,10 @@ const HeaderRule kHeaderRules[] = {
      }},
     {{"Grundsteuer_35", "/Vorsatz/GrundsteuerHE_falschesProgrammmodul", kError, "Bundesfinanzamtsnummer",
       "Das aktuelle Programmmodul \"GrundsteuerHE\" unterstützt die Abgabe der Erklärung zum "
-      "Grundsteuermessbetrag ausschließlich im Bundesland Hessen. Für andere Bundesländer verwenden Sie bitte "
-      "das entsprechende Programmmodul des anderen Bundeslandes. Wenden Sie sich diesbezüglich bitte an ihren "
+      "Grundsteuermessbetrag ausschließlich im Bundesland Hessen. Für andere Bundesländer verwenden Sie "
+      "bitte "
+      "das entsprechende Programmmodul des anderen Bundeslandes. Wenden Sie sich diesbezüglich bitte an "
+      "ihren "
       "Softwarehersteller."},
      [](Eval& x) {
          return x.isFilled(FieldReferences{office()}) && leadingNumberIsNoneOf(x, office(), {kHesse});
@@ -80,7 +82,8 @@ void mvk_GrundsteuerHE_falschesProgrammmodul(const RuleObject&, MainValidatorCon
                                              const OuterIndices& outer) {
     headerRule(c, outer, "Grundsteuer_35");
 }
-void mvk_Hessen_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo(const RuleObject&, MainValidatorController& c,
+void mvk_Hessen_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo(const RuleObject&,
+                                                                  MainValidatorController& c,
                                                                   const OuterIndices& outer) {
     headerRule(c, outer, "Grundsteuer_47");
 }
