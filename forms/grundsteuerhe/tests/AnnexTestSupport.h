@@ -16,8 +16,10 @@ namespace nubo_grundsteuerhe_2::test {
 
 inline std::string findingLine(const qr::ruleapi::Finding& f) {
     std::ostringstream out;
-    out << (f.kind == "Fehler" ? "E" : f.kind == "Hinweis" ? "H" : "I") << ' ' << f.ruleId << ' ' << f.path
-        << '[';
+    out << (f.kind == "Fehler"    ? "E"
+            : f.kind == "Hinweis" ? "H"
+                                  : "I")
+        << ' ' << f.ruleId << ' ' << f.path << '[';
     for (std::size_t i = 0; i < f.indices.size(); ++i)
         out << (i ? "," : "") << f.indices[i];
     out << ']';

@@ -9,7 +9,9 @@ using namespace nubo_grundsteuerhe_2::test;
 const std::string kOwner = "/GW1/Eigentuemer/";
 
 Value key(int e) { return {kOwner + "Beteiligter", {1, e, 1}, std::to_string(e)}; }
-std::string line(int e) { return "E solitaryIndex /GW1/Eigentuemer/Beteiligter[1," + std::to_string(e) + ",1]"; }
+std::string line(int e) {
+    return "E solitaryIndex /GW1/Eigentuemer/Beteiligter[1," + std::to_string(e) + ",1]";
+}
 
 TEST(GrundsteuerHEOccurrence, OwnerWithNothingButItsKey) {
     struct Case {
@@ -22,7 +24,8 @@ TEST(GrundsteuerHEOccurrence, OwnerWithNothingButItsKey) {
         {"key and E7404541", {key(1), {kOwner + "E7404541", {1, 1, 1}, "Hessen"}}, {}},
         {"key and a share", {key(1), {kOwner + "Anteil/E7404570", {1, 1, 1, 1}, "1"}}, {}},
         {"no key", {{kOwner + "E7404514", {1, 1, 1}, "Muster"}}, {}},
-        {"three owners, two solitary", {key(1), key(2), {kOwner + "E7404514", {1, 2, 1}, "Muster"}, key(3)},
+        {"three owners, two solitary",
+         {key(1), key(2), {kOwner + "E7404514", {1, 2, 1}, "Muster"}, key(3)},
          {line(1), line(3)}},
     };
     for (const Case& c : cases)
@@ -35,9 +38,10 @@ TEST(GrundsteuerHEOccurrence, OwnerWithNothingButItsKey) {
     for (const auto& f : findings)
         if (f.ruleId == "solitaryIndex")
             texts.push_back(f.text);
-    EXPECT_EQ(texts, std::vector<std::string>{"Sie haben angegeben, dass Sie Angaben für '1' machen möchten, haben "
-                                              "aber außer der Angabe im Feld '$/GW1[1]/Eigentuemer[1]/Beteiligter[1]$' "
-                                              "keine weiteren Angaben getätigt."});
+    EXPECT_EQ(texts, std::vector<std::string>{
+                         "Sie haben angegeben, dass Sie Angaben für '1' machen möchten, haben "
+                         "aber außer der Angabe im Feld '$/GW1[1]/Eigentuemer[1]/Beteiligter[1]$' "
+                         "keine weiteren Angaben getätigt."});
 }
 
 }  // namespace

@@ -43,15 +43,26 @@ TEST(GrundsteuerHEAnnex, WholePropertyAgainstPartialData) {
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases{
-        {"exemption and a part not delimitable", {kFullExemption, kNotDelimitable}, {exemptionLine("GW2_HE_01")}},
+        {"exemption and a part not delimitable",
+         {kFullExemption, kNotDelimitable},
+         {exemptionLine("GW2_HE_01")}},
         {"exemption and whole reduction", {kFullExemption, kFullReduction}, {exemptionLine("GW2_HE_02")}},
         {"exemption and the third land part", {kFullExemption, landPart(3)}, {exemptionLine("GW2_HE_03")}},
-        {"exemption and an exempt building part", {kFullExemption, exemptPart(2)}, {exemptionLine("GW2_HE_04")}},
-        {"exemption and a reduced building part", {kFullExemption, reducedPart(1)}, {exemptionLine("GW2_HE_05")}},
-        {"reduction and a part not delimitable", {kFullReduction, kNotDelimitable}, {reductionLine("GW2_HE_06")}},
+        {"exemption and an exempt building part",
+         {kFullExemption, exemptPart(2)},
+         {exemptionLine("GW2_HE_04")}},
+        {"exemption and a reduced building part",
+         {kFullExemption, reducedPart(1)},
+         {exemptionLine("GW2_HE_05")}},
+        {"reduction and a part not delimitable",
+         {kFullReduction, kNotDelimitable},
+         {reductionLine("GW2_HE_06")}},
         {"reduction and a land part", {kFullReduction, landPart(1)}, {reductionLine("GW2_HE_07")}},
-        {"reduction and an exempt building part", {kFullReduction, exemptPart(1)}, {reductionLine("GW2_HE_08")}},
-        {"reduction and reduced parts in the fifth building", {kFullReduction, reducedPart(5)},
+        {"reduction and an exempt building part",
+         {kFullReduction, exemptPart(1)},
+         {reductionLine("GW2_HE_08")}},
+        {"reduction and reduced parts in the fifth building",
+         {kFullReduction, reducedPart(5)},
          {reductionLine("GW2_HE_09")}},
         {"every kind of data",
          {kFullExemption, kFullReduction, kNotDelimitable, landPart(1), exemptPart(1), reducedPart(2)},
@@ -62,50 +73,53 @@ TEST(GrundsteuerHEAnnex, WholePropertyAgainstPartialData) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(findingLines(nineOn(c.values)), c.expected) << c.name;
-    EXPECT_EQ(findingTexts(nineOn({kFullExemption, kFullReduction, kNotDelimitable, landPart(1), exemptPart(1),
-                                   reducedPart(2)})),
-              (std::vector<std::string>{
-                  "Bei einer vollständigen Steuerbefreiung sind Angaben zur Verwendung eines räumlich nicht "
-                  "abgrenzbaren Teils des Grundbesitzes für steuerbefreite Zwecke nicht zulässig.",
-                  "Bei einer vollständigen Steuerbefreiung sind Angaben zur Verwendung des gesamten Grundbesitzes "
-                  "für steuerermäßigte Zwecke nicht zulässig.",
-                  "Bei einer vollständigen Steuerbefreiung sind Angaben zur Verwendung eines räumlich abgrenzbaren "
-                  "Teils des Grund und Bodens für steuerbefreite Zwecke nicht zulässig.",
-                  "Bei einer vollständigen Steuerbefreiung sind Angaben zur Verwendung eines räumlich abgrenzbaren "
-                  "Teils des Gebäudes / Gebäudeteils für steuerbefreite Zwecke nicht zulässig.",
-                  "Bei einer vollständigen Steuerbefreiung sind Angaben zur Verwendung von Teilen des Gebäudes / "
-                  "Gebäudeteils für steuerermäßigte Zwecke nicht zulässig.",
-                  "Bei einer Verwendung des gesamten Grundbesitzes für steuerermäßigte Zwecke sind Angaben zur "
-                  "Verwendung eines räumlich nicht abgrenzbaren Teils Grundbesitzes für steuerbefreite Zwecke "
-                  "nicht zulässig.",
-                  "Bei einer Verwendung des gesamten Grundbesitzes für steuerermäßigte Zwecke sind Angaben zur "
-                  "Verwendung eines räumlich abgrenzbaren Teils des Grund und Bodens für steuerbefreite Zwecke "
-                  "nicht zulässig.",
-                  "Bei einer Verwendung des gesamten Grundbesitzes für steuerermäßigte Zwecke sind Angaben zur "
-                  "Verwendung eines räumlich abgrenzbaren Teils des Gebäudes / Gebäudeteils für steuerbefreite "
-                  "Zwecke nicht zulässig.",
-                  "Bei einer Verwendung des gesamten Grundbesitzes für steuerermäßigte Zwecke sind Angaben zur "
-                  "Verwendung von Teilen des Gebäudes / Gebäudeteils für steuerermäßigte Zwecke nicht "
-                  "zulässig."}));
+    EXPECT_EQ(
+        findingTexts(nineOn(
+            {kFullExemption, kFullReduction, kNotDelimitable, landPart(1), exemptPart(1), reducedPart(2)})),
+        (std::vector<std::string>{
+            "Bei einer vollständigen Steuerbefreiung sind Angaben zur Verwendung eines räumlich nicht "
+            "abgrenzbaren Teils des Grundbesitzes für steuerbefreite Zwecke nicht zulässig.",
+            "Bei einer vollständigen Steuerbefreiung sind Angaben zur Verwendung des gesamten Grundbesitzes "
+            "für steuerermäßigte Zwecke nicht zulässig.",
+            "Bei einer vollständigen Steuerbefreiung sind Angaben zur Verwendung eines räumlich abgrenzbaren "
+            "Teils des Grund und Bodens für steuerbefreite Zwecke nicht zulässig.",
+            "Bei einer vollständigen Steuerbefreiung sind Angaben zur Verwendung eines räumlich abgrenzbaren "
+            "Teils des Gebäudes / Gebäudeteils für steuerbefreite Zwecke nicht zulässig.",
+            "Bei einer vollständigen Steuerbefreiung sind Angaben zur Verwendung von Teilen des Gebäudes / "
+            "Gebäudeteils für steuerermäßigte Zwecke nicht zulässig.",
+            "Bei einer Verwendung des gesamten Grundbesitzes für steuerermäßigte Zwecke sind Angaben zur "
+            "Verwendung eines räumlich nicht abgrenzbaren Teils Grundbesitzes für steuerbefreite Zwecke "
+            "nicht zulässig.",
+            "Bei einer Verwendung des gesamten Grundbesitzes für steuerermäßigte Zwecke sind Angaben zur "
+            "Verwendung eines räumlich abgrenzbaren Teils des Grund und Bodens für steuerbefreite Zwecke "
+            "nicht zulässig.",
+            "Bei einer Verwendung des gesamten Grundbesitzes für steuerermäßigte Zwecke sind Angaben zur "
+            "Verwendung eines räumlich abgrenzbaren Teils des Gebäudes / Gebäudeteils für steuerbefreite "
+            "Zwecke nicht zulässig.",
+            "Bei einer Verwendung des gesamten Grundbesitzes für steuerermäßigte Zwecke sind Angaben zur "
+            "Verwendung von Teilen des Gebäudes / Gebäudeteils für steuerermäßigte Zwecke nicht "
+            "zulässig."}));
 }
 
 TEST(GrundsteuerHEAnnex, WholeReductionWithoutLivingArea) {
     const std::string k635 = "E GW2_635_HE /GW2/Ang_Ermaessigung/Gesamt/E7441201[1,1,1,1]";
     auto reduction = [](const char* key) { return Stored{"E7441201", {1, 1, 1, 1}, key}; };
-    expectRuleCases(&he::mvk_GW2_635_HE,
-                    {
-                        {"6 without living area", {reduction("6"), {"E7403616", {1, 1, 1}, "80"}}, {}},
-                        {"1 without building", {reduction("1")}, {k635}},
-                        {"1 with a usable area only", {reduction("1"), {"E7403616", {1, 1, 1}, "80"}}, {k635}},
-                        {"11 with a living area in the second building",
-                         {reduction("11"), {"E7403616", {1, 1, 1}, "80"}, {"E7403615", {1, 2, 1}, "60"}},
-                         {}},
-                    });
-    EXPECT_EQ(findingTexts(ranOn({reduction("1")}, &he::mvk_GW2_635_HE)),
-              std::vector<std::string>{
-                  "Die angegebene Ermäßigung kommt für Nutzungsfläche allein nicht in Betracht. Prüfen Sie bitte "
-                  "Ihre Angaben. Es wurde eine falsche Nummer der Ermäßigung ausgewählt und / oder die Angabe der "
-                  "Wohnfläche beim Gebäude / Gebäudeteil fehlt."});
+    expectRuleCases(
+        &he::mvk_GW2_635_HE,
+        {
+            {"6 without living area", {reduction("6"), {"E7403616", {1, 1, 1}, "80"}}, {}},
+            {"1 without building", {reduction("1")}, {k635}},
+            {"1 with a usable area only", {reduction("1"), {"E7403616", {1, 1, 1}, "80"}}, {k635}},
+            {"11 with a living area in the second building",
+             {reduction("11"), {"E7403616", {1, 1, 1}, "80"}, {"E7403615", {1, 2, 1}, "60"}},
+             {}},
+        });
+    EXPECT_EQ(
+        findingTexts(ranOn({reduction("1")}, &he::mvk_GW2_635_HE)),
+        std::vector<std::string>{
+            "Die angegebene Ermäßigung kommt für Nutzungsfläche allein nicht in Betracht. Prüfen Sie bitte "
+            "Ihre Angaben. Es wurde eine falsche Nummer der Ermäßigung ausgewählt und / oder die Angabe der "
+            "Wohnfläche beim Gebäude / Gebäudeteil fehlt."});
 }
 
 TEST(GrundsteuerHEAnnex, ExemptionForABeneficiaryLegalEntity) {
@@ -139,15 +153,18 @@ TEST(GrundsteuerHEAnnex, ExemptionForABeneficiaryLegalEntity) {
                     {0});
     expectRuleCases(&he::mvk_GW2_608_HE,
                     {{"buildings 1 and 3 with 4",
-                      {{"E7423624", {1, 1, 1, 1}, "4"}, {"E7423611", {1, 2, 1}, "Halle"},
-                       {"E7423624", {1, 3, 1, 1}, "4"}, owner("0")},
+                      {{"E7423624", {1, 1, 1, 1}, "4"},
+                       {"E7423611", {1, 2, 1}, "Halle"},
+                       {"E7423624", {1, 3, 1, 1}, "4"},
+                       owner("0")},
                       {"H GW2_608_HE /GW2/Ang_Wohn/Abgrenzbar/E7423624[1,1,1,1]",
                        "H GW2_608_HE /GW2/Ang_Wohn/Abgrenzbar/E7423624[1,3,1,1]"}}},
                     {0});
-    EXPECT_EQ(findingTexts(ranOn({whole("3"), owner("0")}, &he::mvk_GW2_604, {0})),
-              std::vector<std::string>{"Beachten Sie bitte, dass Sie für die Gewährung der angegebenen "
-                                       "Steuerbefreiung ein begünstigter Rechtsträger im Sinne der Vorschrift des "
-                                       "Grundsteuergesetzes sein müssen."});
+    EXPECT_EQ(
+        findingTexts(ranOn({whole("3"), owner("0")}, &he::mvk_GW2_604, {0})),
+        std::vector<std::string>{"Beachten Sie bitte, dass Sie für die Gewährung der angegebenen "
+                                 "Steuerbefreiung ein begünstigter Rechtsträger im Sinne der Vorschrift des "
+                                 "Grundsteuergesetzes sein müssen."});
 }
 
 }  // namespace

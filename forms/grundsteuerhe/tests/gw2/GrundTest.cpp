@@ -50,8 +50,10 @@ TEST(GrundsteuerHEAnnex, ItemsOfEveryParcel) {
          {"E GW2_HE_16" + kParcelPath + "E7423512[1,1,2,1]"}},
         {"only the Flur",
          {{"E7423513", {1, 1, 1, 1}, "3"}},
-         {"E GW2_HE_11" + kParcelPath + "E7423511[1,1,1,1]", "E GW2_HE_13" + kParcelPath + "E7423514[1,1,1,1]",
-          "E GW2_HE_15" + kParcelPath + "E7423516[1,1,1,1]", "E GW2_HE_16" + kParcelPath + "E7423512[1,1,1,1]",
+         {"E GW2_HE_11" + kParcelPath + "E7423511[1,1,1,1]",
+          "E GW2_HE_13" + kParcelPath + "E7423514[1,1,1,1]",
+          "E GW2_HE_15" + kParcelPath + "E7423516[1,1,1,1]",
+          "E GW2_HE_16" + kParcelPath + "E7423512[1,1,1,1]",
           "E GW2_HE_40" + kParcelPath + "E7423517[1,1,1,1]"}},
         {"area 0", join({parcel(1, {"E7423516"}), {{"E7423516", {1, 1, 1, 1}, "0"}}}), {}},
         {"numerator only", parcel(1, {"E7423518"}), {"E GW2_HE_18" + kParcelPath + "E7423517[1,1,1,1]"}},
@@ -64,11 +66,13 @@ TEST(GrundsteuerHEAnnex, ItemsOfEveryParcel) {
     for (const Case& c : cases)
         EXPECT_EQ(parcelRulesOn(c.values), c.expected) << c.name;
     const auto lacks = [](nubo::forms::RuleFunction rule) {
-        return findingTexts(ranOn({{"E7422331", {1, 1, 1, 1, 1}, "x"}, {"E7423513", {1, 1, 1, 1}, "3"},
+        return findingTexts(ranOn({{"E7422331", {1, 1, 1, 1, 1}, "x"},
+                                   {"E7423513", {1, 1, 1, 1}, "3"},
                                    {"E7423517", {1, 1, 1, 1}, "1"}},
                                   rule));
     };
-    const std::string lack = "Bei den Angaben zu den Gemarkungen und Flurstücken des Grundvermögens fehlt die Angabe ";
+    const std::string lack =
+        "Bei den Angaben zu den Gemarkungen und Flurstücken des Grundvermögens fehlt die Angabe ";
     EXPECT_EQ(lacks(&he::mvk_GW2_HE_11), std::vector<std::string>{lack + "der Gemarkung."});
     EXPECT_EQ(lacks(&he::mvk_GW2_HE_13), std::vector<std::string>{lack + "von Flurstück: Zähler."});
     EXPECT_EQ(lacks(&he::mvk_GW2_HE_15), std::vector<std::string>{lack + "der Gesamtfläche in m²."});
@@ -79,9 +83,10 @@ TEST(GrundsteuerHEAnnex, ItemsOfEveryParcel) {
               std::vector<std::string>{
                   "Beim Miteigentumsanteil laut Grundbuch sind die Angaben zu Zähler und Nenner gemeinsam zu "
                   "machen."});
-    EXPECT_EQ(findingTexts(ranOn({{"E7423511", {1, 1, 1, 1}, "x"}}, &he::mvk_GW2_HE_40)),
-              std::vector<std::string>{"Die Angaben zum Miteigentumsanteil fehlen. Ergänzen Sie diese bitte. Wenn "
-                                       "Ihnen das Flurstück alleine gehört, tragen Sie bitte 1,00000 / 1 ein."});
+    EXPECT_EQ(
+        findingTexts(ranOn({{"E7423511", {1, 1, 1, 1}, "x"}}, &he::mvk_GW2_HE_40)),
+        std::vector<std::string>{"Die Angaben zum Miteigentumsanteil fehlen. Ergänzen Sie diese bitte. Wenn "
+                                 "Ihnen das Flurstück alleine gehört, tragen Sie bitte 1,00000 / 1 ein."});
 }
 
 TEST(GrundsteuerHEAnnex, ShareAboveOne) {
@@ -101,10 +106,11 @@ TEST(GrundsteuerHEAnnex, ShareAboveOne) {
                         {"numerator only", {{"E7423517", {1, 1, 1, 1}, "3"}}, {}},
                         {"denominator 0", share(1, "3", "0"), {}},
                     });
-    EXPECT_EQ(findingTexts(ranOn(share(1, "3", "2"), &he::mvk_GW2_101)),
-              std::vector<std::string>{"Der Miteigentumsanteil laut Grundbuch übersteigt den Wert 1. Bitte "
-                                       "berichtigen Sie ihre Eintragungen zu Anteil: Zähler und Anteil: Nenner "
-                                       "unter \"Angaben zum Grund und Boden\"."});
+    EXPECT_EQ(
+        findingTexts(ranOn(share(1, "3", "2"), &he::mvk_GW2_101)),
+        std::vector<std::string>{"Der Miteigentumsanteil laut Grundbuch übersteigt den Wert 1. Bitte "
+                                 "berichtigen Sie ihre Eintragungen zu Anteil: Zähler und Anteil: Nenner "
+                                 "unter \"Angaben zum Grund und Boden\"."});
 }
 
 TEST(GrundsteuerHEAnnex, ExemptPartsOfTheLand) {
@@ -132,11 +138,12 @@ TEST(GrundsteuerHEAnnex, ExemptPartsOfTheLand) {
                         {"fifteenth with the number only", part(15, {"number"}), {line(15)}},
                         {"none of the three", {{"E7423511", {1, 1, 1, 1}, "x"}}, {}},
                     });
-    EXPECT_EQ(findingTexts(ranOn(part(1, {"name"}), &he::mvk_GW2_HE_19)),
-              std::vector<std::string>{
-                  "Bei Verwendung eines räumlich abgrenzbaren Teils des Grund und Bodens für steuerbefreite Zwecke "
-                  "muss für jeden Teil des Grund und Bodens die Nummer der Befreiung, die begünstigte Fläche in m² "
-                  "und die Bezeichnung angegeben werden."});
+    EXPECT_EQ(
+        findingTexts(ranOn(part(1, {"name"}), &he::mvk_GW2_HE_19)),
+        std::vector<std::string>{
+            "Bei Verwendung eines räumlich abgrenzbaren Teils des Grund und Bodens für steuerbefreite Zwecke "
+            "muss für jeden Teil des Grund und Bodens die Nummer der Befreiung, die begünstigte Fläche in m² "
+            "und die Bezeichnung angegeben werden."});
 }
 
 }  // namespace

@@ -48,19 +48,22 @@ TEST(GrundsteuerHEAnnex, ApplicationDateAgainstTheReferenceDate) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(bothOn(c.values), c.expected) << c.name;
-    EXPECT_EQ(findingTexts(ranOn(filed("2025", "02.01.2025"), &he::mvk_GW2_617_HE, {0})),
-              std::vector<std::string>{
-                  "Das Datum, an dem der Antrag auf Neueintragung beim Grundbuchamt eingereicht wurde, liegt nach "
-                  "dem Stichtag der Erklärung zum Grundsteuermessbetrag. Passen Sie gegebenenfalls den Stichtag "
-                  "oder das Antragsdatum an."});
-    EXPECT_EQ(findingTexts(ranOn(filed("2025", "31.12.2023"), &he::mvk_GW2_618_HE, {0})),
-              std::vector<std::string>{
-                  "Das Datum, an dem der Antrag auf Neueintragung beim Grundbuchamt eingereicht wurde, liegt mehr "
-                  "als ein Jahr vor dem Stichtag der Erklärung zum Grundsteuermessbetrag. Ist das Wohnungs- oder "
-                  "Teileigentumsgrundbuchblatt zum Stichtag bereits angelegt, ist keine Angabe erforderlich."});
-    EXPECT_EQ(findingTexts(ranOn(filed("2025", "31.12.9999"), &he::mvk_GW2_618_HE, {0})),
-              std::vector<std::string>{"Es trat ein Fehler beim Auswerten der Datenprüfung auf: Year is out of "
-                                       "valid range: 1400..9999"});
+    EXPECT_EQ(
+        findingTexts(ranOn(filed("2025", "02.01.2025"), &he::mvk_GW2_617_HE, {0})),
+        std::vector<std::string>{
+            "Das Datum, an dem der Antrag auf Neueintragung beim Grundbuchamt eingereicht wurde, liegt nach "
+            "dem Stichtag der Erklärung zum Grundsteuermessbetrag. Passen Sie gegebenenfalls den Stichtag "
+            "oder das Antragsdatum an."});
+    EXPECT_EQ(
+        findingTexts(ranOn(filed("2025", "31.12.2023"), &he::mvk_GW2_618_HE, {0})),
+        std::vector<std::string>{
+            "Das Datum, an dem der Antrag auf Neueintragung beim Grundbuchamt eingereicht wurde, liegt mehr "
+            "als ein Jahr vor dem Stichtag der Erklärung zum Grundsteuermessbetrag. Ist das Wohnungs- oder "
+            "Teileigentumsgrundbuchblatt zum Stichtag bereits angelegt, ist keine Angabe erforderlich."});
+    EXPECT_EQ(
+        findingTexts(ranOn(filed("2025", "31.12.9999"), &he::mvk_GW2_618_HE, {0})),
+        std::vector<std::string>{"Es trat ein Fehler beim Auswerten der Datenprüfung auf: Year is out of "
+                                 "valid range: 1400..9999"});
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ std::vector<qr::ruleapi::Finding> headerRulesOn(const StoredValues& values) {
     for (const Stored& v : values)
         store.set(v.field, v.indices, v.text);
     for (nubo::forms::RuleFunction rule :
-         {&he::mvk_Unterstuetzte_Laender_EWAz_GrundsteuerHE, &he::mvk_Unterstuetzte_Laender_StNr_GrundsteuerHE,
-          &he::mvk_GrundsteuerHE_falschesProgrammmodul,
+         {&he::mvk_Unterstuetzte_Laender_EWAz_GrundsteuerHE,
+          &he::mvk_Unterstuetzte_Laender_StNr_GrundsteuerHE, &he::mvk_GrundsteuerHE_falschesProgrammmodul,
           &he::mvk_Hessen_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo})
         store.run(rule);
     return store.ergebnis.findings;
@@ -61,19 +61,21 @@ TEST(GrundsteuerHEHeader, OfficeReferenceAndFileNumber) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(findingLines(headerRulesOn(c.values)), c.expected) << c.name;
-    EXPECT_EQ(findingTexts(headerRulesOn(header("2313", "A", "", "2301123456789012"))),
-              (std::vector<std::string>{
-                  "In Hessen ist bei der Erklärung zum Grundsteuermessbetrag als Ordnungsbegriff ein Aktenzeichen "
-                  "des Landes Hessen anzugeben.",
-                  "Das aktuelle Programmmodul \"GrundsteuerHE\" unterstützt die Abgabe der Erklärung zum "
-                  "Grundsteuermessbetrag ausschließlich im Bundesland Hessen. Für andere Bundesländer verwenden "
-                  "Sie bitte das entsprechende Programmmodul des anderen Bundeslandes. Wenden Sie sich "
-                  "diesbezüglich bitte an ihren Softwarehersteller."}));
-    EXPECT_EQ(findingTexts(headerRulesOn(header("2613", "A", "", "2602123456789012"))),
-              std::vector<std::string>{
-                  "Das angegebene Aktenzeichen gehört nicht zum als Empfänger der Erklärung zum "
-                  "Grundsteuermessbetrag angegebenen hessischen Finanzamt mit der Bundesfinanzamtsnummer 2613. "
-                  "Bitte prüfen Sie ihre Eingabe."});
+    EXPECT_EQ(
+        findingTexts(headerRulesOn(header("2313", "A", "", "2301123456789012"))),
+        (std::vector<std::string>{
+            "In Hessen ist bei der Erklärung zum Grundsteuermessbetrag als Ordnungsbegriff ein Aktenzeichen "
+            "des Landes Hessen anzugeben.",
+            "Das aktuelle Programmmodul \"GrundsteuerHE\" unterstützt die Abgabe der Erklärung zum "
+            "Grundsteuermessbetrag ausschließlich im Bundesland Hessen. Für andere Bundesländer verwenden "
+            "Sie bitte das entsprechende Programmmodul des anderen Bundeslandes. Wenden Sie sich "
+            "diesbezüglich bitte an ihren Softwarehersteller."}));
+    EXPECT_EQ(
+        findingTexts(headerRulesOn(header("2613", "A", "", "2602123456789012"))),
+        std::vector<std::string>{
+            "Das angegebene Aktenzeichen gehört nicht zum als Empfänger der Erklärung zum "
+            "Grundsteuermessbetrag angegebenen hessischen Finanzamt mit der Bundesfinanzamtsnummer 2613. "
+            "Bitte prüfen Sie ihre Eingabe."});
     EXPECT_EQ(findingTexts(headerRulesOn(header("2601", "S", "2601081508151", ""))),
               std::vector<std::string>{"In Hessen ist bei der Erklärung zum Grundsteuermessbetrag als "
                                        "Ordnungsbegriff ein Aktenzeichen des Landes Hessen anzugeben."});
