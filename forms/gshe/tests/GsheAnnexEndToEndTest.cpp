@@ -32,11 +32,13 @@ const std::string k16 =
     "Flurstücken des Grundvermögens fehlt die Angabe des Grundbuchblatts.";
 const std::string k101 =
     "error GW2_101 /GW2[1]/Ang_Grund[1]/Gemarkungen[2]/E7423517[1]: Der Miteigentumsanteil laut Grundbuch "
-    "übersteigt den Wert 1. Bitte berichtigen Sie ihre Eintragungen zu Anteil: Zähler und Anteil: Nenner unter "
+    "übersteigt den Wert 1. Bitte berichtigen Sie ihre Eintragungen zu Anteil: Zähler und Anteil: Nenner "
+    "unter "
     "\\\"Angaben zum Grund und Boden\\\".";
 const std::string k609 =
     "error GW2_609_HE /GW2[1]/Ang_Wohn[1]/E7403615[1]: Bei Verwendung eines räumlich abgrenzbaren Teils des "
-    "Gebäudes / Gebäudeteils für steuerbefreite Zwecke darf die begünstigte Wohnfläche die gesamte Wohnfläche "
+    "Gebäudes / Gebäudeteils für steuerbefreite Zwecke darf die begünstigte Wohnfläche die gesamte "
+    "Wohnfläche "
     "nicht übersteigen.";
 const std::string k608 =
     "hint GW2_608_HE /GW2[1]/Ang_Wohn[1]/Abgrenzbar[1]/E7423624[1]: Beachten Sie bitte, dass Sie für die "
@@ -48,15 +50,19 @@ const std::string k617 =
     "Sie gegebenenfalls den Stichtag oder das Antragsdatum an.";
 const std::string k619 =
     "hint GW2_619_HE /GW2[1]/Ang_Wohn[1]/E7403615[1]: Bei den Angaben zu Gebäuden / Gebäudeteilen darf die "
-    "Summe aus begünstigter und ermäßigter Wohnfläche nicht größer als die gesamte Wohnfläche des dazugehörigen "
+    "Summe aus begünstigter und ermäßigter Wohnfläche nicht größer als die gesamte Wohnfläche des "
+    "dazugehörigen "
     "Gebäudes / Gebäudeteils sein. Sofern die Summe der begünstigten und der ermäßigten Wohnflächen "
-    "ausschließlich aufgrund einer bei der Begünstigung und/oder der Ermäßigung erfolgten Aufrundung auf volle "
-    "Quadratmeter größer als die gesamte Wohnfläche des dazugehörigen Gebäudes / Gebäudeteils ist, kann dieser "
+    "ausschließlich aufgrund einer bei der Begünstigung und/oder der Ermäßigung erfolgten Aufrundung auf "
+    "volle "
+    "Quadratmeter größer als die gesamte Wohnfläche des dazugehörigen Gebäudes / Gebäudeteils ist, kann "
+    "dieser "
     "Hinweis ignoriert werden.";
 const std::string k35 =
     "error Grundsteuer_35 /Vorsatz[1]/Bundesfinanzamtsnummer[1]: Das aktuelle Programmmodul "
     "\\\"GrundsteuerHE\\\" unterstützt die Abgabe der Erklärung zum Grundsteuermessbetrag ausschließlich im "
-    "Bundesland Hessen. Für andere Bundesländer verwenden Sie bitte das entsprechende Programmmodul des anderen "
+    "Bundesland Hessen. Für andere Bundesländer verwenden Sie bitte das entsprechende Programmmodul des "
+    "anderen "
     "Bundeslandes. Wenden Sie sich diesbezüglich bitte an ihren Softwarehersteller.";
 
 TEST(GsheEndToEnd, AnnexAndHeaderRulesThroughGshost) {

@@ -24,7 +24,7 @@ const Values kAnnex{
     {"/Vorsatz/Zeitraum", {1, 1}, "2022"},
 };
 
-const std::set<std::string> kIds{"GW2_HE_02", "GW2_HE_05", "GW2_HE_09", "GW2_HE_10", "GW2_611_HE",
+const std::set<std::string> kIds{"GW2_HE_02", "GW2_HE_05",  "GW2_HE_09",  "GW2_HE_10",  "GW2_611_HE",
                                  "GW2_604",   "GW2_619_HE", "GW2_617_HE", "GW2_618_HE", "GW2_1016"};
 
 TEST(GrundsteuerHEAnnex, RuleKindsOfTheAnnexRules) {
