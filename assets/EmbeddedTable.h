@@ -18,9 +18,10 @@ struct EmbeddedTable {
 const EmbeddedTable& gemarkungenTable();
 
 // The print templates of the federal forms ("2_grundsteuerwert.xml", "2_grundsteueraendaz.xml") and of the
-// Lower Saxony change notice ("2_grundsteueraendazni.xml"), UTF-8 XML.
+// Lower Saxony forms ("2_grundsteuerni.xml", "2_grundsteueraendazni.xml"), UTF-8 XML.
 const EmbeddedTable& grundsteuerwertTemplate();
 const EmbeddedTable& grundsteueraendazTemplate();
+const EmbeddedTable& grundsteuerniTemplate();
 const EmbeddedTable& grundsteueraendazniTemplate();
 
 // The print templates of the Hesse forms ("2_grundsteuerhe.xml", "2_grundsteueraendazhe.xml"), UTF-8 XML.
