@@ -47,11 +47,12 @@ struct ExportedForm {
     nubo::plugin2::iface::IQuarinDataProcessingService* dataProcessing(
         nubo::plugin2::iface::HostContext* hostContext) const {
         if (kind == FormKind::kDeclaration)
-            return nubo::jux2::makeDataProcessingService<nubo::grundsteuer::PrintingGrundsteuerDataProcessingService>(
-                validator(), data, processingInfo(), hostContext);
+            return nubo::jux2::makeDataProcessingService<
+                nubo::grundsteuer::PrintingGrundsteuerDataProcessingService>(validator(), data,
+                                                                             processingInfo(), hostContext);
         return nubo::jux2::makeDataProcessingService<
-            nubo::grundsteuer::PrintingGrundsteuerAendAZDataProcessingService>(validator(), data, processingInfo(),
-                                                                               hostContext);
+            nubo::grundsteuer::PrintingGrundsteuerAendAZDataProcessingService>(validator(), data,
+                                                                               processingInfo(), hostContext);
     }
     bool registerIn(nubo::plugin2::iface::PluginRegistry* registry) const {
         return nubo::jux2::registerForm(registry, data, *validator());
@@ -80,27 +81,30 @@ inline void pluginTypes(std::vector<int>* types) {
 #define NUBO_PLUGIN_EXPORT extern "C" __attribute__((visibility("default")))
 
 // The plug-in's entry points: nubo_plugin2_initialize registers the forms in the order given.
-#define NUBO_PLUGIN_ENTRY(...)                                                           \
+#define NUBO_PLUGIN_ENTRY(...)                                                                        \
     NUBO_PLUGIN_EXPORT bool nubo_plugin2_initialize(nubo::plugin2::iface::PluginRegistry* registry) { \
-        return nubo::forms::registerPlugin(registry, __VA_ARGS__);                       \
-    }                                                                                    \
-    NUBO_PLUGIN_EXPORT void nubo_plugin_get_types(std::vector<int>* types) { nubo::forms::pluginTypes(types); }
+        return nubo::forms::registerPlugin(registry, __VA_ARGS__);                                    \
+    }                                                                                                 \
+    NUBO_PLUGIN_EXPORT void nubo_plugin_get_types(std::vector<int>* types) {                          \
+        nubo::forms::pluginTypes(types);                                                              \
+    }
 
 // The four service factories of a form, exported as nubo_plugin_get_..._<name>.
-#define NUBO_FORM_EXPORTS(name, form)                                                                     \
-    NUBO_PLUGIN_EXPORT nubo::plugin2::iface::IQuarinDataProcessingService*                                \
-        nubo_plugin_get_dataprocessing_service_##name(nubo::plugin2::iface::HostContext* hostContext) {   \
-        return (form).dataProcessing(hostContext);                                                        \
-    }                                                                                                     \
-    NUBO_PLUGIN_EXPORT nubo::plugin2::iface::IProcessingInfoService*                                      \
-        nubo_plugin_get_processinginformation_service_##name(nubo::plugin2::iface::HostContext* hostContext) { \
-        return nubo::jux2::makeProcessingInfoService(hostContext, (form).processingInfo());              \
-    }                                                                                                     \
-    NUBO_PLUGIN_EXPORT nubo::plugin2::iface::ISchemaResolverService*                                      \
-        nubo_plugin_get_schema_resolver_service_##name(nubo::plugin2::iface::HostContext* hostContext) {  \
-        return nubo::jux2::makeSchemaResolverService(hostContext, (form).data, (form).schemas());         \
-    }                                                                                                     \
-    NUBO_PLUGIN_EXPORT nubo::plugin2::iface::ISelectListService*                                          \
-        nubo_plugin_get_selectlistservice_##name(nubo::plugin2::iface::HostContext* hostContext) {        \
-        return new nubo::jux2::SelectListService((form).validator(), hostContext);                        \
+#define NUBO_FORM_EXPORTS(name, form)                                                                      \
+    NUBO_PLUGIN_EXPORT nubo::plugin2::iface::IQuarinDataProcessingService*                                 \
+        nubo_plugin_get_dataprocessing_service_##name(nubo::plugin2::iface::HostContext* hostContext) {    \
+        return (form).dataProcessing(hostContext);                                                         \
+    }                                                                                                      \
+    NUBO_PLUGIN_EXPORT nubo::plugin2::iface::IProcessingInfoService*                                       \
+        nubo_plugin_get_processinginformation_service_##name(                                              \
+            nubo::plugin2::iface::HostContext* hostContext) {                                              \
+        return nubo::jux2::makeProcessingInfoService(hostContext, (form).processingInfo());                \
+    }                                                                                                      \
+    NUBO_PLUGIN_EXPORT nubo::plugin2::iface::ISchemaResolverService*                                       \
+        nubo_plugin_get_schema_resolver_service_##name(nubo::plugin2::iface::HostContext* hostContext) {   \
+        return nubo::jux2::makeSchemaResolverService(hostContext, (form).data, (form).schemas());          \
+    }                                                                                                      \
+    NUBO_PLUGIN_EXPORT nubo::plugin2::iface::ISelectListService* nubo_plugin_get_selectlistservice_##name( \
+        nubo::plugin2::iface::HostContext* hostContext) {                                                  \
+        return new nubo::jux2::SelectListService((form).validator(), hostContext);                         \
     }
