@@ -21,9 +21,8 @@ int semanticPosition(const RtInternalIdentifier& identifier) {
 }
 }  // namespace
 
-uint64_t CheckedValueTable::hashOf(std::string_view name, const std::vector<int>& indices, std::size_t count,
-                                   int lfd) {
-    uint64_t h = std::hash<std::string_view>()(name);
+uint64_t CheckedValueTable::hashOf(FieldId id, const int* indices, std::size_t count, int lfd) {
+    uint64_t h = 0x9e3779b97f4a7c15ULL * (id + 1);
     auto mix = [&h](uint64_t v) {
         h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
         h *= 0xff51afd7ed558ccdULL;
@@ -32,7 +31,10 @@ uint64_t CheckedValueTable::hashOf(std::string_view name, const std::vector<int>
     for (std::size_t i = 0; i < count; ++i) {
         mix(static_cast<uint32_t>(indices[i]));
     }
-    return h ^ (h >> 29);
+    // Spreads neighbouring instances apart: the table probes linearly.
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    return h ^ (h >> 33);
 }
 
 template <typename Equal>
@@ -54,22 +56,25 @@ std::size_t CheckedValueTable::probe(uint64_t hash, Equal equal) const {
 }
 
 const CheckedValueTable::Entry* CheckedValueTable::find(const RtInternalIdentifier& identifier) const {
-    const uint64_t hash = hashOf(identifier);
-    const std::size_t found =
-        probe(hash, [&](const Entry& entry) { return entry.hash == hash && entry.identifier == identifier; });
+    const FieldId id = identifier.fieldId();
+    const std::vector<int>& indices = identifier.getIndices();
+    const uint64_t hash = hashOf(id, indices.data(), indices.size(), identifier.getLfd());
+    const std::size_t found = probe(hash, [&](const Entry& entry) {
+        const RtInternalIdentifier& stored = entry.identifier;
+        return entry.hash == hash && stored.fieldId() == id && stored.getLfd() == identifier.getLfd() &&
+               stored.getIndices() == indices && stored.getSemanticIndex() == identifier.getSemanticIndex();
+    });
     return found == npos ? nullptr : &at(found);
 }
 
-std::size_t CheckedValueTable::findPlain(std::string_view name, const std::vector<int>& indices,
-                                         std::size_t count, int lfd) const {
-    const uint64_t hash = hashOf(name, indices, count, lfd);
+std::size_t CheckedValueTable::findPlain(FieldId id, const int* indices, std::size_t count, int lfd) const {
+    const uint64_t hash = hashOf(id, indices, count, lfd);
     return probe(hash, [&](const Entry& entry) {
-        const RtInternalIdentifier& id = entry.identifier;
-        return entry.hash == hash && id.getLfd() == lfd && id.getIndices().size() == count &&
-               id.getName() == name &&
-               std::equal(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(count),
-                          id.getIndices().begin()) &&
-               id.getSemanticIndex().isNone();
+        const RtInternalIdentifier& stored = entry.identifier;
+        return entry.hash == hash && stored.fieldId() == id && stored.getLfd() == lfd &&
+               stored.getIndices().size() == count &&
+               std::equal(indices, indices + count, stored.getIndices().begin()) &&
+               stored.getSemanticIndex().isNone();
     });
 }
 
@@ -90,6 +95,7 @@ void CheckedValueTable::grow() {
 std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(RtInternalIdentifier&& identifier,
                                                            std::string&& enteredText,
                                                            std::string&& internalValue) {
+    identifier.setFieldId(identifier.fieldId());
     const uint64_t hash = hashOf(identifier);
     const std::size_t found =
         probe(hash, [&](const Entry& entry) { return entry.hash == hash && entry.identifier == identifier; });
@@ -182,23 +188,24 @@ std::size_t RtDataStore::addCheckedValue(RtInternalIdentifier&& identifier, std:
 
 std::size_t RtDataStore::addChecked(RtInternalIdentifier&& identifier, std::string&& enteredText,
                                     std::string&& internalValue, NameHint* hint) {
-    auto [position, inserted] =
-        values_.tryEmplace(std::move(identifier), std::move(enteredText), std::move(internalValue));
-    if (!inserted) {
-        return CheckedValueTable::npos;
-    }
-    const RtInternalIdentifier& stored = values_.at(position).identifier;
     NameFacts* known = nullptr;
     if (hint != nullptr && hint->generation_ == factsGeneration_) {
         known = static_cast<NameFacts*>(hint->facts_);
     } else {
-        known = &factsOf(stored.getName());
+        known = &factsOf(identifier.getName());
         if (hint != nullptr) {
             hint->facts_ = known;
             hint->generation_ = factsGeneration_;
         }
     }
     NameFacts& facts = *known;
+    identifier.setFieldId(facts.id);
+    auto [position, inserted] =
+        values_.tryEmplace(std::move(identifier), std::move(enteredText), std::move(internalValue));
+    if (!inserted) {
+        return CheckedValueTable::npos;
+    }
+    const RtInternalIdentifier& stored = values_.at(position).identifier;
     if (facts.indexField) {
         pendingKeys_.push_back(position);
     }
@@ -254,6 +261,7 @@ RtDataStore::NameFacts& RtDataStore::factsOf(const std::string& name) {
         return found->second;
     }
     NameFacts facts;
+    facts.id = internFieldName(name);
     facts.eindeutig = meta_->hasMetaFeldEindeutig(name);
     facts.indexField = meta_->isIndexField(name);
     facts.usb = getMaxUsb(name, *meta_) != INDEX_NO_LFD;
