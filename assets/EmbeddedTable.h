@@ -17,8 +17,10 @@ struct EmbeddedTable {
 // Gemarkungsnummer.
 const EmbeddedTable& gemarkungenTable();
 
-// The print templates of the federal forms ("2_grundsteuerwert.xml", "2_grundsteueraendaz.xml"), UTF-8 XML.
+// The print templates of the federal forms ("2_grundsteuerwert.xml", "2_grundsteueraendaz.xml") and of the
+// Lower Saxony change notice ("2_grundsteueraendazni.xml"), UTF-8 XML.
 const EmbeddedTable& grundsteuerwertTemplate();
 const EmbeddedTable& grundsteueraendazTemplate();
+const EmbeddedTable& grundsteueraendazniTemplate();
 
 }  // namespace nubo::assets

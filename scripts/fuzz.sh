@@ -37,7 +37,7 @@ if [ -z "$targets" ]; then
     exit 0
 fi
 # shellcheck disable=SC2086
-cmake --build "$out" --target $targets
+cmake --build "$out" -j "${NUBO_JOBS:-$(nproc)}" --target $targets
 
 mkdir -p "$out/artifacts"
 status=0

@@ -1,5 +1,8 @@
 #include "gsni/GsniPlugin.h"
 
+#include "assets/EmbeddedTable.h"
+
+#include "grundsteueraendazni/JXValidator_nubo_grundsteueraendazni_2.h"
 #include "grundsteuerni/JXValidator_nubo_grundsteuerni_2.h"
 #include "gsni/SchemaAssets.h"
 #include "nuboapi/PluginRegistry.h"
@@ -17,6 +20,11 @@ namespace nubo::grundsteuer {
 
 namespace {
 
+nubo::jux2::PrintTemplate aenderungTemplate() {
+    const nubo::assets::EmbeddedTable& t = nubo::assets::grundsteueraendazniTemplate();
+    return {t.data, t.compressedSize, t.uncompressedSize};
+}
+
 const PluginForm kErklaerung{"grundsteuerni",
                              "GrundsteuerNI_2",
                              "GrundsteuerNI",
@@ -25,6 +33,15 @@ const PluginForm kErklaerung{"grundsteuerni",
                              "45.0",
                              "quarin11_GrundsteuerNI_2_extern.xsd",
                              "2"};
+const PluginForm kAenderung{"grundsteueraendazni",
+                            "GrundsteuerAendAZNI_2",
+                            "GrundsteuerAendAZNI",
+                            "",
+                            "2_grundsteueraendazni.xml",
+                            "8.0",
+                            "quarin11_GrundsteuerAendAZNI_2_extern.xsd",
+                            "GrundsteuerAendAZNI (8.0-43.2-0)",
+                            &aenderungTemplate};
 
 const ProcessingInfoList& erklaerungList() {
     static const ProcessingInfoList list =
@@ -32,10 +49,25 @@ const ProcessingInfoList& erklaerungList() {
     return list;
 }
 
+const ProcessingInfoList& aenderungList() {
+    static const ProcessingInfoList list =
+        nubo::jux2::makeProcessingInfoEntries(nubo::jux2::aenderungProcessingInfo(kAenderung.datenart));
+    return list;
+}
+
 }  // namespace
+
+bool registerAendAZServices(iface::PluginRegistry* registry) {
+    return nubo::jux2::registerForm(registry, kAenderung, *getGrundsteuerAendAZNIValidator());
+}
 
 const qr::IJXValidator* getGrundsteuerNIValidator() {
     static const nubo_grundsteuerni_2::JXValidator_nubo_grundsteuerni_2 validator;
+    return &validator;
+}
+
+const qr::IJXValidator* getGrundsteuerAendAZNIValidator() {
+    static const nubo_grundsteueraendazni_2::JXValidator_nubo_grundsteueraendazni_2 validator;
     return &validator;
 }
 
@@ -43,12 +75,12 @@ const qr::IJXValidator* getGrundsteuerNIValidator() {
 
 using namespace nubo::grundsteuer;
 
-// The change notice GrundsteuerAendAZNI registers after the declaration once it is built.
 bool nubo_plugin2_initialize(iface::PluginRegistry* registry) {
     if (!registry)
         return false;
     registry->registerPlugin("43, 2, 4, 0", "2025, 43, 2, 4", nubo::util::getRequiredVersionText());
-    return nubo::jux2::registerForm(registry, kErklaerung, *getGrundsteuerNIValidator());
+    nubo::jux2::registerForm(registry, kErklaerung, *getGrundsteuerNIValidator());
+    return registerAendAZServices(registry);
 }
 
 void nubo_plugin_get_types(std::vector<int>* types) {
@@ -75,4 +107,26 @@ iface::ISchemaResolverService* nubo_plugin_get_schema_resolver_service_grundsteu
 
 iface::ISelectListService* nubo_plugin_get_selectlistservice_grundsteuerni(iface::HostContext* hostContext) {
     return new nubo::jux2::SelectListService(getGrundsteuerNIValidator(), hostContext);
+}
+
+iface::IQuarinDataProcessingService* nubo_plugin_get_dataprocessing_service_grundsteueraendazni(
+    iface::HostContext* hostContext) {
+    return nubo::jux2::makeDataProcessingService<PrintingGrundsteuerAendAZDataProcessingService>(
+        getGrundsteuerAendAZNIValidator(), kAenderung, aenderungList(), hostContext);
+}
+
+iface::IProcessingInfoService* nubo_plugin_get_processinginformation_service_grundsteueraendazni(
+    iface::HostContext* hostContext) {
+    return nubo::jux2::makeProcessingInfoService(hostContext, aenderungList());
+}
+
+iface::ISchemaResolverService* nubo_plugin_get_schema_resolver_service_grundsteueraendazni(
+    iface::HostContext* hostContext) {
+    return nubo::jux2::makeSchemaResolverService(hostContext, kAenderung,
+                                                 nubo::gsni::grundsteueraendazniSchemas());
+}
+
+iface::ISelectListService* nubo_plugin_get_selectlistservice_grundsteueraendazni(
+    iface::HostContext* hostContext) {
+    return new nubo::jux2::SelectListService(getGrundsteuerAendAZNIValidator(), hostContext);
 }

@@ -1,6 +1,9 @@
 #include "print/PrintClassRegistration.h"
 
 #include "plugin/shell/HostLoggerAccess.h"
+#include "print/IterationAttendants.h"
+#include "print/PrintConditions.h"
+#include "print/PublisherAttendants.h"
 
 namespace nubo::print2 {
 namespace {
@@ -10,8 +13,8 @@ constexpr int INTERNER_FEHLER = 610001032;
 // The value-form print before the preparation class.
 const std::vector<PrintClassEntry>& valueFormAttendants() {
     static const std::vector<PrintClassEntry> entries{
-        {"ErklIteratorAttendant", nullptr},
-        {"PropertyPublisherAttendant", nullptr},
+        {"ErklIteratorAttendant", &registerClassUnder<ErklIteratorAttendant>},
+        {"PropertyPublisherAttendant", &registerClassUnder<PropertyPublisherAttendant>},
     };
     return entries;
 }
@@ -37,37 +40,46 @@ const std::vector<Preparation>& valueFormPreparations() {
 // The value-form print after the preparation class.
 const std::vector<PrintClassEntry>& valueFormConditions() {
     static const std::vector<PrintClassEntry> entries{
-        {"Bedingung_nichtFuerFABestimmt", nullptr},
-        {"Bedingung_istVorschau", nullptr},
-        {"Bedingung_hatKennzahl_istSachbereichswechsel", nullptr},
-        {"Bedingung_hatKennzahl_keinSachbereichswechsel", nullptr},
-        {"Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel", nullptr},
-        {"Bedingung_hatUSB", nullptr},
-        {"Bedingung_hatUSB_hatKennzahl", nullptr},
-        {"Bedingung_hatMZI_1", nullptr},
-        {"Bedingung_hatMZI_1_istSachbereichswechsel", nullptr},
-        {"Bedingung_mitSendAuthVersendet", nullptr},
-        {"Bedingung_hatHilfsspalte", nullptr},
-        {"Bedingung_hatKennzahl", nullptr},
-        {"Bedingung_istFZDoderKEeU", nullptr},
-        {"BlockVariableAttendant", nullptr},
+        {"Bedingung_nichtFuerFABestimmt", &registerClassUnder<Bedingung_nichtFuerFABestimmt>},
+        {"Bedingung_istVorschau", &registerClassUnder<Bedingung_istVorschau>},
+        {"Bedingung_hatKennzahl_istSachbereichswechsel",
+         &registerClassUnder<Bedingung_hatKennzahl_istSachbereichswechsel>},
+        {"Bedingung_hatKennzahl_keinSachbereichswechsel",
+         &registerClassUnder<Bedingung_hatKennzahl_keinSachbereichswechsel>},
+        {"Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel",
+         &registerClassUnder<Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel>},
+        {"Bedingung_hatUSB", &registerClassUnder<Bedingung_hatUSB>},
+        {"Bedingung_hatUSB_hatKennzahl", &registerClassUnder<Bedingung_hatUSB_hatKennzahl>},
+        {"Bedingung_hatMZI_1", &registerClassUnder<Bedingung_hatMZI_1>},
+        {"Bedingung_hatMZI_1_istSachbereichswechsel",
+         &registerClassUnder<Bedingung_hatMZI_1_istSachbereichswechsel>},
+        {"Bedingung_mitSendAuthVersendet", &registerClassUnder<Bedingung_mitSendAuthVersendet>},
+        {"Bedingung_hatHilfsspalte", &registerClassUnder<Bedingung_hatHilfsspalte>},
+        {"Bedingung_hatKennzahl", &registerClassUnder<Bedingung_hatKennzahl>},
+        {"Bedingung_istFZDoderKEeU", &registerClassUnder<Bedingung_istFZDoderKEeU>},
+        {"BlockVariableAttendant", &registerClassUnder<BlockVariableAttendant>},
     };
     return entries;
 }
 
 const std::vector<PrintClassEntry>& changeNoticeSet() {
     static const std::vector<PrintClassEntry> entries{
-        {"GrundsteuerAendAZVorbereitung", nullptr}, {"BasicIteratorAttendant", nullptr},
-        {"PropertyPublisherAttendant", nullptr},    {"Bedingung_istVorschau", nullptr},
-        {"Bedingung_istFZDoderKEeU", nullptr},      {"BlockVariableAttendant", nullptr},
+        {"GrundsteuerAendAZVorbereitung", nullptr},
+        {"BasicIteratorAttendant", &registerClassUnder<BasicIteratorAttendant>},
+        {"PropertyPublisherAttendant", &registerClassUnder<PropertyPublisherAttendant>},
+        {"Bedingung_istVorschau", &registerClassUnder<Bedingung_istVorschau>},
+        {"Bedingung_istFZDoderKEeU", &registerClassUnder<Bedingung_istFZDoderKEeU>},
+        {"BlockVariableAttendant", &registerClassUnder<BlockVariableAttendant>},
     };
     return entries;
 }
 
 // The watermark condition of the change notice's print, and the one of its embedded PDFs
 // (Bedingung_istFalse).
-const PrintClassEntry kNichtFuerFABestimmt{"Bedingung_nichtFuerFABestimmt", nullptr};
-const PrintClassEntry kNieFuerFABestimmt{"Bedingung_nichtFuerFABestimmt", nullptr};
+const PrintClassEntry kNichtFuerFABestimmt{"Bedingung_nichtFuerFABestimmt",
+                                           &registerClassUnder<Bedingung_nichtFuerFABestimmt>};
+const PrintClassEntry kNieFuerFABestimmt{"Bedingung_nichtFuerFABestimmt",
+                                         &registerClassUnder<Bedingung_istFalse>};
 
 }  // namespace
 

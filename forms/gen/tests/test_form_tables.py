@@ -92,9 +92,42 @@ class GrundsteuerNITables(unittest.TestCase):
         self.assertTrue(teil['15'].endswith('.'))
 
 
+class GrundsteueraendazNITables(unittest.TestCase):
+    def test_derived_from_the_shared_notice_tables(self):
+        sys.path.insert(0, GEN)
+        import notice_tables
+        with open(os.path.join(GEN, 'state_notice_base.json'), encoding='utf-8') as f:
+            base = json.load(f)
+        with open(os.path.join(GEN, 'grundsteueraendazni.changes.json'), encoding='utf-8') as f:
+            changes = json.load(f)
+        with open(os.path.join(GEN, 'grundsteueraendazni.json'), encoding='utf-8') as f:
+            self.assertEqual(f.read(), notice_tables.dump(notice_tables.derive(base, changes)),
+                             'grundsteueraendazni.json differs from what notice_tables.py writes')
+        self.assertEqual(notice_tables.dump(notice_tables.derive(base, {})), notice_tables.dump(base))
+
+    def test_counts(self):
+        form = load('grundsteueraendazni')
+        self.assertEqual(form['header']['datenart'], 'GrundsteuerAendAZNI')
+        self.assertEqual(len(form['containers']), 22)
+        self.assertEqual(len(form['fields']), 90)
+        numbers = {f['uniqueName']: f['no'] for f in form['fields']}
+        self.assertEqual((numbers['Flur'], numbers['Flurstueck_Zaehler'], numbers['Dateiinhalt']), (11, 12, 89))
+        defs = {d['id']: d for d in form['defs']}
+        self.assertEqual(len(defs), 35)
+        self.assertEqual(collections.Counter(d['type'] for d in defs.values()),
+                         {0: 2, 1: 18, 2: 2, 4: 2, 5: 1, 6: 5, 7: 5})
+        self.assertEqual([len(d['codes']) for d in form['defs'] if d['type'] == 7], [14, 249, 4, 3, 8])
+        used = collections.Counter(f['def'] for f in form['fields'])
+        for d in defs.values():
+            self.assertEqual(used[d['id']], d['fields'], d['id'])
+        self.assertEqual(defs[form['fields'][11]['def']]['maxLength'], 3)
+        self.assertEqual(len(form['legalCharRanges']), 16)
+        self.assertEqual(form['shell']['embeddedTables'], [])
+
+
 class GeneratedTables(unittest.TestCase):
     def test_every_form_as_generated(self):
-        for form in ('grundsteuerwert', 'grundsteueraendaz', 'grundsteuerni'):
+        for form in ('grundsteuerwert', 'grundsteueraendaz', 'grundsteuerni', 'grundsteueraendazni'):
             with tempfile.TemporaryDirectory() as tmp:
                 target = os.path.join(tmp, form)
                 os.mkdir(target)

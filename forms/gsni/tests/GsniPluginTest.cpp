@@ -42,6 +42,16 @@ const Map kDataProcessingProperties{{"Label-Information", "45.0"},
                                     {"JUX Runtime-Version", "54_0"},
                                     {"JUX Paketbezeichnung", "GrundsteuerNI_45.0_zu_27.0_v2"},
                                     {"Druckvorlage-Information", "2_grundsteuerni.xml*45.0"}};
+const Map kNoticeProperties{{"Label-Information", "8.0"},
+                            {"Datenart", "GrundsteuerAendAZNI"},
+                            {"Version", "2"},
+                            {"JUX Runtime-Version", "54_0"}};
+const Map kNoticeDataProcessingProperties{{"Label-Information", "8.0"},
+                                          {"Datenart", "GrundsteuerAendAZNI"},
+                                          {"Version", "2"},
+                                          {"JUX Runtime-Version", "54_0"},
+                                          {"JUX Paketbezeichnung", ""},
+                                          {"Druckvorlage-Information", "2_grundsteueraendazni.xml*8.0"}};
 
 TEST(GsniPlugin, Registration) {
     nubo::standin::StandInPluginRegistry registry;
@@ -58,20 +68,32 @@ TEST(GsniPlugin, Registration) {
     struct Expected {
         int type;
         std::string exportName;
+        std::string pluginName;
         Map properties;
     };
+    // The declaration first, then the change notice, each in the order select list, processing information,
+    // schema resolver, data processing.
     const std::vector<Expected> expected{
-        {1, "nubo_plugin_get_selectlistservice_grundsteuerni", kProperties},
-        {4, "nubo_plugin_get_processinginformation_service_grundsteuerni", kProperties},
-        {7, "nubo_plugin_get_schema_resolver_service_grundsteuerni", kProperties},
-        {2, "nubo_plugin_get_dataprocessing_service_grundsteuerni", kDataProcessingProperties},
+        {1, "nubo_plugin_get_selectlistservice_grundsteuerni", "GrundsteuerNI_2", kProperties},
+        {4, "nubo_plugin_get_processinginformation_service_grundsteuerni", "GrundsteuerNI_2", kProperties},
+        {7, "nubo_plugin_get_schema_resolver_service_grundsteuerni", "GrundsteuerNI_2", kProperties},
+        {2, "nubo_plugin_get_dataprocessing_service_grundsteuerni", "GrundsteuerNI_2",
+         kDataProcessingProperties},
+        {1, "nubo_plugin_get_selectlistservice_grundsteueraendazni", "GrundsteuerAendAZNI_2",
+         kNoticeProperties},
+        {4, "nubo_plugin_get_processinginformation_service_grundsteueraendazni", "GrundsteuerAendAZNI_2",
+         kNoticeProperties},
+        {7, "nubo_plugin_get_schema_resolver_service_grundsteueraendazni", "GrundsteuerAendAZNI_2",
+         kNoticeProperties},
+        {2, "nubo_plugin_get_dataprocessing_service_grundsteueraendazni", "GrundsteuerAendAZNI_2",
+         kNoticeDataProcessingProperties},
     };
     ASSERT_EQ(registry.services.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const auto& s = registry.services[i];
         EXPECT_EQ(s.type, expected[i].type) << i;
         EXPECT_EQ(s.exportName, expected[i].exportName) << i;
-        EXPECT_EQ(s.pluginName, "GrundsteuerNI_2") << i;
+        EXPECT_EQ(s.pluginName, expected[i].pluginName) << i;
         EXPECT_EQ(s.properties, expected[i].properties) << i;
         EXPECT_NE(library().get<void*>(s.exportName.c_str()), nullptr) << s.exportName;
     }
@@ -84,6 +106,14 @@ TEST(GsniPlugin, ExactlyTheExports) {
     std::vector<std::string> symbols = nubo::testsupport::exportedNames(NUBO_GSNI_LIBRARY);
     std::sort(symbols.begin(), symbols.end());
     std::vector<std::string> expected{
+        "nubo_grundsteueraendazni_2::ErzeugeJXValidator_nubo_grundsteueraendazni_2()",
+        "nubo_grundsteueraendazni_2::ReleaseJXValidator_nubo_grundsteueraendazni_2(nubo_grundsteueraendazni_"
+        "2::"
+        "JXValidator_nubo_grundsteueraendazni_2 const*)",
+        "nubo_plugin_get_dataprocessing_service_grundsteueraendazni",
+        "nubo_plugin_get_processinginformation_service_grundsteueraendazni",
+        "nubo_plugin_get_schema_resolver_service_grundsteueraendazni",
+        "nubo_plugin_get_selectlistservice_grundsteueraendazni",
         "nubo_grundsteuerni_2::ErzeugeJXValidator_nubo_grundsteuerni_2()",
         "nubo_grundsteuerni_2::ReleaseJXValidator_nubo_grundsteuerni_2(nubo_grundsteuerni_2::"
         "JXValidator_nubo_grundsteuerni_2 const*)",
@@ -245,21 +275,36 @@ TEST(GsniEndToEnd, InfoShowsTheRegistration) {
     const std::string properties =
         "  Datenart = GrundsteuerNI\n  JUX Runtime-Version = 54_0\n  Label-Information = 45.0\n  Version = "
         "2\n";
-    EXPECT_EQ(run.out,
-              "initialize: true\n"
-              "plugin: product version \"43, 2, 4, 0\", file version \"2025, 43, 2, 4\", required version "
-              "\"42.0.0.0\"\n"
-              "types: 2\n"
-              "service 1 GrundsteuerNI_2 nubo_plugin_get_selectlistservice_grundsteuerni\n" +
-                  properties +
-                  "service 4 GrundsteuerNI_2 nubo_plugin_get_processinginformation_service_grundsteuerni\n" +
-                  properties +
-                  "service 7 GrundsteuerNI_2 nubo_plugin_get_schema_resolver_service_grundsteuerni\n" +
-                  properties +
-                  "service 2 GrundsteuerNI_2 nubo_plugin_get_dataprocessing_service_grundsteuerni\n"
-                  "  Datenart = GrundsteuerNI\n  Druckvorlage-Information = 2_grundsteuerni.xml*45.0\n"
-                  "  JUX Paketbezeichnung = GrundsteuerNI_45.0_zu_27.0_v2\n  JUX Runtime-Version = 54_0\n"
-                  "  Label-Information = 45.0\n  Version = 2\n");
+    const std::string notice =
+        "  Datenart = GrundsteuerAendAZNI\n  JUX Runtime-Version = 54_0\n  Label-Information = 8.0\n  "
+        "Version = "
+        "2\n";
+    EXPECT_EQ(
+        run.out,
+        "initialize: true\n"
+        "plugin: product version \"43, 2, 4, 0\", file version \"2025, 43, 2, 4\", required version "
+        "\"42.0.0.0\"\n"
+        "types: 2\n"
+        "service 1 GrundsteuerNI_2 nubo_plugin_get_selectlistservice_grundsteuerni\n" +
+            properties +
+            "service 4 GrundsteuerNI_2 nubo_plugin_get_processinginformation_service_grundsteuerni\n" +
+            properties + "service 7 GrundsteuerNI_2 nubo_plugin_get_schema_resolver_service_grundsteuerni\n" +
+            properties +
+            "service 2 GrundsteuerNI_2 nubo_plugin_get_dataprocessing_service_grundsteuerni\n"
+            "  Datenart = GrundsteuerNI\n  Druckvorlage-Information = 2_grundsteuerni.xml*45.0\n"
+            "  JUX Paketbezeichnung = GrundsteuerNI_45.0_zu_27.0_v2\n  JUX Runtime-Version = 54_0\n"
+            "  Label-Information = 45.0\n  Version = 2\n" +
+            "service 1 GrundsteuerAendAZNI_2 nubo_plugin_get_selectlistservice_grundsteueraendazni\n" +
+            notice +
+            "service 4 GrundsteuerAendAZNI_2 "
+            "nubo_plugin_get_processinginformation_service_grundsteueraendazni\n" +
+            notice +
+            "service 7 GrundsteuerAendAZNI_2 nubo_plugin_get_schema_resolver_service_grundsteueraendazni\n" +
+            notice +
+            "service 2 GrundsteuerAendAZNI_2 nubo_plugin_get_dataprocessing_service_grundsteueraendazni\n"
+            "  Datenart = GrundsteuerAendAZNI\n  Druckvorlage-Information = 2_grundsteueraendazni.xml*8.0\n"
+            "  JUX Paketbezeichnung = \n  JUX Runtime-Version = 54_0\n  Label-Information = 8.0\n"
+            "  Version = 2\n");
 }
 
 }  // namespace

@@ -266,8 +266,8 @@ TEST(GswertPlugin, SamplesAndSchemasUseTheNamespaceHost) {
 // the processing information gives for its data type.
 TEST(GswertPlugin, TransferDocumentsNameTheProcedureOfTheirForm) {
     std::map<std::string, std::string> procedures;  // datenArt -> verfahren
-    for (const std::string form :
-         {"gswert --form grundsteuerwert", "gswert --form grundsteueraendaz", "gsni --form grundsteuerni"}) {
+    for (const std::string form : {"gswert --form grundsteuerwert", "gswert --form grundsteueraendaz",
+                                   "gsni --form grundsteuerni", "gsni --form grundsteueraendazni"}) {
         const gswert_test::GshostRun run = gshost("processing-info " + form);
         ASSERT_EQ(run.status, 0) << run.out;
         auto value = [&](const std::string& key) {
@@ -279,7 +279,7 @@ TEST(GswertPlugin, TransferDocumentsNameTheProcedureOfTheirForm) {
         };
         procedures[value("datenArt")] = value("verfahren");
     }
-    ASSERT_EQ(procedures.size(), 3u);
+    ASSERT_EQ(procedures.size(), 4u);
     const std::string source = NUBO_SOURCE_DIR;
     const std::vector<std::string> files =
         filesMatching(source + "/host/samples/*.xml " + source + "/forms/gswert/tests/data/*.xml " + source +

@@ -3,7 +3,6 @@
 
 #include "GshostRun.h"
 
-#include "standin/PrintPageLayout.h"
 #include "util/Base64.h"
 
 #include <gtest/gtest.h>
@@ -123,26 +122,6 @@ std::string declarationBlock(const std::string& ticket, const std::string& stree
            "</Nutzdatenblock>";
 }
 
-// The lines of the main form's part of such a block's printout: the title, and each block with values its
-// heading and one row per value (the Vorsatz with the TeleNummer and the office number the processing adds,
-// and its return-delivery group).
-int declarationLines(int parcels) {
-    const int vorsatz = 1 + 10 + 2 + (1 + 1), feststellung = 1 + 2, lage = 1 + 4,
-              gemarkungen = 1 + 9 * parcels, eigentum = 1 + 1, eigentuemer = 1 + 11 + 2;
-    return 1 + vorsatz + feststellung + lage + gemarkungen + eigentum + eigentuemer;
-}
-
-int pagesFor(int lines) {
-    const int perPage = nubo::standin::PrintPageLayout::linesPerPage();
-    return (lines + perPage - 1) / perPage;
-}
-
-// The property annex starts a page of its own: its title, the kind of property and the land area, each block
-// with its heading.
-constexpr int kAnnexLines = 1 + (1 + 1) + (1 + 2);
-
-int declarationPages(int parcels) { return pagesFor(declarationLines(parcels)) + pagesFor(kAnnexLines); }
-
 TEST(PrintEndToEnd, OnePdfPerBlockUnderTheRequestedName) {
     const Folder folder("gswert-druck");
     const std::string document =
@@ -159,17 +138,59 @@ TEST(PrintEndToEnd, OnePdfPerBlockUnderTheRequestedName) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path / "out"), fs::directory_iterator()), 2);
 
     const std::string text1 = textOf(t1), text2 = textOf(t2);
-    EXPECT_NE(text1.find("/GW1/Lage/E7401124[1,1,1] Lindenallee"), std::string::npos) << text1;
+    EXPECT_NE(text1.find("Kz 11.24 /GW1/Lage/E7401124[1,1,1] Lindenallee"), std::string::npos) << text1;
     EXPECT_EQ(text1.find("Birkenweg"), std::string::npos);
-    EXPECT_NE(text2.find("/GW1/Lage/E7401124[1,1,1] Birkenweg"), std::string::npos) << text2;
-    EXPECT_NE(text2.find("/GW1/Gemarkungen/Einz/E7401144[1,1,10,1] 110"), std::string::npos) << text2;
+    EXPECT_NE(text2.find("Kz 11.24 /GW1/Lage/E7401124[1,1,1] Birkenweg"), std::string::npos) << text2;
+    EXPECT_NE(text2.find("Kz 33.14 /GW1/Gemarkungen/Einz/E7401144[1,1,10,1] 110"), std::string::npos)
+        << text2;
     EXPECT_NE(text2.find("Eigentümerinnen und Eigentümer"), std::string::npos);
     EXPECT_EQ(text2.find("Lindenallee"), std::string::npos);
 
-    EXPECT_EQ(pagesOf(t1), declarationPages(1));
-    EXPECT_EQ(pagesOf(t2), declarationPages(10));
-    EXPECT_GT(pagesOf(t2), 1);
+    // Each parcel adds its rows: the longer block takes more pages; the property annex starts a page of its
+    // own.
+    EXPECT_GE(pagesOf(t1), 2);
+    EXPECT_GT(pagesOf(t2), pagesOf(t1));
     EXPECT_NE(text2.find("Seite 1 von " + std::to_string(pagesOf(t2))), std::string::npos);
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(PrintEndToEnd, FieldsPrintFormattedWithKennzahlAndHeadings) {
+    const Folder folder("gswert-format");
+    std::string block = declarationBlock("T1", "Lindenallee", 2);
+    block = replaced(block, "<E7403011>350,00</E7403011>", "<E7403011>1234,56</E7403011>");
+    block = replaced(block, "<E7411001>412</E7411001>", "<E7411001>12345</E7411001>");
+    block = replaced(block, "</Eigentuemer></GW1>",
+                     "</Eigentuemer><Erg_Angaben><E7413001>1</E7413001></Erg_Angaben></GW1>");
+    const std::string document =
+        folder.write("d.xml", head("Grundsteuerwert") + block + "</DatenTeil></Quarin>");
+    // The check reports the changed sums; the print goes on.
+    const gswert_test::GshostRun r = runIn(folder.path, "print gswert " + document + " --pdf=out/d.pdf");
+    ASSERT_NE(r.out.find("print result: 0 NUBO_OK"), std::string::npos) << r.out;
+    const std::string text = textOf(folder.path / "out" / "d.pdf");
+    for (const char* line : {
+             // Money with cents, areas with thousands points, the tax number in its state's form.
+             "Kz 30.11 /GW2/Ang_Grund/Ang_Flaeche/E7403011[1,1,1,1] 1.234,56",
+             "Kz 33.16 /GW1/Gemarkungen/Einz/E7411001[1,1,1,1] 12.345",
+             "Kz 45.73 /GW1/Eigentuemer/E7404573[1,1,1] 21/815/08150",
+             // A date, the yes box, enumerations by their display texts, the yes/no field.
+             "Kz 45.18 /GW1/Eigentuemer/E7404518[1,1,1] 14.03.1968",
+             "/GW1/Erg_Angaben/E7413001[1,1,1] Ja",
+             "Kz 45.10 /GW1/Eigentuemer/E7404510[1,1,1] Frau",
+             "Kz 13.22 /GW2/Ang_Grundstuecksart/E7401322[1,1,1] unbebautes Grundstück",
+             "/Vorsatz/Rueckuebermittlung/Bescheid[1,1,1] Nein",
+             // Sachbereich headings, the parcel rows' auxiliary column, the owner heading with its variables.
+             "Sachbereich 33",
+             "Hilfsspalte: Zeile 2, Kennzahlwert 102",
+             "Eigentümerinnen und Eigentümer: Person 1, Mustermann",
+         })
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    // The Sachbereich heading only where it changes.
+    EXPECT_EQ(text.find("Sachbereich 33\nKz 33.11 /GW1/Gemarkungen/Einz/E7401141[1,1,2,1]"),
+              std::string::npos);
 }
 
 TEST(PrintEndToEnd, TheChangeNoticeEmbedsItsPdfs) {

@@ -15,12 +15,9 @@ namespace nubo::jux2 {
 // Refuses receipt-reference data (mivoId, verifikationsId, ReferenzIds) in a declaration.
 class CheckMivoDaten : public INutzdatenProcessingStep {
 public:
-    explicit CheckMivoDaten(const quarinrules_54_0::IMetaDatenartVZApp* meta) : meta_(meta) {}
+    explicit CheckMivoDaten(const quarinrules_54_0::IMetaDatenartVZApp* /*meta*/) {}
     int32_t process(nubo::plugin2::iface::TransferOptions* options, JUXDaten& block,
                     ProcessingContext& context, nubo::plugin2::iface::ResultList* results) override;
-
-private:
-    const quarinrules_54_0::IMetaDatenartVZApp* meta_;
 };
 
 // Bescheid and ArtRueckuebermittlung of the return-delivery request (host message 10150).

@@ -1,6 +1,9 @@
 #include "PrintTestSupport.h"
 
+#include "print/IterationAttendants.h"
 #include "print/PrintClassRegistration.h"
+#include "print/PrintConditions.h"
+#include "print/PublisherAttendants.h"
 #include "print2/BaseObject.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +44,43 @@ TEST(PrintClassRegistration, ValueFormsByDatenart) {
     }
     p2::ObjectFactory factory;
     EXPECT_EQ(&p2::registerChangeNoticeClasses(factory), &factory);
+}
+
+template <class T>
+bool creates(p2::ObjectFactory& factory, const std::string& name) {
+    p2::BaseIntrusivePtr<p2::BaseObject> object(factory.createObject(name));
+    return dynamic_cast<T*>(object.get()) != nullptr;
+}
+
+TEST(PrintClassRegistration, TheSetsCreateTheirClasses) {
+    p2::ObjectFactory value;
+    ASSERT_EQ(p2::registerValueFormClasses(value, "Grundsteuerwert"), 0);
+    EXPECT_TRUE(creates<p2::ErklIteratorAttendant>(value, "ErklIteratorAttendant"));
+    EXPECT_TRUE(creates<p2::PropertyPublisherAttendant>(value, "PropertyPublisherAttendant"));
+    EXPECT_TRUE(creates<p2::BlockVariableAttendant>(value, "BlockVariableAttendant"));
+    EXPECT_TRUE(creates<p2::Bedingung_nichtFuerFABestimmt>(value, "Bedingung_nichtFuerFABestimmt"));
+    EXPECT_TRUE(creates<p2::Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel>(
+        value, "Bedingung_hatUSB_hatMZI_1_istSachbereichswechsel"));
+    EXPECT_TRUE(creates<p2::Bedingung_istFZDoderKEeU>(value, "Bedingung_istFZDoderKEeU"));
+    EXPECT_FALSE(value.isRegistered("BasicIteratorAttendant"));
+    EXPECT_FALSE(value.isRegistered("Bedingung_istFalse"));
+
+    p2::ObjectFactory print, write;
+    p2::registerChangeNoticePrintClasses(print);
+    p2::registerChangeNoticeWriteClasses(write);
+    for (p2::ObjectFactory* notice : {&print, &write}) {
+        EXPECT_TRUE(creates<p2::BasicIteratorAttendant>(*notice, "BasicIteratorAttendant"));
+        EXPECT_FALSE(creates<p2::ErklIteratorAttendant>(*notice, "BasicIteratorAttendant"));
+        EXPECT_TRUE(creates<p2::PropertyPublisherAttendant>(*notice, "PropertyPublisherAttendant"));
+        EXPECT_TRUE(creates<p2::BlockVariableAttendant>(*notice, "BlockVariableAttendant"));
+        EXPECT_TRUE(creates<p2::Bedingung_istVorschau>(*notice, "Bedingung_istVorschau"));
+        EXPECT_TRUE(creates<p2::Bedingung_istFZDoderKEeU>(*notice, "Bedingung_istFZDoderKEeU"));
+        EXPECT_FALSE(notice->isRegistered("ErklIteratorAttendant"));
+        EXPECT_FALSE(notice->isRegistered("Bedingung_hatKennzahl"));
+        EXPECT_FALSE(notice->isRegistered("Bedingung_hatUSB"));
+    }
+    EXPECT_TRUE(creates<p2::Bedingung_nichtFuerFABestimmt>(print, "Bedingung_nichtFuerFABestimmt"));
+    EXPECT_TRUE(creates<p2::Bedingung_istFalse>(write, "Bedingung_nichtFuerFABestimmt"));
 }
 
 }  // namespace

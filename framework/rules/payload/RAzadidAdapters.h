@@ -141,8 +141,7 @@ private:
 
 class RAzadidMetaFeld : public IMetaFeld {
 public:
-    RAzadidMetaFeld(const IMetaFeld& inner, const RAzadidMetaDatenartVZApp& owner)
-        : inner_(inner), owner_(owner) {}
+    RAzadidMetaFeld(const IMetaFeld& inner, const RAzadidMetaDatenartVZApp& /*owner*/) : inner_(inner) {}
 
     const std::set<std::string>& getSchluessel() const override { return inner_.getSchluessel(); }
     const std::string& getName() const override;
@@ -167,7 +166,6 @@ public:
 
 private:
     const IMetaFeld& inner_;
-    const RAzadidMetaDatenartVZApp& owner_;
     RAzadidCachedName name_;
     RAzadidCachedName uniqueName_;
     RAzadidCachedName pfadName_;
@@ -175,8 +173,8 @@ private:
 
 class RAzadidMetaContainer : public IMetaContainer {
 public:
-    RAzadidMetaContainer(const IMetaContainer& inner, const RAzadidMetaDatenartVZApp& owner)
-        : inner_(inner), owner_(owner) {}
+    RAzadidMetaContainer(const IMetaContainer& inner, const RAzadidMetaDatenartVZApp& /*owner*/)
+        : inner_(inner) {}
 
     const std::set<std::string>& getSchluessel() const override { return inner_.getSchluessel(); }
     const std::string& getName() const override;
@@ -191,7 +189,6 @@ private:
     friend class RAzadidMetaDatenartVZApp;
 
     const IMetaContainer& inner_;
-    const RAzadidMetaDatenartVZApp& owner_;
     boost::any containerListe_;
     boost::any felderListe_;
     boost::any indexFieldsValue_;

@@ -1,0 +1,193 @@
+// A whole check of Lower Saxony change notices (read, formal check and rules through the gsni plug-in, as the
+// host calls it) against a bare SAX parse of the same transfer document. The notices fill every group of the
+// part "Aenderungsanzeige" and carry 1, 10 and 100 attachments of 515,000 base64 characters each; the
+// largest is near the input limit of 52,428,800 bytes, its attachments together just below the limit of all
+// attachments. After the runs the ratio to the bare parse, the growth per size and the peak heap of one
+// check of each document are printed. Targets: at most 4 times the bare parse, linear growth.
+
+#include <benchmark/benchmark.h>
+
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include "BareSaxParse.h"
+#include "HeapCounter.h"
+
+#include "nuboapi/PluginRegistry.h"
+#include "nuboapi/Services.h"
+#include "standin/Factories.h"
+#include "standin/ReferenceData.h"
+#include "standin/StandInHostContext.h"
+#include "standin/StandInPluginRegistry.h"
+#include "standin/StandInResultList.h"
+#include "standin/StandInTransfer.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace iface = nubo::plugin2::iface;
+
+namespace {
+
+const std::vector<int> kAttachments{1, 10, 100};
+constexpr std::size_t kContentCharacters = 515000;
+
+std::string makeNotice(int attachments) {
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin "
+        "xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
+        "version=\"11\"><TransferHeader version=\"11\"><Verfahren>QuarinNachricht</Verfahren>"
+        "<DatenArt>GrundsteuerAendAZNI</DatenArt><Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil>"
+        "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>N-1</NutzdatenTicket>"
+        "<Empfaenger id=\"F\">2313</Empfaenger></NutzdatenHeader><Nutzdaten><GrundsteuerAendAZNI "
+        "xmlns=\"http://xml.nubo.local/quarin/quarinnachricht/grundsteueraendazni/v2\" version=\"2\">"
+        "<Aenderungsanzeige><Aenderungsstichtag>2025</Aenderungsstichtag>"
+        "<Aktenzeichen>2313412345678901231</Aktenzeichen><Lage><Str>Lange "
+        "Stra&#223;e</Str><HausNr>12</HausNr>"
+        "<Plz>26122</Plz><Ort>Oldenburg</Ort></Lage><Anzeigepflichtige_Entitaet><AnredeId>03</AnredeId>"
+        "<Vorname_Firma1>Erika</Vorname_Firma1><Name_Firma2>Mustermann</Name_Firma2><IdNr>86095742719</IdNr>"
+        "<Str>Lange Stra&#223;e</Str><HausNr>12</HausNr><Plz>26122</Plz><Ort>Oldenburg</Ort>"
+        "<Eigenschaft_Anzeigepflichtige_Entitaet>1</Eigenschaft_Anzeigepflichtige_Entitaet>"
+        "</Anzeigepflichtige_Entitaet><Aenderungsart><Aenderung_Grundvermoegen><Baumassnahmen>X</"
+        "Baumassnahmen>"
+        "</Aenderung_Grundvermoegen></Aenderungsart><Aenderungsbeschreibung><Aenderungsbeschreibung_Freitext>"
+        "Anbau</Aenderungsbeschreibung_Freitext></Aenderungsbeschreibung><Empfangsv>"
+        "<Auswahl_Empfangsvollmacht>1</Auswahl_Empfangsvollmacht><AnredeId>02</AnredeId>"
+        "<Vorname_Firma1>Max</Vorname_Firma1><Name_Firma2>Mustermann</Name_Firma2><Str>Lange "
+        "Stra&#223;e</Str>"
+        "<HausNr>12</HausNr><Plz>26122</Plz><Ort>Oldenburg</Ort></Empfangsv><Unterschrift><Mitwirkung>"
+        "<Vorname>Max</Vorname><Name>Mustermann</Name><Str_HausNr>Lange Stra&#223;e 12</Str_HausNr>"
+        "<Plz_Ort>26122 "
+        "Oldenburg</Plz_Ort></Mitwirkung></Unterschrift></Aenderungsanzeige></GrundsteuerAendAZNI>"
+        "<Anhaenge xmlns=\"http://xml.nubo.local/quarin/anhaenge/simple/v3\" version=\"3\">";
+    const std::string content(kContentCharacters, 'A');
+    for (int i = 1; i <= attachments; ++i)
+        xml += "<Anhang><Dateibezeichnung>Anlage " + std::to_string(i) +
+               "</Dateibezeichnung><Dateityp>pdf</Dateityp><Dateiinhalt>" + content +
+               "</Dateiinhalt></Anhang>";
+    return xml +
+           "<Rueckmeldung><RueckmeldungGewuenscht>false</RueckmeldungGewuenscht></Rueckmeldung></Anhaenge>"
+           "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
+}
+
+const std::string& notice(std::size_t i) {
+    static std::map<std::size_t, std::string> cache;
+    auto it = cache.find(i);
+    if (it == cache.end())
+        it = cache.emplace(i, makeNotice(kAttachments[i])).first;
+    return it->second;
+}
+
+// The plug-in as the host loads it.
+struct Plugin {
+    void* handle = nullptr;
+    iface::IQuarinDataProcessingService* (*factory)(iface::HostContext*) = nullptr;
+    nubo::standin::ReferenceData defdaten;
+    Plugin() {
+        std::vector<char> exe(4096);
+        const ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size() - 1);
+        std::string dir(exe.data(), n > 0 ? static_cast<std::size_t>(n) : 0);
+        dir = dir.substr(0, dir.rfind('/'));
+        handle = ::dlopen((dir + "/../lib/libgsni.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return;
+        nubo::standin::StandInPluginRegistry registry;
+        reinterpret_cast<bool (*)(iface::PluginRegistry*)>(::dlsym(handle, "nubo_plugin2_initialize"))(
+            &registry);
+        factory = reinterpret_cast<decltype(factory)>(
+            ::dlsym(handle, "nubo_plugin_get_dataprocessing_service_grundsteueraendazni"));
+        defdaten = nubo::standin::ReferenceData::fromFile(nubo::standin::ReferenceData::defaultFixturePath());
+    }
+};
+
+Plugin& plugin() {
+    static Plugin p;
+    return p;
+}
+
+int wholeCheck(const std::string& xml) {
+    nubo::standin::StandInHostData data(xml);
+    data.options.fehlerPruefung = true;
+    data.options.hinweisPruefung = true;
+    nubo::standin::StandInResultList results;
+    std::unique_ptr<iface::IQuarinDataProcessingService> service(
+        plugin().factory(new nubo::standin::StandInHostContext()));
+    int code = service->read(&data);
+    if (code == 0)
+        code = service->process(&data, &plugin().defdaten, &results);
+    return code;
+}
+
+std::map<std::size_t, double> bareSeconds, checkSeconds;
+std::map<std::size_t, std::size_t> peakBytes;
+std::map<std::size_t, int> codes;
+
+template <typename F>
+void timed(benchmark::State& st, double& total, std::size_t bytes, F f) {
+    int64_t runs = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : st) {
+        f();
+        ++runs;
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    total = elapsed.count() / static_cast<double>(runs > 0 ? runs : 1);
+    st.SetBytesProcessed(runs * static_cast<int64_t>(bytes));
+}
+
+void BM_BareSaxParseNotice(benchmark::State& st) {
+    const std::size_t i = static_cast<std::size_t>(st.range(0));
+    timed(st, bareSeconds[i], notice(i).size(), [&] { bareSaxParse(notice(i)); });
+}
+
+void BM_NiNoticeCheck(benchmark::State& st) {
+    const std::size_t i = static_cast<std::size_t>(st.range(0));
+    if (!plugin().factory) {
+        st.SkipWithError("libgsni.so not found beside the benchmark (build the gsni target)");
+        return;
+    }
+    wholeCheck(notice(i));  // the validator's one-time initialisation is not part of the check
+    const std::size_t before = heap::live.load();
+    heap::peak.store(before);
+    codes[i] = wholeCheck(notice(i));
+    peakBytes[i] = heap::peak.load() - before;
+    timed(st, checkSeconds[i], notice(i).size(), [&] { benchmark::DoNotOptimize(wholeCheck(notice(i))); });
+    st.counters["attachments"] = kAttachments[i];
+}
+
+BENCHMARK(BM_BareSaxParseNotice)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NiNoticeCheck)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    xercesc::XMLPlatformUtils::Initialize();
+    nubo::standin::setHostLogger(nullptr);  // no host logger: the plug-in logs nothing
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    for (std::size_t i = 0; i < kAttachments.size(); ++i) {
+        if (bareSeconds[i] <= 0 || checkSeconds[i] <= 0)
+            continue;
+        const double bytes = static_cast<double>(notice(i).size());
+        std::printf(
+            "Lower Saxony change notice, %d attachments, %zu bytes: result %d, check %.2f ms, bare parse "
+            "%.2f "
+            "ms, ratio %.2f (target <= 4.00), peak heap %.1f MB = %.1f x the document",
+            kAttachments[i], notice(i).size(), codes[i], checkSeconds[i] * 1e3, bareSeconds[i] * 1e3,
+            checkSeconds[i] / bareSeconds[i], static_cast<double>(peakBytes[i]) / 1e6,
+            static_cast<double>(peakBytes[i]) / bytes);
+        if (i > 0 && checkSeconds[i - 1] > 0)
+            std::printf(", time x%.1f for size x%.1f", checkSeconds[i] / checkSeconds[i - 1],
+                        bytes / static_cast<double>(notice(i - 1).size()));
+        std::printf("\n");
+    }
+    benchmark::Shutdown();
+    xercesc::XMLPlatformUtils::Terminate();
+    return 0;
+}
