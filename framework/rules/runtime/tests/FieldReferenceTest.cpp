@@ -199,7 +199,7 @@ TEST(FieldReferenceTest, ResolvesPlainInstancesAsTheIdentifier) {
         {"E1@-2@-4", IterationState({-2, 1}, ""), false},
         {"E1@-2@-6", IterationState({-2, -6}, "A"), false},
         {"E1@-2@1-9999", IterationState({-2, 1}, ""), false},
-        {"E1@-2@1#Schluessel", IterationState(), false},
+        {"E1@-2@1#E2@-2@1", IterationState(), false},
     };
     for (const Case& c : cases) {
         FieldReference ref = parseFieldReference(c.text);
