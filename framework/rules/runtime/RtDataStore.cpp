@@ -61,7 +61,7 @@ const CheckedValueTable::Entry* CheckedValueTable::find(const RtInternalIdentifi
     const uint64_t hash = hashOf(id, indices.data(), indices.size(), identifier.getLfd());
     const std::size_t found = probe(hash, [&](const Entry& entry) {
         const RtInternalIdentifier& stored = entry.identifier;
-        return entry.hash == hash && stored.fieldId() == id && stored.getLfd() == identifier.getLfd() &&
+        return stored.fieldId() == id && stored.getLfd() == identifier.getLfd() &&
                stored.getIndices() == indices && stored.getSemanticIndex() == identifier.getSemanticIndex();
     });
     return found == npos ? nullptr : &at(found);
@@ -71,8 +71,7 @@ std::size_t CheckedValueTable::findPlain(FieldId id, const int* indices, std::si
     const uint64_t hash = hashOf(id, indices, count, lfd);
     return probe(hash, [&](const Entry& entry) {
         const RtInternalIdentifier& stored = entry.identifier;
-        return entry.hash == hash && stored.fieldId() == id && stored.getLfd() == lfd &&
-               stored.getIndices().size() == count &&
+        return stored.fieldId() == id && stored.getLfd() == lfd && stored.getIndices().size() == count &&
                std::equal(indices, indices + count, stored.getIndices().begin()) &&
                stored.getSemanticIndex().isNone();
     });
@@ -82,7 +81,7 @@ void CheckedValueTable::grow() {
     std::vector<Slot> slots(slots_.empty() ? 1024 : slots_.size() * 2);
     const std::size_t mask = slots.size() - 1;
     for (std::size_t e = 0; e < size_; ++e) {
-        const uint64_t hash = at(e).hash;
+        const uint64_t hash = hashOf(at(e).identifier);
         std::size_t i = static_cast<std::size_t>(hash) & mask;
         while (slots[i].entry != 0) {
             i = (i + 1) & mask;
@@ -97,8 +96,7 @@ std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(RtInternalIdentifier&
                                                            std::string&& internalValue) {
     identifier.setFieldId(identifier.fieldId());
     const uint64_t hash = hashOf(identifier);
-    const std::size_t found =
-        probe(hash, [&](const Entry& entry) { return entry.hash == hash && entry.identifier == identifier; });
+    const std::size_t found = probe(hash, [&](const Entry& entry) { return entry.identifier == identifier; });
     if (found != npos) {
         return {found, false};
     }
@@ -114,7 +112,7 @@ std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(RtInternalIdentifier&
         internal = static_cast<uint32_t>(internals_.size());
         internals_.push_back(std::move(internalValue));
     }
-    chunks_.back().emplace_back(std::move(identifier), std::move(enteredText), hash, internal);
+    chunks_.back().emplace_back(std::move(identifier), std::move(enteredText), internal);
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = static_cast<std::size_t>(hash) & mask;
     while (slots_[i].entry != 0) {

@@ -33,11 +33,10 @@ public:
     // The internal value is held apart only where it differs from the entered text.
     struct Entry {
         static constexpr uint32_t SAME = UINT32_MAX;
-        Entry(RtInternalIdentifier&& id, std::string&& text, uint64_t h, uint32_t internalText)
-            : identifier(std::move(id)), enteredText(std::move(text)), hash(h), internal(internalText) {}
+        Entry(RtInternalIdentifier&& id, std::string&& text, uint32_t internalText)
+            : identifier(std::move(id)), enteredText(std::move(text)), internal(internalText) {}
         RtInternalIdentifier identifier;
         std::string enteredText;
-        uint64_t hash;
         uint32_t internal;
     };
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);

@@ -85,7 +85,7 @@ public:
     RtInternalIdentifier(RtInternalIdentifier&&) noexcept = default;
     RtInternalIdentifier& operator=(const RtInternalIdentifier& other);
     RtInternalIdentifier& operator=(RtInternalIdentifier&&) noexcept = default;
-    virtual ~RtInternalIdentifier() = default;
+    ~RtInternalIdentifier() = default;
 
     const std::string& getName() const { return name_; }
     // The name's id; looked up when the identifier was built without it.
