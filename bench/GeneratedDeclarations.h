@@ -1,6 +1,7 @@
 #pragma once
 
-// The generated declarations of the benchmarks and the gswert plug-in as the host loads it.
+// The generated declarations of the benchmarks and the gswert plug-in as the host loads it (the loader and
+// the timing of runs in PluginUnderTest.h).
 
 #include "PluginUnderTest.h"
 
