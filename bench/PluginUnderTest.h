@@ -36,7 +36,8 @@ struct Plugin {
     ServiceFactory factory = nullptr;
     nubo::standin::ReferenceData defdaten;
 
-    explicit Plugin(const std::string& library = "libgswert.so", const std::string& form = "grundsteuerwert") {
+    explicit Plugin(const std::string& library = "libgswert.so",
+                    const std::string& form = "grundsteuerwert") {
         std::vector<char> exe(4096);
         const ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size() - 1);
         std::string dir(exe.data(), n > 0 ? static_cast<std::size_t>(n) : 0);
