@@ -28,7 +28,6 @@ namespace {
 
 using bench::plugin;
 using bench::timed;
-using bench::iface::IQuarinDataProcessingService;
 
 // Variants of the full annexes: as described at fullAnnexes; every parcel in a listing of its own, all naming
 // one municipality (every listing reported as repeated); every agricultural row with yield index 0 (a hint
@@ -131,18 +130,7 @@ const std::string& transfer(std::size_t i) {
     return it->second;
 }
 
-int wholeCheck(const std::string& xml, bool hints) {
-    nubo::standin::StandInHostData data(xml);
-    data.options.fehlerPruefung = true;
-    data.options.hinweisPruefung = hints;
-    nubo::standin::StandInResultList results;
-    std::unique_ptr<IQuarinDataProcessingService> service(
-        plugin().factory(new nubo::standin::StandInHostContext()));
-    int code = service->read(&data);
-    if (code == 0)
-        code = service->process(&data, &plugin().defdaten, &results);
-    return code;
-}
+int wholeCheck(const std::string& xml, bool hints) { return bench::checkDocument(plugin(), xml, hints).code; }
 
 std::map<std::size_t, double> bareSeconds, checkSeconds;
 std::map<std::size_t, std::size_t> checkPeakBytes;

@@ -1,28 +1,15 @@
 #pragma once
 
-// The generated declarations of the benchmarks, the plug-ins as the host loads them (gswert by default), and
-// the timing of runs.
+// The generated declarations of the benchmarks and the gswert plug-in as the host loads it (the loader and
+// the timing of runs in PluginUnderTest.h).
 
-#include "nuboapi/PluginRegistry.h"
-#include "nuboapi/Services.h"
-#include "standin/ReferenceData.h"
-#include "standin/StandInPluginRegistry.h"
-
-#include <benchmark/benchmark.h>
-
-#include <dlfcn.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdint>
+#include "PluginUnderTest.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
 namespace bench {
-
-namespace iface = nubo::plugin2::iface;
 
 struct Size {
     int owners, parcels;
@@ -83,48 +70,10 @@ inline const std::string& transfer(std::size_t i) {
     return it->second;
 }
 
-// A plug-in as the host loads it, with the data-processing factory of one of its forms.
-struct Plugin {
-    void* handle = nullptr;
-    iface::IQuarinDataProcessingService* (*factory)(iface::HostContext*) = nullptr;
-    nubo::standin::ReferenceData defdaten;
-    explicit Plugin(const std::string& library = "libgswert.so",
-                    const std::string& form = "grundsteuerwert") {
-        std::vector<char> exe(4096);
-        const ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size() - 1);
-        std::string dir(exe.data(), n > 0 ? static_cast<std::size_t>(n) : 0);
-        dir = dir.substr(0, dir.rfind('/'));
-        handle = ::dlopen((dir + "/../lib/" + library).c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            return;
-        nubo::standin::StandInPluginRegistry registry;
-        reinterpret_cast<bool (*)(iface::PluginRegistry*)>(::dlsym(handle, "nubo_plugin2_initialize"))(
-            &registry);
-        factory = reinterpret_cast<decltype(factory)>(
-            ::dlsym(handle, ("nubo_plugin_get_dataprocessing_service_" + form).c_str()));
-        defdaten = nubo::standin::ReferenceData::fromFile(nubo::standin::ReferenceData::defaultFixturePath());
-    }
-};
-
+// The gswert plug-in as the host loads it.
 inline Plugin& plugin() {
-    static Plugin p;
+    static Plugin p("libgswert.so", "grundsteuerwert");
     return p;
-}
-
-// Runs f for every iteration of the benchmark and keeps the mean seconds of one run; bytes per run, when
-// given, count as processed.
-template <typename F>
-void timed(benchmark::State& st, double& total, std::size_t bytes, F f) {
-    int64_t runs = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : st) {
-        f();
-        ++runs;
-    }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    total = elapsed.count() / static_cast<double>(runs > 0 ? runs : 1);
-    if (bytes > 0)
-        st.SetBytesProcessed(runs * static_cast<int64_t>(bytes));
 }
 
 }  // namespace bench

@@ -18,18 +18,14 @@
 
 #include "BareSaxParse.h"
 #include "HeapCounter.h"
+#include "PluginUnderTest.h"
 
-#include "nuboapi/PluginRegistry.h"
 #include "nuboapi/Services.h"
 #include "standin/Factories.h"
 #include "standin/ReferenceData.h"
 #include "standin/StandInHostContext.h"
-#include "standin/StandInPluginRegistry.h"
 #include "standin/StandInResultList.h"
 #include "standin/StandInTransfer.h"
-
-#include <dlfcn.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -130,75 +126,25 @@ const std::string& transfer(std::size_t i) {
 }
 
 // The plug-in as the host loads it.
-struct Plugin {
-    void* handle = nullptr;
-    iface::IQuarinDataProcessingService* (*factory)(iface::HostContext*) = nullptr;
-    nubo::standin::ReferenceData defdaten;
-    Plugin() {
-        std::vector<char> exe(4096);
-        const ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size() - 1);
-        std::string dir(exe.data(), n > 0 ? static_cast<std::size_t>(n) : 0);
-        dir = dir.substr(0, dir.rfind('/'));
-        handle = ::dlopen((dir + "/../lib/libgswert.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            return;
-        nubo::standin::StandInPluginRegistry registry;
-        reinterpret_cast<bool (*)(iface::PluginRegistry*)>(::dlsym(handle, "nubo_plugin2_initialize"))(
-            &registry);
-        factory = reinterpret_cast<decltype(factory)>(
-            ::dlsym(handle, "nubo_plugin_get_dataprocessing_service_grundsteuerwert"));
-        defdaten = nubo::standin::ReferenceData::fromFile(nubo::standin::ReferenceData::defaultFixturePath());
-    }
-};
-
-Plugin& plugin() {
-    static Plugin p;
+bench::Plugin& plugin() {
+    static bench::Plugin p("libgswert.so", "grundsteuerwert");
     return p;
 }
 
-struct Outcome {
-    int code = 0;
-    std::size_t findings = 0;
-};
+using Outcome = bench::CheckOutcome;
 
-Outcome wholeCheck(const std::string& xml, bool hints) {
-    nubo::standin::StandInHostData data(xml);
-    data.options.fehlerPruefung = true;
-    data.options.hinweisPruefung = hints;
-    nubo::standin::StandInResultList results;
-    std::unique_ptr<iface::IQuarinDataProcessingService> service(
-        plugin().factory(new nubo::standin::StandInHostContext()));
-    Outcome outcome;
-    outcome.code = service->read(&data);
-    if (outcome.code == 0)
-        outcome.code = service->process(&data, &plugin().defdaten, &results);
-    outcome.findings = results.errors.size() + results.hints.size();
-    return outcome;
-}
+Outcome wholeCheck(const std::string& xml, bool hints) { return bench::checkDocument(plugin(), xml, hints); }
 
 std::map<std::size_t, double> bareSeconds, checkSeconds;
 std::map<std::size_t, std::size_t> checkPeakBytes;
 std::map<std::size_t, Outcome> checkOutcomes;
 
 // The fastest run counts: on a busy machine it is the one least disturbed by others.
-template <typename F>
-void timed(benchmark::State& st, double& fastest, std::size_t bytes, F f) {
-    int64_t runs = 0;
-    fastest = 0;
-    for (auto _ : st) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        if (runs == 0 || elapsed.count() < fastest)
-            fastest = elapsed.count();
-        ++runs;
-    }
-    st.SetBytesProcessed(runs * static_cast<int64_t>(bytes));
-}
+using bench::timedFastest;
 
 void BM_BareSaxParse(benchmark::State& st) {
     const std::size_t i = static_cast<std::size_t>(st.range(0));
-    timed(st, bareSeconds[i], transfer(i).size(), [&] { bareSaxParse(transfer(i)); });
+    timedFastest(st, bareSeconds[i], transfer(i).size(), [&] { bareSaxParse(transfer(i)); });
 }
 
 void BM_WholeCheck(benchmark::State& st) {
@@ -214,8 +160,8 @@ void BM_WholeCheck(benchmark::State& st) {
     heap::peak.store(before);
     checkOutcomes[c] = wholeCheck(xml, which.hints);
     checkPeakBytes[c] = heap::peak.load() - before;
-    timed(st, checkSeconds[c], xml.size(),
-          [&] { benchmark::DoNotOptimize(wholeCheck(xml, which.hints).code); });
+    timedFastest(st, checkSeconds[c], xml.size(),
+                 [&] { benchmark::DoNotOptimize(wholeCheck(xml, which.hints).code); });
     st.SetLabel(which.label);
 }
 

@@ -15,18 +15,14 @@
 
 #include "BareSaxParse.h"
 #include "HeapCounter.h"
+#include "PluginUnderTest.h"
 
-#include "nuboapi/PluginRegistry.h"
 #include "nuboapi/Services.h"
 #include "standin/Factories.h"
 #include "standin/ReferenceData.h"
 #include "standin/StandInHostContext.h"
-#include "standin/StandInPluginRegistry.h"
 #include "standin/StandInResultList.h"
 #include "standin/StandInTransfer.h"
-
-#include <dlfcn.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -178,27 +174,7 @@ std::string makeNiTransfer(const NiShape& n) {
     return xml;
 }
 
-// A plug-in as the host loads it.
-struct Plugin {
-    void* handle = nullptr;
-    iface::IQuarinDataProcessingService* (*factory)(iface::HostContext*) = nullptr;
-    nubo::standin::ReferenceData defdaten;
-    Plugin(const std::string& library, const std::string& form) {
-        std::vector<char> exe(4096);
-        const ssize_t n = ::readlink("/proc/self/exe", exe.data(), exe.size() - 1);
-        std::string dir(exe.data(), n > 0 ? static_cast<std::size_t>(n) : 0);
-        dir = dir.substr(0, dir.rfind('/'));
-        handle = ::dlopen((dir + "/../lib/" + library).c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle)
-            return;
-        nubo::standin::StandInPluginRegistry registry;
-        reinterpret_cast<bool (*)(iface::PluginRegistry*)>(::dlsym(handle, "nubo_plugin2_initialize"))(
-            &registry);
-        factory = reinterpret_cast<decltype(factory)>(
-            ::dlsym(handle, ("nubo_plugin_get_dataprocessing_service_" + form).c_str()));
-        defdaten = nubo::standin::ReferenceData::fromFile(nubo::standin::ReferenceData::defaultFixturePath());
-    }
-};
+using bench::Plugin;
 
 Plugin& gswert() {
     static Plugin p("libgswert.so", "grundsteuerwert");
@@ -272,34 +248,14 @@ const std::string& transfer(std::size_t i) {
 }
 
 int wholeCheck(Plugin& plugin, const std::string& xml) {
-    nubo::standin::StandInHostData data(xml);
-    data.options.fehlerPruefung = true;
-    data.options.hinweisPruefung = true;
-    nubo::standin::StandInResultList results;
-    std::unique_ptr<iface::IQuarinDataProcessingService> service(
-        plugin.factory(new nubo::standin::StandInHostContext()));
-    int code = service->read(&data);
-    if (code == 0)
-        code = service->process(&data, &plugin.defdaten, &results);
-    return code;
+    return bench::checkDocument(plugin, xml, true).code;
 }
 
 std::map<std::size_t, double> bareSeconds, checkSeconds;
 std::map<std::size_t, std::size_t> checkPeakBytes;
 std::map<std::size_t, int> checkCodes;
 
-template <typename F>
-void timed(benchmark::State& st, double& total, std::size_t bytes, F f) {
-    int64_t runs = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : st) {
-        f();
-        ++runs;
-    }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    total = elapsed.count() / static_cast<double>(runs > 0 ? runs : 1);
-    st.SetBytesProcessed(runs * static_cast<int64_t>(bytes));
-}
+using bench::timed;
 
 void BM_BareSaxParse(benchmark::State& st) {
     const std::size_t i = static_cast<std::size_t>(st.range(0));

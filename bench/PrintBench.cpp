@@ -20,8 +20,6 @@
 #include "standin/StandInResultList.h"
 #include "standin/StandInTransfer.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <map>

@@ -433,8 +433,13 @@ void CheckCommand::storeEnclosingContainers() {
         const std::string_view parentPath =
             slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(0, slash);
         const std::vector<int>& indices = identifier.getIndices();
-        if (parentPath.empty() ||
-            dataStore.hasPlainValue(parentPath, indices,
+        if (parentPath.empty()) {
+            continue;
+        }
+        if (facts.parentId == 0) {
+            facts.parentId = internFieldName(parentPath);
+        }
+        if (dataStore.hasPlainValue(facts.parentId, indices.data(),
                                     indices.size() > 1 ? indices.size() - 1 : indices.size(),
                                     identifier.getLfd())) {
             continue;

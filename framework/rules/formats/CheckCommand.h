@@ -98,6 +98,8 @@ private:
         bool enumeration = false;
         // The payload path of the stored name, asked when the enclosing containers are stored.
         const std::string* storedPath = nullptr;
+        // The id of the enclosing container's name (0 not yet asked).
+        FieldId parentId = 0;
         RtDataStore::NameHint storeHint;
     };
     // One accepted value, in the data's order.

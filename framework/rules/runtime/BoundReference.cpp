@@ -10,6 +10,7 @@ namespace quarinrules_54_0 {
 
 BoundReference::BoundReference(const FieldReference& reference, const IterationState& state)
     : name_(reference.getName()),
+      fieldId_(reference.fieldId()),
       baseState_(state),
       space_(std::make_unique<IterationSpace>(spaceForReference(reference, baseState_))),
       isField_(reference.isField()),
@@ -23,6 +24,7 @@ BoundReference::BoundReference(const FieldReference& reference)
 
 BoundReference::BoundReference(const RtInternalIdentifier& identifier, const IterationState& state)
     : name_(identifier.getName()),
+      fieldId_(identifier.fieldId()),
       baseState_(state),
       space_(std::make_unique<IterationSpace>(spaceForIdentifier(identifier, baseState_))),
       isField_(!identifier.isContainer()),
@@ -32,6 +34,7 @@ BoundReference::BoundReference(const RtInternalIdentifier& identifier, const Ite
 
 BoundReference::BoundReference(const BoundReference& other)
     : name_(other.name_),
+      fieldId_(other.fieldId_),
       baseState_(other.baseState_),
       space_(std::make_unique<IterationSpace>(*other.space_)),
       isField_(other.isField_),
@@ -43,6 +46,7 @@ BoundReference::BoundReference(const BoundReference& other)
 
 BoundReference::BoundReference(BoundReference&& other) noexcept
     : name_(std::move(other.name_)),
+      fieldId_(other.fieldId_),
       baseState_(other.baseState_),
       space_(std::move(other.space_)),
       isField_(other.isField_),
@@ -59,6 +63,7 @@ BoundReference& BoundReference::operator=(BoundReference other) noexcept {
 
 void BoundReference::swap(BoundReference& other) noexcept {
     name_.swap(other.name_);
+    std::swap(fieldId_, other.fieldId_);
     baseState_.swap(other.baseState_);
     space_.swap(other.space_);
     std::swap(isField_, other.isField_);
@@ -85,7 +90,9 @@ RtInternalIdentifier BoundReference::firstInstance() const {
     IterationCursor cursor = space_->begin();
     IterationState state;
     cursor.next(state);
-    return makeStateIdentifier(name_, state, semanticText_, semanticIndex);
+    RtInternalIdentifier identifier = makeStateIdentifier(name_, state, semanticText_, semanticIndex);
+    identifier.setFieldId(fieldId_);
+    return identifier;
 }
 
 bool BoundReference::isRangeAt(std::size_t level) const {
@@ -166,8 +173,11 @@ RtInternalIdentifier BoundReferenceCursor::nextInstance() { return nextInstance(
 
 RtInternalIdentifier BoundReferenceCursor::nextInstance(IterationState& state) {
     cursor_.next(state);
-    return makeStateIdentifier(reference_->getName(), state, reference_->getSemanticText(),
-                               reference_->getSemanticIndex().evaluate(reference_->getBaseState()));
+    RtInternalIdentifier identifier =
+        makeStateIdentifier(reference_->getName(), state, reference_->getSemanticText(),
+                            reference_->getSemanticIndex().evaluate(reference_->getBaseState()));
+    identifier.setFieldId(reference_->fieldId());
+    return identifier;
 }
 
 void BoundReferenceCursor::repoint(const BoundReference* reference) {

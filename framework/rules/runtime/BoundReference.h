@@ -40,6 +40,7 @@ public:
     void enablePresence(RtDataStore& store);
 
     const std::string& getName() const { return name_; }
+    FieldId fieldId() const { return fieldId_; }
     bool isField() const { return isField_; }
     const IterationSpace& getSpace() const { return *space_; }
     const SemanticIndexTemplate& getSemanticIndex() const { return semanticIndex_; }
@@ -51,6 +52,7 @@ private:
     void repointSpace(const BoundReference& from);
 
     std::string name_;
+    FieldId fieldId_;
     IterationState baseState_;
     std::unique_ptr<IterationSpace> space_;
     bool isField_;

@@ -45,6 +45,8 @@ FieldReference::FieldReference() = default;
 
 FieldReference::FieldReference(const FieldReference& other)
     : name_(other.name_),
+      fieldId_(other.fieldId_),
+      plain_(other.plain_),
       lfdSpec_(other.lfdSpec_),
       layerSpecs_(other.layerSpecs_),
       semanticIndex_(other.semanticIndex_ != nullptr ? new SemanticIndexTemplate(*other.semanticIndex_)
@@ -78,6 +80,8 @@ FieldReference::~FieldReference() { delete semanticIndex_; }
 
 void FieldReference::swap(FieldReference& other) noexcept {
     name_.swap(other.name_);
+    std::swap(fieldId_, other.fieldId_);
+    std::swap(plain_, other.plain_);
     std::swap(lfdSpec_, other.lfdSpec_);
     layerSpecs_.swap(other.layerSpecs_);
     std::swap(semanticIndex_, other.semanticIndex_);
@@ -268,6 +272,7 @@ FieldReferenceBuilder& FieldReferenceBuilder::fromReference(const FieldReference
 void FieldReferenceBuilder::build(FieldReference& out) const {
     FieldReference result;
     result.name_ = name_;
+    result.fieldId_ = internFieldName(name_);
     result.lfdSpec_ = lfdSpec_;
     result.layerSpecs_ = layerSpecs_;
     result.semanticIndex_ = new SemanticIndexTemplate(semanticIndex_);
@@ -277,6 +282,11 @@ void FieldReferenceBuilder::build(FieldReference& out) const {
         iterated = iterated || range.getStart() != range.getEnd();
     }
     result.iterated_ = iterated;
+    bool plain = !iterated && semanticIndex_.getKind() == 0;
+    for (const LayerSpec& range : layerSpecs_) {
+        plain = plain && range.getStart() != INDEX_KEYS && range.getStart() != INDEX_SEMANTIC;
+    }
+    result.plain_ = plain;
     result.filter_ = filter_;
     result.kind_ = kind_ == 1 ? 1 : 2;
     result.useOuterState_ = useOuterState_;
@@ -315,8 +325,10 @@ RtInternalIdentifier makeReferenceIdentifier(const FieldReference& reference, co
     if (!templated && !semanticPosition) {
         // Most references: no semantic index at all.
         static const SemanticIndexSpec none;
-        return RtInternalIdentifier(reference.getName(), std::move(indices), lfd, reference.getSemanticText(),
-                                    none);
+        RtInternalIdentifier plain(reference.getName(), std::move(indices), lfd, reference.getSemanticText(),
+                                   none);
+        plain.setFieldId(reference.fieldId());
+        return plain;
     }
     SemanticIndexSpec semanticIndex;
     if (templated) {
@@ -325,8 +337,31 @@ RtInternalIdentifier makeReferenceIdentifier(const FieldReference& reference, co
     if (semanticPosition && semanticIndex.isNone()) {
         semanticIndex = SemanticIndexSpec(at->semanticKey());
     }
-    return RtInternalIdentifier(reference.getName(), std::move(indices), lfd, reference.getSemanticText(),
-                                semanticIndex);
+    RtInternalIdentifier identifier(reference.getName(), std::move(indices), lfd, reference.getSemanticText(),
+                                    semanticIndex);
+    identifier.setFieldId(reference.fieldId());
+    return identifier;
+}
+
+bool resolvePlainInstance(const FieldReference& reference, const IterationState& state, PlainInstance& out) {
+    const std::vector<LayerSpec>& ranges = reference.getLayerSpecs();
+    if (!reference.isPlainInstance() || ranges.size() > PlainInstance::MAX_LEVELS) {
+        return false;
+    }
+    const IterationState* at = &state;
+    if (reference.useOuterState()) {
+        at = state.parent() != nullptr ? state.parent() : &emptyState();
+    }
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        out.indices[i] = resolveStart(ranges[i].getStart(), *at, i + 1);
+        if (out.indices[i] == INDEX_SEMANTIC) {
+            return false;  // the state's own semantic level
+        }
+    }
+    out.count = ranges.size();
+    out.lfd = resolveStart(reference.getLfdSpec().getStart(), *at, 0);
+    out.fieldId = reference.fieldId();
+    return true;
 }
 
 FieldReference referenceFromIdentifier(const RtInternalIdentifier& identifier) {

@@ -30,6 +30,11 @@ public:
     void swap(FieldReference& other) noexcept;
 
     const std::string& getName() const { return name_; }
+    // The name's id (internFieldName).
+    FieldId fieldId() const { return fieldId_ != 0 ? fieldId_ : internFieldName(name_); }
+    // Names one instance whatever the state, without semantic index: no range, no semantic or key level, no
+    // semantic index template.
+    bool isPlainInstance() const { return plain_; }
     const LayerSpec& getLfdSpec() const { return lfdSpec_; }
     const std::vector<LayerSpec>& getLayerSpecs() const { return layerSpecs_; }
     // std::out_of_range "invalid vector subscript" beyond the end.
@@ -53,6 +58,8 @@ private:
     friend class FieldReferenceBuilder;
 
     std::string name_;
+    FieldId fieldId_ = 0;
+    bool plain_ = false;
     LayerSpec lfdSpec_{0, 0};
     std::vector<LayerSpec> layerSpecs_;
     SemanticIndexTemplate* semanticIndex_ = nullptr;
@@ -128,6 +135,17 @@ private:
 
 // The single instance a reference names at a state.
 RtInternalIdentifier makeReferenceIdentifier(const FieldReference& reference, const IterationState& state);
+// The instance a plain reference (isPlainInstance) names at a state, without building its identifier.
+struct PlainInstance {
+    static constexpr std::size_t MAX_LEVELS = 16;
+    FieldId fieldId = 0;
+    int lfd = 0;
+    std::size_t count = 0;
+    int indices[MAX_LEVELS];
+};
+// False when the reference is not plain or has more levels than PlainInstance holds; throws as
+// makeReferenceIdentifier does.
+bool resolvePlainInstance(const FieldReference& reference, const IterationState& state, PlainInstance& out);
 FieldReference referenceFromIdentifier(const RtInternalIdentifier& identifier);
 // reference = part { "@" part } [ "->" semantic-text ] [ "#" template ]
 FieldReference parseFieldReference(const std::string& text);

@@ -21,9 +21,8 @@ int semanticPosition(const RtInternalIdentifier& identifier) {
 }
 }  // namespace
 
-uint64_t CheckedValueTable::hashOf(std::string_view name, const std::vector<int>& indices, std::size_t count,
-                                   int lfd) {
-    uint64_t h = std::hash<std::string_view>()(name);
+uint64_t CheckedValueTable::hashOf(FieldId id, const int* indices, std::size_t count, int lfd) {
+    uint64_t h = 0x9e3779b97f4a7c15ULL * (id + 1);
     auto mix = [&h](uint64_t v) {
         h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
         h *= 0xff51afd7ed558ccdULL;
@@ -32,7 +31,10 @@ uint64_t CheckedValueTable::hashOf(std::string_view name, const std::vector<int>
     for (std::size_t i = 0; i < count; ++i) {
         mix(static_cast<uint32_t>(indices[i]));
     }
-    return h ^ (h >> 29);
+    // Spreads neighbouring instances apart: the table probes linearly.
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    return h ^ (h >> 33);
 }
 
 template <typename Equal>
@@ -54,22 +56,24 @@ std::size_t CheckedValueTable::probe(uint64_t hash, Equal equal) const {
 }
 
 const CheckedValueTable::Entry* CheckedValueTable::find(const RtInternalIdentifier& identifier) const {
-    const uint64_t hash = hashOf(identifier);
-    const std::size_t found =
-        probe(hash, [&](const Entry& entry) { return entry.hash == hash && entry.identifier == identifier; });
+    const FieldId id = identifier.fieldId();
+    const std::vector<int>& indices = identifier.getIndices();
+    const uint64_t hash = hashOf(id, indices.data(), indices.size(), identifier.getLfd());
+    const std::size_t found = probe(hash, [&](const Entry& entry) {
+        const RtInternalIdentifier& stored = entry.identifier;
+        return stored.fieldId() == id && stored.getLfd() == identifier.getLfd() &&
+               stored.getIndices() == indices && stored.getSemanticIndex() == identifier.getSemanticIndex();
+    });
     return found == npos ? nullptr : &at(found);
 }
 
-std::size_t CheckedValueTable::findPlain(std::string_view name, const std::vector<int>& indices,
-                                         std::size_t count, int lfd) const {
-    const uint64_t hash = hashOf(name, indices, count, lfd);
+std::size_t CheckedValueTable::findPlain(FieldId id, const int* indices, std::size_t count, int lfd) const {
+    const uint64_t hash = hashOf(id, indices, count, lfd);
     return probe(hash, [&](const Entry& entry) {
-        const RtInternalIdentifier& id = entry.identifier;
-        return entry.hash == hash && id.getLfd() == lfd && id.getIndices().size() == count &&
-               id.getName() == name &&
-               std::equal(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(count),
-                          id.getIndices().begin()) &&
-               id.getSemanticIndex().isNone();
+        const RtInternalIdentifier& stored = entry.identifier;
+        return stored.fieldId() == id && stored.getLfd() == lfd && stored.getIndices().size() == count &&
+               std::equal(indices, indices + count, stored.getIndices().begin()) &&
+               stored.getSemanticIndex().isNone();
     });
 }
 
@@ -77,7 +81,7 @@ void CheckedValueTable::grow() {
     std::vector<Slot> slots(slots_.empty() ? 1024 : slots_.size() * 2);
     const std::size_t mask = slots.size() - 1;
     for (std::size_t e = 0; e < size_; ++e) {
-        const uint64_t hash = at(e).hash;
+        const uint64_t hash = hashOf(at(e).identifier);
         std::size_t i = static_cast<std::size_t>(hash) & mask;
         while (slots[i].entry != 0) {
             i = (i + 1) & mask;
@@ -90,9 +94,9 @@ void CheckedValueTable::grow() {
 std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(RtInternalIdentifier&& identifier,
                                                            std::string&& enteredText,
                                                            std::string&& internalValue) {
+    identifier.setFieldId(identifier.fieldId());
     const uint64_t hash = hashOf(identifier);
-    const std::size_t found =
-        probe(hash, [&](const Entry& entry) { return entry.hash == hash && entry.identifier == identifier; });
+    const std::size_t found = probe(hash, [&](const Entry& entry) { return entry.identifier == identifier; });
     if (found != npos) {
         return {found, false};
     }
@@ -108,7 +112,7 @@ std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(RtInternalIdentifier&
         internal = static_cast<uint32_t>(internals_.size());
         internals_.push_back(std::move(internalValue));
     }
-    chunks_.back().emplace_back(std::move(identifier), std::move(enteredText), hash, internal);
+    chunks_.back().emplace_back(std::move(identifier), std::move(enteredText), internal);
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = static_cast<std::size_t>(hash) & mask;
     while (slots_[i].entry != 0) {
@@ -182,23 +186,24 @@ std::size_t RtDataStore::addCheckedValue(RtInternalIdentifier&& identifier, std:
 
 std::size_t RtDataStore::addChecked(RtInternalIdentifier&& identifier, std::string&& enteredText,
                                     std::string&& internalValue, NameHint* hint) {
-    auto [position, inserted] =
-        values_.tryEmplace(std::move(identifier), std::move(enteredText), std::move(internalValue));
-    if (!inserted) {
-        return CheckedValueTable::npos;
-    }
-    const RtInternalIdentifier& stored = values_.at(position).identifier;
     NameFacts* known = nullptr;
     if (hint != nullptr && hint->generation_ == factsGeneration_) {
         known = static_cast<NameFacts*>(hint->facts_);
     } else {
-        known = &factsOf(stored.getName());
+        known = &factsOf(identifier.getName());
         if (hint != nullptr) {
             hint->facts_ = known;
             hint->generation_ = factsGeneration_;
         }
     }
     NameFacts& facts = *known;
+    identifier.setFieldId(facts.id);
+    auto [position, inserted] =
+        values_.tryEmplace(std::move(identifier), std::move(enteredText), std::move(internalValue));
+    if (!inserted) {
+        return CheckedValueTable::npos;
+    }
+    const RtInternalIdentifier& stored = values_.at(position).identifier;
     if (facts.indexField) {
         pendingKeys_.push_back(position);
     }
@@ -254,6 +259,7 @@ RtDataStore::NameFacts& RtDataStore::factsOf(const std::string& name) {
         return found->second;
     }
     NameFacts facts;
+    facts.id = internFieldName(name);
     facts.eindeutig = meta_->hasMetaFeldEindeutig(name);
     facts.indexField = meta_->isIndexField(name);
     facts.usb = getMaxUsb(name, *meta_) != INDEX_NO_LFD;

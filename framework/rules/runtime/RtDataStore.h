@@ -33,20 +33,18 @@ public:
     // The internal value is held apart only where it differs from the entered text.
     struct Entry {
         static constexpr uint32_t SAME = UINT32_MAX;
-        Entry(RtInternalIdentifier&& id, std::string&& text, uint64_t h, uint32_t internalText)
-            : identifier(std::move(id)), enteredText(std::move(text)), hash(h), internal(internalText) {}
+        Entry(RtInternalIdentifier&& id, std::string&& text, uint32_t internalText)
+            : identifier(std::move(id)), enteredText(std::move(text)), internal(internalText) {}
         RtInternalIdentifier identifier;
         std::string enteredText;
-        uint64_t hash;
         uint32_t internal;
     };
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
-    // Name, the first count indices and lfd; the semantic index does not take part.
-    static uint64_t hashOf(std::string_view name, const std::vector<int>& indices, std::size_t count,
-                           int lfd);
+    // Name id, the first count indices and lfd; the semantic index does not take part.
+    static uint64_t hashOf(FieldId id, const int* indices, std::size_t count, int lfd);
     static uint64_t hashOf(const RtInternalIdentifier& identifier) {
-        return hashOf(identifier.getName(), identifier.getIndices(), identifier.getIndices().size(),
+        return hashOf(identifier.fieldId(), identifier.getIndices().data(), identifier.getIndices().size(),
                       identifier.getLfd());
     }
 
@@ -57,7 +55,10 @@ public:
     const Entry* find(const RtInternalIdentifier& identifier) const;
     // The entry of the instance (name, first count indices, lfd) without semantic index; npos when absent.
     std::size_t findPlain(std::string_view name, const std::vector<int>& indices, std::size_t count,
-                          int lfd) const;
+                          int lfd) const {
+        return findPlain(internFieldName(name), indices.data(), count, lfd);
+    }
+    std::size_t findPlain(FieldId id, const int* indices, std::size_t count, int lfd) const;
     // The entry's position and whether it is new; an existing entry keeps its texts.
     std::pair<std::size_t, bool> tryEmplace(RtInternalIdentifier&& identifier, std::string&& enteredText,
                                             std::string&& internalValue);
@@ -131,6 +132,15 @@ public:
                        int lfd) const {
         return values_.findPlain(name, indices, count, lfd) != CheckedValueTable::npos;
     }
+    // The same for the name's id and indices[0, count).
+    bool hasPlainValue(FieldId id, const int* indices, std::size_t count, int lfd) const {
+        return values_.findPlain(id, indices, count, lfd) != CheckedValueTable::npos;
+    }
+    // The internal value of that instance; nullptr when it has none.
+    const std::string* plainValue(FieldId id, const int* indices, std::size_t count, int lfd) const {
+        const std::size_t found = values_.findPlain(id, indices, count, lfd);
+        return found == CheckedValueTable::npos ? nullptr : &values_.internalValue(values_.at(found));
+    }
     // The keys of the index field values from addCheckedValue, in identifier order (later keys win).
     void recordPendingKeys();
     // Hands back the values from addCheckedValue and forgets everything recorded with them.
@@ -198,6 +208,7 @@ private:
         bool indexField = false;
         bool usb = false;
         bool pathKnown = false;
+        FieldId id = 0;
         std::string top;  // first segment of the payload path
         OccurrenceTable* occurrences = nullptr;
         // Stored values of the name with indices (unique names only) and the repetition table built from

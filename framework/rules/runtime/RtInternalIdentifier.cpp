@@ -160,6 +160,7 @@ RtInternalIdentifier::RtInternalIdentifier(std::string name, const std::vector<i
 
 RtInternalIdentifier::RtInternalIdentifier(const RtInternalIdentifier& other)
     : lfd_(other.lfd_),
+      fieldId_(other.fieldId_),
       indices_(other.indices_),
       name_(other.name_),
       semantics_(other.semantics_ ? std::make_unique<Semantics>(*other.semantics_) : nullptr) {}
@@ -167,6 +168,7 @@ RtInternalIdentifier::RtInternalIdentifier(const RtInternalIdentifier& other)
 RtInternalIdentifier& RtInternalIdentifier::operator=(const RtInternalIdentifier& other) {
     if (this != &other) {
         lfd_ = other.lfd_;
+        fieldId_ = other.fieldId_;
         indices_ = other.indices_;
         name_ = other.name_;
         semantics_ = other.semantics_ ? std::make_unique<Semantics>(*other.semantics_) : nullptr;
@@ -216,6 +218,7 @@ RtInternalIdentifier RtInternalIdentifier::withIndexAt(const RtInternalIdentifie
                                                        std::size_t position, int value) {
     RtInternalIdentifier result(source.name_, source.indices_, source.lfd_, source.semanticText(),
                                 SemanticIndexSpec());
+    result.fieldId_ = source.fieldId_;
     result.indices_.at(position) = value;
     return result;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/runtime/FieldIds.h"
+
 namespace quarinrules_54_0 {
 
 class IIdentifier;
@@ -83,9 +85,13 @@ public:
     RtInternalIdentifier(RtInternalIdentifier&&) noexcept = default;
     RtInternalIdentifier& operator=(const RtInternalIdentifier& other);
     RtInternalIdentifier& operator=(RtInternalIdentifier&&) noexcept = default;
-    virtual ~RtInternalIdentifier() = default;
+    ~RtInternalIdentifier() = default;
 
     const std::string& getName() const { return name_; }
+    // The name's id; looked up when the identifier was built without it.
+    FieldId fieldId() const { return fieldId_ != 0 ? fieldId_ : internFieldName(name_); }
+    // The id of the identifier's name (internFieldName(getName())), kept to spare the lookup.
+    void setFieldId(FieldId id) { fieldId_ = id; }
     const std::vector<int>& getIndices() const { return indices_; }
     int getLfd() const { return lfd_; }
     void setLfd(int lfd) { lfd_ = lfd; }
@@ -126,6 +132,7 @@ private:
                                                     const SemanticIndexSpec& semanticIndex);
 
     int lfd_;
+    FieldId fieldId_ = 0;
     std::vector<int> indices_;
     std::string name_;
     std::unique_ptr<Semantics> semantics_;

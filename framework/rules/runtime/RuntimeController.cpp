@@ -38,8 +38,15 @@ RtInternalIdentifier RuntimeController::resolveIdentifier(const IterationState& 
     return makeReferenceIdentifier(ref, state);
 }
 
+bool RuntimeController::isHModel() const {
+    if (hModel_ < 0) {
+        hModel_ = meta_->isHModel() ? 1 : 0;
+    }
+    return hModel_ == 1;
+}
+
 bool RuntimeController::isApplicable(const RtInternalIdentifier& id, bool strict) const {
-    return dataStore_->isValidInstance(id, strict && !meta_->isHModel());
+    return dataStore_->isValidInstance(id, strict && !isHModel());
 }
 
 int RuntimeController::emptinessOf(const RtInternalIdentifier& id, bool strict) const {
@@ -47,6 +54,23 @@ int RuntimeController::emptinessOf(const RtInternalIdentifier& id, bool strict) 
         return 2;
     }
     return hasStoredValue(id) ? 0 : 1;
+}
+
+bool RuntimeController::resolveApplicable(const IterationState& state, const FieldReference& ref,
+                                          PlainInstance& at) const {
+    return !dataStore_->hasInvalidInstances() && resolvePlainInstance(ref, state, at);
+}
+
+int RuntimeController::emptinessAt(const IterationState& state, const FieldReference& ref,
+                                   bool strict) const {
+    PlainInstance at;
+    if (!resolveApplicable(state, ref, at)) {
+        return emptinessOf(resolveIdentifier(state, ref), strict);
+    }
+    if (holdsNoValue(ref, at)) {
+        return 1;
+    }
+    return dataStore_->hasPlainValue(at.fieldId, at.indices, at.count, at.lfd) ? 0 : 1;
 }
 
 bool RuntimeController::limitToData(BoundReference& reference) const {
@@ -78,20 +102,22 @@ const std::vector<std::vector<int>>& RuntimeController::combinationsOf(const Ite
 
 // Every stored field instance with indices has an entry in its field's repetition table.
 bool RuntimeController::holdsNoValue(const FieldReference& ref) const {
-    return ref.isField() && holdsNoValue(ref.getName());
+    return ref.isField() && holdsNoValue(ref.fieldId(), ref.getName());
 }
 
-bool RuntimeController::holdsNoValue(const std::string& name) const {
-    auto found = noValueByName_.find(name);
-    if (found == noValueByName_.end()) {
-        const bool none = meta_->hasMetaFeldEindeutig(name) && !dataStore_->hasRepeatedValues(name);
-        found = noValueByName_.emplace(name, none).first;
+bool RuntimeController::holdsNoValue(FieldId id, const std::string& name) const {
+    if (id >= noValueById_.size()) {
+        noValueById_.resize(id + 1, -1);
     }
-    return found->second;
+    signed char& known = noValueById_[id];
+    if (known < 0) {
+        known = meta_->hasMetaFeldEindeutig(name) && !dataStore_->hasRepeatedValues(name) ? 1 : 0;
+    }
+    return known == 1;
 }
 
 bool RuntimeController::holdsNoValue(const RtInternalIdentifier& id) const {
-    return !id.getIndices().empty() && !id.isContainer() && holdsNoValue(id.getName());
+    return !id.getIndices().empty() && !id.isContainer() && holdsNoValue(id.fieldId(), id.getName());
 }
 
 bool RuntimeController::hasStoredValue(const RtInternalIdentifier& id) const {
@@ -129,8 +155,7 @@ ValidationResultType RuntimeController::isFilled(const IterationState& state,
     bool filterMet = false;
     for (const FieldReference& ref : refs) {
         filterMet = filterMet || isFiltered(ref);
-        if (walk(state, ref, Cut::None,
-                 [&](const RtInternalIdentifier& id) { return emptinessOf(id, false) != 0; })) {
+        if (walkEmptiness(state, ref, Cut::None, false, [](int code) { return code != 0; })) {
             return False;
         }
     }
@@ -141,8 +166,7 @@ ValidationResultType RuntimeController::isFilled(const IterationState& state,
 ValidationResultType RuntimeController::isEmpty(const IterationState& state,
                                                 const FieldReferences& refs) const {
     for (const FieldReference& ref : refs) {
-        if (walk(state, ref, Cut::ToDataPresentOnly,
-                 [&](const RtInternalIdentifier& id) { return emptinessOf(id, true) != 1; })) {
+        if (walkEmptiness(state, ref, Cut::ToDataPresentOnly, true, [](int code) { return code != 1; })) {
             return False;
         }
     }
@@ -152,9 +176,8 @@ ValidationResultType RuntimeController::isEmpty(const IterationState& state,
 ValidationResultType RuntimeController::isAnyFilled(const IterationState& state,
                                                     const FieldReferences& refs) const {
     for (const FieldReference& ref : refs) {
-        if (walk(
-                state, ref, Cut::ToDataPresentOnly,
-                [&](const RtInternalIdentifier& id) { return emptinessOf(id, false) == 0; }, true)) {
+        if (walkEmptiness(
+                state, ref, Cut::ToDataPresentOnly, false, [](int code) { return code == 0; }, true)) {
             return isFiltered(ref) ? Unknown : True;
         }
     }
@@ -164,8 +187,7 @@ ValidationResultType RuntimeController::isAnyFilled(const IterationState& state,
 ValidationResultType RuntimeController::isAnyEmpty(const IterationState& state,
                                                    const FieldReferences& refs) const {
     for (const FieldReference& ref : refs) {
-        if (walk(state, ref, Cut::None,
-                 [&](const RtInternalIdentifier& id) { return emptinessOf(id, true) == 1; })) {
+        if (walkEmptiness(state, ref, Cut::None, true, [](int code) { return code == 1; })) {
             return Unknown;
         }
     }
@@ -426,7 +448,18 @@ bool RuntimeController::usbIndexFieldsValid() {
 // Value accessors
 
 JUXString RuntimeController::getString(const IterationState& state, const FieldReference& ref) const {
-    return getStringAt(resolveIdentifier(state, ref));
+    PlainInstance at;
+    if (!ref.getSemanticText().empty() || !resolveApplicable(state, ref, at)) {
+        return getStringAt(resolveIdentifier(state, ref));
+    }
+    if (holdsNoValue(ref, at)) {
+        return EMPTY_FIELD_STRING;
+    }
+    const std::string* text = dataStore_->plainValue(at.fieldId, at.indices, at.count, at.lfd);
+    if (text == nullptr || text->empty()) {
+        return EMPTY_FIELD_STRING;
+    }
+    return JUXString(*text, false, false);
 }
 
 JUXString RuntimeController::getStringAt(const RtInternalIdentifier& id) const {
@@ -444,7 +477,7 @@ JUXString RuntimeController::getStringAt(const RtInternalIdentifier& id) const {
 }
 
 JUXRationalNumber RuntimeController::getNumber(const IterationState& state, const FieldReference& ref) const {
-    return getNumberAt(resolveIdentifier(state, ref));
+    return JUXRationalNumber(getString(state, ref), meta_->getFormatDefinition(ref.getName()));
 }
 
 JUXRationalNumber RuntimeController::getNumberAt(const RtInternalIdentifier& id) const {

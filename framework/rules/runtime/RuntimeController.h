@@ -62,6 +62,8 @@ public:
     bool isApplicable(const RtInternalIdentifier& id, bool strict) const;
     // 0 holds a value, 1 empty, 2 not applicable.
     int emptinessOf(const RtInternalIdentifier& id, bool strict) const;
+    // emptinessOf the instance a non-iterated reference names at the state.
+    int emptinessAt(const IterationState& state, const FieldReference& ref, bool strict) const;
     bool limitToData(BoundReference& reference) const;
 
     // Existence predicates.
@@ -401,9 +403,30 @@ protected:
     template <typename Visit>
     bool walk(const IterationState& state, const FieldReference& ref, Cut cut, Visit&& visit,
               bool valuesOnly = false) const;
+    // walk over emptinessOf(id, strict): a non-iterated reference is answered without building its
+    // identifier.
+    template <typename Test>
+    bool walkEmptiness(const IterationState& state, const FieldReference& ref, Cut cut, bool strict,
+                       Test&& test, bool valuesOnly = false) const {
+        if (!ref.isIterated()) {
+            return test(emptinessAt(state, ref, strict));
+        }
+        return walk(
+            state, ref, cut, [&](const RtInternalIdentifier& id) { return test(emptinessOf(id, strict)); },
+            valuesOnly);
+    }
+    // The instance a non-iterated reference names at the state, resolved without its identifier when no
+    // instance was refused (so that every instance is applicable) and the reference is plain.
+    bool resolveApplicable(const IterationState& state, const FieldReference& ref, PlainInstance& at) const;
+    // holdsNoValue for a resolved plain instance.
+    bool holdsNoValue(const FieldReference& ref, const PlainInstance& at) const {
+        return at.count != 0 && !(ref.getName().size() > 0 && ref.getName()[0] == '/') &&
+               holdsNoValue(at.fieldId, ref.getName());
+    }
     // A field none of whose instances with indices holds a value.
     bool holdsNoValue(const FieldReference& ref) const;
-    bool holdsNoValue(const std::string& name) const;
+    bool holdsNoValue(const std::string& name) const { return holdsNoValue(internFieldName(name), name); }
+    bool holdsNoValue(FieldId id, const std::string& name) const;
     // An instance with indices of a field without stored values.
     bool holdsNoValue(const RtInternalIdentifier& id) const;
     // hasValue of the store, answered without a lookup for an instance of a field without stored values.
@@ -421,9 +444,12 @@ protected:
     const ValidationOptions* options_;
     RtDataStore* dataStore_;
     TimePoint now_;
-    // Per field name: whether no instance with indices holds a value. The store is complete before the rules
-    // read it and does not change while they run.
-    mutable std::unordered_map<std::string, bool> noValueByName_;
+    // Per field id: whether no instance with indices holds a value (-1 not yet asked). The store is complete
+    // before the rules read it and does not change while they run.
+    mutable std::vector<signed char> noValueById_;
+    // Whether the meta model is an H model (-1 not yet asked).
+    mutable signed char hModel_ = -1;
+    bool isHModel() const;
     // Walked spaces by their bounds and presence level.
     mutable std::unordered_map<std::vector<int>, std::vector<std::vector<int>>, IndexVectorHash>
         combinations_;

@@ -182,5 +182,45 @@ TEST(FieldReferenceTest, IndexIntervals) {
     EXPECT_THROW(parseIndexInterval(""), boost::bad_lexical_cast);
 }
 
+// A reference naming one instance without semantic index resolves to the identifier's lfd, indices and name
+// id; the others are left to makeReferenceIdentifier.
+TEST(FieldReferenceTest, ResolvesPlainInstancesAsTheIdentifier) {
+    struct Case {
+        std::string text;
+        IterationState state;
+        bool plain;
+    };
+    const std::vector<Case> cases = {
+        {"E7402118@-2@1@e@1@1", IterationState({-2, 1, 4}, ""), true},
+        {"E1@e@1", IterationState({3}, ""), true},
+        {"/GW1/Eigentuemer@-2@1@e", IterationState({-2, 1, 999}, ""), true},
+        {"E1@-2@1->Text", IterationState(), true},
+        {"E1@-2@e", IterationState({-2, -4}, "A"), false},
+        {"E1@-2@-4", IterationState({-2, 1}, ""), false},
+        {"E1@-2@-6", IterationState({-2, -6}, "A"), false},
+        {"E1@-2@1-9999", IterationState({-2, 1}, ""), false},
+        {"E1@-2@1#E2@-2@1", IterationState(), false},
+    };
+    for (const Case& c : cases) {
+        FieldReference ref = parseFieldReference(c.text);
+        PlainInstance at;
+        ASSERT_EQ(resolvePlainInstance(ref, c.state, at), c.plain) << c.text;
+        if (!c.plain) {
+            continue;
+        }
+        RtInternalIdentifier id = makeReferenceIdentifier(ref, c.state);
+        EXPECT_EQ(at.fieldId, internFieldName(id.getName())) << c.text;
+        EXPECT_EQ(at.fieldId, id.fieldId()) << c.text;
+        EXPECT_EQ(at.lfd, id.getLfd()) << c.text;
+        EXPECT_EQ(std::vector<int>(at.indices, at.indices + at.count), id.getIndices()) << c.text;
+    }
+    PlainInstance at;
+    EXPECT_THROW(resolvePlainInstance(parseFieldReference("E1@-2@1@e"), IterationState({-2, 1}, ""), at),
+                 std::invalid_argument);
+    EXPECT_NE(internFieldName("E1"), internFieldName("E2"));
+    EXPECT_EQ(internFieldName("E1"), internFieldName(std::string("E") + "1"));
+    EXPECT_NE(internFieldName(""), 0u);
+}
+
 }  // namespace
 }  // namespace quarinrules_54_0
