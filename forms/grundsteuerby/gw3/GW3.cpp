@@ -11,9 +11,10 @@ using quarinrules_54_0::FieldReferences;
 
 // The state fields of the municipalities in Bavaria: empty when the annex has none.
 void mvk_GW3_306_BY(const RuleObject&, MainValidatorController& c, const OuterIndices& o) {
-    static const RuleDef def{"GW3_306_BY", "/GW3/GW3_306_BY", kError, "Bundesland_GW3",
-                             "Bei einer wirtschaftlichen Einheit in Bayern muss mindestens ein Flurstück in Bayern "
-                             "liegen."};
+    static const RuleDef def{
+        "GW3_306_BY", "/GW3/GW3_306_BY", kError, "Bundesland_GW3",
+        "Bei einer wirtschaftlichen Einheit in Bayern muss mindestens ein Flurstück in Bayern "
+        "liegen."};
     static const Space kFirstMunicipality = Space::single({-2, 1, 1, 1, 1});
     static const FieldReferences municipalities{ref("/GW3/Ang_Grundsteuerwert/Ang_Gemeinde@-2@1@1..99999@1")};
     static const FieldReference state = ref("Bundesland_GW3@-2@1@e@1@1");

@@ -14,14 +14,17 @@ const std::string kMunicipality = "/GW3/Ang_Grundsteuerwert/Ang_Gemeinde/";
 
 std::string k306() {
     return "E GW3_306_BY " + kMunicipality +
-           "Bundesland_GW3[1,1,1,1]: Bei einer wirtschaftlichen Einheit in Bayern muss mindestens ein Flurstück "
+           "Bundesland_GW3[1,1,1,1]: Bei einer wirtschaftlichen Einheit in Bayern muss mindestens ein "
+           "Flurstück "
            "in Bayern liegen.";
 }
 
 std::string k305(int listing) {
     return "E GW3_305_BY " + kMunicipality + "Bundesland_GW3[1," + std::to_string(listing) +
-           ",1,1]: Zu einer wirtschaftlichen Einheit in Bayern können nur Flurstücke in Bayern und der angrenzenden "
-           "Bundesländer Baden-Württemberg, Hessen, Sachsen und Thüringen gehören. Bitte berichtigen Sie Ihre "
+           ",1,1]: Zu einer wirtschaftlichen Einheit in Bayern können nur Flurstücke in Bayern und der "
+           "angrenzenden "
+           "Bundesländer Baden-Württemberg, Hessen, Sachsen und Thüringen gehören. Bitte berichtigen Sie "
+           "Ihre "
            "Angaben.";
 }
 
