@@ -42,15 +42,18 @@ struct OutsideBavaria {
 const OutsideBavaria kGW5_1202{
     {"GW5_1202", "/Aenderungsanzeige/GW5_1202", kError, "Bundesfinanzamtsnummer",
      "Das Lagefinanzamt, bei dem die Grundsteueränderungsanzeige abgegeben werden soll, liegt außerhalb "
-     "Bayerns. Bitte beachten Sie, dass mit dem aktuellen Programmmodul \"GrundsteuerAendAZBY\" nur die Abgabe "
-     "einer Grundsteueränderungsanzeige im Bundesland Bayern möglich ist. Für andere Bundesländer verwenden Sie "
+     "Bayerns. Bitte beachten Sie, dass mit dem aktuellen Programmmodul \"GrundsteuerAendAZBY\" nur die "
+     "Abgabe "
+     "einer Grundsteueränderungsanzeige im Bundesland Bayern möglich ist. Für andere Bundesländer verwenden "
+     "Sie "
      "bitte das entsprechende Programmmodul des anderen Bundeslands. Wenden Sie sich diesbezüglich bitte an "
      "ihren Softwarehersteller."},
     &office};
-const OutsideBavaria kGW5_1204{{"GW5_1204", "/Aenderungsanzeige/GW5_1204", kError, "Aktenzeichen",
-                                "In Bayern ist bei der Grundsteueränderungsanzeige ein Aktenzeichen des Landes "
-                                "Bayern anzugeben."},
-                               &fileNumber};
+const OutsideBavaria kGW5_1204{
+    {"GW5_1204", "/Aenderungsanzeige/GW5_1204", kError, "Aktenzeichen",
+     "In Bayern ist bei der Grundsteueränderungsanzeige ein Aktenzeichen des Landes "
+     "Bayern anzugeben."},
+    &fileNumber};
 
 // isFilled(field) and the field's first digit != 9.
 void runOutsideBavaria(MainValidatorController& c, const OuterIndices& outer, const OutsideBavaria& row) {
@@ -81,11 +84,12 @@ void mvk_GW5_1204(const RuleObject&, MainValidatorController& c, const OuterIndi
 // isFilled(office, file number) and the office's first digit == 9 and office != the file number's first four
 // characters.
 void mvk_GW5_1205_nubo(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW5_1205", "/Aenderungsanzeige/GW5_1205_nubo", kError, "Aktenzeichen",
-                             "Das angegebene Aktenzeichen gehört nicht zum als Empfänger der "
-                             "Grundsteueränderungsanzeige angegebenen bayerischen Finanzamt mit der "
-                             "Bundesfinanzamtsnummer $Bundesfinanzamtsnummer@-2@1@1.Wert$. Bitte prüfen Sie ihre "
-                             "Eingabe."};
+    static const RuleDef def{
+        "GW5_1205", "/Aenderungsanzeige/GW5_1205_nubo", kError, "Aktenzeichen",
+        "Das angegebene Aktenzeichen gehört nicht zum als Empfänger der "
+        "Grundsteueränderungsanzeige angegebenen bayerischen Finanzamt mit der "
+        "Bundesfinanzamtsnummer $Bundesfinanzamtsnummer@-2@1@1.Wert$. Bitte prüfen Sie ihre "
+        "Eingabe."};
     static const FieldReferences given{office(), fileNumber()};
     runRule(c, outer, def, kAenderungsanzeige.space, [](Eval& x) {
         return x.isFilled(given) && leadingNumberIs(x, office(), kBavaria) &&

@@ -16,7 +16,8 @@ void mvk_GW5_205_BY(const RuleObject&, MainValidatorController& c, const OuterIn
     static const RuleDef def{
         "GW5_205", "/Aenderungsanzeige/Lage/GW5_205_BY", kHint, "Plz_2",
         "Sie haben möglicherweise bei \"Lage des Grundstücks / Betriebs der Land- und Forstwirtschaft\" die "
-        "Postleitzahl einer Gemeinde außerhalb Bayerns eingegeben. Dies passt nicht zum angegebenen Aktenzeichen "
+        "Postleitzahl einer Gemeinde außerhalb Bayerns eingegeben. Dies passt nicht zum angegebenen "
+        "Aktenzeichen "
         "des Bundeslands Bayern. Bitte überprüfen Sie Ihre Angaben."};
     static const FieldReference postcode = nubo::forms::ref(kLage.field("Plz_2"));
     static const FieldReferences postcodes{postcode};

@@ -1,8 +1,9 @@
 #pragma once
 
-// The sections of the Bavarian change notice: those of the Lower Saxony one, whose payload paths it shares; and
-// the Bavarian leading digits of office and file numbers and of postcodes.
+// The sections of the Bavarian change notice: those of the federal and Lower Saxony ones, whose payload paths
+// it shares; and the Bavarian leading digits of office and file numbers and of postcodes.
 
+#include "grundsteueraendaz/aenderungsanzeige/Sections.h"
 #include "grundsteueraendazni/aenderungsanzeige/Sections.h"
 
 #include <string>
@@ -10,7 +11,10 @@
 
 namespace nubo_grundsteueraendazby_2::aenderungsanzeige {
 
+using nubo_grundsteueraendaz_2::aenderungsanzeige::kMitwirkung;
 using nubo_grundsteueraendazni_2::aenderungsanzeige::kAenderungsanzeige;
+using nubo_grundsteueraendazni_2::aenderungsanzeige::kAenderungsart;
+using nubo_grundsteueraendazni_2::aenderungsanzeige::kindOfChange;
 using nubo_grundsteueraendazni_2::aenderungsanzeige::kLage;
 
 // The first digit of a Bavarian office number and of a Bavarian file number.

@@ -130,6 +130,8 @@ TEST(GsbyNoticeEndToEnd, NoticesThroughGshost) {
     const std::string k1204 = "error GW5_1204 /Aenderungsanzeige[1]/Aktenzeichen[1]";
     const std::string k1205 = "error GW5_1205 /Aenderungsanzeige[1]/Aktenzeichen[1]";
     const std::string k205 = "hint GW5_205 /Aenderungsanzeige[1]/Lage[1]/Plz[1]";
+    const std::string k702 =
+        "hint GW5_702 /Aenderungsanzeige[1]/Aenderungsart[1]/Aenderung_Vermoegensart[1]/Grundvermoegen[1]";
     struct Case {
         std::string document, kind;
         std::vector<std::string> findings;
@@ -154,6 +156,15 @@ TEST(GsbyNoticeEndToEnd, NoticesThroughGshost) {
         {"by-notice-postcode-outside.xml", "--errors", {"code 0"}},
         {"by-notice-postcode-outside.xml", "--hints", {k205, "code 610001003"}},
         {"by-notice-postcode-outside.xml", "--both", {k205, "code 610001003"}},
+        // The form's own variants on the assisting person (a client number, no name); real property beside
+        // agricultural changes.
+        {"by-notice-helper-without-name.xml",
+         "--errors",
+         {"error GW5_601 /Aenderungsanzeige[1]/Unterschrift[1]/Mitwirkung[1]/Name[1]",
+          "error GW5_605 /Aenderungsanzeige[1]/Unterschrift[1]/Mitwirkung[1]/Name[1]", "code 610001002"}},
+        {"by-notice-real-property-and-agriculture.xml", "--errors", {"code 0"}},
+        {"by-notice-real-property-and-agriculture.xml", "--hints", {k702, "code 610001003"}},
+        {"by-notice-real-property-and-agriculture.xml", "--both", {k702, "code 610001003"}},
     };
     for (const Case& c : cases) {
         const auto run =
@@ -192,6 +203,16 @@ TEST(GsbyNoticeEndToEnd, FileNumberOfAnotherOffice) {
                            "Grundsteueränderungsanzeige angegebenen bayerischen Finanzamt mit der "
                            "Bundesfinanzamtsnummer 9201. Bitte prüfen Sie ihre Eingabe.\""),
               std::string::npos)
+        << run.out;
+}
+
+// The hint on real property beside agricultural changes names the form's own rule path.
+TEST(GsbyNoticeEndToEnd, RealPropertyAndAgricultureUnderTheFormsRulePath) {
+    const auto run =
+        runGshost("check gsby " + kData + "by-notice-real-property-and-agriculture.xml --json --hints");
+    EXPECT_NE(
+        run.out.find("\"ruleId\":\"GW5_702\",\"ruleName\":\"/Aenderungsanzeige/Aenderungsart/GW5_702_BY\""),
+        std::string::npos)
         << run.out;
 }
 

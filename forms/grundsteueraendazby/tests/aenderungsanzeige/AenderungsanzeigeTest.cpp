@@ -72,24 +72,27 @@ TEST(GrundsteueraendazbyHead, RulesOnPreparedValues) {
 TEST(GrundsteueraendazbyHead, Messages) {
     Notice n;
     n.head("Bundesfinanzamtsnummer", "9201").head("Aktenzeichen", "9202412345678901238");
-    EXPECT_EQ(n.lines(by::mvk_GW5_1205_nubo),
-              std::vector<std::string>{
-                  "E GW5_1205 /Aenderungsanzeige/Aktenzeichen[1,1]: Das angegebene Aktenzeichen gehört nicht zum "
-                  "als Empfänger der Grundsteueränderungsanzeige angegebenen bayerischen Finanzamt mit der "
-                  "Bundesfinanzamtsnummer 9201. Bitte prüfen Sie ihre Eingabe."});
+    EXPECT_EQ(
+        n.lines(by::mvk_GW5_1205_nubo),
+        std::vector<std::string>{
+            "E GW5_1205 /Aenderungsanzeige/Aktenzeichen[1,1]: Das angegebene Aktenzeichen gehört nicht zum "
+            "als Empfänger der Grundsteueränderungsanzeige angegebenen bayerischen Finanzamt mit der "
+            "Bundesfinanzamtsnummer 9201. Bitte prüfen Sie ihre Eingabe."});
     Notice other;
     other.head("Bundesfinanzamtsnummer", "2313").head("Aktenzeichen", "2313412345678901231");
-    EXPECT_EQ(other.lines(by::mvk_GW5_1202),
-              std::vector<std::string>{
-                  "E GW5_1202 /Aenderungsanzeige/Bundesfinanzamtsnummer[1,1]: Das Lagefinanzamt, bei dem die "
-                  "Grundsteueränderungsanzeige abgegeben werden soll, liegt außerhalb Bayerns. Bitte beachten "
-                  "Sie, dass mit dem aktuellen Programmmodul \"GrundsteuerAendAZBY\" nur die Abgabe einer "
-                  "Grundsteueränderungsanzeige im Bundesland Bayern möglich ist. Für andere Bundesländer "
-                  "verwenden Sie bitte das entsprechende Programmmodul des anderen Bundeslands. Wenden Sie sich "
-                  "diesbezüglich bitte an ihren Softwarehersteller."});
+    EXPECT_EQ(
+        other.lines(by::mvk_GW5_1202),
+        std::vector<std::string>{
+            "E GW5_1202 /Aenderungsanzeige/Bundesfinanzamtsnummer[1,1]: Das Lagefinanzamt, bei dem die "
+            "Grundsteueränderungsanzeige abgegeben werden soll, liegt außerhalb Bayerns. Bitte beachten "
+            "Sie, dass mit dem aktuellen Programmmodul \"GrundsteuerAendAZBY\" nur die Abgabe einer "
+            "Grundsteueränderungsanzeige im Bundesland Bayern möglich ist. Für andere Bundesländer "
+            "verwenden Sie bitte das entsprechende Programmmodul des anderen Bundeslands. Wenden Sie sich "
+            "diesbezüglich bitte an ihren Softwarehersteller."});
     EXPECT_EQ(other.lines(by::mvk_GW5_1204),
-              std::vector<std::string>{"E GW5_1204 /Aenderungsanzeige/Aktenzeichen[1,1]: In Bayern ist bei der "
-                                       "Grundsteueränderungsanzeige ein Aktenzeichen des Landes Bayern anzugeben."});
+              std::vector<std::string>{
+                  "E GW5_1204 /Aenderungsanzeige/Aktenzeichen[1,1]: In Bayern ist bei der "
+                  "Grundsteueränderungsanzeige ein Aktenzeichen des Landes Bayern anzugeben."});
     Notice none;
     EXPECT_EQ(none.lines(by::mvk_GW5_1201),
               std::vector<std::string>{

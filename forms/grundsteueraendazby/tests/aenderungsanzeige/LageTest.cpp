@@ -24,12 +24,13 @@ TEST(GrundsteueraendazbyLage, PostcodeOutsideBavaria) {
              ids);
     // A hint: nothing with the error rules.
     EXPECT_EQ(check(with(completeNotice(), {lage("Plz", "60311")}), 0, ids), std::vector<std::string>{});
-    EXPECT_EQ(check(with(completeNotice(), {lage("Plz", "60311")}), 1, ids),
-              std::vector<std::string>{
-                  k205 + ": Sie haben möglicherweise bei \"Lage des Grundstücks / Betriebs der Land- und "
-                         "Forstwirtschaft\" die Postleitzahl einer Gemeinde außerhalb Bayerns eingegeben. Dies "
-                         "passt nicht zum angegebenen Aktenzeichen des Bundeslands Bayern. Bitte überprüfen Sie "
-                         "Ihre Angaben."});
+    EXPECT_EQ(
+        check(with(completeNotice(), {lage("Plz", "60311")}), 1, ids),
+        std::vector<std::string>{
+            k205 + ": Sie haben möglicherweise bei \"Lage des Grundstücks / Betriebs der Land- und "
+                   "Forstwirtschaft\" die Postleitzahl einer Gemeinde außerhalb Bayerns eingegeben. Dies "
+                   "passt nicht zum angegebenen Aktenzeichen des Bundeslands Bayern. Bitte überprüfen Sie "
+                   "Ihre Angaben."});
 }
 
 }  // namespace
