@@ -14,11 +14,15 @@ using quarinrules_54_0::FieldReferences;
 void mvk_GW5_702_BY(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const RuleDef def{
         "GW5_702", "/Aenderungsanzeige/Aenderungsart/GW5_702_BY", kHint, "Grundvermoegen",
-        "Sie haben sowohl Angaben zum Grundvermögen als auch Angaben zum land- und forstwirtschaftlichen Vermögen "
-        "gemacht. Bitte prüfen Sie Ihre Angaben. Liegen Ihnen zu dem Grundbesitz bereits zwei Aktenzeichen vor, "
+        "Sie haben sowohl Angaben zum Grundvermögen als auch Angaben zum land- und forstwirtschaftlichen "
+        "Vermögen "
+        "gemacht. Bitte prüfen Sie Ihre Angaben. Liegen Ihnen zu dem Grundbesitz bereits zwei Aktenzeichen "
+        "vor, "
         "geben Sie bitte für die Flächen, die zum Grundvermögen gehören und die Flächen, die zum land- und "
-        "forstwirtschaftlichen Vermögen gehören, jeweils eine Grundsteueränderungsanzeige ab. Bei einer Änderung "
-        "der Vermögensart geben Sie bitte an, unter welchem Aktenzeichen dieser Grundbesitz bisher für Zwecke der "
+        "forstwirtschaftlichen Vermögen gehören, jeweils eine Grundsteueränderungsanzeige ab. Bei einer "
+        "Änderung "
+        "der Vermögensart geben Sie bitte an, unter welchem Aktenzeichen dieser Grundbesitz bisher für "
+        "Zwecke der "
         "Grundsteuer erfasst war."};
     static const FieldReferences realProperty{nubo::forms::ref(kAenderungsart.field("Grundvermoegen"))};
     static const FieldReferences agriculture{nubo::forms::ref(kindOfChange("Aenderung_LuF"))};
