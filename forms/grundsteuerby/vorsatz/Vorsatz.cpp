@@ -19,8 +19,9 @@ namespace {
 
 const char* const kBavaria = "9";
 
-#define NUBO_FILE_NUMBER_REQUIRED \
-    "In Bayern ist bei der Grundsteuererklärung als Ordnungsbegriff ein Aktenzeichen des Landes Bayern anzugeben."
+#define NUBO_FILE_NUMBER_REQUIRED                                                                         \
+    "In Bayern ist bei der Grundsteuererklärung als Ordnungsbegriff ein Aktenzeichen des Landes Bayern " \
+    "anzugeben."
 
 const RuleRow kRules[] = {
     {{"Grundsteuer_14", "/Vorsatz/Unterstuetzte_Laender_EWAz_GrundsteuerBY", kError, "OrdNrArt",
@@ -37,7 +38,8 @@ const RuleRow kRules[] = {
          return x.isFilled(FieldReferences{kindOfNumber(), taxNumber()}) && x.str(kindOfNumber()) == "S";
      }},
     {{"Grundsteuer_33", "/Vorsatz/GrundsteuerBY_falschesProgrammmodul", kError, "Bundesfinanzamtsnummer",
-      "Das aktuelle Programmmodul \"GrundsteuerBY\" unterstützt die Abgabe der Grundsteuererklärung ausschließlich "
+      "Das aktuelle Programmmodul \"GrundsteuerBY\" unterstützt die Abgabe der Grundsteuererklärung "
+      "ausschließlich "
       "im Bundesland Bayern. Für andere Bundesländer verwenden Sie bitte das entsprechende Programmmodul des "
       "anderen Bundeslandes. Wenden Sie sich diesbezüglich bitte an ihren Softwarehersteller."},
      &kVorsatz.space,
@@ -47,7 +49,8 @@ const RuleRow kRules[] = {
     {{"Grundsteuer_42", "/Vorsatz/Bayern_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo", kError,
       "Aktenzeichen",
       "Das angegebene Aktenzeichen gehört nicht zum als Empfänger der Grundsteuererklärung angegebenen "
-      "bayerischen Finanzamt mit der Bundesfinanzamtsnummer $Bundesfinanzamtsnummer@-2@1@1.Wert$. Bitte prüfen "
+      "bayerischen Finanzamt mit der Bundesfinanzamtsnummer $Bundesfinanzamtsnummer@-2@1@1.Wert$. Bitte "
+      "prüfen "
       "Sie ihre Eingabe."},
      &kVorsatz.space,
      [](Eval& x) {
@@ -73,7 +76,8 @@ void mvk_GrundsteuerBY_falschesProgrammmodul(const RuleObject&, MainValidatorCon
                                              const OuterIndices& outer) {
     runRow(c, outer, kRules, "Grundsteuer_33");
 }
-void mvk_Bayern_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo(const RuleObject&, MainValidatorController& c,
+void mvk_Bayern_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo(const RuleObject&,
+                                                                  MainValidatorController& c,
                                                                   const OuterIndices& outer) {
     runRow(c, outer, kRules, "Grundsteuer_42");
 }

@@ -13,18 +13,23 @@ using nubo_grundsteuerby_2::test::Store;
 namespace by = nubo_grundsteuerby_2;
 
 const std::string k14 =
-    "E Grundsteuer_14 /Vorsatz/OrdNrArt[1,1]: In Bayern ist bei der Grundsteuererklärung als Ordnungsbegriff ein "
+    "E Grundsteuer_14 /Vorsatz/OrdNrArt[1,1]: In Bayern ist bei der Grundsteuererklärung als Ordnungsbegriff "
+    "ein "
     "Aktenzeichen des Landes Bayern anzugeben.";
 const std::string k15 =
-    "E Grundsteuer_15 /Vorsatz/OrdNrArt[1,1]: In Bayern ist bei der Grundsteuererklärung als Ordnungsbegriff ein "
+    "E Grundsteuer_15 /Vorsatz/OrdNrArt[1,1]: In Bayern ist bei der Grundsteuererklärung als Ordnungsbegriff "
+    "ein "
     "Aktenzeichen des Landes Bayern anzugeben.";
 const std::string k33 =
     "E Grundsteuer_33 /Vorsatz/Bundesfinanzamtsnummer[1,1]: Das aktuelle Programmmodul \"GrundsteuerBY\" "
-    "unterstützt die Abgabe der Grundsteuererklärung ausschließlich im Bundesland Bayern. Für andere Bundesländer "
-    "verwenden Sie bitte das entsprechende Programmmodul des anderen Bundeslandes. Wenden Sie sich diesbezüglich "
+    "unterstützt die Abgabe der Grundsteuererklärung ausschließlich im Bundesland Bayern. Für andere "
+    "Bundesländer "
+    "verwenden Sie bitte das entsprechende Programmmodul des anderen Bundeslandes. Wenden Sie sich "
+    "diesbezüglich "
     "bitte an ihren Softwarehersteller.";
 std::string k42(const std::string& office) {
-    return "E Grundsteuer_42 /Vorsatz/Aktenzeichen[1,1]: Das angegebene Aktenzeichen gehört nicht zum als Empfänger "
+    return "E Grundsteuer_42 /Vorsatz/Aktenzeichen[1,1]: Das angegebene Aktenzeichen gehört nicht zum als "
+           "Empfänger "
            "der Grundsteuererklärung angegebenen bayerischen Finanzamt mit der Bundesfinanzamtsnummer " +
            office + ". Bitte prüfen Sie ihre Eingabe.";
 }
@@ -39,7 +44,12 @@ TEST(GrundsteuerBYHeader, OfficeKindOfNumberAndFileNumber) {
     const std::vector<Row> rows{
         {"A with a file number of 9102", "9102", "A", "9102412345678901233", "", {}},
         {"A with a file number of 2341", "9102", "A", "2341412345678901234", "", {k14, k42("9102")}},
-        {"A with a file number beginning with a letter", "9102", "A", "A102412345678901233", "", {k14, k42("9102")}},
+        {"A with a file number beginning with a letter",
+         "9102",
+         "A",
+         "A102412345678901233",
+         "",
+         {k14, k42("9102")}},
         {"S with a tax number of 9102", "9102", "S", "", "9102081508151", {k15}},
         {"S without tax number", "9102", "S", "", "", {}},
         {"office 2341, a file number of 9102", "2341", "A", "9102412345678901233", "", {k33}},
@@ -50,7 +60,8 @@ TEST(GrundsteuerBYHeader, OfficeKindOfNumberAndFileNumber) {
     };
     const std::vector<nubo::forms::RuleFunction> rules{
         by::mvk_Unterstuetzte_Laender_EWAz_GrundsteuerBY, by::mvk_Unterstuetzte_Laender_StNr_GrundsteuerBY,
-        by::mvk_GrundsteuerBY_falschesProgrammmodul, by::mvk_Bayern_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo};
+        by::mvk_GrundsteuerBY_falschesProgrammmodul,
+        by::mvk_Bayern_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo};
     for (const Row& row : rows) {
         Store s;
         if (!row.office.empty())
