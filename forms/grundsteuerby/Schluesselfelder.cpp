@@ -1,6 +1,7 @@
-// Occurrence rules on lone parcel numbers of the two parcel lists (/GW2/.../GemarkungFlur, key FlurstueckNr_0;
-// /GW3/.../Flurstueck, key FlurstueckNr_1), each group a row of data with the form's own fields. The other
-// occurrence rules are the federal and Lower Saxony ones. They report formal error 96 at the key field.
+// Occurrence rules on lone parcel numbers of the two parcel lists (/GW2/.../GemarkungFlur, key
+// FlurstueckNr_0; /GW3/.../Flurstueck, key FlurstueckNr_1), each group a row of data with the form's own
+// fields. The other occurrence rules are the federal and Lower Saxony ones. They report formal error 96 at
+// the key field.
 
 #include "grundsteuerby/RuleDeclarations.h"
 
@@ -23,7 +24,8 @@ const Section kBebaut{"/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlu
                       "@-2@1@1@e@1@e@1..99", "@-2@1@1@e@1@e@1..99@1", kGemarkungFlur.space};
 
 // The parcels of the agriculture annex: every present parcel of every municipality listing, and their uses.
-const Section kFlurstueck{"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck", "@-2@1@e@1@e", "@-2@1@e@1@e@1",
+const Section kFlurstueck{"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck", "@-2@1@e@1@e",
+                          "@-2@1@e@1@e@1",
                           Space::present({-2, 1, 1, 1, 1, 1}, {Iterated{2, 99999}, Iterated{4, 99999}})};
 const Section kNutzungen{"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung", "@-2@1@e@1@e@1..99",
                          "@-2@1@e@1@e@1..99@1", kFlurstueck.space};

@@ -15,7 +15,8 @@ const std::string kParcel = "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck
 
 std::string solo(const std::string& group, const std::string& indices) {
     return "E solitaryIndex " + group + "FlurstueckNr[" + indices +
-           "]: Sie haben angegeben, dass Sie Angaben für '1' machen möchten, haben aber außer der Angabe im Feld "
+           "]: Sie haben angegeben, dass Sie Angaben für '1' machen möchten, haben aber außer der Angabe im "
+           "Feld "
            "'$" +
            (group == kRow ? "/GW2[1]/Ang_Grund[1]/Aufstellung[1]/Ang_GemarkungFlur[1]/GemarkungFlur[1]"
                           : "/GW3[1]/Ang_Grundsteuerwert[1]/Ang_Flurstuecke[1]/Flurstueck[1]") +
