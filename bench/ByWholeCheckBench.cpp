@@ -139,10 +139,11 @@ std::string makeByTransfer(const ByShape& n) {
         xml += "</" + group + ">";
     }
     xml +=
-        "</GW3A><Vorsatz><Unterfallart>88</Unterfallart><Vorgang>01</Vorgang><StNr>9102081508151</StNr>"
+        "</GW3A><Vorsatz><Unterfallart>88</Unterfallart><Vorgang>01</"
+        "Vorgang><Aktenzeichen>9102412345678901233</Aktenzeichen>"
         "<Zeitraum>2022</Zeitraum><AbsName>Erika Mustermann</AbsName><AbsStr>Hauptstra&#223;e 12</AbsStr>"
         "<AbsPlz>91183</AbsPlz><AbsOrt>Abenberg</AbsOrt><Copyright>Beispielsoftware GmbH</Copyright>"
-        "<OrdNrArt>S</OrdNrArt><Rueckuebermittlung><Bescheid>2</Bescheid></Rueckuebermittlung></Vorsatz></"
+        "<OrdNrArt>A</OrdNrArt><Rueckuebermittlung><Bescheid>2</Bescheid></Rueckuebermittlung></Vorsatz></"
         "E88>"
         "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
     return xml;

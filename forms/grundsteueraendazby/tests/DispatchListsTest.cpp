@@ -104,6 +104,9 @@ TEST(GrundsteueraendazbyDispatchLists, BuiltListsFollowTheFullOrder) {
         nubo::forms::test::expectBuiltEntries(named.name, *named.list, listed.at(named.name));
     }
     EXPECT_EQ(nubo_grundsteueraendazby_2::namedRuleLists().size(), lists.size());
+    // Every list is complete: each listed rule is built.
+    for (const auto& named : nubo_grundsteueraendazby_2::namedRuleLists())
+        EXPECT_EQ(named.list->size(), lists.at(named.name).size()) << named.name;
 }
 
 // The shared rows are built rules of the form they come from, its own there.

@@ -371,13 +371,15 @@ TEST(GsbyEndToEnd, OwnRulesOfTheMainForm) {
         "Einkommen- beziehungsweise Körperschaftsteuernummer an. Diese finden Sie auf Ihrem letzten "
         "Einkommen- "
         "beziehungsweise Körperschaftsteuerbescheid.";
-    // The shared hints on the missing share (Lower Saxony's) and on the receiving proxy of a property
-    // community (federal) stand beside them, here without their texts.
+    // The form's hints on street and house number, the shared hints on the missing share (Lower Saxony's) and
+    // on the receiving proxy of a property community (federal) stand beside them, here without their texts.
     const std::string shared1005 = "hint GW1_1005 /GW1[1]/Eigentuemer[2]/Anteil[1]/E7404570[1]";
+    const std::string k911 = "hint GW1_911 /GW1[1]/Eigentuemer[2]/E7404524[1]";
+    const std::string k912 = "hint GW1_912 /GW1[1]/Eigentuemer[2]/E7404525[1]";
     const std::string federal403 = "hint GW1_403_Schluessel_7 /GW1[1]/Empfangsv[1]/E7404610[1]";
     auto withoutFederal = [&](std::vector<std::string> lines) {
         for (std::string& line : lines)
-            for (const std::string& shared : {shared1005, federal403})
+            for (const std::string& shared : {k911, k912, shared1005, federal403})
                 if (line.rfind(shared, 0) == 0)
                     line = shared;
         return lines;
@@ -386,9 +388,10 @@ TEST(GsbyEndToEnd, OwnRulesOfTheMainForm) {
     EXPECT_EQ(findingLines(runGshost("check gsby " + document + " --json --errors").out),
               (std::vector<std::string>{k041, k045, k047, "code 610001002"}));
     EXPECT_EQ(withoutFederal(findingLines(runGshost("check gsby " + document + " --json --hints").out)),
-              (std::vector<std::string>{k051, shared1005, federal403, "code 610001003"}));
+              (std::vector<std::string>{k051, k911, k912, shared1005, federal403, "code 610001003"}));
     EXPECT_EQ(withoutFederal(findingLines(runGshost("check gsby " + document + " --json --both").out)),
-              (std::vector<std::string>{k041, k045, k047, k051, shared1005, federal403, "code 610001002"}));
+              (std::vector<std::string>{k041, k045, k047, k051, k911, k912, shared1005, federal403,
+                                        "code 610001002"}));
 }
 
 }  // namespace

@@ -101,7 +101,9 @@ TEST(GsbyNotice, SchemaResolutionAndValidDocuments) {
     EXPECT_EQ(size, 0u);
     // The test documents are valid transfer documents.
     ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
-    for (const char* document : {"by-notice-clean.xml", "by-notice-other-state-office.xml"}) {
+    for (const char* document :
+         {"by-notice-clean.xml", "by-notice-other-state-office.xml", "by-notice-other-office-file.xml",
+          "by-notice-no-file.xml", "by-notice-lower-saxony-file.xml", "by-notice-postcode-outside.xml"}) {
         const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
                                     " " + kData + document + " >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << document;
@@ -125,6 +127,11 @@ std::vector<std::string> findingsOf(const std::string& out) {
 
 TEST(GsbyNoticeEndToEnd, NoticesThroughGshost) {
     const std::string hint = "hint Anhaenge_9 /Anhaenge[1]/Anhaenge[1]/Anhang[1]/Dateibezeichnung[1]";
+    const std::string k1204 = "error GW5_1204 /Aenderungsanzeige[1]/Aktenzeichen[1]";
+    const std::string k1205 = "error GW5_1205 /Aenderungsanzeige[1]/Aktenzeichen[1]";
+    const std::string k205 = "hint GW5_205 /Aenderungsanzeige[1]/Lage[1]/Plz[1]";
+    const std::string k702 =
+        "hint GW5_702 /Aenderungsanzeige[1]/Aenderungsart[1]/Aenderung_Vermoegensart[1]/Grundvermoegen[1]";
     struct Case {
         std::string document, kind;
         std::vector<std::string> findings;
@@ -138,6 +145,26 @@ TEST(GsbyNoticeEndToEnd, NoticesThroughGshost) {
         {"by-notice-clean.xml", "--both", {hint, "code 610001003"}},
         // An office of another state does not receive Bavarian notices.
         {"by-notice-other-state-office.xml", "--both", {"code 610001869"}},
+        // The form's own recipient and file-number rules: a file number of 9202, none, a Lower Saxony one; a
+        // postcode outside Bavaria (a hint).
+        {"by-notice-other-office-file.xml", "--errors", {k1205, "code 610001002"}},
+        {"by-notice-other-office-file.xml", "--hints", {"code 0"}},
+        {"by-notice-no-file.xml",
+         "--both",
+         {"error GW5_1203 /Aenderungsanzeige[1]/Aktenzeichen[1]", "code 610001002"}},
+        {"by-notice-lower-saxony-file.xml", "--both", {k1204, k1205, "code 610001002"}},
+        {"by-notice-postcode-outside.xml", "--errors", {"code 0"}},
+        {"by-notice-postcode-outside.xml", "--hints", {k205, "code 610001003"}},
+        {"by-notice-postcode-outside.xml", "--both", {k205, "code 610001003"}},
+        // The form's own variants on the assisting person (a client number, no name); real property beside
+        // agricultural changes.
+        {"by-notice-helper-without-name.xml",
+         "--errors",
+         {"error GW5_601 /Aenderungsanzeige[1]/Unterschrift[1]/Mitwirkung[1]/Name[1]",
+          "error GW5_605 /Aenderungsanzeige[1]/Unterschrift[1]/Mitwirkung[1]/Name[1]", "code 610001002"}},
+        {"by-notice-real-property-and-agriculture.xml", "--errors", {"code 0"}},
+        {"by-notice-real-property-and-agriculture.xml", "--hints", {k702, "code 610001003"}},
+        {"by-notice-real-property-and-agriculture.xml", "--both", {k702, "code 610001003"}},
     };
     for (const Case& c : cases) {
         const auto run =
@@ -165,6 +192,28 @@ TEST(GsbyNoticeEndToEnd, WriteEmbedsThePdf) {
     ASSERT_EQ(run.status, 0);
     EXPECT_NE(run.out.find("<NutzdatenTicket>AZBY-0001</NutzdatenTicket>"), std::string::npos);
     EXPECT_NE(run.out.find("<Pdf>JVBERi0"), std::string::npos) << run.out.substr(0, 2000);
+}
+
+// The office whose file number it is not, in the message; the pipeline copied the recipient 9201 into the
+// office number of the payload, which the document does not give.
+TEST(GsbyNoticeEndToEnd, FileNumberOfAnotherOffice) {
+    const auto run = runGshost("check gsby " + kData + "by-notice-other-office-file.xml --json --errors");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.out.find("\"message\":\"Das angegebene Aktenzeichen gehört nicht zum als Empfänger der "
+                           "Grundsteueränderungsanzeige angegebenen bayerischen Finanzamt mit der "
+                           "Bundesfinanzamtsnummer 9201. Bitte prüfen Sie ihre Eingabe.\""),
+              std::string::npos)
+        << run.out;
+}
+
+// The hint on real property beside agricultural changes names the form's own rule path.
+TEST(GsbyNoticeEndToEnd, RealPropertyAndAgricultureUnderTheFormsRulePath) {
+    const auto run =
+        runGshost("check gsby " + kData + "by-notice-real-property-and-agriculture.xml --json --hints");
+    EXPECT_NE(
+        run.out.find("\"ruleId\":\"GW5_702\",\"ruleName\":\"/Aenderungsanzeige/Aenderungsart/GW5_702_BY\""),
+        std::string::npos)
+        << run.out;
 }
 
 }  // namespace

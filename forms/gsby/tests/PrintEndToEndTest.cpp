@@ -1,4 +1,4 @@
-// Printing the Bavarian forms through the command-line host: the declaration (headed by its tax number) with
+// Printing the Bavarian forms through the command-line host: the declaration (headed by its file number) with
 // the Bavarian preparation (no adviser flag: a signed case stays "KE" and prints its Kennzahlen), the change
 // notice with its frame; both name gsby in their version line.
 
@@ -35,8 +35,9 @@ TEST(GsbyPrint, TheDeclarationWithTheBavarianPreparation) {
     const std::string text = textOf(pdf);
     std::remove(pdf.c_str());
     for (const char* line :
-         {"Erklärung zur Grundsteuer für Bayern (GW1)", "Steuernummer 102/815/08151", "An das Finanzamt ",
-          "Eigentümer: Mustermann Erika", "Kz 45.73 USB 1 /GW1/Eigentuemer/E7404573[1,1,1] 102/815/08151",
+         {"Erklärung zur Grundsteuer für Bayern (GW1)", "Aktenzeichen: 102-123-4567-890-123-3",
+          "An das Finanzamt ", "Eigentümer: Mustermann Erika",
+          "Kz 45.73 USB 1 /GW1/Eigentuemer/E7404573[1,1,1] 102/815/08151",
           "Die Erklärung wurde authentifiziert übermittelt. Eine Unterschrift ist nicht erforderlich.",
           "gedruckt mit Nubo-Print 1.0.0/gsby 43.2.4"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
