@@ -73,8 +73,7 @@ const std::map<std::string, std::string> kRows{
      "F:GW3_082 F:GW3_083 F:GW3_084 F:GW3_085 F:GW3_086 F:GW3_087 F:GW3_088 F:GW3_089 F:GW3_090 F:GW3_091 "
      "F:GW3_092 F:GW3_093 F:GW3_094 F:GW3_095 F:GW3_096 F:GW3_097 N:GW3_301 N:GW3_302 N:GW3_303 F:GW3_314 "
      "F:GW3_315 F:GW3_316 F:GW3_317"},
-    {"GW3A.Fehler",
-     "F:GW3A_006 F:GW3A_007 F:GW3A_010"},
+    {"GW3A.Fehler", "F:GW3A_006 F:GW3A_007 F:GW3A_010"},
     {"Vorsatz.Fehler",
      "F:Vorsatzdaten_ID_nicht_erlaubt F:Vorsatzdaten_IDEhefrau_nicht_erlaubt "
      "F:Vorsatzdaten_OrdNrArt_Steuernummer F:Vorsatzdaten_OrdNrArt_Aktenzeichen "
@@ -100,8 +99,7 @@ const std::map<std::string, std::string> kRows{
      "F:GW3_502 N:GW3_400_nubo F:GW3_Ertragsmesszahl_0_Saatzucht_HW "
      "F:GW3_Ertragsmesszahl_0_Kurzumtriebsplantage_HW "
      "F:GW3_Durchflussmenge_0_Fischertrag_fliessendes_Gewaesser_HW N:GW3_501"},
-    {"GW3A.Hinweise",
-     "F:GW3A_Ferkelzukauf_kleiner_Ferkelverkauf_HW F:GW3A_020"},
+    {"GW3A.Hinweise", "F:GW3A_Ferkelzukauf_kleiner_Ferkelverkauf_HW F:GW3A_020"},
     {"Vorkommen.Eigentuemer",
      "F:vk_vkEigentuemer_vk_grp_Beteiligter_unq F:vk_vkBeteiligter_req H:vk_vkBeteiligter_solo"},
     {"Vorkommen.GemarkungFlur",
@@ -134,9 +132,9 @@ TEST(GrundsteuerHHDispatchLists, OrderAndOwnerOfEveryRow) {
             const std::string rule = "mvk_" + expected[i].substr(2);
             EXPECT_EQ(listed[i].name, rule) << name << " " << i + 1;
             EXPECT_EQ(listed[i].qualifier, owner == 'F'   ? kFederal
-                                            : owner == 'N' ? kNi
-                                            : owner == 'B' ? kBy
-                                                           : "")
+                                           : owner == 'N' ? kNi
+                                           : owner == 'B' ? kBy
+                                                          : "")
                 << rule;
             owners[owner].insert(rule);
             all.insert(rule);
@@ -149,12 +147,20 @@ TEST(GrundsteuerHHDispatchLists, OrderAndOwnerOfEveryRow) {
     EXPECT_EQ(owners['N'].size(), 91u);
     EXPECT_EQ(owners['B'].size(), 16u);
     EXPECT_EQ(owners['H'].size(), 89u);
-    const std::map<std::string, std::size_t> sizes{
-        {"Formebene.Fehler", 57},   {"GW1.Fehler", 54},         {"GW2.Fehler", 67},
-        {"GW3.Fehler", 111},        {"GW3A.Fehler", 3},         {"Vorsatz.Fehler", 13},
-        {"Formebene.Hinweise", 19}, {"GW1.Hinweise", 28},       {"GW2.Hinweise", 24},
-        {"GW3.Hinweise", 6},        {"GW3A.Hinweise", 2},       {"Vorkommen.Eigentuemer", 3},
-        {"Vorkommen.GemarkungFlur", 3}, {"Vorkommen.Flurstuecke", 3}};
+    const std::map<std::string, std::size_t> sizes{{"Formebene.Fehler", 57},
+                                                   {"GW1.Fehler", 54},
+                                                   {"GW2.Fehler", 67},
+                                                   {"GW3.Fehler", 111},
+                                                   {"GW3A.Fehler", 3},
+                                                   {"Vorsatz.Fehler", 13},
+                                                   {"Formebene.Hinweise", 19},
+                                                   {"GW1.Hinweise", 28},
+                                                   {"GW2.Hinweise", 24},
+                                                   {"GW3.Hinweise", 6},
+                                                   {"GW3A.Hinweise", 2},
+                                                   {"Vorkommen.Eigentuemer", 3},
+                                                   {"Vorkommen.GemarkungFlur", 3},
+                                                   {"Vorkommen.Flurstuecke", 3}};
     for (const auto& [name, size] : sizes)
         EXPECT_EQ(lists.at(name).size(), size) << name;
 }

@@ -91,16 +91,17 @@ TEST(GrundsteuerHHTables, ContainersAndFields) {
         std::string keyFields;
     };
     const std::string parcels = "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur";
-    for (const Row& r : std::vector<Row>{{"/GW1/Eigentuemer", 999, "Beteiligter"},
-                                         {parcels, 99999, "FlurstueckNr"},
-                                         {parcels + "/Unbebautes_Grundstueck", 99, ""},
-                                         {parcels + "/Bebautes_Grundstueck", 99, ""},
-                                         {"/GW2/Ang_Wohn/Ang_WohnEinz", 99999, ""},
-                                         {"/GW2/Ang_Wohn/Ang_WohnEinz/Teil_Ermaessigung", 99, ""},
-                                         {"/GW3/Ang_Grundsteuerwert", 99999, ""},
-                                         {"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck", 99999, "FlurstueckNr"},
-                                         {"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung", 99, ""},
-                                         {"/Vorsatz/Rueckuebermittlung", 1, ""}}) {
+    for (const Row& r :
+         std::vector<Row>{{"/GW1/Eigentuemer", 999, "Beteiligter"},
+                          {parcels, 99999, "FlurstueckNr"},
+                          {parcels + "/Unbebautes_Grundstueck", 99, ""},
+                          {parcels + "/Bebautes_Grundstueck", 99, ""},
+                          {"/GW2/Ang_Wohn/Ang_WohnEinz", 99999, ""},
+                          {"/GW2/Ang_Wohn/Ang_WohnEinz/Teil_Ermaessigung", 99, ""},
+                          {"/GW3/Ang_Grundsteuerwert", 99999, ""},
+                          {"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck", 99999, "FlurstueckNr"},
+                          {"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung", 99, ""},
+                          {"/Vorsatz/Rueckuebermittlung", 1, ""}}) {
         const qr::ContainerEintrag* c = container(r.path);
         ASSERT_NE(c, nullptr) << r.path;
         EXPECT_EQ(c->maxIndex, r.maxIndex) << r.path;
@@ -128,7 +129,8 @@ TEST(GrundsteuerHHTables, ContainersAndFields) {
     EXPECT_EQ(areas.size(), 7u);
     // Two fields share the payload name "FlurstueckNr".
     EXPECT_STREQ(field("FlurstueckNr_0")->pfad, (parcels + "/FlurstueckNr").c_str());
-    EXPECT_STREQ(field("FlurstueckNr_1")->pfad, "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/FlurstueckNr");
+    EXPECT_STREQ(field("FlurstueckNr_1")->pfad,
+                 "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/FlurstueckNr");
     EXPECT_EQ(field("E7401314"), nullptr);
     EXPECT_STREQ(field("E7423562")->vordruckZeilennummer, "6a");
     EXPECT_EQ(field("E7404510")->hierarchyLevel4UsbMapping, 1);
@@ -260,13 +262,14 @@ TEST(GrundsteuerHHMeta, ValueLists) {
     EXPECT_EQ(boost::any_cast<const std::vector<std::string>&>(parameter("E7440504", "EnumerationWerte")),
               (std::vector<std::string>{"6", "16", "17", "18"}));
     // E10 and E12 differ in the label of "09" only.
-    const auto& e10 =
-        boost::any_cast<const std::vector<std::string>&>(parameter("E7440401", "EnumerationOberflaechenwerte"));
-    const auto& e12 =
-        boost::any_cast<const std::vector<std::string>&>(parameter("E7422003", "EnumerationOberflaechenwerte"));
+    const auto& e10 = boost::any_cast<const std::vector<std::string>&>(
+        parameter("E7440401", "EnumerationOberflaechenwerte"));
+    const auto& e12 = boost::any_cast<const std::vector<std::string>&>(
+        parameter("E7422003", "EnumerationOberflaechenwerte"));
     ASSERT_EQ(e10.size(), 9u);
     ASSERT_EQ(e12.size(), 9u);
-    EXPECT_EQ(std::vector<std::string>(e10.begin(), e10.end() - 1), std::vector<std::string>(e12.begin(), e12.end() - 1));
+    EXPECT_EQ(std::vector<std::string>(e10.begin(), e10.end() - 1),
+              std::vector<std::string>(e12.begin(), e12.end() - 1));
     EXPECT_NE(e12.back().find("Abatz. 4"), std::string::npos);
     EXPECT_EQ(e10.back().find("Abatz."), std::string::npos);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-// Small Hamburg declarations for the form's tests: values put into the data store by hand, or a payload checked
-// by the validator as the declaration pipeline runs it (the Hamburg declaration registers no application
-// condition).
+// Small Hamburg declarations for the form's tests: values put into the data store by hand, or a payload
+// checked by the validator as the declaration pipeline runs it (the Hamburg declaration registers no
+// application condition).
 
 #include "frame/tests/FormStore.h"
 #include "grundsteuerhh/JXValidator_nubo_grundsteuerhh_2.h"

@@ -25,9 +25,9 @@ using hh::test::TracingLogger;
 // the Hamburg office 2216.
 std::string validValue(const qr::FeldEintrag& f) {
     static const std::map<std::string, std::string> fixed{
-        {"Zeitraum", "2022"},     {"E7401121", "20095"},    {"AbsPlz", "20095"},
-        {"Bundesland_GW3", "HH"}, {"E7402118", "Hamburg"},  {"E7402119", "Altona-Nord"},
-        {"E7402111", "020213"},   {"E7423510", "Hamburg"},  {"E7423511", "Altona-Nord"},
+        {"Zeitraum", "2022"},     {"E7401121", "20095"},   {"AbsPlz", "20095"},
+        {"Bundesland_GW3", "HH"}, {"E7402118", "Hamburg"}, {"E7402119", "Altona-Nord"},
+        {"E7402111", "020213"},   {"E7423510", "Hamburg"}, {"E7423511", "Altona-Nord"},
         {"OrdNrArt", "A"}};
     if (const auto it = fixed.find(f.uniqueName); it != fixed.end())
         return it->second;
