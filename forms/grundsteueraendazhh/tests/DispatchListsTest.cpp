@@ -47,8 +47,7 @@ const std::map<std::string, std::string> kRows{
      "F:GW5_108 F:GW5_109 F:GW5_118 H:GW5_702_HH F:GW5_901 F:GW5_117_Bund_BW_BY_HH_NI "
      "F:GW5_406_Bund_BW_BY_HH_NI F:GW5_407_Bund_BW_BY_HH_NI F:GW5_408_Bund_BW_BY_HH_NI "
      "F:GW5_415_Bund_BW_BY_HH_NI F:GW5_416 F:GW5_604 F:GW5_606"},
-    {"Anhaenge.Hinweise",
-     "F:Verarbeitung_Anhaenge_HW"},
+    {"Anhaenge.Hinweise", "F:Verarbeitung_Anhaenge_HW"},
     {"Vorkommen",
      "F:vk_vkRueckmeldungGewuenscht_req F:vk_vkDateibezeichnung_req F:vk_vkDateityp_req "
      "F:vk_vkAnhang_vk_grp_Dateibezeichnung_unq"},

@@ -81,7 +81,8 @@ TEST(GrundsteueraendazhhMeta, ModelFromTheTables) {
         boost::any_cast<std::string>(
             az::test::model().getMetaFeldByUniqueName("Dateigroesse")->getWert("EingefuegtKennzeichen")),
         "P");
-    for (const std::string id : {"Tel_0", "Tel_1", "Tel_2", "StNr", "Flurstuecksnummer", "Ab10000qm_Flaeche_bebaut"})
+    for (const std::string id :
+         {"Tel_0", "Tel_1", "Tel_2", "StNr", "Flurstuecksnummer", "Ab10000qm_Flaeche_bebaut"})
         EXPECT_NE(az::test::model().getMetaFeldByUniqueName(id), nullptr) << id;
     for (const std::string id : {"Aktenzeichen", "Flurstueck_Zaehler", "Ab10000qm_Flaeche_bebaut_befestigt"})
         EXPECT_EQ(az::test::model().getMetaFeldByUniqueName(id), nullptr) << id;

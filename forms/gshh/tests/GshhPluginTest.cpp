@@ -1,7 +1,7 @@
+#include "../../gswert/tests/GshostRun.h"
 #include "nuboapi/Services.h"
 #include "standin/StandInHostContext.h"
 #include "standin/StandInPluginRegistry.h"
-#include "../../gswert/tests/GshostRun.h"
 #include "testsupport/GshostRun.h"
 #include "testsupport/PluginLibrary.h"
 
@@ -200,7 +200,7 @@ TEST(GshhPlugin, SchemaResolutionAndValidDocuments) {
     // The test documents are valid transfer documents.
     ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
     for (const char* document : {"hh-clean.xml", "hh-no-kind-of-unit.xml", "hh-no-gw3.xml",
-                                 "hh-two-owners-one-idnr.xml"}) {
+                                 "hh-two-owners-one-idnr.xml", "hh-office-9201.xml"}) {
         const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
                                     " " + kData + document + " >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << document;
@@ -279,6 +279,13 @@ TEST(GshhEndToEnd, DeclarationFindingsThroughGshost) {
          {"GW3_1018@/GW3[1]/Ang_Grundsteuerwert[1]/Ang_Flurstuecke[1]/Flurstueck[1]/E7402119[1]"}},
         {"hh-no-gw3.xml", "--hints", 0, {}},
         {"hh-two-owners-one-idnr.xml", "--errors", 0, {}},
+        // A Bavarian office and tax number: the header rules refuse both.
+        {"hh-office-9201.xml",
+         "--both",
+         2,
+         {"Grundsteuer_15@/Vorsatz[1]/OrdNrArt[1]", "Grundsteuer_34@/Vorsatz[1]/Bundesfinanzamtsnummer[1]",
+          "Grundsteuer_46@/Vorsatz[1]/Bundesfinanzamtsnummer[1]"}},
+        {"hh-office-9201.xml", "--hints", 0, {}},
         {"hh-two-owners-one-idnr.xml", "--hints", 1, {"GW1_1200@/GW1[1]/Eigentuemer[2]/E7404524[1]"}},
     };
     for (const Case& c : cases) {
@@ -406,7 +413,7 @@ TEST(GshhEndToEnd, ChangeNoticesThroughGshost) {
 // A change notice reaches gshh for a Hamburg office only; the log line names the notice's Datenart.
 TEST(GshhEndToEnd, ChangeNoticeToAnotherStatesOffice) {
     const auto run = gswert_test::runGshostWithLog("check gshh --form grundsteueraendazhh " + kData +
-                                                         "aendazhh-other-state.xml --json --errors");
+                                                   "aendazhh-other-state.xml --json --errors");
     EXPECT_EQ(run.status, 3);
     EXPECT_NE(run.log.find("Das Empfaenger-Element 9201 im NutzdatenHeader passt nicht zur Datenart "
                            "GrundsteuerAendAZHH"),

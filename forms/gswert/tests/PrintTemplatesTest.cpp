@@ -85,7 +85,9 @@ const Template kTemplates[] = {
     {"2_grundsteuerni.xml", "grundsteuerni", "ErklIteratorAttendant"},
     {"2_grundsteueraendazni.xml", "grundsteueraendazni", "BasicIteratorAttendant"},
     {"2_grundsteuerhe.xml", "grundsteuerhe", "ErklIteratorAttendant"},
-    {"2_grundsteueraendazhe.xml", "grundsteueraendazhe", "BasicIteratorAttendant"}};
+    {"2_grundsteueraendazhe.xml", "grundsteueraendazhe", "BasicIteratorAttendant"},
+    {"2_grundsteuerhh.xml", "grundsteuerhh", "ErklIteratorAttendant"},
+    {"2_grundsteueraendazhh.xml", "grundsteueraendazhh", "BasicIteratorAttendant"}};
 
 TEST(PrintTemplates, EveryYesNoFieldNamesItsYesValue) {
     for (const Template& t : kTemplates) {
@@ -105,7 +107,8 @@ TEST(PrintTemplates, ConditionsAreRegisteredForTheirPrint) {
     ASSERT_EQ(p2::registerValueFormClasses(value, "Grundsteuerwert"), 0);
     p2::registerChangeNoticePrintClasses(notice);
     p2::registerChangeNoticeWriteClasses(write);
-    for (const char* file : {"2_grundsteuerwert.xml", "2_grundsteuerni.xml", "2_grundsteuerhe.xml"}) {
+    for (const char* file :
+         {"2_grundsteuerwert.xml", "2_grundsteuerni.xml", "2_grundsteuerhe.xml", "2_grundsteuerhh.xml"}) {
         std::set<std::string> used;
         for (const std::string& name : conditions(templateText(file)))
             if (!answeredByTheEngine(name))
@@ -115,8 +118,8 @@ TEST(PrintTemplates, ConditionsAreRegisteredForTheirPrint) {
         }
         EXPECT_EQ(used.size(), 13u) << file;
     }
-    for (const char* file :
-         {"2_grundsteueraendaz.xml", "2_grundsteueraendazni.xml", "2_grundsteueraendazhe.xml"})
+    for (const char* file : {"2_grundsteueraendaz.xml", "2_grundsteueraendazni.xml",
+                             "2_grundsteueraendazhe.xml", "2_grundsteueraendazhh.xml"})
         for (const std::string& name : conditions(templateText(file))) {
             if (answeredByTheEngine(name))
                 continue;
