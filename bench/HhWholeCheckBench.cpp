@@ -1,8 +1,9 @@
-// A whole check of generated Hamburg declarations (read, formal check and rules through the gshh plug-in, as the
-// host calls it) against a bare SAX parse of the same transfer document. Declarations grow from 1/100 and 1/10
-// to the maximum declaration: 999 owners, 9,999 parcel rows of the property annex, 99,999 buildings, 9,999
-// agricultural parcels of 8 uses each. After the runs the ratio to the bare parse, the growth per size and the
-// peak heap of one check of each document are printed. Targets: at most 4 times the bare parse, linear growth.
+// A whole check of generated Hamburg declarations (read, formal check and rules through the gshh plug-in, as
+// the host calls it) against a bare SAX parse of the same transfer document. Declarations grow from 1/100 and
+// 1/10 to the maximum declaration: 999 owners, 9,999 parcel rows of the property annex, 99,999 buildings,
+// 9,999 agricultural parcels of 8 uses each. After the runs the ratio to the bare parse, the growth per size
+// and the peak heap of one check of each document are printed. Targets: at most 4 times the bare parse,
+// linear growth.
 
 #include <benchmark/benchmark.h>
 
@@ -55,20 +56,23 @@ std::string makeTransfer(const Shape& s) {
                "</E7404511><E7404524>M&#246;nckebergstra&#223;e</E7404524><E7404540>20095</E7404540>"
                "<E7404522>Hamburg</E7404522><Anteil><E7404570>1</E7404570><E7404571>" +
                num(s.owners) + "</E7404571></Anteil></Eigentuemer>";
-    xml += "</GW1><GW2><Ang_Grund><Aufstellung><Ang_Gemeinde><E7423510>Hamburg</E7423510></Ang_Gemeinde>"
-           "<Ang_GemarkungFlur>";
+    xml +=
+        "</GW1><GW2><Ang_Grund><Aufstellung><Ang_Gemeinde><E7423510>Hamburg</E7423510></Ang_Gemeinde>"
+        "<Ang_GemarkungFlur>";
     for (int r = 1; r <= s.parcelRows; ++r)
-        xml += "<GemarkungFlur><FlurstueckNr>" + num(r) + "</FlurstueckNr><E7423516>" + num((r - 1) % 999 + 1) +
-               "</E7423516><E7423511>Altona-Nord</E7423511><E7423514>" + num(r) +
-               "</E7423514><E7423512>1234</E7423512><E7423517>1</E7423517><E7423518>1</E7423518>"
-               "<Bebautes_Grundstueck><E7440506>Wohnen</E7440506><E7440507>120</E7440507></Bebautes_Grundstueck>"
-               "</GemarkungFlur>";
+        xml +=
+            "<GemarkungFlur><FlurstueckNr>" + num(r) + "</FlurstueckNr><E7423516>" + num((r - 1) % 999 + 1) +
+            "</E7423516><E7423511>Altona-Nord</E7423511><E7423514>" + num(r) +
+            "</E7423514><E7423512>1234</E7423512><E7423517>1</E7423517><E7423518>1</E7423518>"
+            "<Bebautes_Grundstueck><E7440506>Wohnen</E7440506><E7440507>120</E7440507></Bebautes_Grundstueck>"
+            "</GemarkungFlur>";
     xml += "</Ang_GemarkungFlur></Aufstellung></Ang_Grund><Ang_Wohn>";
     for (int w = 1; w <= s.buildings; ++w)
         xml += "<Ang_WohnEinz><E7423611>Geb&#228;ude " + num(w) +
                "</E7423611><E7423615>80</E7423615><E7423616>10</E7423616></Ang_WohnEinz>";
     xml +=
-        "</Ang_Wohn></GW2><GW3><Ang_Grundsteuerwert><Ang_Gemeinde><Bundesland_GW3>HH</Bundesland_GW3><E7402118>"
+        "</Ang_Wohn></GW2><GW3><Ang_Grundsteuerwert><Ang_Gemeinde><Bundesland_GW3>HH</"
+        "Bundesland_GW3><E7402118>"
         "Hamburg</E7402118></Ang_Gemeinde><Ang_Flurstuecke>";
     for (int i = 1; i <= s.farmParcels; ++i) {
         xml += "<Flurstueck><FlurstueckNr>" + num(i) +
@@ -101,11 +105,19 @@ struct Case {
 const std::vector<Case>& cases() {
     static const std::vector<Case> all{
         {"HH 1/100: 10 owners, 99 parcel rows, 999 buildings, 99 agricultural parcels", declarations,
-         [] { return makeTransfer({10, 99, 999, 99}); }},
+         [] {
+             return makeTransfer({10, 99, 999, 99});
+         }},
         {"HH 1/10: 100 owners, 999 parcel rows, 9999 buildings, 999 agricultural parcels", declarations,
-         [] { return makeTransfer({100, 999, 9999, 999}); }, 0},
+         [] {
+             return makeTransfer({100, 999, 9999, 999});
+         },
+         0},
         {"HH maximum: 999 owners, 9999 parcel rows, 99999 buildings, 9999 agricultural parcels", declarations,
-         [] { return makeTransfer({999, 9999, 99999, 9999}); }, 1},
+         [] {
+             return makeTransfer({999, 9999, 99999, 9999});
+         },
+         1},
     };
     return all;
 }

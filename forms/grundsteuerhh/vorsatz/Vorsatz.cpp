@@ -18,8 +18,8 @@ namespace {
 const char* const kHamburg = "22";
 const char* const kHamburgOffice = "2216";
 
-#define NUBO_TAX_NUMBER_REQUIRED                                                                             \
-    "In Hamburg ist bei der Erklärung zur Feststellung des Grundsteuerwerts als Ordnungsbegriff eine "       \
+#define NUBO_TAX_NUMBER_REQUIRED                                                                        \
+    "In Hamburg ist bei der Erklärung zur Feststellung des Grundsteuerwerts als Ordnungsbegriff eine " \
     "Steuernummer des Landes Hamburg anzugeben."
 
 const RuleRow kRules[] = {
@@ -44,15 +44,18 @@ const RuleRow kRules[] = {
                 leadingNumberIsNoneOf(x, taxNumber(), {kHamburgOffice});
      }},
     {{"Grundsteuer_34", "/Vorsatz/GrundsteuerHH_falschesProgrammmodul", kError, "Bundesfinanzamtsnummer",
-      "Das aktuelle Programmmodul \"GrundsteuerHH\" unterstützt die Abgabe der Erklärung zur Feststellung des "
-      "Grundsteuerwerts ausschließlich im Bundesland Hamburg. Für andere Bundesländer verwenden Sie bitte das "
+      "Das aktuelle Programmmodul \"GrundsteuerHH\" unterstützt die Abgabe der Erklärung zur Feststellung "
+      "des "
+      "Grundsteuerwerts ausschließlich im Bundesland Hamburg. Für andere Bundesländer verwenden Sie bitte "
+      "das "
       "entsprechende Programmmodul des anderen Bundeslandes. Wenden Sie sich diesbezüglich bitte an ihren "
       "Softwarehersteller."},
      &kVorsatz.space,
      [](Eval& x) {
          return x.isFilled(FieldReferences{office()}) && leadingNumberIsNoneOf(x, office(), {kHamburg});
      }},
-    {{"Grundsteuer_46", "/Vorsatz/Hamburg_BUFA_EmpfaengerFA_ungleich_2216_nubo", kError, "Bundesfinanzamtsnummer",
+    {{"Grundsteuer_46", "/Vorsatz/Hamburg_BUFA_EmpfaengerFA_ungleich_2216_nubo", kError,
+      "Bundesfinanzamtsnummer",
       "Als Empfänger der Erklärung der Feststellung des Grundsteuerwerts ist in Hamburg stets das Finanzamt "
       "Hamburg für Verkehrsteuern und Grundbesitz (Finanzamtsnummer: 2216) anzugeben."},
      &kVorsatz.space,

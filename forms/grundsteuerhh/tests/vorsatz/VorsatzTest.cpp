@@ -91,15 +91,17 @@ TEST(GrundsteuerHHHeaderRules, TextsOfTheFindings) {
                                      &hh::mvk_Unterstuetzte_Laender_StNr_GrundsteuerHH),
                                "Grundsteuer_15"),
               taxNumberRequired);
-    EXPECT_EQ(hh::test::textOf(ranOn(stored("2216", "S", "", "2217012345674"), &hh::mvk_GrundsteuerFANr_Hamburg),
-                               "Grundsteuer_17"),
-              "Es handelt sich um keine vom Bundesland Hamburg vergebene Steuernummer eines Grundstücks.");
-    EXPECT_EQ(hh::test::textOf(ranOn(stored("9201", "", "", ""), &hh::mvk_GrundsteuerHH_falschesProgrammmodul),
-                               "Grundsteuer_34"),
-              "Das aktuelle Programmmodul \"GrundsteuerHH\" unterstützt die Abgabe der Erklärung zur "
-              "Feststellung des Grundsteuerwerts ausschließlich im Bundesland Hamburg. Für andere Bundesländer "
-              "verwenden Sie bitte das entsprechende Programmmodul des anderen Bundeslandes. Wenden Sie sich "
-              "diesbezüglich bitte an ihren Softwarehersteller.");
+    EXPECT_EQ(
+        hh::test::textOf(ranOn(stored("2216", "S", "", "2217012345674"), &hh::mvk_GrundsteuerFANr_Hamburg),
+                         "Grundsteuer_17"),
+        "Es handelt sich um keine vom Bundesland Hamburg vergebene Steuernummer eines Grundstücks.");
+    EXPECT_EQ(
+        hh::test::textOf(ranOn(stored("9201", "", "", ""), &hh::mvk_GrundsteuerHH_falschesProgrammmodul),
+                         "Grundsteuer_34"),
+        "Das aktuelle Programmmodul \"GrundsteuerHH\" unterstützt die Abgabe der Erklärung zur "
+        "Feststellung des Grundsteuerwerts ausschließlich im Bundesland Hamburg. Für andere Bundesländer "
+        "verwenden Sie bitte das entsprechende Programmmodul des anderen Bundeslandes. Wenden Sie sich "
+        "diesbezüglich bitte an ihren Softwarehersteller.");
     EXPECT_EQ(hh::test::textOf(ranOn(stored("9201", "S", "", "2216012345674"),
                                      &hh::mvk_Hamburg_BUFA_EmpfaengerFA_ungleich_2216_nubo),
                                "Grundsteuer_46"),
