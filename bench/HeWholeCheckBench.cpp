@@ -4,8 +4,9 @@
 // parcel rows of the property annex with its 15 land parts, 99,999 buildings with both part groups, 9,999
 // agricultural parcels of 8 uses each. Change notices carry 1, 10 and 100 attachments of 387,000 bytes (100
 // of them together the limit of all attachments). After the runs the ratio to the bare parse, the growth per
-// size and the peak heap of one check of each document are printed. Targets: at most 4 times the bare parse,
-// linear growth.
+// size and the peak heap of one check of each document are printed. The declarations come again with the
+// postcode and town left out of every owner's and representative's address. Targets: at most 4 times the bare
+// parse, linear growth.
 
 #include <benchmark/benchmark.h>
 
@@ -34,6 +35,7 @@ using bench::timed;
 
 struct Shape {
     int owners, parcelRows, buildings, farmParcels;
+    bool incompleteAddresses = false;  // owners and representatives without postcode and town
 };
 
 // Valid data of a built property in Darmstadt (office 2613), with both annexes filled; the rules the form
@@ -52,15 +54,18 @@ std::string makeTransfer(const Shape& s) {
         "<GW1><Ang_Feststellung><E7401314>1</E7401314><E7401310>2</E7401310></Ang_Feststellung><Lage>"
         "<E7401124>Rheinstra&#223;e</E7401124><E7401125>12</E7401125><E7401121>64283</E7401121><E7401122>"
         "Darmstadt</E7401122></Lage><Eigentumsverh><E7401340>7</E7401340></Eigentumsverh>";
+    const std::string ownerTown =
+        s.incompleteAddresses ? "" : "<E7404540>64283</E7404540><E7404522>Darmstadt</E7404522>";
+    const std::string representativeTown =
+        s.incompleteAddresses ? "" : "<E7404840>64283</E7404840><E7404822>Darmstadt</E7404822>";
     for (int i = 1; i <= s.owners; ++i)
         xml += "<Eigentuemer><Beteiligter>" + num(i) +
                "</Beteiligter><E7404510>02</E7404510><E7404511>Mustermann " + num(i) +
-               "</E7404511><E7404524>Rheinstra&#223;e</E7404524><E7404540>64283</E7404540><E7404522>Darmstadt"
-               "</E7404522><Anteil><E7404570>1</E7404570><E7404571>" +
-               num(s.owners) +
+               "</E7404511><E7404524>Rheinstra&#223;e</E7404524>" + ownerTown +
+               "<Anteil><E7404570>1</E7404570><E7404571>" + num(s.owners) +
                "</E7404571></Anteil><Ges_Vertreter><E7404810>02</E7404810><E7404811>Vertreter " + num(i) +
-               "</E7404811><E7404824>Rheinstra&#223;e</E7404824><E7404840>64283</E7404840><E7404822>"
-               "Darmstadt</E7404822></Ges_Vertreter></Eigentuemer>";
+               "</E7404811><E7404824>Rheinstra&#223;e</E7404824>" + representativeTown +
+               "</Ges_Vertreter></Eigentuemer>";
     xml += "</GW1><GW2><Ang_Grund>";
     for (int r = 1; r <= s.parcelRows; ++r)
         xml += "<Gemarkungen><E7423511>Darmstadt</E7423511><E7423513>" + num((r - 1) % 999 + 1) +
@@ -171,6 +176,20 @@ const std::vector<Case>& cases() {
          3},
         {"HE change notice maximum, 100 attachments of 387000 bytes", notices,
          [] { return makeNotice(100, 387000); }, 4},
+        {"HE 1/100, addresses of owners and representatives incomplete", declarations,
+         [] {
+             return makeTransfer({10, 99, 999, 99, true});
+         }},
+        {"HE 1/10, addresses of owners and representatives incomplete", declarations,
+         [] {
+             return makeTransfer({100, 999, 9999, 999, true});
+         },
+         6},
+        {"HE maximum, addresses of its 999 owners and representatives incomplete", declarations,
+         [] {
+             return makeTransfer({999, 9999, 99999, 9999, true});
+         },
+         7},
     };
     return all;
 }

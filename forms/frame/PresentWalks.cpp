@@ -33,23 +33,17 @@ bool fixedOrIterated(const LayerSpec& layer) {
                                                   layer.getStart() == quarinrules_54_0::INDEX_ITERATED);
 }
 
-// The position (1 for the first level after the running number) of the reference's only range, when every
-// other level names a fixed or the iterated occurrence; 0 otherwise.
-std::size_t singleRange(const FieldReference& ref) {
+// Whether every level of the reference is a fixed occurrence, the iterated occurrence or a range of
+// occurrences (so the index can be walked level by level).
+bool walkable(const FieldReference& ref) {
     if (ref.useOuterState() || !ref.getSemanticText().empty() ||
         (ref.getSemanticIndex() != nullptr && ref.getSemanticIndex()->getKind() != 0) ||
         !fixedOrIterated(ref.getLfdSpec()))
-        return 0;
-    std::size_t range = 0;
-    const std::vector<LayerSpec>& layers = ref.getLayerSpecs();
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        if (fixedOrIterated(layers[i]))
-            continue;
-        if (range != 0 || layers[i].getStart() < 1 || layers[i].getEnd() < layers[i].getStart())
-            return 0;
-        range = i + 1;
-    }
-    return range;
+        return false;
+    for (const LayerSpec& layer : ref.getLayerSpecs())
+        if (!fixedOrIterated(layer) && (layer.getStart() < 1 || layer.getEnd() < layer.getStart()))
+            return false;
+    return true;
 }
 
 // The occurrence a fixed or iterated level names at the state.
@@ -61,40 +55,47 @@ int occurrence(int start, const std::vector<int>& state, std::size_t position) {
     return state[position];
 }
 
-// isAnyFilled of a reference with one range: the index holds the occurrences of the range's level that lie
-// below the state's prefix, so only those are looked at.
-bool anyFilledInRange(const Eval& x, const FieldReference& ref, std::size_t range, std::vector<int>& at) {
+// isAnyFilled of a walkable reference from the level at on (1 for the first level after the running number):
+// a range level looks only at the occurrences the index holds below the prefix so far, so absent occurrences
+// and everything below them are skipped.
+bool anyFilledFrom(const Eval& x, const FieldReference& ref, std::size_t level, std::vector<int>& at) {
     MainValidatorController& c = x.controller();
-    IndexPrefixSet* index = c.getDataStore().getInstanceIndex();
-    const std::vector<int>& state = x.state().indices();
     const std::vector<LayerSpec>& layers = ref.getLayerSpecs();
-    at.assign(1, occurrence(ref.getLfdSpec().getStart(), state, 0));
-    for (std::size_t i = 0; i < layers.size(); ++i)
-        at.push_back(i + 1 == range ? layers[i].getStart() : occurrence(layers[i].getStart(), state, i + 1));
-    std::vector<int> prefix(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(range) + 1);
-    for (int from = layers[range - 1].getStart(), to = layers[range - 1].getEnd(); from <= to;) {
-        const std::optional<int> present = index->nextWithWildcard(prefix, -1, from, to);
-        if (!present)
-            return false;
-        at[range] = *present;
-        if (holdsValue(c, at, ref.getName()))
-            return true;
-        from = *present + 1;
+    const std::vector<int>& state = x.state().indices();
+    for (; level <= layers.size(); ++level) {
+        const LayerSpec& layer = layers[level - 1];
+        if (fixedOrIterated(layer)) {
+            at[level] = occurrence(layer.getStart(), state, level);
+            continue;
+        }
+        IndexPrefixSet* index = c.getDataStore().getInstanceIndex();
+        for (int from = layer.getStart(), to = layer.getEnd(); from <= to;) {
+            at[level] = from;
+            const std::vector<int> prefix(at.begin(), at.begin() + static_cast<std::ptrdiff_t>(level) + 1);
+            const std::optional<int> present = index->nextWithWildcard(prefix, -1, from, to);
+            if (!present)
+                return false;
+            at[level] = *present;
+            if (anyFilledFrom(x, ref, level + 1, at))
+                return true;
+            from = *present + 1;
+        }
+        return false;
     }
-    return false;
+    return holdsValue(c, at, ref.getName());
 }
 
 }  // namespace
 
 Cond isAnyFilledPresent(const Eval& x, const FieldReferences& refs) {
-    std::vector<std::size_t> ranges;
+    std::vector<bool> walkables;
     for (const FieldReference& ref : refs) {
         if (ref.getFilter() != nullptr)
             throw std::invalid_argument("isAnyFilledPresent: Referenz mit Filter");
-        ranges.push_back(singleRange(ref));
+        walkables.push_back(walkable(ref));
     }
     auto scratch = std::make_shared<std::vector<int>>();
-    return Cond([&x, &refs, ranges = std::move(ranges), scratch]() {
+    return Cond([&x, &refs, walkables = std::move(walkables), scratch]() {
         MainValidatorController& c = x.controller();
         for (std::size_t r = 0; r < refs.size(); ++r) {
             const FieldReference& ref = refs[r];
@@ -103,8 +104,10 @@ Cond isAnyFilledPresent(const Eval& x, const FieldReferences& refs) {
                     return quarinrules_54_0::True;
                 continue;
             }
-            if (ranges[r] != 0) {
-                if (anyFilledInRange(x, ref, ranges[r], *scratch))
+            if (walkables[r]) {
+                scratch->assign(ref.getLayerSpecs().size() + 1, 0);
+                (*scratch)[0] = occurrence(ref.getLfdSpec().getStart(), x.state().indices(), 0);
+                if (anyFilledFrom(x, ref, 1, *scratch))
                     return quarinrules_54_0::True;
                 continue;
             }

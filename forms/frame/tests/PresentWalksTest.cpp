@@ -66,6 +66,18 @@ TEST(PresentWalks, AnyFilledAnswersAsTheFullWalk) {
          "Flaeche@-2@1@1..9@1..99@1",
          qr::False},
         {"a range of houses", {{"Flaeche", 4, 1, "1"}}, "Flaeche@-2@1@2..5@1@1", qr::True},
+        {"two ranges, names in other parts and houses",
+         {{"Name", 2, 1, "Dach"}, {"Name", 3, 4, "Keller"}, {"Flaeche", 3, 9, "1"}},
+         "Flaeche@-2@1@1..9@1..99@1",
+         qr::True},
+        {"two ranges, names only",
+         {{"Name", 2, 1, "Dach"}, {"Name", 3, 4, "Keller"}},
+         "Flaeche@-2@1@1..9@1..99@1",
+         qr::False},
+        {"two ranges, the only area refused",
+         {{"Name", 3, 4, "Keller"}, {"Flaeche", 3, 4, "-"}},
+         "Flaeche@-2@1@1..9@1..99@1",
+         qr::False},
     };
     for (const Case& c : cases) {
         Houses f;

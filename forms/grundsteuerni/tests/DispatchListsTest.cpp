@@ -209,6 +209,28 @@ TEST(GrundsteuerNIDispatchLists, OwnRulesAreBuilt) {
     EXPECT_EQ(seen, own);
 }
 
+// The property-annex rules built so far, each in every list that names it.
+TEST(GrundsteuerNIDispatchLists, BuiltPropertyAnnexRules) {
+    std::set<std::string> annex;
+    for (const auto& [name, text] : kRows)
+        for (const std::string& row : rowsOf(text))
+            if (row[0] == 'A')
+                annex.insert("mvk_" + row.substr(2));
+    std::set<std::string> built;
+    for (const auto& [name, rules] : nubo::forms::test::readListedRules(kListFile))
+        for (const ListedRule& rule : rules)
+            if (annex.count(rule.name)) {
+                if (rule.built)
+                    built.insert(rule.name);
+                else
+                    EXPECT_FALSE(built.count(rule.name)) << rule.name << " is built in one list only";
+            }
+    EXPECT_EQ(built.size(), 122u);
+    for (const char* rule : {"mvk_Angabe_Gemeinde_Gemarkung_falsch_GW2_NI_nubo", "mvk_GW2_1016",
+                             "mvk_GW2_211", "mvk_GW2_501", "mvk_GW2_620"})
+        EXPECT_TRUE(built.count(rule)) << rule;
+}
+
 // The rules the check ran, in order, from their timing lines: the name, and "(0)" for the outer indices {0}.
 std::vector<std::string> rulesRun(const TracingLogger& logger) {
     std::vector<std::string> names;

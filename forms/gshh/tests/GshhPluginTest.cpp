@@ -265,7 +265,7 @@ TEST(GshhEndToEnd, DeclarationsThroughGshost) {
 }
 
 // The form-level rules of the agriculture annex run without the annex; the identification number given twice
-// is the finding of a Bavarian rule, listed but not yet linked.
+// is found by the Bavarian rule the lists link.
 TEST(GshhEndToEnd, DeclarationFindingsThroughGshost) {
     struct Case {
         std::string document, kind;
@@ -278,7 +278,10 @@ TEST(GshhEndToEnd, DeclarationFindingsThroughGshost) {
          2,
          {"GW3_1018@/GW3[1]/Ang_Grundsteuerwert[1]/Ang_Flurstuecke[1]/Flurstueck[1]/E7402119[1]"}},
         {"hh-no-gw3.xml", "--hints", 0, {}},
-        {"hh-two-owners-one-idnr.xml", "--errors", 0, {}},
+        {"hh-two-owners-one-idnr.xml",
+         "--errors",
+         2,
+         {"GW1_1013@/GW1[1]/Eigentuemer[1]/E7404519[1]", "GW1_1013@/GW1[1]/Eigentuemer[2]/E7404519[1]"}},
         // A Bavarian office and tax number: the header rules refuse both.
         {"hh-office-9201.xml",
          "--both",
