@@ -282,7 +282,7 @@ TEST(GswertPlugin, TransferDocumentsNameTheProcedureOfTheirForm) {
         };
         procedures[value("datenArt")] = value("verfahren");
     }
-    ASSERT_EQ(procedures.size(), 8u);
+    ASSERT_EQ(procedures.size(), 10u);
     const std::string source = NUBO_SOURCE_DIR;
     const std::vector<std::string> files =
         filesMatching(source + "/host/samples/*.xml " + source + "/forms/gswert/tests/data/*.xml " + source +
