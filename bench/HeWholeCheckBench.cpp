@@ -38,8 +38,10 @@ struct Shape {
     bool incompleteAddresses = false;  // owners and representatives without postcode and town
 };
 
-// Valid data of a built property in Darmstadt (office 2613), with both annexes filled; the rules the form
-// runs so far decide on the data alone.
+// Valid data of a built property in Darmstadt (office 2613), with both annexes filled: the whole property
+// reduced beside reduced and exempt parts of every building, the last building's exempt living area above its
+// living area, and every agricultural use of kind 1 with the yield figure 0. The rules decide on the data
+// alone.
 std::string makeTransfer(const Shape& s) {
     auto num = [](int i) { return std::to_string(i); };
     std::string xml =
@@ -66,7 +68,8 @@ std::string makeTransfer(const Shape& s) {
                "</E7404571></Anteil><Ges_Vertreter><E7404810>02</E7404810><E7404811>Vertreter " + num(i) +
                "</E7404811><E7404824>Rheinstra&#223;e</E7404824>" + representativeTown +
                "</Ges_Vertreter></Eigentuemer>";
-    xml += "</GW1><GW2><Ang_Grund>";
+    xml +=
+        "</GW1><GW2><Ang_Ermaessigung><Gesamt><E7441201>1</E7441201></Gesamt></Ang_Ermaessigung><Ang_Grund>";
     for (int r = 1; r <= s.parcelRows; ++r)
         xml += "<Gemarkungen><E7423511>Darmstadt</E7423511><E7423513>" + num((r - 1) % 999 + 1) +
                "</E7423513><E7423514>" + num(r) +
@@ -81,7 +84,9 @@ std::string makeTransfer(const Shape& s) {
     for (int w = 1; w <= s.buildings; ++w)
         xml += "<Ang_Wohn><E7423611>Geb&#228;ude " + num(w) +
                "</E7423611><E7403615>80</E7403615><E7403616>10</E7403616><Abgrenzbar><E7423624>1</E7423624>"
-               "<E7423623>5</E7423623><E7423622>5</E7423622></Abgrenzbar><Teile><E7423694>1</E7423694>"
+               "<E7423623>5</E7423623><E7423622>" +
+               (w == s.buildings ? std::string("100") : std::string("5")) +
+               "</E7423622></Abgrenzbar><Teile><E7423694>1</E7423694>"
                "<E7423693>5</E7423693><E7423692>5</E7423692></Teile></Ang_Wohn>";
     xml +=
         "</GW2><GW3><Ang_Grundsteuerwert><Ang_Gemeinde><Bundesland_GW3>HE</Bundesland_GW3><E7402118>"
@@ -92,7 +97,7 @@ std::string makeTransfer(const Shape& s) {
                num((i - 1) % 999 + 1) + "</E7402112><E7402113>" + num(i) +
                "</E7402113><E7402115>8000</E7402115>";
         for (int k = 1; k <= 8; ++k)
-            xml += "<Nutzung><E7402121>" + num(k) + "</E7402121><E7402122>1000</E7402122></Nutzung>";
+            xml += "<Nutzung><E7402121>1</E7402121><E7402122>1000</E7402122><E7402123>0</E7402123></Nutzung>";
         xml += "</Flurstueck>";
     }
     xml +=

@@ -338,8 +338,10 @@ TEST(GshePlugin, ChangeNoticeSchemasAndValidDocuments) {
     uint64_t size = 0, compressed = 0;
     EXPECT_FALSE(service->resolveSchema("GrundsteuerHE-2.xsd", data, size, compressed));
     ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
-    for (const char* document : {"aendazhe-clean.xml", "aendazhe-no-year.xml", "aendazhe-no-party.xml",
-                                 "aendazhe-other-state.xml", "aendazhe-unknown-office.xml"}) {
+    for (const char* document :
+         {"aendazhe-clean.xml", "aendazhe-no-year.xml", "aendazhe-no-party.xml", "aendazhe-other-state.xml",
+          "aendazhe-unknown-office.xml", "aendazhe-party-agent.xml", "aendazhe-community-no-kind.xml",
+          "aendazhe-bavarian-file.xml"}) {
         const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
                                     " " + kData + document + " >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << document;

@@ -51,15 +51,21 @@ const Finding kClientNumberHint{
     "Sinne der §§ 3 und 4 des Steuerberatergesetzes erfolgt ist, geben Sie dies bitte entsprechend an."};
 
 // A declaration to 2613 with findings of every group of these rules: a reason other than the main assessment
-// for 2022, a developed plot without the location's postcode (with the Lower Saxony GW1_917 and GW1_007 the
-// form shares beside it), a community with only its name, a second owner
-// without salutation whose representative lacks the town, a receiving agent with only the name, a client
-// number without the assisting person's postcode-and-town line (with the federal GW1_066 beside it) and
-// without the tax-adviser tick.
+// for 2022, a developed plot whose property annex declares no building without the location's postcode (with
+// the Lower Saxony GW1_917 and GW1_007 the form shares beside it), a community with only its name, a second
+// owner without salutation whose representative lacks the town, a receiving agent with only the name, a
+// client number without the assisting person's postcode-and-town line (with the federal GW1_066 beside it)
+// and without the tax-adviser tick.
 TEST(GsheMainFormRules, FindingsOfEveryGroup) {
     const std::vector<Finding> errors{
         {"error", "GW1_003", "/GW1/Ang_Feststellung/GW1_003", "/GW1[1]/Ang_Feststellung[1]/E7401314[1]",
          "Auf den 01.01.2022 darf nur eine Hauptveranlagung / Hauptfeststellung eingegeben werden."},
+        {"error", "GW1_082", "/GW1/Ang_Feststellung/GW1_082", "/GW1[1]/Ang_Feststellung[1]/E7401310[1]",
+         "Bei der Art der wirtschaftlichen Einheit wurde ein bebautes Grundstück angegeben, auf der Anlage "
+         "Grundstück wurden aber keine Gebäude / Gebäudeteile erklärt. Sofern sich Garagen und Nebengebäude "
+         "auf "
+         "der wirtschaftlichen Einheit befinden, die nicht anzugeben sind, ist die Wohn- und / oder "
+         "Nutzungsfläche für diese Gebäude mit 0 m² anzugeben."},
         {"error", "GW1_917", "/GW1/Lage/GW1_917", "/GW1[1]/Lage[1]/E7401121[1]",
          "Es wurde eine Straße oder Hausnummer angegeben, die Postleitzahl wurde jedoch nicht erklärt. Bitte "
          "ergänzen Sie die Postleitzahl."},

@@ -30,7 +30,13 @@ std::string read(const std::string& path) {
     return text.str();
 }
 
-TEST(PrintThenWrite, WritesWhatAWriteAloneWrites) {
+// Printing in this process fills cairo's and fontconfig's caches; they are released after each test.
+class PrintThenWrite : public ::testing::Test {
+protected:
+    void TearDown() override { standin::StandInPrintEngine::releaseCaches(); }
+};
+
+TEST_F(PrintThenWrite, WritesWhatAWriteAloneWrites) {
     const nubo::testsupport::PluginLibrary library(NUBO_GSWERT_LIBRARY);
     const auto factory = library.get<iface::IQuarinDataProcessingService* (*)(iface::HostContext*)>(
         "nubo_plugin_get_dataprocessing_service_grundsteuerwert");
