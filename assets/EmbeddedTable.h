@@ -31,4 +31,8 @@ const EmbeddedTable& grundsteueraendazbyTemplate();
 const EmbeddedTable& grundsteuerheTemplate();
 const EmbeddedTable& grundsteueraendazheTemplate();
 
+// The print templates of the Hamburg forms ("2_grundsteuerhh.xml", "2_grundsteueraendazhh.xml"), UTF-8 XML.
+const EmbeddedTable& grundsteuerhhTemplate();
+const EmbeddedTable& grundsteueraendazhhTemplate();
+
 }  // namespace nubo::assets

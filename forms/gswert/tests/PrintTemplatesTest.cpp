@@ -87,7 +87,9 @@ const Template kTemplates[] = {
     {"2_grundsteuerhe.xml", "grundsteuerhe", "ErklIteratorAttendant"},
     {"2_grundsteueraendazhe.xml", "grundsteueraendazhe", "BasicIteratorAttendant"},
     {"2_grundsteuerby.xml", "grundsteuerby", "ErklIteratorAttendant"},
-    {"2_grundsteueraendazby.xml", "grundsteueraendazby", "BasicIteratorAttendant"}};
+    {"2_grundsteueraendazby.xml", "grundsteueraendazby", "BasicIteratorAttendant"},
+    {"2_grundsteuerhh.xml", "grundsteuerhh", "ErklIteratorAttendant"},
+    {"2_grundsteueraendazhh.xml", "grundsteueraendazhh", "BasicIteratorAttendant"}};
 
 TEST(PrintTemplates, EveryYesNoFieldNamesItsYesValue) {
     for (const Template& t : kTemplates) {
@@ -107,8 +109,8 @@ TEST(PrintTemplates, ConditionsAreRegisteredForTheirPrint) {
     ASSERT_EQ(p2::registerValueFormClasses(value, "Grundsteuerwert"), 0);
     p2::registerChangeNoticePrintClasses(notice);
     p2::registerChangeNoticeWriteClasses(write);
-    for (const char* file :
-         {"2_grundsteuerwert.xml", "2_grundsteuerni.xml", "2_grundsteuerhe.xml", "2_grundsteuerby.xml"}) {
+    for (const char* file : {"2_grundsteuerwert.xml", "2_grundsteuerni.xml", "2_grundsteuerhe.xml",
+                             "2_grundsteuerby.xml", "2_grundsteuerhh.xml"}) {
         std::set<std::string> used;
         for (const std::string& name : conditions(templateText(file)))
             if (!answeredByTheEngine(name))
@@ -118,8 +120,9 @@ TEST(PrintTemplates, ConditionsAreRegisteredForTheirPrint) {
         }
         EXPECT_EQ(used.size(), 13u) << file;
     }
-    for (const char* file : {"2_grundsteueraendaz.xml", "2_grundsteueraendazni.xml",
-                             "2_grundsteueraendazhe.xml", "2_grundsteueraendazby.xml"})
+    for (const char* file :
+         {"2_grundsteueraendaz.xml", "2_grundsteueraendazni.xml", "2_grundsteueraendazhe.xml",
+          "2_grundsteueraendazby.xml", "2_grundsteueraendazhh.xml"})
         for (const std::string& name : conditions(templateText(file))) {
             if (answeredByTheEngine(name))
                 continue;

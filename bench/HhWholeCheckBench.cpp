@@ -1,0 +1,202 @@
+// A whole check of generated Hamburg declarations (read, formal check and rules through the gshh plug-in, as
+// the host calls it) against a bare SAX parse of the same transfer document. Declarations grow from 1/100 and
+// 1/10 to the maximum declaration: 999 owners, 9,999 parcel rows of the property annex, 99,999 buildings,
+// 9,999 agricultural parcels of 8 uses each. After the runs the ratio to the bare parse, the growth per size
+// and the peak heap of one check of each document are printed. Targets: at most 4 times the bare parse,
+// linear growth.
+
+#include <benchmark/benchmark.h>
+
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include "BareSaxParse.h"
+#include "GeneratedDeclarations.h"
+#include "HeapCounter.h"
+
+#include "standin/Factories.h"
+#include "standin/StandInHostContext.h"
+#include "standin/StandInResultList.h"
+#include "standin/StandInTransfer.h"
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using bench::Plugin;
+using bench::timed;
+
+struct Shape {
+    int owners, parcelRows, buildings, farmParcels;
+};
+
+// Valid data of a built property in Hamburg (office 2216), with both annexes filled; the rules the form runs
+// so far decide on the data alone.
+std::string makeTransfer(const Shape& s) {
+    auto num = [](int i) { return std::to_string(i); };
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin "
+        "xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
+        "version=\"11\"><TransferHeader version=\"11\">"
+        "<Verfahren>QuarinErklaerung</Verfahren><DatenArt>GrundsteuerHH</DatenArt>"
+        "<Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil><Nutzdatenblock>"
+        "<NutzdatenHeader version=\"11\"><NutzdatenTicket>B-1</NutzdatenTicket><Empfaenger id=\"F\">2216"
+        "</Empfaenger></NutzdatenHeader><Nutzdaten><E88 "
+        "xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerhh/e88/v2\" version=\"2\">"
+        "<GW1><Ang_Feststellung><E7401313>1</E7401313><E7401310>2</E7401310></Ang_Feststellung><Lage>"
+        "<E7401124>M&#246;nckebergstra&#223;e</E7401124><E7401125>12</E7401125><E7401121>20095</E7401121>"
+        "<E7401122>Hamburg</E7401122></Lage><Eigentumsverh><E7401340>7</E7401340></Eigentumsverh>";
+    for (int i = 1; i <= s.owners; ++i)
+        xml += "<Eigentuemer><Beteiligter>" + num(i) +
+               "</Beteiligter><E7404510>02</E7404510><E7404511>Mustermann " + num(i) +
+               "</E7404511><E7404524>M&#246;nckebergstra&#223;e</E7404524><E7404540>20095</E7404540>"
+               "<E7404522>Hamburg</E7404522><Anteil><E7404570>1</E7404570><E7404571>" +
+               num(s.owners) + "</E7404571></Anteil></Eigentuemer>";
+    xml +=
+        "</GW1><GW2><Ang_Grund><Aufstellung><Ang_Gemeinde><E7423510>Hamburg</E7423510></Ang_Gemeinde>"
+        "<Ang_GemarkungFlur>";
+    for (int r = 1; r <= s.parcelRows; ++r)
+        xml +=
+            "<GemarkungFlur><FlurstueckNr>" + num(r) + "</FlurstueckNr><E7423516>" + num((r - 1) % 999 + 1) +
+            "</E7423516><E7423511>Altona-Nord</E7423511><E7423514>" + num(r) +
+            "</E7423514><E7423512>1234</E7423512><E7423517>1</E7423517><E7423518>1</E7423518>"
+            "<Bebautes_Grundstueck><E7440506>Wohnen</E7440506><E7440507>120</E7440507></Bebautes_Grundstueck>"
+            "</GemarkungFlur>";
+    xml += "</Ang_GemarkungFlur></Aufstellung></Ang_Grund><Ang_Wohn>";
+    for (int w = 1; w <= s.buildings; ++w)
+        xml += "<Ang_WohnEinz><E7423611>Geb&#228;ude " + num(w) +
+               "</E7423611><E7423615>80</E7423615><E7423616>10</E7423616></Ang_WohnEinz>";
+    xml +=
+        "</Ang_Wohn></GW2><GW3><Ang_Grundsteuerwert><Ang_Gemeinde><Bundesland_GW3>HH</"
+        "Bundesland_GW3><E7402118>"
+        "Hamburg</E7402118></Ang_Gemeinde><Ang_Flurstuecke>";
+    for (int i = 1; i <= s.farmParcels; ++i) {
+        xml += "<Flurstueck><FlurstueckNr>" + num(i) +
+               "</FlurstueckNr><E7402119>Altona-Nord</E7402119><E7402111>020213</E7402111><E7402113>" +
+               num(i) + "</E7402113><E7402115>8000</E7402115>";
+        for (int k = 1; k <= 8; ++k)
+            xml += "<Nutzung><E7402121>" + num(k) + "</E7402121><E7402122>1000</E7402122></Nutzung>";
+        xml += "</Flurstueck>";
+    }
+    xml +=
+        "</Ang_Flurstuecke></Ang_Grundsteuerwert></GW3><Vorsatz><Zeitraum>2022</Zeitraum></Vorsatz></E88>"
+        "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
+    return xml;
+}
+
+Plugin& declarations() {
+    static Plugin p("libgshh.so", "grundsteuerhh");
+    return p;
+}
+
+// One benchmarked document: what it is, the form that checks it, how it is made and, for the growth, the case
+// it is the next size of.
+struct Case {
+    std::string label;
+    Plugin& (*plugin)();
+    std::function<std::string()> make;
+    int grownFrom = -1;
+};
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> all{
+        {"HH 1/100: 10 owners, 99 parcel rows, 999 buildings, 99 agricultural parcels", declarations,
+         [] {
+             return makeTransfer({10, 99, 999, 99});
+         }},
+        {"HH 1/10: 100 owners, 999 parcel rows, 9999 buildings, 999 agricultural parcels", declarations,
+         [] {
+             return makeTransfer({100, 999, 9999, 999});
+         },
+         0},
+        {"HH maximum: 999 owners, 9999 parcel rows, 99999 buildings, 9999 agricultural parcels", declarations,
+         [] {
+             return makeTransfer({999, 9999, 99999, 9999});
+         },
+         1},
+    };
+    return all;
+}
+
+const std::string& transfer(std::size_t i) {
+    static std::map<std::size_t, std::string> cache;
+    auto it = cache.find(i);
+    if (it == cache.end())
+        it = cache.emplace(i, cases()[i].make()).first;
+    return it->second;
+}
+
+int wholeCheck(Plugin& plugin, const std::string& xml) {
+    nubo::standin::StandInHostData data(xml);
+    data.options.fehlerPruefung = true;
+    data.options.hinweisPruefung = true;
+    nubo::standin::StandInResultList results;
+    std::unique_ptr<bench::iface::IQuarinDataProcessingService> service(
+        plugin.factory(new nubo::standin::StandInHostContext()));
+    int code = service->read(&data);
+    if (code == 0)
+        code = service->process(&data, &plugin.defdaten, &results);
+    return code;
+}
+
+std::map<std::size_t, double> bareSeconds, checkSeconds;
+std::map<std::size_t, std::size_t> checkPeakBytes;
+std::map<std::size_t, int> checkCodes;
+
+void BM_BareSaxParse(benchmark::State& st) {
+    const std::size_t i = static_cast<std::size_t>(st.range(0));
+    timed(st, bareSeconds[i], transfer(i).size(), [&] { bareSaxParse(transfer(i)); });
+}
+
+void BM_WholeCheck(benchmark::State& st) {
+    const std::size_t i = static_cast<std::size_t>(st.range(0));
+    Plugin& plugin = cases()[i].plugin();
+    if (!plugin.factory) {
+        st.SkipWithError("libgshh.so not found beside the benchmark (build the gshh target)");
+        return;
+    }
+    wholeCheck(plugin, transfer(i));  // the validator's one-time initialisation is not part of the check
+    const std::size_t before = heap::live.load();
+    heap::peak.store(before);
+    checkCodes[i] = wholeCheck(plugin, transfer(i));
+    checkPeakBytes[i] = heap::peak.load() - before;
+    timed(st, checkSeconds[i], transfer(i).size(),
+          [&] { benchmark::DoNotOptimize(wholeCheck(plugin, transfer(i))); });
+}
+
+const int kLast = static_cast<int>(cases().size()) - 1;
+BENCHMARK(BM_BareSaxParse)->DenseRange(0, kLast)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeCheck)->DenseRange(0, kLast)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    xercesc::XMLPlatformUtils::Initialize();
+    nubo::standin::setHostLogger(nullptr);  // no host logger: the plug-in logs nothing
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    for (std::size_t i = 0; i < cases().size(); ++i) {
+        if (bareSeconds[i] <= 0 || checkSeconds[i] <= 0)
+            continue;
+        const double bytes = static_cast<double>(transfer(i).size());
+        std::printf(
+            "%s, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, ratio %.2f (target <= 4.00), "
+            "peak heap %.1f MB = %.1f x the document",
+            cases()[i].label.c_str(), transfer(i).size(), checkCodes[i], checkSeconds[i] * 1e3,
+            bareSeconds[i] * 1e3, checkSeconds[i] / bareSeconds[i],
+            static_cast<double>(checkPeakBytes[i]) / 1e6, static_cast<double>(checkPeakBytes[i]) / bytes);
+        const int from = cases()[i].grownFrom;
+        if (from >= 0 && checkSeconds[static_cast<std::size_t>(from)] > 0)
+            std::printf(", time x%.1f for size x%.1f",
+                        checkSeconds[i] / checkSeconds[static_cast<std::size_t>(from)],
+                        bytes / static_cast<double>(transfer(static_cast<std::size_t>(from)).size()));
+        std::printf("\n");
+    }
+    benchmark::Shutdown();
+    xercesc::XMLPlatformUtils::Terminate();
+    return 0;
+}

@@ -1,0 +1,154 @@
+#pragma once
+
+// Small Hamburg declarations for the form's tests: values put into the data store by hand, or a payload
+// checked by the validator with the application conditions the declaration pipeline registers.
+
+#include "frame/tests/FormStore.h"
+#include "grundsteuerhh/JXValidator_nubo_grundsteuerhh_2.h"
+#include "grundsteuerhh/Meta_nubo_grundsteuerhh_2.h"
+#include "plugin/datablocks/JUXDaten.h"
+#include "plugin/datablocks/JUXIdentifier.h"
+#include "plugin/pipeline/AreaSumConditions.h"
+#include "plugin/pipeline/DefdatenSteuernummerImpl.h"
+#include "rules/runtime/ValidationOptions.h"
+#include "standin/ReferenceData.h"
+#include "testsupport/RuleApiTestSupport.h"
+
+#include <boost/date_time/posix_time/posix_time.hpp>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace nubo_grundsteuerhh_2::test {
+
+namespace qr = quarinrules_54_0;
+
+inline const qr::MetaDatenartVZApp& model() {
+    return static_cast<Meta_nubo_grundsteuerhh_2*>(getMetaInstance())->model();
+}
+
+// The reference time of every run: 15 March 2024, 23:59 German local time.
+inline boost::posix_time::ptime referenceTime() {
+    return boost::posix_time::ptime(boost::gregorian::date(2024, 3, 15),
+                                    boost::posix_time::hours(23) + boost::posix_time::minutes(59));
+}
+
+// Values of the declaration's fields put into its data store by hand.
+class Store : public nubo::forms::test::FormStore {
+public:
+    Store() : FormStore(model()) { options.now = referenceTime(); }
+};
+
+// Logs the timing line of every rule the check runs.
+class TracingLogger : public qr::ruleapi::RecordingLogger {
+public:
+    bool isTraceEnabled() const override { return true; }
+};
+
+// A payload checked by the declaration's validator: formal check, occurrence lists and the lists of the rule
+// kind.
+class Declaration {
+public:
+    // Payload path and indices from level 1 on, as ("/GW1/Lage/E7401124", {1, 1, 1}).
+    Declaration& add(const std::string& path, std::vector<int> indices, const std::string& value) {
+        daten.addWert(nubo::jux2::JUXIdentifier(path, std::move(indices), -2), value);
+        return *this;
+    }
+
+    const std::vector<qr::ruleapi::Finding>& check(int regelart) {
+        static const JXValidator_nubo_grundsteuerhh_2 validator;
+        static nubo::jux2::CheckSummeFlurstuecksflaechen small(getMetaInstance(), 0),
+            large(getMetaInstance(), 1), built(getMetaInstance(), 2);
+        std::map<std::string, qr::IApplikationsBed*> conditions{
+            {"Summe_Flurstuecksflaechen_wE_kleiner_gleich_10000", &small},
+            {"Summe_Flurstuecksflaechen_wE_groesser_10000", &large},
+            {"Bebaut_Befestigt_groesser_Summe_Flurstuecksflaechen_wE", &built}};
+        // The stand-in host's reference data, for the tax numbers.
+        static nubo::standin::ReferenceData referenceData =
+            nubo::standin::ReferenceData::fromFile(nubo::standin::ReferenceData::defaultFixturePath());
+        static nubo::jux2::DefdatenSteuernummerImpl defdaten(&referenceData);
+        ergebnis.findings.clear();
+        qr::ValidationOptions options;
+        options.defdaten = &defdaten;
+        options.regelart = regelart;
+        options.checkMode = 2;
+        options.now = referenceTime();
+        validator.checkAll(daten, conditions, ergebnis, options, *logger);
+        return ergebnis.findings;
+    }
+
+    nubo::jux2::JUXDaten daten{""};
+    qr::ruleapi::RecordingErgebnis ergebnis;
+    qr::ruleapi::RecordingLogger ownLogger;
+    qr::ILogger* logger = &ownLogger;
+};
+
+// "kind ruleId path[i1,i2,...]"; kind "E" error, "H" hint, "I" information; the path is the anchor field's.
+inline std::string findingLine(const qr::ruleapi::Finding& f) {
+    std::ostringstream out;
+    out << (f.kind == "Fehler"    ? "E"
+            : f.kind == "Hinweis" ? "H"
+                                  : "I")
+        << ' ' << f.ruleId << ' ' << f.path << '[';
+    for (std::size_t i = 0; i < f.indices.size(); ++i)
+        out << (i ? "," : "") << f.indices[i];
+    out << ']';
+    return out.str();
+}
+
+// The lines of the findings of the given rules (all when empty).
+inline std::vector<std::string> findingLines(const std::vector<qr::ruleapi::Finding>& findings,
+                                             const std::set<std::string>& ruleIds = {}) {
+    std::vector<std::string> out;
+    for (const auto& f : findings)
+        if (ruleIds.empty() || ruleIds.count(f.ruleId))
+            out.push_back(findingLine(f));
+    return out;
+}
+
+// The text of the first finding of the rule, empty without one.
+inline std::string textOf(const std::vector<qr::ruleapi::Finding>& findings, const std::string& ruleId) {
+    for (const auto& f : findings)
+        if (f.ruleId == ruleId)
+            return f.text;
+    return "";
+}
+
+// One payload value: path, indices from level 1 on, text.
+struct Value {
+    std::string path;
+    std::vector<int> indices;
+    std::string text;
+};
+using Values = std::vector<Value>;
+
+// The findings of a payload of the values checked with the rule kind.
+inline std::vector<qr::ruleapi::Finding> checked(const Values& values, int regelart) {
+    Declaration d;
+    for (const Value& v : values)
+        d.add(v.path, v.indices, v.text);
+    return d.check(regelart);
+}
+
+// One stored value for the rules alone: field id, indices from level 1 on, text.
+struct Stored {
+    std::string field;
+    std::vector<int> indices;
+    std::string text;
+};
+
+// The findings of one rule run on the stored values with the outer indices.
+inline std::vector<qr::ruleapi::Finding> ranOn(const std::vector<Stored>& values,
+                                               nubo::forms::RuleFunction rule,
+                                               const nubo::forms::OuterIndices& outer = {1}) {
+    Store store;
+    for (const Stored& v : values)
+        store.set(v.field, v.indices, v.text);
+    store.run(rule, outer);
+    return store.ergebnis.findings;
+}
+
+}  // namespace nubo_grundsteuerhh_2::test

@@ -1,0 +1,444 @@
+#include "../../gswert/tests/GshostRun.h"
+#include "nuboapi/Services.h"
+#include "standin/StandInHostContext.h"
+#include "standin/StandInPluginRegistry.h"
+#include "testsupport/GshostRun.h"
+#include "testsupport/PluginLibrary.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace iface = nubo::plugin2::iface;
+using nubo::testsupport::runGshost;
+
+const std::string kData = std::string(NUBO_TEST_DATA_DIR) + "/";
+
+nubo::testsupport::PluginLibrary& library() {
+    static nubo::testsupport::PluginLibrary lib(NUBO_GSHH_LIBRARY);
+    return lib;
+}
+
+using Map = std::map<std::string, std::string>;
+
+const Map kProperties{{"Label-Information", "43.0"},
+                      {"Datenart", "GrundsteuerHH"},
+                      {"Version", "2"},
+                      {"JUX Runtime-Version", "54_0"}};
+const Map kDataProcessingProperties{{"Label-Information", "43.0"},
+                                    {"Datenart", "GrundsteuerHH"},
+                                    {"Version", "2"},
+                                    {"JUX Runtime-Version", "54_0"},
+                                    {"JUX Paketbezeichnung", "GrundsteuerHH_43.0_zu_25.0_v2"},
+                                    {"Druckvorlage-Information", "2_grundsteuerhh.xml*43.0"}};
+
+const Map kNoticeProperties{{"Label-Information", "10.0"},
+                            {"Datenart", "GrundsteuerAendAZHH"},
+                            {"Version", "2"},
+                            {"JUX Runtime-Version", "54_0"}};
+const Map kNoticeDataProcessingProperties{{"Label-Information", "10.0"},
+                                          {"Datenart", "GrundsteuerAendAZHH"},
+                                          {"Version", "2"},
+                                          {"JUX Runtime-Version", "54_0"},
+                                          {"JUX Paketbezeichnung", ""},
+                                          {"Druckvorlage-Information", "2_grundsteueraendazhh.xml*10.0"}};
+
+// The declaration's services, then the change notice's.
+TEST(GshhPlugin, Registration) {
+    nubo::standin::StandInPluginRegistry registry;
+    auto initialize = library().get<bool (*)(iface::PluginRegistry*)>("nubo_plugin2_initialize");
+    auto types = library().get<void (*)(std::vector<int>*)>("nubo_plugin_get_types");
+    ASSERT_NE(initialize, nullptr);
+    ASSERT_NE(types, nullptr);
+    EXPECT_FALSE(initialize(nullptr));
+    EXPECT_TRUE(initialize(&registry));
+    ASSERT_EQ(registry.plugins.size(), 1u);
+    EXPECT_EQ(registry.plugins[0].productVersion, "43, 2, 4, 0");
+    EXPECT_EQ(registry.plugins[0].fileVersion, "2025, 43, 2, 4");
+    EXPECT_EQ(registry.plugins[0].requiredVersion, "42.0.0.0");
+    struct Expected {
+        int type;
+        std::string exportName, pluginName;
+        Map properties;
+    };
+    const std::vector<Expected> expected{
+        {1, "nubo_plugin_get_selectlistservice_grundsteuerhh", "GrundsteuerHH_2", kProperties},
+        {4, "nubo_plugin_get_processinginformation_service_grundsteuerhh", "GrundsteuerHH_2", kProperties},
+        {7, "nubo_plugin_get_schema_resolver_service_grundsteuerhh", "GrundsteuerHH_2", kProperties},
+        {2, "nubo_plugin_get_dataprocessing_service_grundsteuerhh", "GrundsteuerHH_2",
+         kDataProcessingProperties},
+        {1, "nubo_plugin_get_selectlistservice_grundsteueraendazhh", "GrundsteuerAendAZHH_2",
+         kNoticeProperties},
+        {4, "nubo_plugin_get_processinginformation_service_grundsteueraendazhh", "GrundsteuerAendAZHH_2",
+         kNoticeProperties},
+        {7, "nubo_plugin_get_schema_resolver_service_grundsteueraendazhh", "GrundsteuerAendAZHH_2",
+         kNoticeProperties},
+        {2, "nubo_plugin_get_dataprocessing_service_grundsteueraendazhh", "GrundsteuerAendAZHH_2",
+         kNoticeDataProcessingProperties},
+    };
+    ASSERT_EQ(registry.services.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& s = registry.services[i];
+        EXPECT_EQ(s.type, expected[i].type) << i;
+        EXPECT_EQ(s.exportName, expected[i].exportName) << i;
+        EXPECT_EQ(s.pluginName, expected[i].pluginName) << i;
+        EXPECT_EQ(s.properties, expected[i].properties) << i;
+        EXPECT_NE(library().get<void*>(s.exportName.c_str()), nullptr) << s.exportName;
+    }
+    std::vector<int> list{5};
+    types(&list);
+    EXPECT_EQ(list, (std::vector<int>{5, 2}));
+}
+
+TEST(GshhPlugin, ExactlyTheExports) {
+    std::vector<std::string> symbols = nubo::testsupport::exportedNames(NUBO_GSHH_LIBRARY);
+    std::sort(symbols.begin(), symbols.end());
+    std::vector<std::string> expected{
+        "nubo_grundsteuerhh_2::ErzeugeJXValidator_nubo_grundsteuerhh_2()",
+        "nubo_grundsteuerhh_2::ReleaseJXValidator_nubo_grundsteuerhh_2(nubo_grundsteuerhh_2::"
+        "JXValidator_nubo_grundsteuerhh_2 const*)",
+        "nubo_plugin2_initialize",
+        "nubo_plugin_get_dataprocessing_service_grundsteuerhh",
+        "nubo_plugin_get_processinginformation_service_grundsteuerhh",
+        "nubo_plugin_get_schema_resolver_service_grundsteuerhh",
+        "nubo_plugin_get_selectlistservice_grundsteuerhh",
+        "nubo_plugin_get_types",
+        "nubo_grundsteueraendazhh_2::ErzeugeJXValidator_nubo_grundsteueraendazhh_2()",
+        "nubo_grundsteueraendazhh_2::ReleaseJXValidator_nubo_grundsteueraendazhh_2(nubo_grundsteueraendazhh_"
+        "2::"
+        "JXValidator_nubo_grundsteueraendazhh_2 const*)",
+        "nubo_plugin_get_dataprocessing_service_grundsteueraendazhh",
+        "nubo_plugin_get_processinginformation_service_grundsteueraendazhh",
+        "nubo_plugin_get_schema_resolver_service_grundsteueraendazhh",
+        "nubo_plugin_get_selectlistservice_grundsteueraendazhh"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(symbols, expected);
+}
+
+TEST(GshhPlugin, ProcessingInformation) {
+    auto factory = library().get<iface::IProcessingInfoService* (*)(iface::HostContext*)>(
+        "nubo_plugin_get_processinginformation_service_grundsteuerhh");
+    ASSERT_NE(factory, nullptr);
+    std::unique_ptr<iface::IProcessingInfoService> service(factory(new nubo::standin::StandInHostContext()));
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"isBetaVersion", "false"},
+        {"verfahren", "QuarinErklaerung"},
+        {"datenArt", "GrundsteuerHH"},
+        {"allowNonAuthenticatedTransmission", "false"},
+        {"allowAuthenticatedTransmission", "true"},
+        {"allowPrinting", "true"},
+        {"transformNutzdaten", "true"},
+        {"allowTransportSchluessel", "false"},
+        {"validateXmlFull", "true"},
+        {"allowMultipleData", "4294967295"}};
+    for (const auto& [key, value] : expected) {
+        std::string answer;
+        EXPECT_TRUE(service->getValue(key, answer)) << key;
+        EXPECT_EQ(answer, value) << key;
+    }
+    std::string answer = "unchanged";
+    EXPECT_FALSE(service->getValue("maxInputSize", answer));
+    EXPECT_FALSE(service->getValue("maxCompressedSize", answer));
+    EXPECT_EQ(answer, "unchanged");
+}
+
+std::string inflate(const unsigned char* data, uint64_t compressed, uint64_t size) {
+    std::string text(size, '\0');
+    uLongf length = static_cast<uLongf>(size);
+    EXPECT_EQ(
+        ::uncompress(reinterpret_cast<Bytef*>(text.data()), &length, data, static_cast<uLong>(compressed)),
+        Z_OK);
+    EXPECT_EQ(length, size);
+    return text;
+}
+
+TEST(GshhPlugin, SchemaResolutionAndValidDocuments) {
+    auto factory = library().get<iface::ISchemaResolverService* (*)(iface::HostContext*)>(
+        "nubo_plugin_get_schema_resolver_service_grundsteuerhh");
+    ASSERT_NE(factory, nullptr);
+    std::unique_ptr<iface::ISchemaResolverService> service(factory(new nubo::standin::StandInHostContext()));
+    const std::string main = "quarin11_GrundsteuerHH_2_extern.xsd";
+    std::string name;
+    EXPECT_TRUE(service->getMainSchemaName(name));
+    EXPECT_EQ(name, main);
+    EXPECT_FALSE(service->getSecondSchemaName(name));
+    EXPECT_EQ(service->getSchemaLabel(), "2");
+    char dir[] = "/tmp/gshhxsdXXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    for (const std::string& file :
+         std::vector<std::string>{main, "GrundsteuerHH-2-Nutzdaten.xsd", "GrundsteuerHH-2.xsd"}) {
+        const unsigned char* data = nullptr;
+        uint64_t size = 0, compressed = 0;
+        ASSERT_TRUE(service->resolveSchema(file, data, size, compressed)) << file;
+        const std::string text = inflate(data, compressed, size);
+        if (file == main) {
+            EXPECT_NE(text.find("<xs:element name=\"Quarin\">"), std::string::npos);
+        }
+        if (file == "GrundsteuerHH-2.xsd") {
+            EXPECT_NE(text.find("/quarin/quarinerklaerung/grundsteuerhh/e88/v2"), std::string::npos);
+        }
+        std::ofstream(std::string(dir) + "/" + file, std::ios::binary) << text;
+    }
+    const unsigned char* data = nullptr;
+    uint64_t size = 7, compressed = 0;
+    EXPECT_FALSE(service->resolveSchema("Anhaenge-simple-3.xsd", data, size, compressed));
+    EXPECT_EQ(size, 0u);
+    EXPECT_FALSE(service->resolveSchema("quarin11_Grundsteuerwert_2_extern.xsd", data, size, compressed));
+    EXPECT_FALSE(service->resolveSchema("QUARIN11_GRUNDSTEUERNI_2_EXTERN.XSD", data, size, compressed));
+    // The test documents are valid transfer documents.
+    ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
+    for (const char* document : {"hh-clean.xml", "hh-no-kind-of-unit.xml", "hh-no-gw3.xml",
+                                 "hh-two-owners-one-idnr.xml", "hh-office-9201.xml"}) {
+        const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
+                                    " " + kData + document + " >/dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << document;
+    }
+    std::system((std::string("rm -rf ") + dir).c_str());
+}
+
+TEST(GshhPlugin, SelectLists) {
+    auto factory = library().get<iface::ISelectListService* (*)(iface::HostContext*)>(
+        "nubo_plugin_get_selectlistservice_grundsteuerhh");
+    ASSERT_NE(factory, nullptr);
+    std::unique_ptr<iface::ISelectListService> service(factory(new nubo::standin::StandInHostContext()));
+    // The declaration has no open enumerations.
+    std::string out;
+    EXPECT_EQ(service->getSelectList("", out), 610001008);
+    EXPECT_EQ(service->getSelectList("/GW1/Lage/E7401124", out), 610001008);
+    EXPECT_EQ(out, "");
+}
+
+// The findings of a check as "ruleId@field", in order.
+std::vector<std::string> findingsOf(const std::string& out) {
+    static const std::regex finding("\"ruleId\":\"([^\"]*)\",\"ruleName\":\"[^\"]*\",\"field\":\"([^\"]*)\"");
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), finding); it != std::sregex_iterator(); ++it)
+        found.push_back((*it)[1].str() + "@" + (*it)[2].str());
+    return found;
+}
+
+// gshost's JSON output with the TeleNummer, drawn at random, as "###".
+std::string json(const std::string& out) {
+    static const std::regex teleNummer("\"teleNummer\":\"[0-9A-Z]{3}\"");
+    return std::regex_replace(out, teleNummer, "\"teleNummer\":\"###\"");
+}
+
+TEST(GshhEndToEnd, DeclarationsThroughGshost) {
+    struct Case {
+        std::string document, kind;
+        int status;
+        std::string out;
+    };
+    const std::string clean =
+        "{\"code\":0,\"codeName\":\"NUBO_OK\",\"form\":\"grundsteuerhh\",\"stage\":\"process\",\"findings\":["
+        "],"
+        "\"messages\":[],\"teleNummern\":[{\"teleNummer\":\"###\",\"ticket\":\"HH-0001\"}]}\n";
+    const std::vector<Case> cases{
+        {"hh-clean.xml", "--errors", 0, clean},
+        {"hh-clean.xml", "--hints", 0, clean},
+        {"hh-clean.xml", "--both", 0, clean},
+        // The kind of unit is the one finding, at its own field only.
+        {"hh-no-kind-of-unit.xml", "--both", 2,
+         "{\"code\":610001002,\"codeName\":\"NUBO_GLOBAL_PRUEF_FEHLER\",\"form\":\"grundsteuerhh\",\"stage\":"
+         "\"process\",\"findings\":[{\"kind\":\"error\",\"ruleId\":\"GW1_005\",\"ruleName\":\"/GW1/"
+         "Ang_Feststellung/GW1_005\",\"field\":\"/GW1[1]/Ang_Feststellung[1]/E7401310[1]\",\"message\":\"Die "
+         "Art der wirtschaftlichen Einheit wurde nicht angegeben.\",\"ticket\":\"HH-0002\"}],\"messages\":[],"
+         "\"teleNummern\":[{\"teleNummer\":\"###\",\"ticket\":\"HH-0002\"}]}\n"},
+    };
+    for (const Case& c : cases) {
+        const auto run = runGshost("check gshh " + kData + c.document + " --json " + c.kind);
+        EXPECT_EQ(run.status, c.status) << c.document << " " << c.kind;
+        EXPECT_EQ(json(run.out), c.out) << c.document << " " << c.kind;
+    }
+}
+
+// The form-level rules of the agriculture annex run without the annex; the identification number given twice
+// is found by the Bavarian rule the lists link.
+TEST(GshhEndToEnd, DeclarationFindingsThroughGshost) {
+    struct Case {
+        std::string document, kind;
+        int status;
+        std::vector<std::string> findings;
+    };
+    const std::vector<Case> cases{
+        {"hh-no-gw3.xml",
+         "--errors",
+         2,
+         {"GW3_1018@/GW3[1]/Ang_Grundsteuerwert[1]/Ang_Flurstuecke[1]/Flurstueck[1]/E7402119[1]"}},
+        {"hh-no-gw3.xml", "--hints", 0, {}},
+        {"hh-two-owners-one-idnr.xml",
+         "--errors",
+         2,
+         {"GW1_1013@/GW1[1]/Eigentuemer[1]/E7404519[1]", "GW1_1013@/GW1[1]/Eigentuemer[2]/E7404519[1]"}},
+        // A Bavarian office and tax number: the header rules refuse both.
+        {"hh-office-9201.xml",
+         "--both",
+         2,
+         {"Grundsteuer_15@/Vorsatz[1]/OrdNrArt[1]", "Grundsteuer_34@/Vorsatz[1]/Bundesfinanzamtsnummer[1]",
+          "Grundsteuer_46@/Vorsatz[1]/Bundesfinanzamtsnummer[1]"}},
+        {"hh-office-9201.xml", "--hints", 0, {}},
+        {"hh-two-owners-one-idnr.xml", "--hints", 1, {"GW1_1200@/GW1[1]/Eigentuemer[2]/E7404524[1]"}},
+    };
+    for (const Case& c : cases) {
+        const auto run = runGshost("check gshh " + kData + c.document + " --json " + c.kind);
+        EXPECT_EQ(run.status, c.status) << c.document << " " << c.kind;
+        EXPECT_EQ(findingsOf(run.out), c.findings) << c.document << " " << c.kind;
+    }
+}
+
+TEST(GshhEndToEnd, InfoShowsTheRegistration) {
+    const auto run = runGshost("info gshh");
+    EXPECT_EQ(run.status, 0);
+    const std::string notice =
+        "  Datenart = GrundsteuerAendAZHH\n  JUX Runtime-Version = 54_0\n  Label-Information = 10.0\n  "
+        "Version = 2\n";
+    const std::string properties =
+        "  Datenart = GrundsteuerHH\n  JUX Runtime-Version = 54_0\n  Label-Information = 43.0\n  Version = "
+        "2\n";
+    EXPECT_EQ(
+        run.out,
+        "initialize: true\n"
+        "plugin: product version \"43, 2, 4, 0\", file version \"2025, 43, 2, 4\", required version "
+        "\"42.0.0.0\"\n"
+        "types: 2\n"
+        "service 1 GrundsteuerHH_2 nubo_plugin_get_selectlistservice_grundsteuerhh\n" +
+            properties +
+            "service 4 GrundsteuerHH_2 nubo_plugin_get_processinginformation_service_grundsteuerhh\n" +
+            properties + "service 7 GrundsteuerHH_2 nubo_plugin_get_schema_resolver_service_grundsteuerhh\n" +
+            properties +
+            "service 2 GrundsteuerHH_2 nubo_plugin_get_dataprocessing_service_grundsteuerhh\n"
+            "  Datenart = GrundsteuerHH\n  Druckvorlage-Information = 2_grundsteuerhh.xml*43.0\n"
+            "  JUX Paketbezeichnung = GrundsteuerHH_43.0_zu_25.0_v2\n  JUX Runtime-Version = 54_0\n"
+            "  Label-Information = 43.0\n  Version = 2\n"
+            "service 1 GrundsteuerAendAZHH_2 nubo_plugin_get_selectlistservice_grundsteueraendazhh\n" +
+            notice +
+            "service 4 GrundsteuerAendAZHH_2 "
+            "nubo_plugin_get_processinginformation_service_grundsteueraendazhh\n" +
+            notice +
+            "service 7 GrundsteuerAendAZHH_2 nubo_plugin_get_schema_resolver_service_grundsteueraendazhh\n" +
+            notice +
+            "service 2 GrundsteuerAendAZHH_2 nubo_plugin_get_dataprocessing_service_grundsteueraendazhh\n"
+            "  Datenart = GrundsteuerAendAZHH\n  Druckvorlage-Information = 2_grundsteueraendazhh.xml*10.0\n"
+            "  JUX Paketbezeichnung = \n  JUX Runtime-Version = 54_0\n  Label-Information = 10.0\n"
+            "  Version = 2\n");
+}
+
+TEST(GshhPlugin, ChangeNoticeProcessingInformation) {
+    auto factory = library().get<iface::IProcessingInfoService* (*)(iface::HostContext*)>(
+        "nubo_plugin_get_processinginformation_service_grundsteueraendazhh");
+    ASSERT_NE(factory, nullptr);
+    std::unique_ptr<iface::IProcessingInfoService> service(factory(new nubo::standin::StandInHostContext()));
+    for (const auto& [key, value] :
+         std::vector<std::pair<std::string, std::string>>{{"verfahren", "QuarinNachricht"},
+                                                          {"datenArt", "GrundsteuerAendAZHH"},
+                                                          {"allowMultipleData", "1"},
+                                                          {"maxCompressedSize", "104857600"}}) {
+        std::string answer;
+        EXPECT_TRUE(service->getValue(key, answer)) << key;
+        EXPECT_EQ(answer, value) << key;
+    }
+}
+
+TEST(GshhPlugin, ChangeNoticeSchemasAndValidDocuments) {
+    auto factory = library().get<iface::ISchemaResolverService* (*)(iface::HostContext*)>(
+        "nubo_plugin_get_schema_resolver_service_grundsteueraendazhh");
+    ASSERT_NE(factory, nullptr);
+    std::unique_ptr<iface::ISchemaResolverService> service(factory(new nubo::standin::StandInHostContext()));
+    const std::string main = "quarin11_GrundsteuerAendAZHH_2_extern.xsd";
+    std::string name;
+    EXPECT_TRUE(service->getMainSchemaName(name));
+    EXPECT_EQ(name, main);
+    EXPECT_FALSE(service->getSecondSchemaName(name));
+    EXPECT_EQ(service->getSchemaLabel(), "GrundsteuerAendAZHH (10.0-43.2-0)");
+    char dir[] = "/tmp/gshhazxsdXXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    for (const std::string& file :
+         std::vector<std::string>{main, "GrundsteuerAendAZHH-2-Nutzdaten.xsd", "GrundsteuerAendAZHH-2.xsd",
+                                  "Anhaenge-simple-3.xsd"}) {
+        const unsigned char* data = nullptr;
+        uint64_t size = 0, compressed = 0;
+        ASSERT_TRUE(service->resolveSchema(file, data, size, compressed)) << file;
+        const std::string text = inflate(data, compressed, size);
+        if (file == "GrundsteuerAendAZHH-2.xsd") {
+            EXPECT_NE(text.find("/quarin/quarinnachricht/grundsteueraendazhh/v2"), std::string::npos);
+        }
+        std::ofstream(std::string(dir) + "/" + file, std::ios::binary) << text;
+    }
+    const unsigned char* data = nullptr;
+    uint64_t size = 0, compressed = 0;
+    EXPECT_FALSE(service->resolveSchema("GrundsteuerHH-2.xsd", data, size, compressed));
+    ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
+    for (const char* document : {"aendazhh-clean.xml", "aendazhh-other-state.xml"}) {
+        const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
+                                    " " + kData + document + " >/dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << document;
+    }
+    std::system((std::string("rm -rf ") + dir).c_str());
+}
+
+TEST(GshhEndToEnd, ChangeNoticesThroughGshost) {
+    struct Case {
+        std::string document, kind;
+        int status;
+        std::string code;
+        std::vector<std::string> findings;
+    };
+    const std::string attachments = "Anhaenge_9@/Anhaenge[1]/Anhaenge[1]/Anhang[1]/Dateibezeichnung[1]";
+    const std::vector<Case> cases{
+        {"aendazhh-clean.xml", "--errors", 0, "\"code\":0,", {}},
+        {"aendazhh-clean.xml", "--hints", 1, "\"code\":610001003,", {attachments}},
+        {"aendazhh-clean.xml", "--both", 1, "\"code\":610001003,", {attachments}},
+        {"aendazhh-other-state.xml", "--both", 3, "\"code\":610001869,", {}},
+    };
+    for (const Case& c : cases) {
+        const auto run =
+            runGshost("check gshh --form grundsteueraendazhh " + kData + c.document + " --json " + c.kind);
+        EXPECT_EQ(run.status, c.status) << c.document << " " << c.kind;
+        EXPECT_EQ(run.out.rfind("{" + c.code + "\"codeName\"", 0), 0u)
+            << c.document << " " << c.kind << run.out;
+        EXPECT_NE(run.out.find("\"form\":\"grundsteueraendazhh\""), std::string::npos) << c.document;
+        EXPECT_EQ(findingsOf(run.out), c.findings) << c.document << " " << c.kind;
+    }
+}
+
+// A change notice reaches gshh for a Hamburg office only; the log line names the notice's Datenart.
+TEST(GshhEndToEnd, ChangeNoticeToAnotherStatesOffice) {
+    const auto run = gswert_test::runGshostWithLog("check gshh --form grundsteueraendazhh " + kData +
+                                                   "aendazhh-other-state.xml --json --errors");
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.log.find("Das Empfaenger-Element 9201 im NutzdatenHeader passt nicht zur Datenart "
+                           "GrundsteuerAendAZHH"),
+              std::string::npos)
+        << run.log;
+}
+
+// Both forms print through their own embedded templates.
+TEST(GshhEndToEnd, PrintsBothForms) {
+    char dir[] = "/tmp/gshhprintXXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    for (const char* document : {"hh-clean.xml", "aendazhh-clean.xml"}) {
+        const std::string pdf = std::string(dir) + "/" + document + ".pdf";
+        const auto run = runGshost("print gshh " + kData + document + " --pdf=" + pdf);
+        EXPECT_EQ(run.status, 0) << document << run.out;
+        EXPECT_NE(run.out.find("print result: 0 NUBO_OK"), std::string::npos) << run.out;
+        std::ifstream in(pdf, std::ios::binary);
+        std::string head(4, '\0');
+        in.read(head.data(), 4);
+        EXPECT_EQ(head, "%PDF") << document;
+    }
+    std::system((std::string("rm -rf ") + dir).c_str());
+}
+
+}  // namespace
