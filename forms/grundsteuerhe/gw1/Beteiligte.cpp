@@ -39,22 +39,41 @@ struct SecondLineWithoutFirst {
 };
 
 const SecondLineWithoutFirst kSecondLines[] = {
-    {{"GW1_807", "/GW1/Ang_Gemeinschaften/GW1_807", kError, "E7412701", "Sie haben eine Angabe bei \"Name der Gemeinschaft Fortsetzung\" gemacht, die Angabemöglichkeit \"Name der Gemeinschaft (mit fehlendem geschäftsüblichen Namen)\" wurde jedoch nicht genutzt. Bitte überprüfen Sie Ihre Angaben."},
+    {{"GW1_807", "/GW1/Ang_Gemeinschaften/GW1_807", kError, "E7412701",
+      "Sie haben eine Angabe bei \"Name der Gemeinschaft Fortsetzung\" gemacht, die Angabemöglichkeit \"Name "
+      "der Gemeinschaft (mit fehlendem geschäftsüblichen Namen)\" wurde jedoch nicht genutzt. Bitte "
+      "überprüfen Sie Ihre Angaben."},
      &kOnce,
      "E7412701@-2@1@1@1",
      "E7404852@-2@1@1@1",
      nullptr},
-    {{"GW1_905", "/GW1/Empfangsv/Bescheidadresse/GW1_905", kHint, "E7404613", "Sie haben bei der Empfangsvollmacht die Angabe \"Name / Firma Fortsetzung\" ausgefüllt. Im Feld \"Vorname / Firma\" wurden jedoch keine Angaben gemacht. Bei einer Firma verwenden Sie bitte zunächst die Angabemöglichkeit \"Vorname /Firma\", bevor Sie die Angabemöglichkeit \"Name / Firma Fortsetzung\" verwenden. Bei einer Person ergänzen Sie bitte den Vornamen, sofern dieser existiert."},
+    {{"GW1_905", "/GW1/Empfangsv/Bescheidadresse/GW1_905", kHint, "E7404613",
+      "Sie haben bei der Empfangsvollmacht die Angabe \"Name / Firma Fortsetzung\" ausgefüllt. Im Feld "
+      "\"Vorname / Firma\" wurden jedoch keine Angaben gemacht. Bei einer Firma verwenden Sie bitte zunächst "
+      "die Angabemöglichkeit \"Vorname /Firma\", bevor Sie die Angabemöglichkeit \"Name / Firma "
+      "Fortsetzung\" verwenden. Bei einer Person ergänzen Sie bitte den Vornamen, sofern dieser existiert."},
      &kOnceBelow,
      "E7404613@-2@1@1@1@1",
      "E7404611@-2@1@1@1@1",
      "/GW1/Empfangsv/Bescheidadresse@-2@1@1@1"},
-    {{"GW1_910", "/GW1/Eigentuemer/GW1_910", kHint, "E7404513", "Sie haben beim Eigentümer / bei der Eigentümerin beziehungsweise bei dem/der Beteiligten die Angabe \"Name / Firma / geschäftsüblicher Name im Rechtsverkehr Fortsetzung\" ausgefüllt. Im Feld \"Vorname / Firma / geschäftsüblicher Name im Rechtsverkehr\" wurde jedoch keine Angabe gemacht. Bei einer Firma verwenden Sie bitte zunächst die Angabemöglichkeit \"Vorname / Firma / geschäftsüblicher Name im Rechtsverkehr\" bevor Sie die Angabemöglichkeit \"Name / Firma / geschäftsüblicher Name im Rechtsverkehr Fortsetzung\" verwenden. Bei einer Person ergänzen Sie bitte den Vornamen, sofern dieser existiert."},
+    {{"GW1_910", "/GW1/Eigentuemer/GW1_910", kHint, "E7404513",
+      "Sie haben beim Eigentümer / bei der Eigentümerin beziehungsweise bei dem/der Beteiligten die Angabe "
+      "\"Name / Firma / geschäftsüblicher Name im Rechtsverkehr Fortsetzung\" ausgefüllt. Im Feld \"Vorname "
+      "/ Firma / geschäftsüblicher Name im Rechtsverkehr\" wurde jedoch keine Angabe gemacht. Bei einer "
+      "Firma verwenden Sie bitte zunächst die Angabemöglichkeit \"Vorname / Firma / geschäftsüblicher Name "
+      "im Rechtsverkehr\" bevor Sie die Angabemöglichkeit \"Name / Firma / geschäftsüblicher Name im "
+      "Rechtsverkehr Fortsetzung\" verwenden. Bei einer Person ergänzen Sie bitte den Vornamen, sofern "
+      "dieser existiert."},
      &kPerOwner,
      "E7404513@-2@1@e@1",
      "E7404511@-2@1@e@1",
      "/GW1/Eigentuemer@-2@1@e"},
-    {{"GW1_913", "/GW1/Eigentuemer/Ges_Vertreter/GW1_913", kHint, "E7404813", "Sie haben beim gesetzlichen Vertreter/der gesetzlichen Vertreterin die Angabe \"Name/Firma Fortsetzung\" ausgefüllt. Im Feld \"Vorname/Firma\" wurden jedoch keine Angaben gemacht. Bei einer Firma verwenden Sie bitte zunächst die Angabemöglichkeit \"Vorname/Firma\", bevor Sie die Angabemöglichkeit \"Name/Firma Fortsetzung\" verwenden. Bei einer Person ergänzen Sie bitte den Vornamen, sofern dieser existiert."},
+    {{"GW1_913", "/GW1/Eigentuemer/Ges_Vertreter/GW1_913", kHint, "E7404813",
+      "Sie haben beim gesetzlichen Vertreter/der gesetzlichen Vertreterin die Angabe \"Name/Firma "
+      "Fortsetzung\" ausgefüllt. Im Feld \"Vorname/Firma\" wurden jedoch keine Angaben gemacht. Bei einer "
+      "Firma verwenden Sie bitte zunächst die Angabemöglichkeit \"Vorname/Firma\", bevor Sie die "
+      "Angabemöglichkeit \"Name/Firma Fortsetzung\" verwenden. Bei einer Person ergänzen Sie bitte den "
+      "Vornamen, sofern dieser existiert."},
      &kPerOwnerBelow,
      "E7404813@-2@1@e@1@1",
      "E7404811@-2@1@e@1@1",
@@ -83,32 +102,46 @@ struct StreetWithoutBox {
 };
 
 const StreetWithoutBox kStreetsWithoutBox[] = {
-    {{"GW1_906", "/GW1/Empfangsv/Bescheidadresse/GW1_906", kHint, "E7404624", "Bei der Empfangsvollmacht wurde keine Angabe zur Straße gemacht. Sofern die Adresse eine Straße beinhaltet, ergänzen Sie diese bitte."},
+    {{"GW1_906", "/GW1/Empfangsv/Bescheidadresse/GW1_906", kHint, "E7404624",
+      "Bei der Empfangsvollmacht wurde keine Angabe zur Straße gemacht. Sofern die Adresse eine Straße "
+      "beinhaltet, ergänzen Sie diese bitte."},
      &kOnceBelow,
      "/GW1/Empfangsv/Bescheidadresse@-2@1@1@1",
      {"E7404627@-2@1@1@1@1"},
      "E7404624@-2@1@1@1@1"},
-    {{"GW1_907", "/GW1/Empfangsv/Bescheidadresse/GW1_907", kHint, "E7404625", "Bei der Empfangsvollmacht wurde keine Angaben zur Hausnummer gemacht. Sofern die Adresse eine Hausnummer beinhaltet, ergänzen Sie diese bitte."},
+    {{"GW1_907", "/GW1/Empfangsv/Bescheidadresse/GW1_907", kHint, "E7404625",
+      "Bei der Empfangsvollmacht wurde keine Angaben zur Hausnummer gemacht. Sofern die Adresse eine "
+      "Hausnummer beinhaltet, ergänzen Sie diese bitte."},
      &kOnceBelow,
      "/GW1/Empfangsv/Bescheidadresse@-2@1@1@1",
      {"E7404627@-2@1@1@1@1"},
      "E7404625@-2@1@1@1@1"},
-    {{"GW1_908", "/GW1/Ang_Gemeinschaften/GW1_908", kHint, "E7404853", "Bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne geschäftsüblichen Namen wurde keine Angabe zur Straße gemacht. Sofern die Adresse eine Straße beinhaltet, ergänzen Sie diese bitte."},
+    {{"GW1_908", "/GW1/Ang_Gemeinschaften/GW1_908", kHint, "E7404853",
+      "Bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne geschäftsüblichen "
+      "Namen wurde keine Angabe zur Straße gemacht. Sofern die Adresse eine Straße beinhaltet, ergänzen Sie "
+      "diese bitte."},
      &kOnce,
      "/GW1/Ang_Gemeinschaften@-2@1@1",
      {"E7404858@-2@1@1@1", "E7404859@-2@1@1@1"},
      "E7404853@-2@1@1@1"},
-    {{"GW1_909", "/GW1/Ang_Gemeinschaften/GW1_909", kHint, "E7404854", "Bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne geschäftsüblichen Namen wurde keine Angabe zur Hausnummer gemacht. Sofern die Adresse eine Hausnummer beinhaltet, ergänzen Sie diese bitte."},
+    {{"GW1_909", "/GW1/Ang_Gemeinschaften/GW1_909", kHint, "E7404854",
+      "Bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne geschäftsüblichen "
+      "Namen wurde keine Angabe zur Hausnummer gemacht. Sofern die Adresse eine Hausnummer beinhaltet, "
+      "ergänzen Sie diese bitte."},
      &kOnce,
      "/GW1/Ang_Gemeinschaften@-2@1@1",
      {"E7404858@-2@1@1@1", "E7404859@-2@1@1@1"},
      "E7404854@-2@1@1@1"},
-    {{"GW1_914", "/GW1/Eigentuemer/Ges_Vertreter/GW1_914", kHint, "E7404824", "Beim gesetzlichen Vertreter/der gesetzlichen Vertreterin wurde keine Angabe zur Straße gemacht. Sofern die Adresse eine Straße beinhaltet, ergänzen Sie diese bitte."},
+    {{"GW1_914", "/GW1/Eigentuemer/Ges_Vertreter/GW1_914", kHint, "E7404824",
+      "Beim gesetzlichen Vertreter/der gesetzlichen Vertreterin wurde keine Angabe zur Straße gemacht. "
+      "Sofern die Adresse eine Straße beinhaltet, ergänzen Sie diese bitte."},
      &kPerOwnerBelow,
      "/GW1/Eigentuemer/Ges_Vertreter@-2@1@e@1",
      {"E7404841@-2@1@e@1@1", "E7404827@-2@1@e@1@1"},
      "E7404824@-2@1@e@1@1"},
-    {{"GW1_915", "/GW1/Eigentuemer/Ges_Vertreter/GW1_915", kHint, "E7404825", "Beim gesetzlichen Vertreter/der gesetzlichen Vertreterin wurde keine Angabe zur Hausnummer gemacht. Sofern die Adresse eine Hausnummer beinhaltet, ergänzen Sie diese bitte."},
+    {{"GW1_915", "/GW1/Eigentuemer/Ges_Vertreter/GW1_915", kHint, "E7404825",
+      "Beim gesetzlichen Vertreter/der gesetzlichen Vertreterin wurde keine Angabe zur Hausnummer gemacht. "
+      "Sofern die Adresse eine Hausnummer beinhaltet, ergänzen Sie diese bitte."},
      &kPerOwnerBelow,
      "/GW1/Eigentuemer/Ges_Vertreter@-2@1@e@1",
      {"E7404841@-2@1@e@1@1", "E7404827@-2@1@e@1@1"},
@@ -127,8 +160,11 @@ void streetWithoutBox(MainValidatorController& c, const OuterIndices& outer, std
 }  // namespace
 
 void mvk_GW1_711(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW1_711", "/GW1/Unterschrift/Mitwirkung/GW1_711", kError, "E7415901",
-                             "Es wurde angegeben, dass die Steuererklärung unter Mitwirkung eines Angehörigen der steuerberatenden Berufe im Sinne der §§ 3 und 4 des Steuerberatungsgesetzes erstellt wurde, der Name des oder der Mitwirkenden wurde jedoch nicht angegeben."};
+    static const RuleDef def{
+        "GW1_711", "/GW1/Unterschrift/Mitwirkung/GW1_711", kError, "E7415901",
+        "Es wurde angegeben, dass die Steuererklärung unter Mitwirkung eines Angehörigen der "
+        "steuerberatenden Berufe im Sinne der §§ 3 und 4 des Steuerberatungsgesetzes erstellt wurde, der "
+        "Name des oder der Mitwirkenden wurde jedoch nicht angegeben."};
     static const FieldReferences tick{ref("E7415801@-2@1@1@1")};
     static const FieldReferences name{ref("E7415901@-2@1@1@1@1")};
     runRule(c, outer, def, kOnceBelow, [](Eval& x) { return x.isFilled(tick) && x.isEmpty(name); });

@@ -43,8 +43,15 @@ struct ShareRequired {
 };
 
 const ShareRequired kSharesRequired[] = {
-    {{"GW1_130", "/GW1/Eigentuemer/GW1_130", kError, "E7404570", "Bei Bruchteilsgemeinschaften (Eigentumsverhältnis Ziffer 6 laut Zeile 11) sind Angaben zum Anteil an der wirtschaftlichen Einheit erforderlich."}, "6"},
-    {{"GW1_131", "/GW1/Eigentuemer/GW1_131_HW", kHint, "E7404570", "Bei Ehegatten/Lebenspartnern (Eigentumsverhältnis Ziffer 4 laut Zeile 11) im Güterstand der Zugewinngemeinschaft oder Gütertrennung sind Angaben zum Anteil an der wirtschaftlichen Einheit erforderlich."}, "4"},
+    {{"GW1_130", "/GW1/Eigentuemer/GW1_130", kError, "E7404570",
+      "Bei Bruchteilsgemeinschaften (Eigentumsverhältnis Ziffer 6 laut Zeile 11) sind Angaben zum Anteil an "
+      "der wirtschaftlichen Einheit erforderlich."},
+     "6"},
+    {{"GW1_131", "/GW1/Eigentuemer/GW1_131_HW", kHint, "E7404570",
+      "Bei Ehegatten/Lebenspartnern (Eigentumsverhältnis Ziffer 4 laut Zeile 11) im Güterstand der "
+      "Zugewinngemeinschaft oder Gütertrennung sind Angaben zum Anteil an der wirtschaftlichen Einheit "
+      "erforderlich."},
+     "4"},
 };
 
 void shareRequired(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
@@ -68,7 +75,10 @@ void mvk_GW1_131_HW(const RuleObject&, MainValidatorController& c, const OuterIn
 
 void mvk_GW1_210_Gemeinschaft(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const RuleDef def{"GW1_210_Gemeinschaft", "/GW1/Eigentumsverh/GW1_210_Gemeinschaft", kError,
-                             "E7404850", "Bei Erbengemeinschaft und Bruchteilsgemeinschaft muss die Gemeinschaft im Abschnitt \"Angaben zu Erbengemeinschaften, Bruchteilsgemeinschaften und anderen Gemeinschaften ohne geschäftsüblichen Namen\" angegeben werden."};
+                             "E7404850",
+                             "Bei Erbengemeinschaft und Bruchteilsgemeinschaft muss die Gemeinschaft im "
+                             "Abschnitt \"Angaben zu Erbengemeinschaften, Bruchteilsgemeinschaften und "
+                             "anderen Gemeinschaften ohne geschäftsüblichen Namen\" angegeben werden."};
     static const FieldReferences community{ref("/GW1/Ang_Gemeinschaften@-2@1@1")};
     runRule(c, outer, def, kOnce, [](Eval& x) {
         return x.isFilled(relations()) && x.isOneOf(relation(), {"5", "6"}) && x.isContainerEmpty(community);
@@ -76,7 +86,10 @@ void mvk_GW1_210_Gemeinschaft(const RuleObject&, MainValidatorController& c, con
 }
 
 void mvk_GW1_211(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW1_211", "/GW1/Eigentumsverh/GW1_211", kError, "E7401340", "Es wurden bei einer Grundstücksgemeinschaft keine Angaben im Abschnitt \"Eigentümer(innen) / Miteigentümer(innen) / Erbbauberechtigte / Beteiligte\" gemacht."};
+    static const RuleDef def{
+        "GW1_211", "/GW1/Eigentumsverh/GW1_211", kError, "E7401340",
+        "Es wurden bei einer Grundstücksgemeinschaft keine Angaben im Abschnitt \"Eigentümer(innen) / "
+        "Miteigentümer(innen) / Erbbauberechtigte / Beteiligte\" gemacht."};
     runRule(c, outer, def, kOnce, [](Eval& x) {
         return x.isFilled(relations()) && x.isOneOf(relation(), {"7", "8", "9"}) &&
                x.isContainerEmpty(allOwners());
@@ -84,7 +97,10 @@ void mvk_GW1_211(const RuleObject&, MainValidatorController& c, const OuterIndic
 }
 
 void mvk_GW1_601(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW1_601", "/GW1/Eigentuemer/Anteil/GW1_601", kError, "E7404570", "Der Anteil an der wirtschaftlichen Einheit übersteigt den Wert 1. Bitte berichtigen Sie ihre Angaben zu Anteil: Zähler und Anteil: Nenner beim Eigentümer / bei der Eigentümerin beziehungsweise dem/der Beteiligten."};
+    static const RuleDef def{"GW1_601", "/GW1/Eigentuemer/Anteil/GW1_601", kError, "E7404570",
+                             "Der Anteil an der wirtschaftlichen Einheit übersteigt den Wert 1. Bitte "
+                             "berichtigen Sie ihre Angaben zu Anteil: Zähler und Anteil: Nenner beim "
+                             "Eigentümer / bei der Eigentümerin beziehungsweise dem/der Beteiligten."};
     runRule(c, outer, def, kAnteil.space, [](Eval& x) {
         return x.isFilled(share()) && x.quotient(x.num(numerator()), x.num(denominator())) > x.number("1");
     });

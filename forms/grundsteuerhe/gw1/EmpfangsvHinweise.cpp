@@ -30,19 +30,29 @@ struct CommunityWithoutAgent {
 
 const CommunityWithoutAgent kCommunitiesWithoutAgent[] = {
     {{"GW1_403_Schluessel_5", "/GW1/Empfangsv/GW1_403_Schluessel_5", kHint, "E7404610",
-      "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Erbengemeinschaft, Sie haben aber keine Eintragungen zu einem Empfangsbevollmächtigten gemacht. Bitte prüfen Sie, ob es sich hierbei um ein Versehen handelt."},
+      "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Erbengemeinschaft, Sie haben aber keine "
+      "Eintragungen zu einem Empfangsbevollmächtigten gemacht. Bitte prüfen Sie, ob es sich hierbei um ein "
+      "Versehen handelt."},
      "5"},
     {{"GW1_403_Schluessel_6", "/GW1/Empfangsv/GW1_403_Schluessel_6", kHint, "E7404610",
-      "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Bruchteilsgemeinschaft, Sie haben aber keine Eintragungen zu einem Empfangsbevollmächtigten gemacht. Bitte prüfen Sie, ob es sich hierbei um ein Versehen handelt."},
+      "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Bruchteilsgemeinschaft, Sie haben aber "
+      "keine Eintragungen zu einem Empfangsbevollmächtigten gemacht. Bitte prüfen Sie, ob es sich hierbei um "
+      "ein Versehen handelt."},
      "6"},
     {{"GW1_403_Schluessel_7", "/GW1/Empfangsv/GW1_403_Schluessel_7", kHint, "E7404610",
-      "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Grundstücksgemeinschaft ausschließlich von natürlichen Personen, Sie haben aber keine Eintragungen zu einem Empfangsbevollmächtigten gemacht. Bitte prüfen Sie, ob es sich hierbei um ein Versehen handelt."},
+      "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Grundstücksgemeinschaft ausschließlich "
+      "von natürlichen Personen, Sie haben aber keine Eintragungen zu einem Empfangsbevollmächtigten "
+      "gemacht. Bitte prüfen Sie, ob es sich hierbei um ein Versehen handelt."},
      "7"},
     {{"GW1_403_Schluessel_8", "/GW1/Empfangsv/GW1_403_Schluessel_8", kHint, "E7404610",
-      "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Grundstücksgemeinschaft ausschließlich von juristischen Personen, Sie haben aber keine Eintragungen zu einem Empfangsbevollmächtigten gemacht. Bitte prüfen Sie, ob es sich hierbei um ein Versehen handelt."},
+      "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Grundstücksgemeinschaft ausschließlich "
+      "von juristischen Personen, Sie haben aber keine Eintragungen zu einem Empfangsbevollmächtigten "
+      "gemacht. Bitte prüfen Sie, ob es sich hierbei um ein Versehen handelt."},
      "8"},
     {{"GW1_403_Schluessel_9", "/GW1/Empfangsv/GW1_403_Schluessel_9", kHint, "E7404610",
-      "Beim angegebenen Eigentumsverhältnis handelt es sich um eine andere Grundstücksgemeinschaft, Sie haben aber keine Eintragungen zu einem Empfangsbevollmächtigten gemacht. Bitte prüfen Sie, ob es sich hierbei um ein Versehen handelt."},
+      "Beim angegebenen Eigentumsverhältnis handelt es sich um eine andere Grundstücksgemeinschaft, Sie "
+      "haben aber keine Eintragungen zu einem Empfangsbevollmächtigten gemacht. Bitte prüfen Sie, ob es sich "
+      "hierbei um ein Versehen handelt."},
      "9"},
 };
 
@@ -76,7 +86,12 @@ void mvk_GW1_403_Schluessel_9(const RuleObject&, MainValidatorController& c, con
 }
 
 void mvk_GW1_404(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW1_404", "/GW1/Empfangsv/GW1_404", kHint, "E7411601", "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Bruchteilsgemeinschaft und es liegen Angaben zur Empfangsvollmacht vor, Sie haben aber keine Angaben dazu gemacht, ob es sich um einen gemeinsamen Empfangsbevollmächtigten im Sinne von § 183 der Abgabenordnung handelt. Prüfen Sie bitte Ihre Angaben und ergänzen Sie diese bitte gegebenenfalls."};
+    static const RuleDef def{
+        "GW1_404", "/GW1/Empfangsv/GW1_404", kHint, "E7411601",
+        "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Bruchteilsgemeinschaft und es liegen "
+        "Angaben zur Empfangsvollmacht vor, Sie haben aber keine Angaben dazu gemacht, ob es sich um einen "
+        "gemeinsamen Empfangsbevollmächtigten im Sinne von § 183 der Abgabenordnung handelt. Prüfen Sie "
+        "bitte Ihre Angaben und ergänzen Sie diese bitte gegebenenfalls."};
     static const FieldReferences joint{ref("E7411601@-2@1@1@1@1")};
     runRule(c, outer, def, kOnceBelow, [](Eval& x) {
         return x.isFilled(relations()) && x.str(relation()) == "6" && x.isContainerFilled(agent()) &&

@@ -24,21 +24,32 @@ const FieldReferences& supplementary() {
 }  // namespace
 
 void mvk_GW1_301_HW(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW1_301", "/GW1/Erg_Angaben/GW1_301_HW", kHint, "E7413001", "Sie haben ergänzende Angaben eingetragen, die das Finanzamt prüfen wird. Diese Eintragung ist nur zu machen, wenn über die Angaben im Formular hinaus weitere oder abweichende Angaben oder Sachverhalte berücksichtigt werden sollen. Falls Sie lediglich Belege oder Aufstellungen zu Ihrer Erklärung zum Grundsteuermessbetrag einreichen wollen, machen Sie hier bitte keine Angaben."};
+    static const RuleDef def{
+        "GW1_301", "/GW1/Erg_Angaben/GW1_301_HW", kHint, "E7413001",
+        "Sie haben ergänzende Angaben eingetragen, die das Finanzamt prüfen wird. Diese Eintragung ist nur "
+        "zu machen, wenn über die Angaben im Formular hinaus weitere oder abweichende Angaben oder "
+        "Sachverhalte berücksichtigt werden sollen. Falls Sie lediglich Belege oder Aufstellungen zu Ihrer "
+        "Erklärung zum Grundsteuermessbetrag einreichen wollen, machen Sie hier bitte keine Angaben."};
     runRule(c, outer, def, kOnce, [](Eval& x) { return x.isFilled(supplementary()); });
 }
 
 void mvk_GW1_302(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW1_302", "/GW1/Erg_Angaben/GW1_302", kError, "E7413001", "Es wurde angegeben, dass ergänzende Angaben oder Sachverhalte zur Erklärung zum Grundsteuermessbetrag zu berücksichtigen sind. Im dazugehörigen Textfeld wurden jedoch keine weiteren Angaben gemacht, oder umgekehrt. Bitte prüfen Sie Ihre Eingaben."};
+    static const RuleDef def{
+        "GW1_302", "/GW1/Erg_Angaben/GW1_302", kError, "E7413001",
+        "Es wurde angegeben, dass ergänzende Angaben oder Sachverhalte zur Erklärung zum "
+        "Grundsteuermessbetrag zu berücksichtigen sind. Im dazugehörigen Textfeld wurden jedoch keine "
+        "weiteren Angaben gemacht, oder umgekehrt. Bitte prüfen Sie Ihre Eingaben."};
     runRule(c, outer, def, kOnce, [](Eval& x) { return x.isPartiallyFilled(supplementary()); });
 }
 
 void mvk_Hessen_Aktenzeichen_unstimmig_zu_Art_wirtschaftliche_Einheit(const RuleObject&,
-                                                                       MainValidatorController& c,
-                                                                       const OuterIndices& outer) {
-    static const RuleDef def{"Hessen_GW1_001",
-                             "/GW1/Ang_Feststellung/Hessen_Aktenzeichen_unstimmig_zu_Art_wirtschaftliche_Einheit",
-                             kError, "E7401310", "Die angegebene Art der wirtschaftlichen Einheit passt nicht zum erklärten Aktenzeichen."};
+                                                                      MainValidatorController& c,
+                                                                      const OuterIndices& outer) {
+    static const RuleDef def{
+        "Hessen_GW1_001",
+        "/GW1/Ang_Feststellung/Hessen_Aktenzeichen_unstimmig_zu_Art_wirtschaftliche_Einheit", kError,
+        "E7401310",
+        "Die angegebene Art der wirtschaftlichen Einheit passt nicht zum erklärten Aktenzeichen."};
     static const FieldReference file = ref("Aktenzeichen@-2@1@1");
     static const FieldReferences files{file};
     runRule(c, outer, def, kOnce, [](Eval& x) {
