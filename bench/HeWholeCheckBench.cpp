@@ -1,11 +1,12 @@
 // A whole check of generated Hesse declarations and change notices (read, formal check and rules through the
 // gshe plug-in, as the host calls it) against a bare SAX parse of the same transfer document. Declarations
-// grow from 1/100 and 1/10 to the maximum declaration: 999 owners with their legal representatives, 9,999
-// parcel rows of the property annex with its 15 land parts, 99,999 buildings with both part groups, 9,999
-// agricultural parcels of 8 uses each. Change notices carry 1, 10 and 100 attachments of 387,000 bytes (100
-// of them together the limit of all attachments). After the runs the ratio to the bare parse, the growth per
-// size and the peak heap of one check of each document are printed. Targets: at most 4 times the bare parse,
-// linear growth.
+// grow from 1/100 and 1/10 to the maximum declaration: 999 owners with their legal representatives (every
+// share above 1, every name given by its continuation line only, so that the owner rules report for each),
+// 9,999 parcel rows of the property annex with its 15 land parts, 99,999 buildings with both part groups,
+// 9,999 agricultural parcels of 8 uses each. Change notices carry 1, 10 and 100 attachments of 387,000 bytes
+// (100 of them together the limit of all attachments). After the runs the ratio to the bare parse, the growth
+// per size and the peak heap of one check of each document are printed. Targets: at most 4 times the bare
+// parse, linear growth.
 
 #include <benchmark/benchmark.h>
 
@@ -36,8 +37,8 @@ struct Shape {
     int owners, parcelRows, buildings, farmParcels;
 };
 
-// Valid data of a built property in Darmstadt (office 2613), with both annexes filled; the rules the form
-// runs so far decide on the data alone.
+// Formally valid data of a built property in Darmstadt (office 2613), with both annexes filled; each owner's
+// share and name lines draw the owner rules' findings.
 std::string makeTransfer(const Shape& s) {
     auto num = [](int i) { return std::to_string(i); };
     std::string xml =
@@ -56,8 +57,8 @@ std::string makeTransfer(const Shape& s) {
         xml += "<Eigentuemer><Beteiligter>" + num(i) +
                "</Beteiligter><E7404510>02</E7404510><E7404511>Mustermann " + num(i) +
                "</E7404511><E7404524>Rheinstra&#223;e</E7404524><E7404540>64283</E7404540><E7404522>Darmstadt"
-               "</E7404522><Anteil><E7404570>1</E7404570><E7404571>" +
-               num(s.owners) +
+               "</E7404522><Anteil><E7404570>" +
+               num(s.owners + 1) + "</E7404570><E7404571>" + num(s.owners) +
                "</E7404571></Anteil><Ges_Vertreter><E7404810>02</E7404810><E7404811>Vertreter " + num(i) +
                "</E7404811><E7404824>Rheinstra&#223;e</E7404824><E7404840>64283</E7404840><E7404822>"
                "Darmstadt</E7404822></Ges_Vertreter></Eigentuemer>";

@@ -8,19 +8,54 @@ using he::test::MainFormCase;
 using he::test::Value;
 
 const std::map<std::string, std::string> kTexts{
-    
-{"GW1_711", "Es wurde angegeben, dass die Steuererklärung unter Mitwirkung eines Angehörigen der steuerberatenden Berufe im Sinne der §§ 3 und 4 des Steuerberatungsgesetzes erstellt wurde, der Name des oder der Mitwirkenden wurde jedoch nicht angegeben."},
-{"GW1_807", "Sie haben eine Angabe bei \"Name der Gemeinschaft Fortsetzung\" gemacht, die Angabemöglichkeit \"Name der Gemeinschaft (mit fehlendem geschäftsüblichen Namen)\" wurde jedoch nicht genutzt. Bitte überprüfen Sie Ihre Angaben."},
-{"GW1_905", "Sie haben bei der Empfangsvollmacht die Angabe \"Name / Firma Fortsetzung\" ausgefüllt. Im Feld \"Vorname / Firma\" wurden jedoch keine Angaben gemacht. Bei einer Firma verwenden Sie bitte zunächst die Angabemöglichkeit \"Vorname /Firma\", bevor Sie die Angabemöglichkeit \"Name / Firma Fortsetzung\" verwenden. Bei einer Person ergänzen Sie bitte den Vornamen, sofern dieser existiert."},
-{"GW1_910", "Sie haben beim Eigentümer / bei der Eigentümerin beziehungsweise bei dem/der Beteiligten die Angabe \"Name / Firma / geschäftsüblicher Name im Rechtsverkehr Fortsetzung\" ausgefüllt. Im Feld \"Vorname / Firma / geschäftsüblicher Name im Rechtsverkehr\" wurde jedoch keine Angabe gemacht. Bei einer Firma verwenden Sie bitte zunächst die Angabemöglichkeit \"Vorname / Firma / geschäftsüblicher Name im Rechtsverkehr\" bevor Sie die Angabemöglichkeit \"Name / Firma / geschäftsüblicher Name im Rechtsverkehr Fortsetzung\" verwenden. Bei einer Person ergänzen Sie bitte den Vornamen, sofern dieser existiert."},
-{"GW1_913", "Sie haben beim gesetzlichen Vertreter/der gesetzlichen Vertreterin die Angabe \"Name/Firma Fortsetzung\" ausgefüllt. Im Feld \"Vorname/Firma\" wurden jedoch keine Angaben gemacht. Bei einer Firma verwenden Sie bitte zunächst die Angabemöglichkeit \"Vorname/Firma\", bevor Sie die Angabemöglichkeit \"Name/Firma Fortsetzung\" verwenden. Bei einer Person ergänzen Sie bitte den Vornamen, sofern dieser existiert."},
-{"GW1_906", "Bei der Empfangsvollmacht wurde keine Angabe zur Straße gemacht. Sofern die Adresse eine Straße beinhaltet, ergänzen Sie diese bitte."},
-{"GW1_907", "Bei der Empfangsvollmacht wurde keine Angaben zur Hausnummer gemacht. Sofern die Adresse eine Hausnummer beinhaltet, ergänzen Sie diese bitte."},
-{"GW1_908", "Bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne geschäftsüblichen Namen wurde keine Angabe zur Straße gemacht. Sofern die Adresse eine Straße beinhaltet, ergänzen Sie diese bitte."},
-{"GW1_909", "Bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne geschäftsüblichen Namen wurde keine Angabe zur Hausnummer gemacht. Sofern die Adresse eine Hausnummer beinhaltet, ergänzen Sie diese bitte."},
-{"GW1_914", "Beim gesetzlichen Vertreter/der gesetzlichen Vertreterin wurde keine Angabe zur Straße gemacht. Sofern die Adresse eine Straße beinhaltet, ergänzen Sie diese bitte."},
-{"GW1_915", "Beim gesetzlichen Vertreter/der gesetzlichen Vertreterin wurde keine Angabe zur Hausnummer gemacht. Sofern die Adresse eine Hausnummer beinhaltet, ergänzen Sie diese bitte."}
-};
+
+    {"GW1_711",
+     "Es wurde angegeben, dass die Steuererklärung unter Mitwirkung eines Angehörigen der steuerberatenden "
+     "Berufe im Sinne der §§ 3 und 4 des Steuerberatungsgesetzes erstellt wurde, der Name des oder der "
+     "Mitwirkenden wurde jedoch nicht angegeben."},
+    {"GW1_807",
+     "Sie haben eine Angabe bei \"Name der Gemeinschaft Fortsetzung\" gemacht, die Angabemöglichkeit \"Name "
+     "der Gemeinschaft (mit fehlendem geschäftsüblichen Namen)\" wurde jedoch nicht genutzt. Bitte "
+     "überprüfen Sie Ihre Angaben."},
+    {"GW1_905",
+     "Sie haben bei der Empfangsvollmacht die Angabe \"Name / Firma Fortsetzung\" ausgefüllt. Im Feld "
+     "\"Vorname / Firma\" wurden jedoch keine Angaben gemacht. Bei einer Firma verwenden Sie bitte zunächst "
+     "die Angabemöglichkeit \"Vorname /Firma\", bevor Sie die Angabemöglichkeit \"Name / Firma Fortsetzung\" "
+     "verwenden. Bei einer Person ergänzen Sie bitte den Vornamen, sofern dieser existiert."},
+    {"GW1_910",
+     "Sie haben beim Eigentümer / bei der Eigentümerin beziehungsweise bei dem/der Beteiligten die Angabe "
+     "\"Name / Firma / geschäftsüblicher Name im Rechtsverkehr Fortsetzung\" ausgefüllt. Im Feld \"Vorname / "
+     "Firma / geschäftsüblicher Name im Rechtsverkehr\" wurde jedoch keine Angabe gemacht. Bei einer Firma "
+     "verwenden Sie bitte zunächst die Angabemöglichkeit \"Vorname / Firma / geschäftsüblicher Name im "
+     "Rechtsverkehr\" bevor Sie die Angabemöglichkeit \"Name / Firma / geschäftsüblicher Name im "
+     "Rechtsverkehr Fortsetzung\" verwenden. Bei einer Person ergänzen Sie bitte den Vornamen, sofern dieser "
+     "existiert."},
+    {"GW1_913",
+     "Sie haben beim gesetzlichen Vertreter/der gesetzlichen Vertreterin die Angabe \"Name/Firma "
+     "Fortsetzung\" ausgefüllt. Im Feld \"Vorname/Firma\" wurden jedoch keine Angaben gemacht. Bei einer "
+     "Firma verwenden Sie bitte zunächst die Angabemöglichkeit \"Vorname/Firma\", bevor Sie die "
+     "Angabemöglichkeit \"Name/Firma Fortsetzung\" verwenden. Bei einer Person ergänzen Sie bitte den "
+     "Vornamen, sofern dieser existiert."},
+    {"GW1_906",
+     "Bei der Empfangsvollmacht wurde keine Angabe zur Straße gemacht. Sofern die Adresse eine Straße "
+     "beinhaltet, ergänzen Sie diese bitte."},
+    {"GW1_907",
+     "Bei der Empfangsvollmacht wurde keine Angaben zur Hausnummer gemacht. Sofern die Adresse eine "
+     "Hausnummer beinhaltet, ergänzen Sie diese bitte."},
+    {"GW1_908",
+     "Bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne geschäftsüblichen "
+     "Namen wurde keine Angabe zur Straße gemacht. Sofern die Adresse eine Straße beinhaltet, ergänzen Sie "
+     "diese bitte."},
+    {"GW1_909",
+     "Bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne geschäftsüblichen "
+     "Namen wurde keine Angabe zur Hausnummer gemacht. Sofern die Adresse eine Hausnummer beinhaltet, "
+     "ergänzen Sie diese bitte."},
+    {"GW1_914",
+     "Beim gesetzlichen Vertreter/der gesetzlichen Vertreterin wurde keine Angabe zur Straße gemacht. Sofern "
+     "die Adresse eine Straße beinhaltet, ergänzen Sie diese bitte."},
+    {"GW1_915",
+     "Beim gesetzlichen Vertreter/der gesetzlichen Vertreterin wurde keine Angabe zur Hausnummer gemacht. "
+     "Sofern die Adresse eine Hausnummer beinhaltet, ergänzen Sie diese bitte."}};
 
 TEST(HeBeteiligte, ParticipantNamedBehindTheTick) {
     const Value tick{"E7415801", {1, 1, 1}, "1"};
@@ -30,7 +65,8 @@ TEST(HeBeteiligte, ParticipantNamedBehindTheTick) {
             {"tick without any participation group",
              {tick},
              he::mvk_GW1_711,
-             {"E GW1_711 /GW1/Unterschrift/Mitwirkung/GW1_711 /GW1/Unterschrift/Mitwirkung/E7415901[1,1,1,1]"}},
+             {"E GW1_711 /GW1/Unterschrift/Mitwirkung/GW1_711 "
+              "/GW1/Unterschrift/Mitwirkung/E7415901[1,1,1,1]"}},
             {"tick and name", {tick, name}, he::mvk_GW1_711, {}},
             {"name without tick", {name}, he::mvk_GW1_711, {}},
             {"neither", {}, he::mvk_GW1_711, {}},
@@ -63,7 +99,8 @@ TEST(HeBeteiligte, SecondNameLineWithoutTheFirst) {
             {"agent continuation only",
              {agentSecond},
              he::mvk_GW1_905,
-             {"H GW1_905 /GW1/Empfangsv/Bescheidadresse/GW1_905 /GW1/Empfangsv/Bescheidadresse/E7404613[1,1,1,1]"}},
+             {"H GW1_905 /GW1/Empfangsv/Bescheidadresse/GW1_905 "
+              "/GW1/Empfangsv/Bescheidadresse/E7404613[1,1,1,1]"}},
             {"agent both lines", {agentFirst, agentSecond}, he::mvk_GW1_905, {}},
             {"five owners, the third with a continuation only",
              fiveOwners,
@@ -72,7 +109,8 @@ TEST(HeBeteiligte, SecondNameLineWithoutTheFirst) {
             {"representative of owner 2 with a continuation only",
              {owner(1, "E7404513"), owner(2, "E7404513"), representative(2, "E7404811")},
              he::mvk_GW1_913,
-             {"H GW1_913 /GW1/Eigentuemer/Ges_Vertreter/GW1_913 /GW1/Eigentuemer/Ges_Vertreter/E7404813[1,2,1,1]"}},
+             {"H GW1_913 /GW1/Eigentuemer/Ges_Vertreter/GW1_913 "
+              "/GW1/Eigentuemer/Ges_Vertreter/E7404813[1,2,1,1]"}},
             {"representative both lines",
              {representative(1, "E7404813"), representative(1, "E7404811")},
              he::mvk_GW1_913,
@@ -117,7 +155,8 @@ TEST(HeBeteiligte, StreetOrHouseNumberOfAnAddressWithoutPostBox) {
         {"representative with street and house number",
          {representative("E7404824"), representative("E7404825")},
          {}},
-        {"representative foreign address", {representative("E7404820"), representative("E7404830")},
+        {"representative foreign address",
+         {representative("E7404820"), representative("E7404830")},
          {k914, k915}},
         {"owner without representative", {{"E7404513", {1, 1, 1}, "Erika"}}, {}},
     };

@@ -8,22 +8,40 @@ using he::test::MainFormCase;
 using he::test::Value;
 
 const std::map<std::string, std::string> kTexts{
-    
-{"GW1_403_Schluessel_5", "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Erbengemeinschaft, Sie haben aber keine Eintragungen zu einem Empfangsbevollmächtigten gemacht. Bitte prüfen Sie, ob es sich hierbei um ein Versehen handelt."},
-{"GW1_403_Schluessel_6", "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Bruchteilsgemeinschaft, Sie haben aber keine Eintragungen zu einem Empfangsbevollmächtigten gemacht. Bitte prüfen Sie, ob es sich hierbei um ein Versehen handelt."},
-{"GW1_403_Schluessel_7", "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Grundstücksgemeinschaft ausschließlich von natürlichen Personen, Sie haben aber keine Eintragungen zu einem Empfangsbevollmächtigten gemacht. Bitte prüfen Sie, ob es sich hierbei um ein Versehen handelt."},
-{"GW1_403_Schluessel_8", "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Grundstücksgemeinschaft ausschließlich von juristischen Personen, Sie haben aber keine Eintragungen zu einem Empfangsbevollmächtigten gemacht. Bitte prüfen Sie, ob es sich hierbei um ein Versehen handelt."},
-{"GW1_403_Schluessel_9", "Beim angegebenen Eigentumsverhältnis handelt es sich um eine andere Grundstücksgemeinschaft, Sie haben aber keine Eintragungen zu einem Empfangsbevollmächtigten gemacht. Bitte prüfen Sie, ob es sich hierbei um ein Versehen handelt."},
-{"GW1_404", "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Bruchteilsgemeinschaft und es liegen Angaben zur Empfangsvollmacht vor, Sie haben aber keine Angaben dazu gemacht, ob es sich um einen gemeinsamen Empfangsbevollmächtigten im Sinne von § 183 der Abgabenordnung handelt. Prüfen Sie bitte Ihre Angaben und ergänzen Sie diese bitte gegebenenfalls."}
-};
+
+    {"GW1_403_Schluessel_5",
+     "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Erbengemeinschaft, Sie haben aber keine "
+     "Eintragungen zu einem Empfangsbevollmächtigten gemacht. Bitte prüfen Sie, ob es sich hierbei um ein "
+     "Versehen handelt."},
+    {"GW1_403_Schluessel_6",
+     "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Bruchteilsgemeinschaft, Sie haben aber "
+     "keine Eintragungen zu einem Empfangsbevollmächtigten gemacht. Bitte prüfen Sie, ob es sich hierbei um "
+     "ein Versehen handelt."},
+    {"GW1_403_Schluessel_7",
+     "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Grundstücksgemeinschaft ausschließlich "
+     "von natürlichen Personen, Sie haben aber keine Eintragungen zu einem Empfangsbevollmächtigten gemacht. "
+     "Bitte prüfen Sie, ob es sich hierbei um ein Versehen handelt."},
+    {"GW1_403_Schluessel_8",
+     "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Grundstücksgemeinschaft ausschließlich "
+     "von juristischen Personen, Sie haben aber keine Eintragungen zu einem Empfangsbevollmächtigten "
+     "gemacht. Bitte prüfen Sie, ob es sich hierbei um ein Versehen handelt."},
+    {"GW1_403_Schluessel_9",
+     "Beim angegebenen Eigentumsverhältnis handelt es sich um eine andere Grundstücksgemeinschaft, Sie haben "
+     "aber keine Eintragungen zu einem Empfangsbevollmächtigten gemacht. Bitte prüfen Sie, ob es sich "
+     "hierbei um ein Versehen handelt."},
+    {"GW1_404",
+     "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Bruchteilsgemeinschaft und es liegen "
+     "Angaben zur Empfangsvollmacht vor, Sie haben aber keine Angaben dazu gemacht, ob es sich um einen "
+     "gemeinsamen Empfangsbevollmächtigten im Sinne von § 183 der Abgabenordnung handelt. Prüfen Sie bitte "
+     "Ihre Angaben und ergänzen Sie diese bitte gegebenenfalls."}};
 
 Value relation(const std::string& key) { return {"E7401340", {1, 1, 1}, key}; }
 const Value kAgent{"E7404613", {1, 1, 1, 1}, "Max"};
 const Value kJoint{"E7411601", {1, 1, 1, 1}, "1"};
 
-const nubo::forms::RuleFunction kCommunityRules[] = {he::mvk_GW1_403_Schluessel_5, he::mvk_GW1_403_Schluessel_6,
-                                                     he::mvk_GW1_403_Schluessel_7, he::mvk_GW1_403_Schluessel_8,
-                                                     he::mvk_GW1_403_Schluessel_9};
+const nubo::forms::RuleFunction kCommunityRules[] = {
+    he::mvk_GW1_403_Schluessel_5, he::mvk_GW1_403_Schluessel_6, he::mvk_GW1_403_Schluessel_7,
+    he::mvk_GW1_403_Schluessel_8, he::mvk_GW1_403_Schluessel_9};
 
 TEST(HeEmpfangsvHinweise, CommunityWithoutReceivingAgent) {
     std::vector<MainFormCase> cases;

@@ -8,10 +8,17 @@ using he::test::MainFormCase;
 using he::test::Value;
 
 const std::map<std::string, std::string> kTexts{
-{"GW1_301", "Sie haben ergänzende Angaben eingetragen, die das Finanzamt prüfen wird. Diese Eintragung ist nur zu machen, wenn über die Angaben im Formular hinaus weitere oder abweichende Angaben oder Sachverhalte berücksichtigt werden sollen. Falls Sie lediglich Belege oder Aufstellungen zu Ihrer Erklärung zum Grundsteuermessbetrag einreichen wollen, machen Sie hier bitte keine Angaben."},
-{"GW1_302", "Es wurde angegeben, dass ergänzende Angaben oder Sachverhalte zur Erklärung zum Grundsteuermessbetrag zu berücksichtigen sind. Im dazugehörigen Textfeld wurden jedoch keine weiteren Angaben gemacht, oder umgekehrt. Bitte prüfen Sie Ihre Eingaben."},
-{"Hessen_GW1_001", "Die angegebene Art der wirtschaftlichen Einheit passt nicht zum erklärten Aktenzeichen."}
-};
+    {"GW1_301",
+     "Sie haben ergänzende Angaben eingetragen, die das Finanzamt prüfen wird. Diese Eintragung ist nur zu "
+     "machen, wenn über die Angaben im Formular hinaus weitere oder abweichende Angaben oder Sachverhalte "
+     "berücksichtigt werden sollen. Falls Sie lediglich Belege oder Aufstellungen zu Ihrer Erklärung zum "
+     "Grundsteuermessbetrag einreichen wollen, machen Sie hier bitte keine Angaben."},
+    {"GW1_302",
+     "Es wurde angegeben, dass ergänzende Angaben oder Sachverhalte zur Erklärung zum Grundsteuermessbetrag "
+     "zu berücksichtigen sind. Im dazugehörigen Textfeld wurden jedoch keine weiteren Angaben gemacht, oder "
+     "umgekehrt. Bitte prüfen Sie Ihre Eingaben."},
+    {"Hessen_GW1_001",
+     "Die angegebene Art der wirtschaftlichen Einheit passt nicht zum erklärten Aktenzeichen."}};
 
 TEST(HeErgAngaben, TickAndTextTogether) {
     const Value tick{"E7413001", {1, 1, 1}, "1"};
@@ -43,13 +50,20 @@ TEST(HeErgAngaben, FileNumberAgainstTheKindOfUnit) {
     // Position 8 (the ninth character) 7 goes with a farm, anything else with land property; values the
     // formal check would refuse (eight characters, a letter) are read as they stand.
     const Row rows[] = {
-        {"2613412375678901232", "3", false}, {"2613412375678901232", "1", true},
-        {"2613412375678901232", "2", true},  {"2613412315678901232", "3", true},
-        {"2613412315678901232", "1", false}, {"2613412315678901232", "2", false},
-        {"26134123A5678901232", "3", true},  {"26134123A5678901232", "2", false},
-        {"26134123", "3", true},             {"26134123", "2", false},
-        {"0613412375678901232", "1", false}, {"0613412315678901232", "3", false},
-        {"2A13412375678901232", "1", false}, {nullptr, "3", false},
+        {"2613412375678901232", "3", false},
+        {"2613412375678901232", "1", true},
+        {"2613412375678901232", "2", true},
+        {"2613412315678901232", "3", true},
+        {"2613412315678901232", "1", false},
+        {"2613412315678901232", "2", false},
+        {"26134123A5678901232", "3", true},
+        {"26134123A5678901232", "2", false},
+        {"26134123", "3", true},
+        {"26134123", "2", false},
+        {"0613412375678901232", "1", false},
+        {"0613412315678901232", "3", false},
+        {"2A13412375678901232", "1", false},
+        {nullptr, "3", false},
         {"2613412375678901232", nullptr, false},
     };
     std::vector<MainFormCase> cases;
@@ -59,9 +73,11 @@ TEST(HeErgAngaben, FileNumberAgainstTheKindOfUnit) {
             values.push_back({"Aktenzeichen", {1, 1}, row.file});
         if (row.kind)
             values.push_back({"E7401310", {1, 1, 1}, row.kind});
-        cases.push_back({row.file ? row.file : "no file number", values,
+        cases.push_back({row.file ? row.file : "no file number",
+                         values,
                          he::mvk_Hessen_Aktenzeichen_unstimmig_zu_Art_wirtschaftliche_Einheit,
-                         row.reports ? reported : std::vector<std::string>{}, {0}});
+                         row.reports ? reported : std::vector<std::string>{},
+                         {0}});
     }
     expectMainFormCases(cases, kTexts);
 }

@@ -33,8 +33,10 @@ struct MainFormCase {
 
 inline std::string line(const qr::ruleapi::Finding& f) {
     std::ostringstream out;
-    out << (f.kind == "Fehler" ? "E" : f.kind == "Hinweis" ? "H" : "I") << ' ' << f.ruleId << ' ' << f.rulePath
-        << ' ' << f.path << '[';
+    out << (f.kind == "Fehler"    ? "E"
+            : f.kind == "Hinweis" ? "H"
+                                  : "I")
+        << ' ' << f.ruleId << ' ' << f.rulePath << ' ' << f.path << '[';
     for (std::size_t i = 0; i < f.indices.size(); ++i)
         out << (i ? "," : "") << f.indices[i];
     out << ']';
