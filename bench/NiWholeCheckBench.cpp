@@ -4,7 +4,8 @@
 // giving one identification number (the repetition rule reports every owner). Lower Saxony declarations
 // (gsni) grow from 1/100 and 1/10 to the maximum declaration, plus two variants of it: the buildings beside
 // one block of parcel rows (blocks and buildings share one level, so its largest occurrence is the
-// buildings'), and one identification number and one running number per block everywhere. After the runs the
+// buildings'), and one identification number and one running number per block everywhere, at a tenth and at
+// the maximum size. After the runs the
 // ratio to the bare parse, the growth per size and the peak heap of one check of each document are printed.
 // Targets: at most 4 times the bare parse, linear growth, peak memory at most 10 times the document.
 
@@ -245,11 +246,19 @@ const std::vector<Case>& cases() {
          [] {
              return makeNiTransfer({999, 1, 9999, 99999, 9999, false});
          }},
+        {"NI (b) 1/10: one identification number at all 100 owners, one running number at the rows of each "
+         "of "
+         "10 blocks",
+         gsni,
+         [] {
+             return makeNiTransfer({100, 10, 100, 9999, 999, true});
+         }},
         {"NI (b): one identification number at all owners, one running number at the rows of each block",
          gsni,
          [] {
              return makeNiTransfer({999, 100, 100, 99999, 9999, true});
-         }},
+         },
+         8},
     };
     return all;
 }

@@ -1,19 +1,16 @@
 // Key-field occurrence rules of the repeated groups identified by a key field: the owners (/GW1/Eigentuemer,
 // key Beteiligter) and the parcels of the agriculture annex
-// (/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck, key FlurstueckNr). An occurrence must carry its key,
-// must carry more than its key, and no two occurrences of one enclosing occurrence may carry the same key.
-// They report formal errors at the key field of the occurrence, in every check.
+// (/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck, key FlurstueckNr), each group a row of data. They
+// report formal errors at the key field of the occurrence, in every check.
 
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw1/Sections.h"
 
-#include <string>
-#include <vector>
+#include "frame/KeyedGroups.h"
 
 namespace nubo_grundsteuerwert_2 {
 
 using namespace nubo::forms;
-using quarinrules_54_0::FieldReferences;
 
 namespace {
 
@@ -23,20 +20,6 @@ const Section kFlurstueck{"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck",
                           Space::present({-2, 1, 1, 1, 1, 1}, {Iterated{2, 99999}, Iterated{4, 99999}})};
 const Section kNutzungen{"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung", "@-2@1@e@1@e@1..99",
                          "@-2@1@e@1@e@1..99@1", kFlurstueck.space};
-
-// A group with a key field: its section (whose space visits every present occurrence), the key, the other
-// fields and the sub-containers of an occurrence, the level of the occurrence index that the uniqueness test
-// groups (the occurrences sharing the levels above it), and the three rule paths.
-struct KeyedGroup {
-    const Section& section;
-    const char* key;
-    std::vector<const char*> otherFields;
-    std::vector<const Section*> subContainers;
-    std::size_t groupLevel;
-    const char* requiredPath;
-    const char* solitaryPath;
-    const char* uniquePath;
-};
 
 const KeyedGroup kOwners{gw1::kEigentuemer,
                          "Beteiligter",
@@ -58,62 +41,28 @@ const KeyedGroup kParcels{kFlurstueck,
                           "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/vk_vkFlurstueckNr_solo",
                           "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/vk_vkFlurstueck_vk_grp_FlurstueckNr_unq"};
 
-FieldReferences keyOf(const KeyedGroup& group) { return {nubo::forms::ref(group.section.field(group.key))}; }
-
-// isContainerFilled(occurrence) and isEmpty(key): formal error 94.
-void runRequired(MainValidatorController& c, const OuterIndices& outer, const KeyedGroup& group) {
-    const RuleDef def{"mandatoryField", group.requiredPath, kError, group.key, "", "mandatoryField", 94};
-    const FieldReferences occurrence{nubo::forms::ref(group.section.group())};
-    const FieldReferences key = keyOf(group);
-    runRule(c, outer, def, group.section.space,
-            [&](Eval& x) { return x.isContainerFilled(occurrence) && x.isEmpty(key); });
-}
-
-// isFilled(key) and isEmpty(other fields) and isContainerEmpty(sub-containers): formal error 96.
-void runSolitary(MainValidatorController& c, const OuterIndices& outer, const KeyedGroup& group) {
-    const RuleDef def{"solitaryIndex", group.solitaryPath, kError, group.key, "", "solitaryIndex", 96};
-    const FieldReferences key = keyOf(group);
-    FieldReferences others;
-    for (const char* field : group.otherFields)
-        others.push_back(nubo::forms::ref(group.section.field(field)));
-    FieldReferences containers;
-    for (const Section* container : group.subContainers)
-        containers.push_back(nubo::forms::ref(container->group()));
-    runRule(c, outer, def, group.section.space,
-            [&](Eval& x) { return x.isFilled(key) && x.isEmpty(others) && x.isContainerEmpty(containers); });
-}
-
-// The key's value repeats within the occurrence's group: formal error 95.
-void runUnique(MainValidatorController& c, const OuterIndices& outer, const KeyedGroup& group) {
-    const RuleDef def{"uniqueField", group.uniquePath, kError, group.key, "", "uniqueIndex", 95};
-    const FieldReferences key = keyOf(group);
-    runRule(c, outer, def, group.section.space, [&](Eval& x) {
-        return x.isRepetitionNotUnique(key, {static_cast<int>(group.groupLevel)}, group.groupLevel);
-    });
-}
-
 }  // namespace
 
 void mvk_vk_vkEigentuemer_vk_grp_Beteiligter_unq(const RuleObject&, MainValidatorController& c,
                                                  const OuterIndices& outer) {
-    runUnique(c, outer, kOwners);
+    runKeyUnique(c, outer, kOwners);
 }
 void mvk_vk_vkBeteiligter_req(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    runRequired(c, outer, kOwners);
+    runKeyRequired(c, outer, kOwners);
 }
 void mvk_vk_vkBeteiligter_solo(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    runSolitary(c, outer, kOwners);
+    runKeySolitary(c, outer, kOwners);
 }
 
 void mvk_vk_vkFlurstueck_vk_grp_FlurstueckNr_unq(const RuleObject&, MainValidatorController& c,
                                                  const OuterIndices& outer) {
-    runUnique(c, outer, kParcels);
+    runKeyUnique(c, outer, kParcels);
 }
 void mvk_vk_vkFlurstueckNr_req(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    runRequired(c, outer, kParcels);
+    runKeyRequired(c, outer, kParcels);
 }
 void mvk_vk_vkFlurstueckNr_solo(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    runSolitary(c, outer, kParcels);
+    runKeySolitary(c, outer, kParcels);
 }
 
 }  // namespace nubo_grundsteuerwert_2

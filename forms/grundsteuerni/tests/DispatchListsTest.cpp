@@ -24,10 +24,12 @@ const std::string kFederal = "nubo_grundsteuerwert_2";
 // Every row of every list in call order, each "owner:rule" without the "mvk_": F a rule the form shares with
 // the federal declaration, A one of its property-annex rules, N one of its own header, state, occurrence,
 // main-form and agriculture rules. Only the F rows are the federal functions; the others are the form's own,
-// also where the federal form has a rule of the same name.
+// also where the federal form has a rule of the same name. The owners' solitary-key rule is the federal one:
+// it tests the same fields (in another order) and containers; so is the agriculture annex's cadastral table
+// rule, the same rule word for word.
 const std::map<std::string, std::string> kRows{
     {"Vorkommen.Eigentuemer",
-     "F:vk_vkEigentuemer_vk_grp_Beteiligter_unq F:vk_vkBeteiligter_req N:vk_vkBeteiligter_solo"},
+     "F:vk_vkEigentuemer_vk_grp_Beteiligter_unq F:vk_vkBeteiligter_req F:vk_vkBeteiligter_solo"},
     {"Vorkommen.GemarkungFlur",
      "N:vk_vkGemarkungFlur_vk_grp_FlurstueckNr_unq N:vk_vkFlurstueckNr_req_0 "
      "N:vk_vkFlurstueckNr_solo_0"},
@@ -39,7 +41,7 @@ const std::map<std::string, std::string> kRows{
      "N:GW1_032 N:GW1_701 A:GW2_1016 A:GW2_206 A:GW2_229 A:GW2_401 A:GW2_207 A:GW2_230 A:GW2_406 "
      "A:GW2_407 A:GW2_208 A:GW2_211 A:GW2_245 A:GW2_240 A:GW2_1301 A:GW2_226 A:GW2_227 A:GW2_228 "
      "A:GW2_231 A:GW2_402 A:GW2_232 A:GW2_234 N:GW3_100 F:GW3_103 F:GW3_1018 N:GW3_003 "
-     "N:Angabe_Gemeinde_Gemarkung_Gemarkungsnummer_falsch_nubo F:GW3A_001 F:GW3A_002 F:GW3A_003 "
+     "F:Angabe_Gemeinde_Gemarkung_Gemarkungsnummer_falsch_nubo F:GW3A_001 F:GW3A_002 F:GW3A_003 "
      "F:GW3A_004 F:GW3A_005 F:GW3A_008 F:GW3A_009 F:Vorsatzdaten_AbsName_Pflichtfeld_nubo "
      "F:Vorsatzdaten_AbsStr_Pflichtfeld_nubo F:Vorsatzdaten_AbsOrt_Pflichtfeld_nubo "
      "F:Vorsatzdaten_Unterfallart_Pflichtfeld F:Vorsatzdaten_Vorgang_Pflichtfeld "
@@ -140,9 +142,9 @@ TEST(GrundsteuerNIDispatchLists, OrderAndOwnerOfEveryRow) {
     }
     EXPECT_EQ(rows, 400u);
     EXPECT_EQ(all.size(), 400u);
-    EXPECT_EQ(owners['F'].size(), 196u);
+    EXPECT_EQ(owners['F'].size(), 198u);
     EXPECT_EQ(owners['A'].size(), 122u);
-    EXPECT_EQ(owners['N'].size(), 82u);
+    EXPECT_EQ(owners['N'].size(), 80u);
     const std::map<std::string, std::size_t> sizes{{"Formebene.Fehler", 61},
                                                    {"GW1.Fehler", 54},
                                                    {"GW2.Fehler", 68},
@@ -186,7 +188,25 @@ TEST(GrundsteuerNIDispatchLists, SharedRulesAreBuiltWithTheFederalForm) {
                 ASSERT_TRUE(federal.count(rule.name)) << rule.name << " is no rule of the federal form";
                 EXPECT_EQ(rule.built, federal.at(rule.name)) << rule.name;
             }
-    EXPECT_EQ(shared, 196u);
+    EXPECT_EQ(shared, 198u);
+}
+
+// Every row of the form's own header, state, occurrence, main-form and agriculture rules is built.
+TEST(GrundsteuerNIDispatchLists, OwnRulesAreBuilt) {
+    std::set<std::string> own;
+    for (const auto& [name, text] : kRows)
+        for (const std::string& row : rowsOf(text))
+            if (row[0] == 'N')
+                own.insert("mvk_" + row.substr(2));
+    ASSERT_EQ(own.size(), 80u);
+    std::set<std::string> seen;
+    for (const auto& [name, rules] : nubo::forms::test::readListedRules(kListFile))
+        for (const ListedRule& rule : rules)
+            if (own.count(rule.name) && rule.qualifier.empty()) {
+                seen.insert(rule.name);
+                EXPECT_TRUE(rule.built) << name << " " << rule.name;
+            }
+    EXPECT_EQ(seen, own);
 }
 
 // The rules the check ran, in order, from their timing lines: the name, and "(0)" for the outer indices {0}.

@@ -17,6 +17,8 @@
 #include <boost/date_time/posix_time/posix_time.hpp>
 
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,5 +85,86 @@ public:
     qr::ruleapi::RecordingLogger ownLogger;
     qr::ILogger* logger = &ownLogger;
 };
+
+// "kind ruleId path[i1,i2,...]"; kind "E" error, "H" hint, "I" information; the path is the anchor field's.
+inline std::string findingLine(const qr::ruleapi::Finding& f) {
+    std::ostringstream out;
+    out << (f.kind == "Fehler"    ? "E"
+            : f.kind == "Hinweis" ? "H"
+                                  : "I")
+        << ' ' << f.ruleId << ' ' << f.path << '[';
+    for (std::size_t i = 0; i < f.indices.size(); ++i)
+        out << (i ? "," : "") << f.indices[i];
+    out << ']';
+    return out.str();
+}
+
+// The lines of the findings of the given rules (all when empty).
+inline std::vector<std::string> findingLines(const std::vector<qr::ruleapi::Finding>& findings,
+                                             const std::set<std::string>& ruleIds = {}) {
+    std::vector<std::string> out;
+    for (const auto& f : findings)
+        if (ruleIds.empty() || ruleIds.count(f.ruleId))
+            out.push_back(findingLine(f));
+    return out;
+}
+
+// The text of the first finding of the rule, empty without one.
+inline std::string textOf(const std::vector<qr::ruleapi::Finding>& findings, const std::string& ruleId) {
+    for (const auto& f : findings)
+        if (f.ruleId == ruleId)
+            return f.text;
+    return "";
+}
+
+// One payload value: path, indices from level 1 on, text.
+struct Value {
+    std::string path;
+    std::vector<int> indices;
+    std::string text;
+};
+using Values = std::vector<Value>;
+
+// The findings of a payload of the values checked with the rule kind.
+inline std::vector<qr::ruleapi::Finding> checked(const Values& values, int regelart) {
+    Declaration d;
+    for (const Value& v : values)
+        d.add(v.path, v.indices, v.text);
+    return d.check(regelart);
+}
+
+// One stored value for the rules alone: field id, indices from level 1 on, text.
+struct Stored {
+    std::string field;
+    std::vector<int> indices;
+    std::string text;
+};
+
+// The findings of one rule run on the stored values with the outer indices.
+inline std::vector<qr::ruleapi::Finding> ranOn(const std::vector<Stored>& values,
+                                               nubo::forms::RuleFunction rule,
+                                               const nubo::forms::OuterIndices& outer = {1}) {
+    Store store;
+    for (const Stored& v : values)
+        store.set(v.field, v.indices, v.text);
+    store.run(rule, outer);
+    return store.ergebnis.findings;
+}
+
+// Outer indices a list may pass.
+struct OuterCase {
+    nubo::forms::OuterIndices outer;
+};
+
+// A Lower Saxony file number of the office that passes the formal check: the office, the type digit 4, the
+// case digits and the check digit (weights 1, 3, 7 over the digits after the office's two state digits).
+inline std::string fileNumberOf(const std::string& office, const std::string& digits = "1234567890123") {
+    const std::string reduced = office + digits;
+    static const int weights[] = {0, 0, 1, 3, 7, 1, 3, 7, 1, 3, 7, 1, 3, 7, 1, 3, 7};
+    int sum = 0;
+    for (std::size_t i = 0; i < 17; ++i)
+        sum += (reduced.at(i) - '0') * weights[i];
+    return office + "4" + digits + std::to_string(sum % 10);
+}
 
 }  // namespace nubo_grundsteuerni_2::test

@@ -82,13 +82,16 @@ void addEveryField(Declaration& d) {
 }
 
 TEST(GrundsteuerNISharedRules, RunOnAFullDeclarationWithoutEvaluationError) {
-    std::set<std::string> shared;
+    std::set<std::string> shared, built;
     for (const auto& [name, rules] : nubo::forms::test::readListedRules(std::string(NUBO_SOURCE_DIR) +
                                                                         "/forms/grundsteuerni/RuleLists.txt"))
         for (const auto& rule : rules)
-            if (rule.built && rule.qualifier == "nubo_grundsteuerwert_2")
-                shared.insert(rule.name);
-    EXPECT_EQ(shared.size(), 196u);
+            if (rule.built) {
+                built.insert(rule.name);
+                if (rule.qualifier == "nubo_grundsteuerwert_2")
+                    shared.insert(rule.name);
+            }
+    EXPECT_EQ(shared.size(), 198u);
 
     Declaration d;
     addEveryField(d);
@@ -99,7 +102,7 @@ TEST(GrundsteuerNISharedRules, RunOnAFullDeclarationWithoutEvaluationError) {
     for (const std::string& line : logger.lines)
         if (line.rfind("trace:mvk_", 0) == 0)
             ran.insert(line.substr(6, line.find_first_of("(:", 6) - 6));
-    for (const std::string& rule : shared)
+    for (const std::string& rule : built)
         EXPECT_TRUE(ran.count(rule)) << rule << " did not run";
     for (const auto& f : findings) {
         EXPECT_NE(f.rulePath, "formalePruefung") << f.path << ": " << f.text;

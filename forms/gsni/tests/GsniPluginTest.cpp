@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -199,7 +200,12 @@ TEST(GsniPlugin, SchemaResolutionAndValidDocuments) {
     EXPECT_FALSE(service->resolveSchema("QUARIN11_GRUNDSTEUERNI_2_EXTERN.XSD", data, size, compressed));
     // The test documents are valid transfer documents.
     ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
-    for (const char* document : {"ni-clean.xml", "ni-no-kind-of-unit.xml", "ni-unknown-office.xml"}) {
+    for (const char* document :
+         {"ni-clean.xml", "ni-no-kind-of-unit.xml", "ni-unknown-office.xml", "ni-tax-number.xml",
+          "ni-other-office-file-number.xml", "ni-office-of-another-state.xml", "ni-location-hints.xml",
+          "ni-equal-parcel-numbers.xml", "ni-repeated-identification-number.xml",
+          "ni-owner-preparer-exemption.xml", "ni-agriculture-other-states.xml",
+          "ni-district-of-another-district.xml"}) {
         const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
                                     " " + kData + document + " >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << document;
@@ -267,6 +273,160 @@ TEST(GsniEndToEnd, DeclarationsThroughGshost) {
         EXPECT_EQ(run.status, c.status) << c.document << " " << c.kind;
         EXPECT_EQ(json(run.out), c.out) << c.document << " " << c.kind;
     }
+}
+
+// The findings of gshost's JSON output whose rule id is one of the given, each as "ruleId field: message".
+std::vector<std::string> findingsOf(const std::string& out, const std::set<std::string>& ruleIds) {
+    static const std::regex finding(
+        "\\{\"kind\":\"[a-z]+\",\"ruleId\":\"([^\"]*)\",\"ruleName\":\"[^\"]*\",\"field\":\"([^\"]*)\","
+        "\"message\":\"((?:[^\"\\\\]|\\\\.)*)\"");
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), finding); it != std::sregex_iterator(); ++it)
+        if (ruleIds.count((*it)[1]))
+            found.push_back((*it)[1].str() + " " + (*it)[2].str() + ": " + (*it)[3].str());
+    return found;
+}
+
+// The state's header, location, ownership and occurrence rules end to end, to the Lower Saxony office 2313.
+TEST(GsniEndToEnd, StateRulesThroughGshost) {
+    const std::string sameNumber =
+        "Es wurde mehrfach die Identifikationsnummer 86095742719 beim Eigentümer / der Eigentümerin "
+        "beziehungsweise beim Miteigentümer / der Miteigentümerin beziehungsweise beim Erbbauberechtigen "
+        "beziehungsweise bei dem/der Beteiligten angegeben. Da die Identifikationsnummern personenbezogen "
+        "eindeutig vergeben werden, ist dies unzulässig. Bitte prüfen Sie die Angaben.";
+    const std::string parcel = "/GW3[1]/Ang_Grundsteuerwert[1]/Ang_Flurstuecke[1]/Flurstueck[";
+    struct Case {
+        std::string document, kind;
+        int status;
+        std::set<std::string> ruleIds;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases{
+        {"ni-other-office-file-number.xml",
+         "--errors",
+         2,
+         {"Grundsteuer_14", "Grundsteuer_49"},
+         {"Grundsteuer_49 /Vorsatz[1]/Aktenzeichen[1]: Das angegebene Aktenzeichen gehört nicht zum als "
+          "Empfänger der Grundsteuererklärung angegebenen niedersächsischen Finanzamt mit der "
+          "Bundesfinanzamtsnummer 2313. Bitte prüfen Sie ihre Eingabe."}},
+        {"ni-office-of-another-state.xml",
+         "--errors",
+         2,
+         {"Grundsteuer_36", "Grundsteuer_49"},
+         {"Grundsteuer_36 /Vorsatz[1]/Bundesfinanzamtsnummer[1]: Das aktuelle Programmmodul "
+          "\\\"GrundsteuerNI\\\" unterstützt die Abgabe der Grundsteuererklärung ausschließlich im "
+          "Bundesland "
+          "Niedersachsen. Für andere Bundesländer verwenden Sie bitte das entsprechende Programmmodul des "
+          "anderen Bundeslandes. Wenden Sie sich diesbezüglich bitte an ihren Softwarehersteller."}},
+        {"ni-tax-number.xml",
+         "--errors",
+         2,
+         {"Grundsteuer_14", "Grundsteuer_15"},
+         {"Grundsteuer_15 /Vorsatz[1]/OrdNrArt[1]: In Niedersachsen ist bei der Grundsteuererklärung als "
+          "Ordnungsbegriff ein Aktenzeichen des Landes Niedersachsen anzugeben."}},
+        {"ni-location-hints.xml", "--errors", 0, {"GW1_006", "GW1_NI_801"}, {}},
+        {"ni-location-hints.xml",
+         "--both",
+         1,
+         {"GW1_006", "GW1_007", "GW1_NI_801", "GW1_916"},
+         {"GW1_006 /GW1[1]/Lage[1]/E7401124[1]: Es wurde eine Hausnummer eingegeben, die Straße fehlt "
+          "jedoch.",
+          "GW1_NI_801 /GW1[1]/Lage[1]/E7401121[1]: Sie haben bei \\\"Lage des Grundstücks / Betriebs der "
+          "Land- "
+          "und Forstwirtschaft\\\" die Postleitzahl einer Gemeinde außerhalb von Niedersachsen eingegeben. "
+          "Dieses Formular können Sie nur für Grundbesitz innerhalb Niedersachsens verwenden. Bitte "
+          "überprüfen "
+          "Sie Ihre Angaben."}},
+        {"ni-equal-parcel-numbers.xml",
+         "--errors",
+         2,
+         {"uniqueIndex", "mandatoryField", "solitaryIndex"},
+         {"uniqueIndex " + parcel + "1]/FlurstueckNr[1]: '$" + parcel +
+              "1]/FlurstueckNr[1]$': Die Werte des Feldes müssen eindeutig sein.",
+          "uniqueIndex " + parcel + "3]/FlurstueckNr[1]: '$" + parcel +
+              "3]/FlurstueckNr[1]$': Die Werte des Feldes müssen eindeutig sein."}},
+        {"ni-repeated-identification-number.xml",
+         "--errors",
+         2,
+         {"GW1_1013"},
+         {"GW1_1013 /GW1[1]/Eigentuemer[1]/E7404519[1]: " + sameNumber,
+          "GW1_1013 /GW1[1]/Eigentuemer[3]/E7404519[1]: " + sameNumber}},
+    };
+    for (const Case& c : cases) {
+        const auto run = runGshost("check gsni " + kData + c.document + " --json " + c.kind);
+        EXPECT_EQ(run.status, c.status) << c.document << " " << c.kind;
+        EXPECT_EQ(findingsOf(run.out, c.ruleIds), c.expected) << c.document << " " << c.kind;
+    }
+}
+
+// The findings of the given rules as "ruleId field", in the order gshost reports them.
+std::vector<std::string> placesOf(const std::string& out, const std::set<std::string>& ruleIds) {
+    std::vector<std::string> places;
+    for (const std::string& finding : findingsOf(out, ruleIds))
+        places.push_back(finding.substr(0, finding.find(": ")));
+    return places;
+}
+
+// The owner, preparer, exemption-box and agriculture rules end to end, to office 2313.
+TEST(GsniEndToEnd, OwnerPreparerAndAgricultureRulesThroughGshost) {
+    const std::string parcel = "/GW3[1]/Ang_Grundsteuerwert[";
+    struct Case {
+        std::string document, kind;
+        std::set<std::string> ruleIds;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases{
+        {"ni-owner-preparer-exemption.xml",
+         "--both",
+         {"GW1_032", "GW1_041", "GW1_051", "GW1_062", "GW1_064", "GW1_065", "GW1_066", "GW1_067", "GW1_701"},
+         {"GW1_032 /GW1[1]/BayGrSt_4[1]/E7411801[1]", "GW1_041 /GW1[1]/Eigentuemer[1]/E7404510[1]",
+          "GW1_062 /GW1[1]/Unterschrift[1]/E7415901[1]", "GW1_064 /GW1[1]/Unterschrift[1]/E7415901[1]",
+          "GW1_066 /GW1[1]/Unterschrift[1]/E7416201[1]", "GW1_051 /GW1[1]/Eigentuemer[1]/E7404573[1]",
+          "GW1_065 /GW1[1]/Unterschrift[1]/E7416101[1]", "GW1_067 /GW1[1]/Unterschrift[1]/E7412301[1]"}},
+        {"ni-agriculture-other-states.xml",
+         "--both",
+         {"GW3_306_NI", "GW3_101", "GW3_102", "GW3_201"},
+         {"GW3_306_NI " + parcel + "1]/Ang_Gemeinde[1]/Bundesland_GW3[1]",
+          "GW3_101 " + parcel + "1]/Ang_Flurstuecke[1]/Flurstueck[1]/E7402112[1]",
+          "GW3_201 " + parcel + "2]/Ang_Flurstuecke[1]/Flurstueck[1]/E7402112[1]"}},
+        {"ni-district-of-another-district.xml",
+         "--errors",
+         {"GW3_DynEnum_04"},
+         {"GW3_DynEnum_04 " + parcel + "1]/Ang_Flurstuecke[1]/Flurstueck[1]/E7402111[1]"}},
+        // The occurrence rule refuses the equal numbers of the block before the numbering rules run: they
+        // see no repetition, and the refused numbers leave the span without a value.
+        {"ni-equal-parcel-numbers.xml",
+         "--errors",
+         {"uniqueIndex", "GW3_099", "GW3_100"},
+         {"uniqueIndex " + parcel + "1]/Ang_Flurstuecke[1]/Flurstueck[1]/FlurstueckNr[1]",
+          "uniqueIndex " + parcel + "1]/Ang_Flurstuecke[1]/Flurstueck[3]/FlurstueckNr[1]"}},
+    };
+    for (const Case& c : cases) {
+        const auto run = runGshost("check gsni " + kData + c.document + " --json " + c.kind);
+        EXPECT_EQ(run.status, 2) << c.document;
+        EXPECT_EQ(placesOf(run.out, c.ruleIds), c.expected) << c.document << " " << c.kind;
+    }
+    const auto run = runGshost("check gsni " + kData + "ni-agriculture-other-states.xml --json --errors");
+    EXPECT_EQ(
+        findingsOf(run.out, {"GW3_306_NI"}),
+        std::vector<std::string>{"GW3_306_NI " + parcel +
+                                 "1]/Ang_Gemeinde[1]/Bundesland_GW3[1]: Bei einer wirtschaftlichen Einheit "
+                                 "in Niedersachsen muss mindestens ein Flurstück in Niedersachsen liegen."});
+}
+
+// A tax number of the recipient office draws only Grundsteuer_15; one of another office also the host message
+// 10010.
+TEST(GsniEndToEnd, TaxNumberOfTheRecipientOrAnotherOffice) {
+    const std::string finding =
+        "Grundsteuer_15 /Vorsatz[1]/OrdNrArt[1]: In Niedersachsen ist bei der Grundsteuererklärung als "
+        "Ordnungsbegriff ein Aktenzeichen des Landes Niedersachsen anzugeben.";
+    const auto own = runGshost("check gsni " + kData + "ni-tax-number.xml --json --errors");
+    EXPECT_EQ(findingsOf(own.out, {"Grundsteuer_15"}), std::vector<std::string>{finding});
+    EXPECT_NE(own.out.find("\"messages\":[]"), std::string::npos) << own.out;
+    const auto other = runGshost("check gsni " + kData + "ni-tax-number-other-office.xml --json --errors");
+    EXPECT_EQ(findingsOf(other.out, {"Grundsteuer_15"}), std::vector<std::string>{finding});
+    EXPECT_NE(other.out.find("\"messages\":[{\"number\":10010,\"ticket\":\"NI-0014\"}]"), std::string::npos)
+        << other.out;
 }
 
 TEST(GsniEndToEnd, InfoShowsTheRegistration) {
