@@ -17,32 +17,112 @@ using nubo::testsupport::runGshost;
 const std::string kData = std::string(NUBO_TEST_DATA_DIR) + "/";
 
 const std::map<std::string, std::string> kTexts{
-{"GW1_103", "Sie haben im Abschnitt \"Lage des Grundstücks / Betrieb der Land- und Forstwirtschaft\" Angaben zu Gemarkung und Flurstück vorgenommen, da Straße / Hausnummer nicht vorhanden sind. Bei diesen Angaben fehlt jedoch die Angabe der Gemarkung."},
-{"GW1_104", "Sie haben im Abschnitt \"Lage des Grundstücks / Betrieb der Land- und Forstwirtschaft\" Angaben zu Gemarkung und Flurstück vorgenommen, da Straße / Hausnummer nicht vorhanden sind. Bei diesen Angaben fehlt jedoch die Angabe des Grundbuchblatts. Sofern das Grundbuchblatt bekannt ist, ergänzen Sie bitte ihre Angaben."},
-{"GW1_105", "Sie haben im Abschnitt \"Lage des Grundstücks / Betrieb der Land- und Forstwirtschaft\" Angaben zu Gemarkung und Flurstück vorgenommen, da Straße / Hausnummer nicht vorhanden sind. Bei diesen Angaben fehlt jedoch die Angabe der Flur."},
-{"GW1_106", "Sie haben im Abschnitt \"Lage des Grundstücks / Betrieb der Land- und Forstwirtschaft\" Angaben zu Gemarkung und Flurstück vorgenommen, da Straße / Hausnummer nicht vorhanden sind. Bei diesen Angaben fehlt jedoch die Angabe von Flurstück: Zähler."},
-{"GW1_805", "Sie haben hinsichtlich der Lage des Grundstücks / des Betriebs der Land- und Forstwirtschaft weder eine Straße / Hausnummer angegeben noch eine Gemarkung und ein Flurstück. Ergänzen Sie bitte die Angaben. Verwenden Sie bitte vorrangig die Straße / Hausnummer, nur wenn sowohl Straße als auch Hausnummer nicht vorhanden sind, sind stattdessen Gemarkung und Flurstück anzugeben."},
-{"GW1_1100", "Sie haben auf der Anlage Grundstück im Bereich \"Zusätzliche Angaben bei Wohnungs-/Teileigentum\" ein Datum angegeben, an dem die Neueintragung beim Grundbuchamt eingereicht wurde. Durch diese Eingabe eines Datums haben Sie Wohnungs- oder Teileigentum erklärt. Bitte ergänzen Sie auf dem Hauptvordruck im Abschnitt \"Lage des Grundstücks / Betriebs der Land- und Forstwirtschaft\" im Feld \"Zusatzangaben\" nach Möglichkeit eine nähere Bezeichnung für dieses Wohnungs- / Teileigentum (zum Beispiel Wohnung Nummer 3)."},
-{"Hessen_GW1_002", "Als Art der wirtschaftlichen Einheit wurde ein bebautes oder ein unbebautes Grundstück (wirtschaftliche Einheit des Grundvermögens) angegeben und es wurde erklärt, dass sich das Grundstück über mehrere hebeberechtigte Gemeinden erstreckt. Diese Eingabekombination ist nicht zulässig."},
-{"GW1_130", "Bei Bruchteilsgemeinschaften (Eigentumsverhältnis Ziffer 6 laut Zeile 11) sind Angaben zum Anteil an der wirtschaftlichen Einheit erforderlich."},
-{"GW1_210_Gemeinschaft", "Bei Erbengemeinschaft und Bruchteilsgemeinschaft muss die Gemeinschaft im Abschnitt \"Angaben zu Erbengemeinschaften, Bruchteilsgemeinschaften und anderen Gemeinschaften ohne geschäftsüblichen Namen\" angegeben werden."},
-{"GW1_601", "Der Anteil an der wirtschaftlichen Einheit übersteigt den Wert 1. Bitte berichtigen Sie ihre Angaben zu Anteil: Zähler und Anteil: Nenner beim Eigentümer / bei der Eigentümerin beziehungsweise dem/der Beteiligten."},
-{"GW1_302", "Es wurde angegeben, dass ergänzende Angaben oder Sachverhalte zur Erklärung zum Grundsteuermessbetrag zu berücksichtigen sind. Im dazugehörigen Textfeld wurden jedoch keine weiteren Angaben gemacht, oder umgekehrt. Bitte prüfen Sie Ihre Eingaben."},
-{"Hessen_GW1_001", "Die angegebene Art der wirtschaftlichen Einheit passt nicht zum erklärten Aktenzeichen."},
-{"GW1_403_Schluessel_6", "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Bruchteilsgemeinschaft, Sie haben aber keine Eintragungen zu einem Empfangsbevollmächtigten gemacht. Bitte prüfen Sie, ob es sich hierbei um ein Versehen handelt."},
-{"GW1_404", "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Bruchteilsgemeinschaft und es liegen Angaben zur Empfangsvollmacht vor, Sie haben aber keine Angaben dazu gemacht, ob es sich um einen gemeinsamen Empfangsbevollmächtigten im Sinne von § 183 der Abgabenordnung handelt. Prüfen Sie bitte Ihre Angaben und ergänzen Sie diese bitte gegebenenfalls."},
-{"GW1_711", "Es wurde angegeben, dass die Steuererklärung unter Mitwirkung eines Angehörigen der steuerberatenden Berufe im Sinne der §§ 3 und 4 des Steuerberatungsgesetzes erstellt wurde, der Name des oder der Mitwirkenden wurde jedoch nicht angegeben."},
-{"GW1_807", "Sie haben eine Angabe bei \"Name der Gemeinschaft Fortsetzung\" gemacht, die Angabemöglichkeit \"Name der Gemeinschaft (mit fehlendem geschäftsüblichen Namen)\" wurde jedoch nicht genutzt. Bitte überprüfen Sie Ihre Angaben."},
-{"GW1_905", "Sie haben bei der Empfangsvollmacht die Angabe \"Name / Firma Fortsetzung\" ausgefüllt. Im Feld \"Vorname / Firma\" wurden jedoch keine Angaben gemacht. Bei einer Firma verwenden Sie bitte zunächst die Angabemöglichkeit \"Vorname /Firma\", bevor Sie die Angabemöglichkeit \"Name / Firma Fortsetzung\" verwenden. Bei einer Person ergänzen Sie bitte den Vornamen, sofern dieser existiert."},
-{"GW1_910", "Sie haben beim Eigentümer / bei der Eigentümerin beziehungsweise bei dem/der Beteiligten die Angabe \"Name / Firma / geschäftsüblicher Name im Rechtsverkehr Fortsetzung\" ausgefüllt. Im Feld \"Vorname / Firma / geschäftsüblicher Name im Rechtsverkehr\" wurde jedoch keine Angabe gemacht. Bei einer Firma verwenden Sie bitte zunächst die Angabemöglichkeit \"Vorname / Firma / geschäftsüblicher Name im Rechtsverkehr\" bevor Sie die Angabemöglichkeit \"Name / Firma / geschäftsüblicher Name im Rechtsverkehr Fortsetzung\" verwenden. Bei einer Person ergänzen Sie bitte den Vornamen, sofern dieser existiert."},
-{"GW1_913", "Sie haben beim gesetzlichen Vertreter/der gesetzlichen Vertreterin die Angabe \"Name/Firma Fortsetzung\" ausgefüllt. Im Feld \"Vorname/Firma\" wurden jedoch keine Angaben gemacht. Bei einer Firma verwenden Sie bitte zunächst die Angabemöglichkeit \"Vorname/Firma\", bevor Sie die Angabemöglichkeit \"Name/Firma Fortsetzung\" verwenden. Bei einer Person ergänzen Sie bitte den Vornamen, sofern dieser existiert."},
-{"GW1_906", "Bei der Empfangsvollmacht wurde keine Angabe zur Straße gemacht. Sofern die Adresse eine Straße beinhaltet, ergänzen Sie diese bitte."},
-{"GW1_907", "Bei der Empfangsvollmacht wurde keine Angaben zur Hausnummer gemacht. Sofern die Adresse eine Hausnummer beinhaltet, ergänzen Sie diese bitte."},
-{"GW1_908", "Bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne geschäftsüblichen Namen wurde keine Angabe zur Straße gemacht. Sofern die Adresse eine Straße beinhaltet, ergänzen Sie diese bitte."},
-{"GW1_909", "Bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne geschäftsüblichen Namen wurde keine Angabe zur Hausnummer gemacht. Sofern die Adresse eine Hausnummer beinhaltet, ergänzen Sie diese bitte."},
-{"GW1_914", "Beim gesetzlichen Vertreter/der gesetzlichen Vertreterin wurde keine Angabe zur Straße gemacht. Sofern die Adresse eine Straße beinhaltet, ergänzen Sie diese bitte."},
-{"GW1_915", "Beim gesetzlichen Vertreter/der gesetzlichen Vertreterin wurde keine Angabe zur Hausnummer gemacht. Sofern die Adresse eine Hausnummer beinhaltet, ergänzen Sie diese bitte."}
-};
+    {"GW1_103",
+     "Sie haben im Abschnitt \"Lage des Grundstücks / Betrieb der Land- und Forstwirtschaft\" Angaben zu "
+     "Gemarkung und Flurstück vorgenommen, da Straße / Hausnummer nicht vorhanden sind. Bei diesen Angaben "
+     "fehlt jedoch die Angabe der Gemarkung."},
+    {"GW1_104",
+     "Sie haben im Abschnitt \"Lage des Grundstücks / Betrieb der Land- und Forstwirtschaft\" Angaben zu "
+     "Gemarkung und Flurstück vorgenommen, da Straße / Hausnummer nicht vorhanden sind. Bei diesen Angaben "
+     "fehlt jedoch die Angabe des Grundbuchblatts. Sofern das Grundbuchblatt bekannt ist, ergänzen Sie bitte "
+     "ihre Angaben."},
+    {"GW1_105",
+     "Sie haben im Abschnitt \"Lage des Grundstücks / Betrieb der Land- und Forstwirtschaft\" Angaben zu "
+     "Gemarkung und Flurstück vorgenommen, da Straße / Hausnummer nicht vorhanden sind. Bei diesen Angaben "
+     "fehlt jedoch die Angabe der Flur."},
+    {"GW1_106",
+     "Sie haben im Abschnitt \"Lage des Grundstücks / Betrieb der Land- und Forstwirtschaft\" Angaben zu "
+     "Gemarkung und Flurstück vorgenommen, da Straße / Hausnummer nicht vorhanden sind. Bei diesen Angaben "
+     "fehlt jedoch die Angabe von Flurstück: Zähler."},
+    {"GW1_805",
+     "Sie haben hinsichtlich der Lage des Grundstücks / des Betriebs der Land- und Forstwirtschaft weder "
+     "eine Straße / Hausnummer angegeben noch eine Gemarkung und ein Flurstück. Ergänzen Sie bitte die "
+     "Angaben. Verwenden Sie bitte vorrangig die Straße / Hausnummer, nur wenn sowohl Straße als auch "
+     "Hausnummer nicht vorhanden sind, sind stattdessen Gemarkung und Flurstück anzugeben."},
+    {"GW1_1100",
+     "Sie haben auf der Anlage Grundstück im Bereich \"Zusätzliche Angaben bei Wohnungs-/Teileigentum\" ein "
+     "Datum angegeben, an dem die Neueintragung beim Grundbuchamt eingereicht wurde. Durch diese Eingabe "
+     "eines Datums haben Sie Wohnungs- oder Teileigentum erklärt. Bitte ergänzen Sie auf dem Hauptvordruck "
+     "im Abschnitt \"Lage des Grundstücks / Betriebs der Land- und Forstwirtschaft\" im Feld "
+     "\"Zusatzangaben\" nach Möglichkeit eine nähere Bezeichnung für dieses Wohnungs- / Teileigentum (zum "
+     "Beispiel Wohnung Nummer 3)."},
+    {"Hessen_GW1_002",
+     "Als Art der wirtschaftlichen Einheit wurde ein bebautes oder ein unbebautes Grundstück "
+     "(wirtschaftliche Einheit des Grundvermögens) angegeben und es wurde erklärt, dass sich das Grundstück "
+     "über mehrere hebeberechtigte Gemeinden erstreckt. Diese Eingabekombination ist nicht zulässig."},
+    {"GW1_130",
+     "Bei Bruchteilsgemeinschaften (Eigentumsverhältnis Ziffer 6 laut Zeile 11) sind Angaben zum Anteil an "
+     "der wirtschaftlichen Einheit erforderlich."},
+    {"GW1_210_Gemeinschaft",
+     "Bei Erbengemeinschaft und Bruchteilsgemeinschaft muss die Gemeinschaft im Abschnitt \"Angaben zu "
+     "Erbengemeinschaften, Bruchteilsgemeinschaften und anderen Gemeinschaften ohne geschäftsüblichen "
+     "Namen\" angegeben werden."},
+    {"GW1_601",
+     "Der Anteil an der wirtschaftlichen Einheit übersteigt den Wert 1. Bitte berichtigen Sie ihre Angaben "
+     "zu Anteil: Zähler und Anteil: Nenner beim Eigentümer / bei der Eigentümerin beziehungsweise dem/der "
+     "Beteiligten."},
+    {"GW1_302",
+     "Es wurde angegeben, dass ergänzende Angaben oder Sachverhalte zur Erklärung zum Grundsteuermessbetrag "
+     "zu berücksichtigen sind. Im dazugehörigen Textfeld wurden jedoch keine weiteren Angaben gemacht, oder "
+     "umgekehrt. Bitte prüfen Sie Ihre Eingaben."},
+    {"Hessen_GW1_001",
+     "Die angegebene Art der wirtschaftlichen Einheit passt nicht zum erklärten Aktenzeichen."},
+    {"GW1_403_Schluessel_6",
+     "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Bruchteilsgemeinschaft, Sie haben aber "
+     "keine Eintragungen zu einem Empfangsbevollmächtigten gemacht. Bitte prüfen Sie, ob es sich hierbei um "
+     "ein Versehen handelt."},
+    {"GW1_404",
+     "Beim angegebenen Eigentumsverhältnis handelt es sich um eine Bruchteilsgemeinschaft und es liegen "
+     "Angaben zur Empfangsvollmacht vor, Sie haben aber keine Angaben dazu gemacht, ob es sich um einen "
+     "gemeinsamen Empfangsbevollmächtigten im Sinne von § 183 der Abgabenordnung handelt. Prüfen Sie bitte "
+     "Ihre Angaben und ergänzen Sie diese bitte gegebenenfalls."},
+    {"GW1_711",
+     "Es wurde angegeben, dass die Steuererklärung unter Mitwirkung eines Angehörigen der steuerberatenden "
+     "Berufe im Sinne der §§ 3 und 4 des Steuerberatungsgesetzes erstellt wurde, der Name des oder der "
+     "Mitwirkenden wurde jedoch nicht angegeben."},
+    {"GW1_807",
+     "Sie haben eine Angabe bei \"Name der Gemeinschaft Fortsetzung\" gemacht, die Angabemöglichkeit \"Name "
+     "der Gemeinschaft (mit fehlendem geschäftsüblichen Namen)\" wurde jedoch nicht genutzt. Bitte "
+     "überprüfen Sie Ihre Angaben."},
+    {"GW1_905",
+     "Sie haben bei der Empfangsvollmacht die Angabe \"Name / Firma Fortsetzung\" ausgefüllt. Im Feld "
+     "\"Vorname / Firma\" wurden jedoch keine Angaben gemacht. Bei einer Firma verwenden Sie bitte zunächst "
+     "die Angabemöglichkeit \"Vorname /Firma\", bevor Sie die Angabemöglichkeit \"Name / Firma Fortsetzung\" "
+     "verwenden. Bei einer Person ergänzen Sie bitte den Vornamen, sofern dieser existiert."},
+    {"GW1_910",
+     "Sie haben beim Eigentümer / bei der Eigentümerin beziehungsweise bei dem/der Beteiligten die Angabe "
+     "\"Name / Firma / geschäftsüblicher Name im Rechtsverkehr Fortsetzung\" ausgefüllt. Im Feld \"Vorname / "
+     "Firma / geschäftsüblicher Name im Rechtsverkehr\" wurde jedoch keine Angabe gemacht. Bei einer Firma "
+     "verwenden Sie bitte zunächst die Angabemöglichkeit \"Vorname / Firma / geschäftsüblicher Name im "
+     "Rechtsverkehr\" bevor Sie die Angabemöglichkeit \"Name / Firma / geschäftsüblicher Name im "
+     "Rechtsverkehr Fortsetzung\" verwenden. Bei einer Person ergänzen Sie bitte den Vornamen, sofern dieser "
+     "existiert."},
+    {"GW1_913",
+     "Sie haben beim gesetzlichen Vertreter/der gesetzlichen Vertreterin die Angabe \"Name/Firma "
+     "Fortsetzung\" ausgefüllt. Im Feld \"Vorname/Firma\" wurden jedoch keine Angaben gemacht. Bei einer "
+     "Firma verwenden Sie bitte zunächst die Angabemöglichkeit \"Vorname/Firma\", bevor Sie die "
+     "Angabemöglichkeit \"Name/Firma Fortsetzung\" verwenden. Bei einer Person ergänzen Sie bitte den "
+     "Vornamen, sofern dieser existiert."},
+    {"GW1_906",
+     "Bei der Empfangsvollmacht wurde keine Angabe zur Straße gemacht. Sofern die Adresse eine Straße "
+     "beinhaltet, ergänzen Sie diese bitte."},
+    {"GW1_907",
+     "Bei der Empfangsvollmacht wurde keine Angaben zur Hausnummer gemacht. Sofern die Adresse eine "
+     "Hausnummer beinhaltet, ergänzen Sie diese bitte."},
+    {"GW1_908",
+     "Bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne geschäftsüblichen "
+     "Namen wurde keine Angabe zur Straße gemacht. Sofern die Adresse eine Straße beinhaltet, ergänzen Sie "
+     "diese bitte."},
+    {"GW1_909",
+     "Bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne geschäftsüblichen "
+     "Namen wurde keine Angabe zur Hausnummer gemacht. Sofern die Adresse eine Hausnummer beinhaltet, "
+     "ergänzen Sie diese bitte."},
+    {"GW1_914",
+     "Beim gesetzlichen Vertreter/der gesetzlichen Vertreterin wurde keine Angabe zur Straße gemacht. Sofern "
+     "die Adresse eine Straße beinhaltet, ergänzen Sie diese bitte."},
+    {"GW1_915",
+     "Beim gesetzlichen Vertreter/der gesetzlichen Vertreterin wurde keine Angabe zur Hausnummer gemacht. "
+     "Sofern die Adresse eine Hausnummer beinhaltet, ergänzen Sie diese bitte."}};
 
 struct Finding {
     const char* kind;
@@ -68,7 +148,8 @@ std::string answer(int code, const char* codeName, const char* ticket, const std
                "\",\"ruleName\":\"" + f.ruleName + "\",\"field\":\"" + f.field +
                "\",\"message\":" + quoted(kTexts.at(f.ruleId)) + ",\"ticket\":\"" + ticket + "\"}";
     }
-    return out + "],\"messages\":[],\"teleNummern\":[{\"teleNummer\":\"###\",\"ticket\":\"" + ticket + "\"}]}\n";
+    return out + "],\"messages\":[],\"teleNummern\":[{\"teleNummer\":\"###\",\"ticket\":\"" + ticket +
+           "\"}]}\n";
 }
 
 std::string withoutTeleNummer(const std::string& out) {
@@ -102,7 +183,8 @@ TEST(GsheMainFormRules, CoOwnersWithCadastralLocation) {
         {"error", "GW1_210_Gemeinschaft", "/GW1/Eigentumsverh/GW1_210_Gemeinschaft",
          "/GW1[1]/Ang_Gemeinschaften[1]/E7404850[1]"},
         {"error", "GW1_130", "/GW1/Eigentuemer/GW1_130", "/GW1[1]/Eigentuemer[1]/Anteil[1]/E7404570[1]"},
-        {"error", "GW1_601", "/GW1/Eigentuemer/Anteil/GW1_601", "/GW1[1]/Eigentuemer[2]/Anteil[1]/E7404570[1]"},
+        {"error", "GW1_601", "/GW1/Eigentuemer/Anteil/GW1_601",
+         "/GW1[1]/Eigentuemer[2]/Anteil[1]/E7404570[1]"},
         {"error", "GW1_302", "/GW1/Erg_Angaben/GW1_302", "/GW1[1]/Erg_Angaben[1]/E7413001[1]"},
         {"error", "GW1_711", "/GW1/Unterschrift/Mitwirkung/GW1_711",
          "/GW1[1]/Unterschrift[1]/Mitwirkung[1]/E7415901[1]"},
@@ -173,8 +255,10 @@ TEST(GsheMainFormRules, FileNumberAndSeveralMunicipalitiesAgainstTheKindOfUnit) 
 
 TEST(GsheMainFormRules, LocationByPostcodeAndTownOnly) {
     // A land-property file number (1 as ninth character) for a built property: no file-number finding.
-    const std::vector<Finding> errors{{"error", "GW1_805", "/GW1/Lage/GW1_805", "/GW1[1]/Lage[1]/E7401124[1]"}};
-    const std::vector<Finding> hints{{"hint", "GW1_1100", "/GW1/Lage/GW1_1100", "/GW1[1]/Lage[1]/E7401131[1]"}};
+    const std::vector<Finding> errors{
+        {"error", "GW1_805", "/GW1/Lage/GW1_805", "/GW1[1]/Lage[1]/E7401124[1]"}};
+    const std::vector<Finding> hints{
+        {"hint", "GW1_1100", "/GW1/Lage/GW1_1100", "/GW1[1]/Lage[1]/E7401131[1]"}};
     expectAnswers({
         {"he-location-missing.xml", "--errors", 2, answer(610001002, kErrors, "HE-0104", errors)},
         {"he-location-missing.xml", "--hints", 1, answer(610001003, kHints, "HE-0104", hints)},
