@@ -254,7 +254,7 @@ TEST(GsheMainFormRules, FileNumberAndSeveralMunicipalitiesAgainstTheKindOfUnit) 
 }
 
 TEST(GsheMainFormRules, LocationByPostcodeAndTownOnly) {
-    // A land-property file number (1 as ninth character) for a built property: no file-number finding.
+    // A land-property file number (1 as ninth character) for an unbuilt property: no file-number finding.
     const std::vector<Finding> errors{
         {"error", "GW1_805", "/GW1/Lage/GW1_805", "/GW1[1]/Lage[1]/E7401124[1]"}};
     const std::vector<Finding> hints{
