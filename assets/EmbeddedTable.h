@@ -17,11 +17,15 @@ struct EmbeddedTable {
 // Gemarkungsnummer.
 const EmbeddedTable& gemarkungenTable();
 
-// The print templates of the federal forms ("2_grundsteuerwert.xml", "2_grundsteueraendaz.xml") and of the
-// Lower Saxony change notice ("2_grundsteueraendazni.xml"), UTF-8 XML.
+// The print templates of the federal forms ("2_grundsteuerwert.xml", "2_grundsteueraendaz.xml"), of the
+// Lower Saxony forms ("2_grundsteuerni.xml", "2_grundsteueraendazni.xml") and of the Bavarian forms
+// ("2_grundsteuerby.xml", "2_grundsteueraendazby.xml"), UTF-8 XML.
 const EmbeddedTable& grundsteuerwertTemplate();
 const EmbeddedTable& grundsteueraendazTemplate();
+const EmbeddedTable& grundsteuerniTemplate();
 const EmbeddedTable& grundsteueraendazniTemplate();
+const EmbeddedTable& grundsteuerbyTemplate();
+const EmbeddedTable& grundsteueraendazbyTemplate();
 
 // The print templates of the Hesse forms ("2_grundsteuerhe.xml", "2_grundsteueraendazhe.xml"), UTF-8 XML.
 const EmbeddedTable& grundsteuerheTemplate();

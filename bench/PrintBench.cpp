@@ -2,6 +2,8 @@
 // the print run with the stand-in engine, PDF written) beside their whole check (read and process), from 10
 // owners and 99 parcel rows to 999 owners and 9,999 parcel rows. After the runs the time of the print, its
 // ratio to the check, the pages made and the growth per size are printed; the print should grow linearly.
+// Beside it the print with an engine that renders nothing: the registration of the print classes and the
+// print data with the ordered view of the block's repeated groups, whose share of the print is printed.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 
 #include "GeneratedDeclarations.h"
 
+#include "nuboapi/PrintEngine.h"
 #include "nuboapi/Services.h"
 #include "standin/Factories.h"
 #include "standin/StandInHostContext.h"
@@ -54,13 +57,23 @@ struct Run {
         if (code == 0)
             code = service->process(&data, &plugin().defdaten, &results);
     }
-    int print(nubo::standin::StandInPrintEngine& engine) {
+    int print(iface::PrintEngine& engine) {
         nubo::standin::StandInPrintContext context(plugin().defdaten);
         return service->print(&data, &context, &engine);
     }
 };
 
-std::map<std::size_t, double> checkSeconds, printSeconds;
+std::map<std::size_t, double> checkSeconds, printSeconds, orderSeconds;
+
+// An engine that takes the print data (whose construction orders the block) and renders nothing.
+class NoRendering final : public iface::PrintEngine {
+public:
+    int renderPdf(iface::HostData*, iface::IPrintDaten* printDaten, nubo::print2::ObjectFactory*,
+                  const std::vector<std::pair<std::string, std::string>>&, const std::string&, bool,
+                  std::vector<unsigned char>*, bool) override {
+        return printDaten ? 0 : 1;
+    }
+};
 std::map<std::size_t, int> printCodes, pages;
 
 bool loaded(benchmark::State& st) {
@@ -89,7 +102,17 @@ void BM_Print(benchmark::State& st) {
     st.counters["pages"] = pages[i];
 }
 
+void BM_PrintOrder(benchmark::State& st) {
+    const std::size_t i = static_cast<std::size_t>(st.range(0));
+    if (!loaded(st))
+        return;
+    Run run(transfer(i));
+    NoRendering engine;
+    timed(st, orderSeconds[i], 0, [&] { benchmark::DoNotOptimize(run.print(engine)); });
+}
+
 BENCHMARK(BM_Check)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintOrder)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Print)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -111,6 +134,9 @@ int main(int argc, char** argv) {
             std::printf(
                 ", print time x%.1f for size x%.1f", printSeconds[i] / printSeconds[i - 1],
                 static_cast<double>(transfer(i).size()) / static_cast<double>(transfer(i - 1).size()));
+        if (orderSeconds[i] > 0)
+            std::printf(", ordered view and registration %.1f ms (%.1f %% of the print)",
+                        orderSeconds[i] * 1e3, 100 * orderSeconds[i] / printSeconds[i]);
         std::printf("\n");
     }
     std::remove(pdfName().c_str());

@@ -41,7 +41,7 @@ TEST(GemarkungenTable, IsAZlibStreamOfCrLfLinesWithFiveColumns) {
     std::string text = inflateTable(table);
     EXPECT_NE(text.substr(text.size() - 2), "\r\n");
     auto lines = split(text, "\r\n");
-    ASSERT_EQ(lines.size(), 205u);
+    ASSERT_EQ(lines.size(), 208u);
     EXPECT_EQ(lines[0], "Bundesland;Gemeindeschluessel;Gemeinde;Gemarkung;Gemarkungsnummer");
     for (const auto& line : lines) {
         EXPECT_EQ(line.find('\n'), std::string::npos);

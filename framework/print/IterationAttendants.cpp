@@ -32,7 +32,7 @@ bool store(FormatState* state, FormatState::variable_scope_t scope,
 
 const std::string kUnbekannt = "Schlüssel unbekannt";
 
-// A variable the template sets among its global ones, seen from the element being rendered.
+// A variable of the template's or the fixation's globals, seen from the element being rendered.
 bool templateVariable(FormatState* state, FormatStateVariables& local, const std::string& name,
                       std::string& value) {
     if (local.getStringVariable(name, value))
@@ -134,7 +134,7 @@ void BasicIteratorAttendant::formatFieldValue(FormatState* state, BaseIntrusiveP
     std::string zeitraum;
     BaseIntrusivePtr<FormatStateVariables> local;
     if (store(state, FormatState::SCOPE_LOCAL, local))
-        local->getStringVariable(exports::veranlagungszeitraum, zeitraum);
+        templateVariable(state, *local, exports::veranlagungszeitraum, zeitraum);
     BaseIntrusivePtr<DataSetServiceNuboDataImpl> service;
     nubo::plugin2::iface::IPrintDaten* daten = nullptr;
     if (state && state->findService(DataSetServiceNuboDataImpl::getDataSetServiceName(), service)) {

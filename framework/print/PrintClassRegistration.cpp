@@ -2,6 +2,7 @@
 
 #include "plugin/shell/HostLoggerAccess.h"
 #include "print/IterationAttendants.h"
+#include "print/Preparations.h"
 #include "print/PrintConditions.h"
 #include "print/PublisherAttendants.h"
 
@@ -27,12 +28,12 @@ struct Preparation {
 const char* const kPreparationName = "GrundsteuerwertVorbereitung";
 const std::vector<Preparation>& valueFormPreparations() {
     static const std::vector<Preparation> entries{
-        {"Grundsteuerwert", nullptr},  // GrundsteuerwertVorbereitung
-        {"GrundsteuerBW", nullptr},    // GrundsteuerBWVorbereitung
-        {"GrundsteuerBY", nullptr},    // GrundsteuerBYVorbereitung
-        {"GrundsteuerNI", nullptr},    // GrundsteuerNIVorbereitung
-        {"GrundsteuerHH", nullptr},    // GrundsteuerHHVorbereitung
-        {"GrundsteuerHE", nullptr},    // GrundsteuerHEVorbereitung
+        {"Grundsteuerwert", &registerClassUnder<nubo::grundsteuer::GrundsteuerwertVorbereitung>},
+        {"GrundsteuerBW", &registerClassUnder<nubo::grundsteuer::GrundsteuerBWVorbereitung>},
+        {"GrundsteuerBY", &registerClassUnder<nubo::grundsteuer::GrundsteuerBYVorbereitung>},
+        {"GrundsteuerNI", &registerClassUnder<nubo::grundsteuer::GrundsteuerNIVorbereitung>},
+        {"GrundsteuerHH", &registerClassUnder<nubo::grundsteuer::GrundsteuerHHVorbereitung>},
+        {"GrundsteuerHE", &registerClassUnder<nubo::grundsteuer::GrundsteuerHEVorbereitung>},
     };
     return entries;
 }
@@ -64,7 +65,8 @@ const std::vector<PrintClassEntry>& valueFormConditions() {
 
 const std::vector<PrintClassEntry>& changeNoticeSet() {
     static const std::vector<PrintClassEntry> entries{
-        {"GrundsteuerAendAZVorbereitung", nullptr},
+        {"GrundsteuerAendAZVorbereitung",
+         &registerClassUnder<nubo::grundsteuer::GrundsteuerAendAZVorbereitung>},
         {"BasicIteratorAttendant", &registerClassUnder<BasicIteratorAttendant>},
         {"PropertyPublisherAttendant", &registerClassUnder<PropertyPublisherAttendant>},
         {"Bedingung_istVorschau", &registerClassUnder<Bedingung_istVorschau>},
@@ -99,8 +101,7 @@ int registerValueFormClasses(ObjectFactory& factory, const std::string& datenart
         nubo::jux2::logLine(4, "Unerwartete Datenart: " + datenart);
         return INTERNER_FEHLER;
     }
-    if (preparation->registerUnder)
-        preparation->registerUnder(factory, kPreparationName);
+    preparation->registerUnder(factory, kPreparationName);
     registerAll(factory, valueFormConditions());
     return 0;
 }

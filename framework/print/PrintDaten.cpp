@@ -38,6 +38,23 @@ bool identifierOf(const iface::IPrintIdentifier& handle, JUXIdentifier& identifi
     return true;
 }
 
+// The ordered view's values from one entry to the end.
+class OrderedIterator final : public iface::IPrintDatenIterator {
+public:
+    OrderedIterator(OrderedValues::const_iterator from, OrderedValues::const_iterator end)
+        : it_(from), end_(end) {}
+    bool isValid() const override { return it_ != end_; }
+    void next() override {
+        if (it_ != end_)
+            ++it_;
+    }
+    const iface::IPrintIdentifier& getIdentifier() const override { return it_->first; }
+    std::string getWert() const override { return it_->second.wert; }
+
+private:
+    OrderedValues::const_iterator it_, end_;
+};
+
 }  // namespace
 
 PrintDaten::PrintDaten(JUXDaten* block, int blockIndex, int blockCount, const qr::IJXValidator* validator,
@@ -51,6 +68,12 @@ PrintDaten::PrintDaten(JUXDaten* block, int blockIndex, int blockCount, const qr
       printContext_(printContext),
       pdfFileName_(std::move(pdfFileName)) {
     darstellung_.set("KonvertiereEnumerationen", "j");
+    if (block_ && meta()) {
+        ordered_ = orderForPrint(*block_, *meta());
+        if (ordered_)
+            for (const auto& [id, value] : *ordered_)
+                orderedReferenzIds_ = orderedReferenzIds_ || !value.referenzId.empty();
+    }
 }
 
 PrintDaten::~PrintDaten() = default;
@@ -87,18 +110,36 @@ std::string PrintDaten::metaText(const Handle& feld, const char* key) const {
 
 std::string PrintDaten::getPfadName(const Handle& feld) const { return feld.getPfadName(); }
 
+std::string PrintDaten::valueOf(const JUXIdentifier& id) const {
+    if (!block_)
+        return std::string();
+    if (!ordered_)
+        return block_->getWert(id);
+    const auto it = ordered_->find(id);
+    return it == ordered_->end() ? std::string() : it->second.wert;
+}
+
 std::string PrintDaten::getWert(const Handle& feld) const {
     JUXIdentifier id;
-    return block_ && identifierOf(feld, id) ? block_->getWert(id) : std::string();
+    return identifierOf(feld, id) ? valueOf(id) : std::string();
 }
 
 iface::IPrintDatenIterator* PrintDaten::createIterator() const {
+    if (ordered_)
+        return new OrderedIterator(ordered_->begin(), ordered_->end());
     return block_ ? block_->createPrintIterator() : nullptr;
 }
 
 std::string PrintDaten::getFeldPfad(const Handle& feld) const {
     JUXIdentifier id;
-    return block_ && identifierOf(feld, id) ? block_->getIndexPfad(id) : std::string();
+    if (!block_ || !identifierOf(feld, id))
+        return std::string();
+    if (ordered_) {
+        const auto it = ordered_->find(id);
+        if (it != ordered_->end())
+            return block_->getIndexPfad(it->second.source);
+    }
+    return block_->getIndexPfad(id);
 }
 
 std::string PrintDaten::sbKzIndexValue(const qr::IMetaFeld& feld, const Handle& handle) const {
@@ -116,7 +157,7 @@ std::string PrintDaten::sbKzIndexValue(const qr::IMetaFeld& feld, const Handle& 
     for (std::size_t i = 0; i + 1 < depth; ++i)
         indices.push_back(i < own.size() ? own[i] : 1);
     indices.push_back(1);
-    return block_->getWert(JUXIdentifier(*path, indices, -2));
+    return valueOf(JUXIdentifier(*path, indices, -2));
 }
 
 std::string PrintDaten::getKennzahl(const Handle& feld) const {
@@ -166,7 +207,12 @@ std::string PrintDaten::getOberflaechenwert(const std::string& pfadName, const s
 
 std::string PrintDaten::getMivoReferenzId(const Handle& feld) const {
     JUXIdentifier id;
-    return block_ && identifierOf(feld, id) ? block_->getMivoDaten().getReferenzId(&id) : std::string();
+    if (!block_ || !identifierOf(feld, id))
+        return std::string();
+    if (!ordered_)
+        return block_->getMivoDaten().getReferenzId(&id);
+    const auto it = ordered_->find(id);
+    return it == ordered_->end() ? std::string() : it->second.referenzId;
 }
 
 bool PrintDaten::isZ94DV() const {
@@ -178,6 +224,8 @@ bool PrintDaten::isZ94DV() const {
 }
 
 bool PrintDaten::hasMivoReferenzIds() const {
+    if (ordered_)
+        return orderedReferenzIds_;
     return block_ && block_->getMivoDaten().getReferenzIdCount() > 0;
 }
 
@@ -189,6 +237,8 @@ JUXIdentifier PrintDaten::probe(const std::string& pfad) const {
 }
 
 bool PrintDaten::containsFeld(const std::string& pfad) const {
+    if (ordered_)
+        return ordered_->count(probe(pfad)) != 0;
     return block_ && block_->hasWert(probe(pfad));
 }
 
@@ -196,6 +246,10 @@ bool PrintDaten::findIterator(const std::string& pfad,
                               std::shared_ptr<iface::IPrintDatenIterator>& iterator) const {
     if (!containsFeld(pfad))
         return false;
+    if (ordered_) {
+        iterator.reset(new OrderedIterator(ordered_->find(probe(pfad)), ordered_->end()));
+        return true;
+    }
     const JUXIdentifier wanted = probe(pfad);
     auto it = std::make_unique<JUXDatenIterator>(*block_);
     for (; it->isValid(); it->next()) {
@@ -227,9 +281,7 @@ std::string PrintDaten::getWertByFeldName(const std::string& feldName) const {
         throw nubo::print2::AbortPrintException(
             "Feld \"" + feldName + "\" ist nicht in Daten vorhanden oder ist nicht eindeutig.", __FILE__,
             __LINE__);
-    return block_ ? block_->getWert(
-                        JUXIdentifier(pfad, std::vector<int>(std::max<std::size_t>(slashes(pfad), 1), 1), -2))
-                  : std::string();
+    return valueOf(JUXIdentifier(pfad, std::vector<int>(std::max<std::size_t>(slashes(pfad), 1), 1), -2));
 }
 
 }  // namespace nubo::jux2

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nuboapi/IPrintDaten.h"
+#include "print/PrintOrder.h"
 #include "rules/runtime/DarstellungsInformation.h"
 
 #include <memory>
@@ -23,11 +24,12 @@ namespace nubo::jux2 {
 class JUXDaten;
 class JUXIdentifier;
 
-// The print engine's view of one data block while it renders the block's PDF: the block's values and the
-// form's field meta data (type, format, decimal places, Kennzahl, Sachbereich, display texts of enumeration
-// keys), and the run's context. It never changes the block. A field handle is read by its path name, index
-// list and Usb; the meta data need only the path name. Without a validator every field counts as having no
-// meta data.
+// The print engine's view of one data block while it renders the block's PDF: the block's values in print
+// order (the repeated groups with an index field renumbered by it, see PrintOrder.h) and the form's field
+// meta data (type, format, decimal places, Kennzahl, Sachbereich, display texts of enumeration keys), and the
+// run's context. It never changes the block: values and ReferenzIds are read through the ordered view. A
+// field handle is read by its path name, index list and Usb; the meta data need only the path name. Without a
+// validator every field counts as having no meta data and the block's own order holds.
 class PrintDaten : public nubo::plugin2::iface::IPrintDaten {
 public:
     PrintDaten(JUXDaten* block, int blockIndex, int blockCount,
@@ -87,6 +89,7 @@ private:
     // The value of the field's index field that selects its Sachbereich and Kennzahl entry.
     std::string sbKzIndexValue(const quarinrules_54_0::IMetaFeld& feld, const Handle& handle) const;
     JUXIdentifier probe(const std::string& pfad) const;
+    std::string valueOf(const JUXIdentifier& id) const;
 
     JUXDaten* block_;
     int blockIndex_;
@@ -97,6 +100,9 @@ private:
     std::string pdfFileName_;
     bool printOption_ = false;
     quarinrules_54_0::DarstellungsInformation darstellung_;
+    // Null when no group of the form has an index field.
+    std::unique_ptr<OrderedValues> ordered_;
+    bool orderedReferenzIds_ = false;
 };
 
 }  // namespace nubo::jux2

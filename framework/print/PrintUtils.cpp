@@ -150,10 +150,11 @@ int createPdf(iface::HostContext* hostContext, iface::HostData* data, iface::Pri
         const std::string name =
             getPdfFileName(hostContext, options ? options->getPdfDateiName() : std::string(), ticket,
                            handover, severalBlocks);
-        PrintDaten printDaten(&block, static_cast<int>(i), static_cast<int>(n), validator, data->getOptions(),
-                              name, printContext);
         int result = 0;
         try {
+            // The print order of the block is made here; a value it cannot order ends the block.
+            PrintDaten printDaten(&block, static_cast<int>(i), static_cast<int>(n), validator,
+                                  data->getOptions(), name, printContext);
             logLine(1, count("Beginn PDF-Erstellung des ", i, "-ten Nutzdatenblocks"));
             result = engine->renderPdf(data, &printDaten, factory, processingInfo, pageDescription,
                                        severalBlocks, nullptr, engineFlag);

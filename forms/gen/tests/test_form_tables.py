@@ -125,9 +125,64 @@ class GrundsteueraendazNITables(unittest.TestCase):
         self.assertEqual(form['shell']['embeddedTables'], [])
 
 
+class GrundsteuerBYTables(unittest.TestCase):
+    def test_counts(self):
+        form = load('grundsteuerby')
+        self.assertEqual((form['header']['datenart'], form['header']['version']), ('GrundsteuerBY', '44.0'))
+        self.assertEqual(len(form['containers']), 60)
+        self.assertEqual(len(form['fields']), 228)
+        self.assertEqual(collections.Counter(f['path'].split('/')[1] for f in form['fields']),
+                         {'GW1': 83, 'GW2': 58, 'GW3': 17, 'GW3A': 50, 'Vorsatz': 20})
+        defs = {d['id']: d for d in form['defs']}
+        self.assertEqual(sorted(defs), list(range(1, 70)))
+        self.assertEqual(collections.Counter(d['type'] for d in defs.values()),
+                         {0: 13, 1: 26, 2: 1, 4: 1, 5: 1, 6: 6, 7: 17, 9: 4})
+        used = collections.Counter(f['def'] for f in form['fields'])
+        for d in defs.values():
+            self.assertEqual(used[d['id']], d['fields'], d['id'])
+        self.assertEqual(len(form['legalCharRanges']), 16)
+        self.assertEqual(form['shell']['embeddedTables'], ['gemarkungen'])
+        self.assertFalse(form['shell']['reader']['wrapInNutzdaten'])
+        # The country list is the federal form's, code for code, with a label for every code (the federal labels
+        # where the federal table knows one).
+        federal = [d for d in load('grundsteuerwert')['defs'] if d['type'] == 7 and len(d['codes']) == 249]
+        self.assertEqual(len(federal), 1)
+        self.assertEqual(defs[17]['codes'], federal[0]['codes'])
+        self.assertNotIn(None, defs[17]['labels'])
+        for code, label, known in zip(defs[17]['codes'], defs[17]['labels'], federal[0]['labels']):
+            self.assertIn(known, (None, label), code)
+        self.assertEqual((defs[17]['labels'][0], defs[17]['labels'][-1]), ('Afghanistan', 'Zypern'))
+        self.assertEqual(defs[40]['codes'], defs[30]['codes'])
+        self.assertEqual((defs[45]['sValue'], defs[1]['sValue']), ('BY', '1'))
+        names = [f['uniqueName'] for f in form['fields']]
+        self.assertEqual(len(set(names)), 228)
+        self.assertEqual([f['path'] for f in form['fields'] if f['uniqueName'].startswith('FlurstueckNr')],
+                         ['/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/FlurstueckNr',
+                          '/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/FlurstueckNr'])
+
+
+class GrundsteueraendazBYTables(unittest.TestCase):
+    def test_the_shared_notice_tables_unchanged(self):
+        sys.path.insert(0, GEN)
+        import notice_tables
+        with open(os.path.join(GEN, 'state_notice_base.json'), encoding='utf-8') as f:
+            base = json.load(f)
+        with open(os.path.join(GEN, 'grundsteueraendazby.changes.json'), encoding='utf-8') as f:
+            changes = json.load(f)
+        self.assertEqual(changes, {})
+        with open(os.path.join(GEN, 'grundsteueraendazby.json'), encoding='utf-8') as f:
+            self.assertEqual(f.read(), notice_tables.dump(notice_tables.derive(base, changes)))
+        form = load('grundsteueraendazby')
+        self.assertEqual((form['header']['datenart'], form['header']['version']), ('GrundsteuerAendAZBY', '8.0'))
+        self.assertEqual((len(form['containers']), len(form['fields']), len(form['defs'])), (22, 89, 34))
+        self.assertTrue(form['shell']['reader']['wrapInNutzdaten'])
+        self.assertEqual(form['shell']['embeddedTables'], [])
+
+
 class GeneratedTables(unittest.TestCase):
     def test_every_form_as_generated(self):
-        for form in ('grundsteuerwert', 'grundsteueraendaz', 'grundsteuerni', 'grundsteueraendazni'):
+        for form in ('grundsteuerwert', 'grundsteueraendaz', 'grundsteuerni', 'grundsteueraendazni', 'grundsteuerby',
+                     'grundsteueraendazby'):
             with tempfile.TemporaryDirectory() as tmp:
                 target = os.path.join(tmp, form)
                 os.mkdir(target)

@@ -4,6 +4,7 @@
 // address (C), a town (D), and only one kind of address (E).
 
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Conditions.h"
 #include "grundsteuerwert/gw1/Sections.h"
 #include "grundsteuerwert/gw2/Sections.h"
 
@@ -99,11 +100,11 @@ void suffixWithoutNumber(MainValidatorController& c, const OuterIndices& outer, 
 
 // Templates B and D: the section exists, the tested fields are empty, and an address is expected (Expected).
 void requiredAddressPart(MainValidatorController& c, const OuterIndices& outer, const AddressRule& r,
-                         const FieldReferences& tested, const FieldReferences& others) {
+                         const RuleDef& row, const FieldReferences& tested, const FieldReferences& others) {
     static const FieldReference relation = ref("E7401340@-2@1@1@1");
     static const FieldReferences relations{relation};
     const FieldReferences section{nubo::forms::ref(r.address->section->group())};
-    runRule(c, outer, r.def, r.address->section->space, [&](Eval& x) {
+    runRule(c, outer, row, r.address->section->space, [&](Eval& x) {
         switch (r.address->expected) {
             case Expected::kWithOtherFields:
                 return x.isContainerFilled(section) && x.isAnyFilled(others) && x.isEmpty(tested);
@@ -149,10 +150,11 @@ const AddressRule kPostcodeRules[] = {
      &kObligedParty},
 };
 
-void postcodeRequired(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
+void postcodeRequired(MainValidatorController& c, const OuterIndices& outer, std::string_view id,
+                      const RuleDef* row = nullptr) {
     const AddressRule& r = familyMember(kPostcodeRules, id);
     const AddressSection& s = *r.address;
-    requiredAddressPart(c, outer, r, refs(s, {s.postcode, s.foreignPostcode}),
+    requiredAddressPart(c, outer, r, row ? *row : r.def, refs(s, {s.postcode, s.foreignPostcode}),
                         refs(s, {s.street, s.houseNumber, s.suffix, s.postBox, s.town, s.country}));
 }
 
@@ -206,10 +208,12 @@ const ForeignAddressRule kForeignAddressRules[] = {
      "E7434402"},
 };
 
-void foreignAddressIncomplete(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
+void foreignAddressIncomplete(MainValidatorController& c, const OuterIndices& outer, std::string_view id,
+                              const RuleDef* row = nullptr) {
     const ForeignAddressRule& r = familyMember(kForeignAddressRules, id);
     const FieldReferences pair = refs(*r.address, {r.first, r.second});
-    runRule(c, outer, r.def, r.address->section->space, [&](Eval& x) { return x.isPartiallyFilled(pair); });
+    runRule(c, outer, row ? *row : r.def, r.address->section->space,
+            [&](Eval& x) { return x.isPartiallyFilled(pair); });
 }
 
 // Template D: the town empty. The other fields are every address field but the town. Anchor: the town.
@@ -233,11 +237,12 @@ const AddressRule kTownRules[] = {
      &kObligedParty},
 };
 
-void townRequired(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
+void townRequired(MainValidatorController& c, const OuterIndices& outer, std::string_view id,
+                  const RuleDef* row = nullptr) {
     const AddressRule& r = familyMember(kTownRules, id);
     const AddressSection& s = *r.address;
     requiredAddressPart(
-        c, outer, r, refs(s, {s.town}),
+        c, outer, r, row ? *row : r.def, refs(s, {s.town}),
         refs(s, {s.street, s.houseNumber, s.suffix, s.postcode, s.postBox, s.foreignPostcode, s.country}));
 }
 
@@ -356,6 +361,18 @@ void mvk_GW2_033(const RuleObject&, MainValidatorController& c, const OuterIndic
 }
 void mvk_GW2_036(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     onlyOneAddress(c, outer, "GW2_036");
+}
+
+void conditions::GW1_045(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row) {
+    postcodeRequired(c, outer, "GW1_045", &row);
+}
+
+void conditions::GW1_046(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row) {
+    foreignAddressIncomplete(c, outer, "GW1_046", &row);
+}
+
+void conditions::GW1_047(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row) {
+    townRequired(c, outer, "GW1_047", &row);
 }
 
 }  // namespace nubo_grundsteuerwert_2

@@ -4,6 +4,7 @@
 // address hints).
 
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Conditions.h"
 #include "grundsteuerwert/gw1/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
@@ -109,10 +110,7 @@ void mvk_GW1_051(const RuleObject&, MainValidatorController& c, const OuterIndic
         "beziehungsweise für den Beteiligten/die Beteiligte die Einkommen- beziehungsweise "
         "Körperschaftsteuernummer an. Diese finden Sie auf Ihrem letzten Einkommen- "
         "beziehungsweise Körperschaftsteuerbescheid."};
-    static const FieldReferences owner{ref("/GW1/Eigentuemer@-2@1@e")};
-    static const FieldReferences taxNumber{ref("E7404573@-2@1@e@1")};
-    runRule(c, outer, def, kEigentuemer.space,
-            [](Eval& x) { return x.isContainerFilled(owner) && x.isEmpty(taxNumber); });
+    conditions::GW1_051(c, outer, def);
 }
 
 void mvk_GW1_052(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -141,13 +139,7 @@ void mvk_GW1_1002(const RuleObject&, MainValidatorController& c, const OuterIndi
         "Geben Sie bitte die Identifikationsnummer für den Eigentümer / die Eigentümerin "
         "beziehungsweise für den Beteiligten/die Beteiligte an, sofern es sich um eine "
         "natürliche Einzelperson handelt."};
-    static const FieldReference salutation = ref("E7404510@-2@1@e@1");
-    static const FieldReferences salutations{salutation};
-    static const FieldReferences idnr{ref("E7404519@-2@1@e@1")};
-    runRule(c, outer, def, kEigentuemer.space, [](Eval& x) {
-        return x.isContainerFilled(owner()) && x.isFilled(salutations) &&
-               x.isOneOf(salutation, {"01", "02", "03"}) && x.isEmpty(idnr);
-    });
+    conditions::GW1_1002(c, outer, def);
 }
 
 void mvk_GW1_1030(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -186,9 +178,7 @@ void mvk_GW1_601(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Der Anteil an der wirtschaftlichen Einheit übersteigt den Wert 1. Bitte berichtigen Sie "
         "ihre Angaben zu Anteil: Zähler und Anteil: Nenner beim Eigentümer / bei der Eigentümerin "
         "beziehungsweise bei dem Beteiligten / bei der Beteiligten."};
-    runRule(c, outer, def, kAnteil.space, [](Eval& x) {
-        return x.isFilled(share()) && x.quotient(x.num(numerator()), x.num(denominator())) > x.number("1");
-    });
+    conditions::GW1_601(c, outer, def);
 }
 
 void mvk_GW1_911(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -207,6 +197,27 @@ void mvk_GW1_912(const RuleObject&, MainValidatorController& c, const OuterIndic
         "keine Angabe zur Hausnummer gemacht. Sofern die Adresse eine Hausnummer beinhaltet, "
         "ergänzen Sie diese bitte."};
     runOwnerAddress(c, outer, def);
+}
+
+void conditions::GW1_051(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row) {
+    static const FieldReferences taxNumber{ref("E7404573@-2@1@e@1")};
+    runRule(c, outer, row, kEigentuemer.space,
+            [](Eval& x) { return x.isContainerFilled(owner()) && x.isEmpty(taxNumber); });
+}
+
+void conditions::GW1_1002(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row) {
+    static const FieldReferences salutations{salutation()};
+    static const FieldReferences idnr{ref("E7404519@-2@1@e@1")};
+    runRule(c, outer, row, kEigentuemer.space, [](Eval& x) {
+        return x.isContainerFilled(owner()) && x.isFilled(salutations) &&
+               x.isOneOf(salutation(), {"01", "02", "03"}) && x.isEmpty(idnr);
+    });
+}
+
+void conditions::GW1_601(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row) {
+    runRule(c, outer, row, kAnteil.space, [](Eval& x) {
+        return x.isFilled(share()) && x.quotient(x.num(numerator()), x.num(denominator())) > x.number("1");
+    });
 }
 
 }  // namespace nubo_grundsteuerwert_2

@@ -3,6 +3,7 @@
 // and communities with their block and owners.
 
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Conditions.h"
 #include "grundsteuerwert/gw1/Sections.h"
 
 #include <functional>
@@ -91,8 +92,13 @@ void mvk_GW1_210_Gemeinschaft(const RuleObject&, MainValidatorController& c, con
         "Erbengemeinschaften, Bruchteilsgemeinschaften und Gemeinschaften ohne geschäftsüblichen Namen\" "
         "angegeben "
         "werden."};
+    conditions::GW1_210_Gemeinschaft(c, outer, def);
+}
+
+void conditions::GW1_210_Gemeinschaft(MainValidatorController& c, const OuterIndices& outer,
+                                      const RuleDef& row) {
     static const FieldReferences block{ref("/GW1/Ang_Gemeinschaften@-2@1@1")};
-    runCommunityRule(c, outer, def, {"5", "6"}, [](Eval& x) { return x.isContainerEmpty(block); });
+    runCommunityRule(c, outer, row, {"5", "6"}, [](Eval& x) { return x.isContainerEmpty(block); });
 }
 
 void mvk_GW1_210_keineEigentuemer(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -122,7 +128,11 @@ void mvk_GW1_211(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const RuleDef def{"GW1_211", "/GW1/Eigentumsverh/GW1_211", kError, "E7401340",
                              "Es wurden bei einer Grundstücksgemeinschaft keine Angaben im Abschnitt "
                              "\"Eigentümer(innen)/Beteiligte\" gemacht."};
-    runCommunityRule(c, outer, def, {"7", "8", "9"}, [](Eval& x) { return x.isContainerEmpty(allOwners()); });
+    conditions::GW1_211(c, outer, def);
+}
+
+void conditions::GW1_211(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row) {
+    runCommunityRule(c, outer, row, {"7", "8", "9"}, [](Eval& x) { return x.isContainerEmpty(allOwners()); });
 }
 
 }  // namespace nubo_grundsteuerwert_2

@@ -1,6 +1,7 @@
 // Main form GW1: the receiving proxy against the ownership relation.
 
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Conditions.h"
 #include "grundsteuerwert/gw1/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
@@ -90,8 +91,12 @@ void mvk_GW1_119(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const RuleDef def{"GW1_119", "/GW1/Empfangsv/GW1_119", kHint, "E7412901",
                              "Die Angabe in Zeile 29 zur/zum Empfangsbevollmächtigten im Sinne von § 183 der "
                              "Abgabenordnung soll nur bei einer Bruchteilsgemeinschaft erfolgen."};
+    conditions::GW1_119(c, outer, def);
+}
+
+void conditions::GW1_119(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row) {
     static const FieldReferences both{ref("E7412901@-2@1@1@1"), relation()};
-    runRule(c, outer, def, kEmpfangsv.space,
+    runRule(c, outer, row, kEmpfangsv.space,
             [](Eval& x) { return x.isFilled(both) && x.str(relation()) != "6"; });
 }
 

@@ -2,6 +2,7 @@
 // shared address of spouses.
 
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Conditions.h"
 #include "grundsteuerwert/gw1/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
@@ -31,8 +32,12 @@ void mvk_GW1_1013(const RuleObject&, MainValidatorController& c, const OuterIndi
                              "beziehungsweise bei dem/der Beteiligten angegeben. Da die "
                              "Identifikationsnummern personenbezogen eindeutig "
                              "vergeben werden, ist dies unzulässig. Bitte prüfen Sie die Angaben."};
+    conditions::GW1_1013(c, outer, def);
+}
+
+void conditions::GW1_1013(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row) {
     static const FieldReferences idnr{ref("E7404519@-2@1@e@1")};
-    runRule(c, outer, def, kEigentuemer.space,
+    runRule(c, outer, row, kEigentuemer.space,
             [](Eval& x) { return x.isRepetitionNotUnique(idnr, {2}, kOwnerLevel); });
 }
 

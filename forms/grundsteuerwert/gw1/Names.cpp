@@ -3,6 +3,7 @@
 // obliged by a heritable building right), and the receiving proxy's telephone number.
 
 #include "grundsteuerwert/RuleDeclarations.h"
+#include "grundsteuerwert/gw1/Conditions.h"
 #include "grundsteuerwert/gw1/Sections.h"
 #include "grundsteuerwert/gw2/Sections.h"
 
@@ -98,14 +99,20 @@ const PresentGroupField kPresentGroupFields[] = {
      nullptr},
 };
 
-void presentGroupField(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
+// The member's condition, reported with the row given.
+void presentGroupField(MainValidatorController& c, const OuterIndices& outer, std::string_view id,
+                       const RuleDef& row) {
     const PresentGroupField& m = familyMember(kPresentGroupFields, id);
     const FieldReferences group{nubo::forms::ref(m.section->group())};
     FieldReferences fields{nubo::forms::ref(m.section->field(m.first))};
     if (m.second)
         fields.push_back(nubo::forms::ref(m.section->field(m.second)));
-    runRule(c, outer, m.def, m.section->space,
+    runRule(c, outer, row, m.section->space,
             [&](Eval& x) { return x.isContainerFilled(group) && x.isEmpty(fields); });
+}
+
+void presentGroupField(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
+    presentGroupField(c, outer, id, familyMember(kPresentGroupFields, id).def);
 }
 
 }  // namespace
@@ -152,6 +159,14 @@ void mvk_GW2_029(const RuleObject&, MainValidatorController& c, const OuterIndic
 
 void mvk_GW2_301(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     presentGroupField(c, outer, "GW2_301");
+}
+
+void conditions::GW1_041(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row) {
+    presentGroupField(c, outer, "GW1_041", row);
+}
+
+void conditions::GW1_042(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row) {
+    presentGroupField(c, outer, "GW1_042", row);
 }
 
 }  // namespace nubo_grundsteuerwert_2

@@ -126,7 +126,7 @@ TEST(GrundsteuerwertTableCache, InflatesTheMunicipalityTableOnce) {
     const qr::TabellenDaten& table = cache->getTabelle("gemarkungen");
     ASSERT_EQ(table.size(), 5u);
     for (const auto& [column, values] : table) {
-        EXPECT_EQ(values.size(), 204u) << column;
+        EXPECT_EQ(values.size(), 207u) << column;
         for (const auto& v : values)
             EXPECT_EQ(v.find('\r'), std::string::npos);
     }

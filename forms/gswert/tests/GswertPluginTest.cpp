@@ -266,9 +266,10 @@ TEST(GswertPlugin, SamplesAndSchemasUseTheNamespaceHost) {
 // the processing information gives for its data type.
 TEST(GswertPlugin, TransferDocumentsNameTheProcedureOfTheirForm) {
     std::map<std::string, std::string> procedures;  // datenArt -> verfahren
-    for (const std::string form : {"gswert --form grundsteuerwert", "gswert --form grundsteueraendaz",
-                                   "gsni --form grundsteuerni", "gsni --form grundsteueraendazni",
-                                   "gshe --form grundsteuerhe", "gshe --form grundsteueraendazhe"}) {
+    for (const std::string form :
+         {"gswert --form grundsteuerwert", "gswert --form grundsteueraendaz", "gsni --form grundsteuerni",
+          "gsni --form grundsteueraendazni", "gshe --form grundsteuerhe", "gshe --form grundsteueraendazhe",
+          "gsby --form grundsteuerby", "gsby --form grundsteueraendazby"}) {
         const gswert_test::GshostRun run = gshost("processing-info " + form);
         ASSERT_EQ(run.status, 0) << run.out;
         auto value = [&](const std::string& key) {
@@ -280,12 +281,12 @@ TEST(GswertPlugin, TransferDocumentsNameTheProcedureOfTheirForm) {
         };
         procedures[value("datenArt")] = value("verfahren");
     }
-    ASSERT_EQ(procedures.size(), 6u);
+    ASSERT_EQ(procedures.size(), 8u);
     const std::string source = NUBO_SOURCE_DIR;
     const std::vector<std::string> files =
         filesMatching(source + "/host/samples/*.xml " + source + "/forms/gswert/tests/data/*.xml " + source +
                       "/forms/gsni/tests/data/*.xml " + source + "/forms/gshe/tests/data/*.xml " + source +
-                      "/bench/*.cpp " + source + "/bench/*.h");
+                      "/forms/gsby/tests/data/*.xml " + source + "/bench/*.cpp " + source + "/bench/*.h");
     int documents = 0;
     for (const std::string& file : files) {
         const std::string text = gswert_test::readFile(file);

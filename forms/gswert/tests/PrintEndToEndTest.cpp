@@ -141,7 +141,7 @@ TEST(PrintEndToEnd, OnePdfPerBlockUnderTheRequestedName) {
     EXPECT_NE(text1.find("Kz 11.24 /GW1/Lage/E7401124[1,1,1] Lindenallee"), std::string::npos) << text1;
     EXPECT_EQ(text1.find("Birkenweg"), std::string::npos);
     EXPECT_NE(text2.find("Kz 11.24 /GW1/Lage/E7401124[1,1,1] Birkenweg"), std::string::npos) << text2;
-    EXPECT_NE(text2.find("Kz 33.14 /GW1/Gemarkungen/Einz/E7401144[1,1,10,1] 110"), std::string::npos)
+    EXPECT_NE(text2.find("Kz 33.14 USB 10 /GW1/Gemarkungen/Einz/E7401144[1,1,10,1] 110"), std::string::npos)
         << text2;
     EXPECT_NE(text2.find("Eigentümerinnen und Eigentümer"), std::string::npos);
     EXPECT_EQ(text2.find("Lindenallee"), std::string::npos);
@@ -174,22 +174,136 @@ TEST(PrintEndToEnd, FieldsPrintFormattedWithKennzahlAndHeadings) {
     for (const char* line : {
              // Money with cents, areas with thousands points, the tax number in its state's form.
              "Kz 30.11 /GW2/Ang_Grund/Ang_Flaeche/E7403011[1,1,1,1] 1.234,56",
-             "Kz 33.16 /GW1/Gemarkungen/Einz/E7411001[1,1,1,1] 12.345",
-             "Kz 45.73 /GW1/Eigentuemer/E7404573[1,1,1] 21/815/08150",
+             "Kz 33.16 USB 1 /GW1/Gemarkungen/Einz/E7411001[1,1,1,1] 12.345",
+             "Kz 45.73 USB 1 /GW1/Eigentuemer/E7404573[1,1,1] 21/815/08150",
              // A date, the yes box, enumerations by their display texts, the yes/no field.
-             "Kz 45.18 /GW1/Eigentuemer/E7404518[1,1,1] 14.03.1968",
+             "Kz 45.18 USB 1 /GW1/Eigentuemer/E7404518[1,1,1] 14.03.1968",
              "/GW1/Erg_Angaben/E7413001[1,1,1] Ja",
-             "Kz 45.10 /GW1/Eigentuemer/E7404510[1,1,1] Frau",
+             "Kz 45.10 USB 1 /GW1/Eigentuemer/E7404510[1,1,1] Frau",
              "Kz 13.22 /GW2/Ang_Grundstuecksart/E7401322[1,1,1] unbebautes Grundstück",
              "/Vorsatz/Rueckuebermittlung/Bescheid[1,1,1] Nein",
-             // Sachbereich headings, the parcel rows' auxiliary column, the owner heading with its variables.
+             // Sachbereich headings, the parcel rows' auxiliary column, the owner heading with its variables;
+             // each
+             // parcel row is a sub-office section of its own.
              "Sachbereich 33",
              "Hilfsspalte: Zeile 2, Kennzahlwert 102",
-             "Eigentümerinnen und Eigentümer: Person 1, Mustermann",
+             "Eigentümerinnen und Eigentümer: Person 1 (Beteiligter 1)",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     // The Sachbereich heading only where it changes.
-    EXPECT_EQ(text.find("Sachbereich 33\nKz 33.11 /GW1/Gemarkungen/Einz/E7401141[1,1,2,1]"),
+    EXPECT_EQ(text.find("Sachbereich 33\nKz 33.11 USB 2 /GW1/Gemarkungen/Einz/E7401141[1,1,2,1]"),
+              std::string::npos);
+}
+
+TEST(PrintEndToEnd, TheFrameOrderedParcelsAndTheAdviserAtTheEnd) {
+    const Folder folder("gswert-rahmen");
+    std::string block = declarationBlock("T1", "Lindenallee", 1);
+    block = replaced(
+        block, "</GW1><GW2>",
+        "<Unterschrift><Mitwirkung><E7415801>1</E7415801><E7415901>Beraterin</E7415901>"
+        "<E7416001>Berta</E7416001><E7416301>0301234</E7416301></Mitwirkung></Unterschrift></GW1><GW2>");
+    block = replaced(
+        block, "</GW2>",
+        "</GW2><GW3><Ang_Grundsteuerwert><Ang_Flurstuecke><Flurstueck><FlurstueckNr>20</FlurstueckNr>"
+        "<E7402113>Flur A</E7402113></Flurstueck><Flurstueck><FlurstueckNr>3</FlurstueckNr>"
+        "<E7402113>Flur B</E7402113></Flurstueck></Ang_Flurstuecke></Ang_Grundsteuerwert></GW3>");
+    const std::string document =
+        folder.write("d.xml", head("Grundsteuerwert") + block + "</DatenTeil></Quarin>");
+    const gswert_test::GshostRun r =
+        runIn(folder.path, "print gswert " + document + " --pdf=out/d.pdf --signed --print-mode live");
+    ASSERT_NE(r.out.find("print result: 0 NUBO_OK"), std::string::npos) << r.out;
+    const std::string text = textOf(folder.path / "out" / "d.pdf");
+    for (const char* line :
+         {"Steuernummer 21/815/08150", "An das Finanzamt ", "Eigentümer: Mustermann Erika",
+          "Feststellungszeitpunkt 01.01.2025 (25)", "Mitwirkung bei der Anfertigung", "Berta Beraterin",
+          "Tel. 0301234", "gedruckt mit Nubo-Print 1.0.0/gswert 43.2.4"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    // The adviser's document prints neither Kennzahlen nor the stamp field nor the watermark.
+    EXPECT_EQ(text.find("Kz "), std::string::npos);
+    EXPECT_EQ(text.find("Stempelfeld"), std::string::npos);
+    EXPECT_EQ(text.find("Nicht für das Finanzamt bestimmt"), std::string::npos);
+    // The parcels by their number: 3 before 20.
+    const std::size_t b = text.find("/Flurstueck/E7402113[1,1,1,1,1] Flur B");
+    const std::size_t a = text.find("/Flurstueck/E7402113[1,1,1,2,1] Flur A");
+    ASSERT_NE(b, std::string::npos) << text;
+    ASSERT_NE(a, std::string::npos) << text;
+    EXPECT_LT(b, a);
+    // The adviser block stands at the end, after the annexes.
+    EXPECT_GT(text.find("Mitwirkung bei der Anfertigung"), a);
+
+    // Without adviser, signed, live and on the client: the watermark, the stamp field's place stays empty.
+    const std::string ohne = folder.write(
+        "o.xml", head("Grundsteuerwert") + declarationBlock("T2", "Birkenweg", 1) + "</DatenTeil></Quarin>");
+    ASSERT_NE(runIn(folder.path, "print gswert " + ohne + " --pdf=out/o.pdf --signed --print-mode live")
+                  .out.find("print result: 0 NUBO_OK"),
+              std::string::npos);
+    const std::string signiert = textOf(folder.path / "out" / "o.pdf");
+    EXPECT_NE(signiert.find("*** Nicht für das Finanzamt bestimmt ***"), std::string::npos) << signiert;
+    EXPECT_NE(signiert.find("Die Erklärung wurde authentifiziert übermittelt."), std::string::npos)
+        << signiert;
+    // Unsigned, or on the server, or a preview: none.
+    for (const char* options :
+         {"--print-mode live", "--signed --print-mode live --mode server", "--signed"}) {
+        ASSERT_NE(runIn(folder.path, "print gswert " + ohne + " --pdf=out/p.pdf " + options)
+                      .out.find("print result: 0 NUBO_OK"),
+                  std::string::npos);
+        EXPECT_EQ(textOf(folder.path / "out" / "p.pdf").find("Nicht für das Finanzamt bestimmt"),
+                  std::string::npos)
+            << options;
+    }
+}
+
+TEST(PrintEndToEnd, TheChangeNoticesWriteKeepsThePayload) {
+    const Folder folder("gswert-schreiben");
+    const std::string anhang =
+        "<Anhaenge xmlns=\"http://xml.nubo.local/quarin/anhaenge/simple/v3\" version=\"3\">"
+        "<Anhang><Dateibezeichnung>Plan</Dateibezeichnung><Dateityp>pdf</Dateityp><Dateiinhalt>QUJDRA==</"
+        "Dateiinhalt>"
+        "</Anhang><Anhang><Dateibezeichnung>Plan</Dateibezeichnung><Dateityp>pdf</Dateityp>"
+        "<Dateiinhalt>RUZHSA==</Dateiinhalt></Anhang><Anhang><Dateibezeichnung>Ansicht</Dateibezeichnung>"
+        "<Dateityp>pdf</Dateityp><Dateiinhalt>SUpLTA==</Dateiinhalt></Anhang>"
+        "<Rueckmeldung><RueckmeldungGewuenscht>false</RueckmeldungGewuenscht></Rueckmeldung></Anhaenge>";
+    const std::string block =
+        "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>A1</NutzdatenTicket><Empfaenger "
+        "id=\"F\">1121</Empfaenger></NutzdatenHeader><Nutzdaten><GrundsteuerAendAZ "
+        "xmlns=\"http://xml.nubo.local/quarin/quarinnachricht/grundsteueraendaz/v2\" version=\"2\">"
+        "<Aenderungsanzeige><Aenderungsstichtag>2025</Aenderungsstichtag><StNr>1121081508150</StNr>"
+        "<Anzeigepflichtige_Entitaet><AnredeId>03</AnredeId><Vorname_Firma1>Erika</Vorname_Firma1>"
+        "<Name_Firma2>Mustermann</Name_Firma2><IdNr>86095742719</IdNr><Str>Hauptstraße</Str><HausNr>12</"
+        "HausNr>"
+        "<Plz>10115</Plz><Ort>Berlin</Ort><Eigenschaft_Anzeigepflichtige_Entitaet>1"
+        "</Eigenschaft_Anzeigepflichtige_Entitaet></Anzeigepflichtige_Entitaet><Lage><Str>Lindenallee</Str>"
+        "<HausNr>12</HausNr><Plz>10115</Plz><Ort>Berlin</Ort></Lage><Aenderungsart><Aenderung_Sonstiges>"
+        "<Sonstige_Aenderungen>X</Sonstige_Aenderungen></Aenderung_Sonstiges></Aenderungsart>"
+        "<Aenderungsbeschreibung><Aenderungsbeschreibung_Freitext>Anbau</Aenderungsbeschreibung_Freitext>"
+        "</Aenderungsbeschreibung></Aenderungsanzeige></GrundsteuerAendAZ>" +
+        anhang + "</Nutzdaten></Nutzdatenblock>";
+    const std::string document =
+        folder.write("a.xml", head("GrundsteuerAendAZ") + block + "</DatenTeil></Quarin>");
+    const gswert_test::GshostRun r =
+        runIn(folder.path, "write gswert " + document + " --process --signed --print-mode live");
+    // Both attachments named "Plan" stay, in their order, with the third one.
+    const std::size_t eins = r.out.find("QUJDRA=="), zwei = r.out.find("RUZHSA=="),
+                      drei = r.out.find("SUpLTA==");
+    ASSERT_NE(eins, std::string::npos) << r.out.substr(0, 3000);
+    ASSERT_NE(zwei, std::string::npos) << r.out.substr(0, 3000);
+    ASSERT_NE(drei, std::string::npos) << r.out.substr(0, 3000);
+    EXPECT_LT(eins, zwei);
+    EXPECT_LT(zwei, drei);
+    // The embedded PDF: its attachments in name order, the frame, never the watermark.
+    const std::size_t open = r.out.find("<Pdf>"), close = r.out.find("</Pdf>");
+    ASSERT_NE(open, std::string::npos);
+    folder.write("eingebettet.pdf", nubo::util::base64Decode(r.out.substr(open + 5, close - open - 5)));
+    const std::string text = textOf(folder.path / "eingebettet.pdf");
+    EXPECT_NE(text.find("Steuernummer 21/815/08150"), std::string::npos) << text;
+    EXPECT_NE(text.find("/Anhaenge/Anhaenge/Anhang/Dateibezeichnung[1,1,1,1] Ansicht"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Nicht für das Finanzamt bestimmt"), std::string::npos) << text;
+    // The print of the same notice shows the watermark.
+    ASSERT_NE(runIn(folder.path, "print gswert " + document + " --pdf=out/a.pdf --signed --print-mode live")
+                  .out.find("print result: 0 NUBO_OK"),
+              std::string::npos);
+    EXPECT_NE(textOf(folder.path / "out" / "a.pdf").find("*** Nicht für das Finanzamt bestimmt ***"),
               std::string::npos);
 }
 
@@ -251,10 +365,10 @@ TEST(PrintEndToEnd, FailuresHaveTheirCodes) {
     EXPECT_NE(r.out.find("result: 610501004 NUBO_PRINT_UNGUELTIGER_DATEI_PFAD"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("print result"), std::string::npos);
     // A template of the caller's that names an unregistered fixation.
-    const std::string vorlage = folder.write(
-        "vorlage.xml",
-        "<?xml version=\"1.0\"?><druckvorlage><fixierungsklasse klassenname=\"GrundsteuerwertVorbereitung\"/>"
-        "</druckvorlage>");
+    const std::string vorlage = folder.write("vorlage.xml",
+                                             "<?xml version=\"1.0\"?><druckvorlage><fixierungsklasse "
+                                             "klassenname=\"GrundsteuerUnbekanntVorbereitung\"/>"
+                                             "</druckvorlage>");
     r = runIn(folder.path,
               "print gswert " + two + " --pdf=out/d.pdf --setting nubo.druck.druckvorlage=" + vorlage);
     EXPECT_EQ(r.status, 3) << r.out;
@@ -268,6 +382,25 @@ TEST(PrintEndToEnd, FailuresHaveTheirCodes) {
             "\"printCode\":0,\"printCodeName\":\"NUBO_OK\",\"pdfs\":[\"out/j_T1.pdf\",\"out/j_T2.pdf\"]}"),
         std::string::npos)
         << r.out;
+    // Values the checks refuse end the block's print: a Zeitraum of one character, a parcel number that is no
+    // number.
+    const std::string kurz = folder.write(
+        "k.xml",
+        head("Grundsteuerwert") +
+            replaced(declarationBlock("T1", "A", 1), "<Zeitraum>2025</Zeitraum>", "<Zeitraum>2</Zeitraum>") +
+            "</DatenTeil></Quarin>");
+    r = runIn(folder.path, "print gswert " + kurz + " --pdf=out/k.pdf");
+    EXPECT_NE(r.out.find("print result: 610001001 NUBO_GLOBAL_UNKNOWN"), std::string::npos) << r.out;
+    const std::string keineZahl = folder.write(
+        "z.xml",
+        head("Grundsteuerwert") +
+            replaced(declarationBlock("T1", "A", 1), "</GW2>",
+                     "</GW2><GW3><Ang_Grundsteuerwert><Ang_Flurstuecke><Flurstueck><FlurstueckNr>zwanzig"
+                     "</FlurstueckNr></Flurstueck><Flurstueck><FlurstueckNr>3</FlurstueckNr></Flurstueck>"
+                     "</Ang_Flurstuecke></Ang_Grundsteuerwert></GW3>") +
+            "</DatenTeil></Quarin>");
+    r = runIn(folder.path, "print gswert " + keineZahl + " --pdf=out/z.pdf");
+    EXPECT_NE(r.out.find("print result: 610001001 NUBO_GLOBAL_UNKNOWN"), std::string::npos) << r.out;
     // Usage.
     EXPECT_EQ(runIn(folder.path, "print gswert " + two).status, 4);
     EXPECT_EQ(runIn(folder.path, "print gswert " + two + " --pdf=x.pdf --mode irgendwie").status, 4);

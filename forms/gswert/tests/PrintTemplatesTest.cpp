@@ -82,9 +82,12 @@ struct Template {
 const Template kTemplates[] = {
     {"2_grundsteuerwert.xml", "grundsteuerwert", "ErklIteratorAttendant"},
     {"2_grundsteueraendaz.xml", "grundsteueraendaz", "BasicIteratorAttendant"},
+    {"2_grundsteuerni.xml", "grundsteuerni", "ErklIteratorAttendant"},
     {"2_grundsteueraendazni.xml", "grundsteueraendazni", "BasicIteratorAttendant"},
     {"2_grundsteuerhe.xml", "grundsteuerhe", "ErklIteratorAttendant"},
-    {"2_grundsteueraendazhe.xml", "grundsteueraendazhe", "BasicIteratorAttendant"}};
+    {"2_grundsteueraendazhe.xml", "grundsteueraendazhe", "BasicIteratorAttendant"},
+    {"2_grundsteuerby.xml", "grundsteuerby", "ErklIteratorAttendant"},
+    {"2_grundsteueraendazby.xml", "grundsteueraendazby", "BasicIteratorAttendant"}};
 
 TEST(PrintTemplates, EveryYesNoFieldNamesItsYesValue) {
     for (const Template& t : kTemplates) {
@@ -104,11 +107,19 @@ TEST(PrintTemplates, ConditionsAreRegisteredForTheirPrint) {
     ASSERT_EQ(p2::registerValueFormClasses(value, "Grundsteuerwert"), 0);
     p2::registerChangeNoticePrintClasses(notice);
     p2::registerChangeNoticeWriteClasses(write);
-    const std::set<std::string> used = conditions(templateText("2_grundsteuerwert.xml"));
-    for (const std::string& name : used)
-        EXPECT_TRUE(value.isRegistered(name)) << name;
-    EXPECT_EQ(used.size(), 13u);
-    for (const char* file : {"2_grundsteueraendaz.xml", "2_grundsteueraendazni.xml"})
+    for (const char* file :
+         {"2_grundsteuerwert.xml", "2_grundsteuerni.xml", "2_grundsteuerhe.xml", "2_grundsteuerby.xml"}) {
+        std::set<std::string> used;
+        for (const std::string& name : conditions(templateText(file)))
+            if (!answeredByTheEngine(name))
+                used.insert(name);
+        for (const std::string& name : used) {
+            EXPECT_TRUE(value.isRegistered(name)) << file << " " << name;
+        }
+        EXPECT_EQ(used.size(), 13u) << file;
+    }
+    for (const char* file : {"2_grundsteueraendaz.xml", "2_grundsteueraendazni.xml",
+                             "2_grundsteueraendazhe.xml", "2_grundsteueraendazby.xml"})
         for (const std::string& name : conditions(templateText(file))) {
             if (answeredByTheEngine(name))
                 continue;

@@ -8,6 +8,7 @@
 #include "plugin/datablocks/JUXDaten.h"
 #include "plugin/datablocks/JUXNutzdatenListe.h"
 #include "rules/formats/IJXValidator.h"
+#include "rules/payload/IMetaContainer.h"
 #include "rules/payload/JXMLWriter.h"
 #include "rules/runtime/FormalUngueltigException.h"
 #include "rules/runtime/IMetaEntity.h"
@@ -97,10 +98,32 @@ private:
     }
 };
 
-// A form model: fields by path, fields by name, properties of the form.
+// A group of the form: its properties ("PfadName", "IndexFields", "ContainerListe").
+class FakeContainer : public qr::IMetaContainer {
+public:
+    explicit FakeContainer(const std::string& pfad) { values["PfadName"] = pfad; }
+    std::map<std::string, boost::any> values;
+
+    const std::set<std::string>& getSchluessel() const override {
+        static const std::set<std::string> none;
+        return none;
+    }
+    const std::string& getName() const override {
+        return boost::any_cast<const std::string&>(values.at("PfadName"));
+    }
+    const boost::any& getWert(const std::string& key) const override {
+        static const boost::any none;
+        const auto it = values.find(key);
+        return it == values.end() ? none : it->second;
+    }
+    boost::any getWertParams(const std::string&, const std::vector<boost::any>&) const override { return {}; }
+};
+
+// A form model: fields by path, fields by name, groups by path, properties of the form.
 class FakeMeta : public qr::IMetaDatenartVZApp {
 public:
     std::map<std::string, const qr::IMetaFeld*> felder;  // by path and by name
+    std::map<std::string, const qr::IMetaContainer*> container;
     std::map<std::string, boost::any> values;
 
     const std::set<std::string>& getSchluessel() const override {
@@ -117,6 +140,10 @@ public:
         return it == values.end() ? none : it->second;
     }
     boost::any getWertParams(const std::string& key, const std::vector<boost::any>& params) const override {
+        if (key == "MetaContainer" && params.size() == 1) {
+            const auto it = container.find(boost::any_cast<std::string>(params[0]));
+            return it == container.end() ? static_cast<const qr::IMetaContainer*>(nullptr) : it->second;
+        }
         if (key != "MetaFeld" || params.size() != 1)
             return {};
         const auto it = felder.find(boost::any_cast<std::string>(params[0]));

@@ -24,8 +24,8 @@ public:
     // Null when the renderer is on no field.
     void getCurrentDataField(BaseIntrusivePtr<DataField>& field) const { field = current_; }
     void setCurrentDataField(BaseIntrusivePtr<DataField> field) { current_ = std::move(field); }
-    // The first occurrence of a field by path name or field name of the form; false when the block holds no
-    // value there.
+    // The first occurrence of a field (index 1 on every level, whatever its Usb) by path name or field name
+    // of the form; false when the block holds no value there.
     bool getDataField(const std::string& id, BaseIntrusivePtr<DataField>& field) const;
 
 private:

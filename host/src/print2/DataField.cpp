@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 
 namespace nubo::print2 {
 namespace {
@@ -180,11 +181,21 @@ bool DataSetServiceNuboDataImpl::getDataField(const std::string& id,
     std::string path = id;
     if (path[0] != '/' && !printDaten_->findPfadName(id, path))
         return false;
-    if (!printDaten_->containsFeld(path))
-        return false;
     const PathIdentifier identifier(path, std::vector<int>(std::max<std::size_t>(slashes(path), 1), 1));
-    field = makeDataField(*printDaten_, identifier, printDaten_->getWert(identifier), 0);
-    return true;
+    if (printDaten_->containsFeld(path)) {
+        field = makeDataField(*printDaten_, identifier, printDaten_->getWert(identifier), 0);
+        return true;
+    }
+    // The first occurrence under a Usb of its own (the print order gives one to values of some groups).
+    std::unique_ptr<nubo::plugin2::iface::IPrintDatenIterator> it(printDaten_->createIterator());
+    for (; it && it->isValid(); it->next()) {
+        const nubo::plugin2::iface::IPrintIdentifier& id = it->getIdentifier();
+        if (id.getPfadName() == path && id.getIndizes() == identifier.getIndizes()) {
+            field = makeDataField(*printDaten_, id, it->getWert(), 0);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace nubo::print2

@@ -1,0 +1,229 @@
+#include "ByNoticeSupport.h"
+
+#include "frame/tests/RuleListOrder.h"
+#include "grundsteueraendazby/DispatchLists.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace qr = quarinrules_54_0;
+using nubo::forms::test::ListedRule;
+
+const std::string kListFile = std::string(NUBO_SOURCE_DIR) + "/forms/grundsteueraendazby/RuleLists.txt";
+const std::string kFederalListFile = std::string(NUBO_SOURCE_DIR) + "/forms/grundsteueraendaz/RuleLists.txt";
+const std::string kNiListFile = std::string(NUBO_SOURCE_DIR) + "/forms/grundsteueraendazni/RuleLists.txt";
+const std::string kFederal = "nubo_grundsteueraendaz_2";
+const std::string kLowerSaxony = "nubo_grundsteueraendazni_2";
+
+// Every row of every list in call order, each "owner:rule" without the "mvk_": F a rule the form shares with
+// the federal change notice (GW5_403 too), N one it shares with the Lower Saxony change notice, B one of its
+// own (GW5_601, GW5_605 and GW5_607 too: they differ from the federal rules of those names).
+const std::map<std::string, std::string> kRows{
+    {"Formebene.Fehler",
+     "F:GW5_1 B:GW5_1201 B:GW5_1203 F:GW5_200 N:GW5_305 F:GW5_100 N:GW5_701_BY_HH_NI F:GW5_801"},
+    {"Aenderungsanzeige.Fehler",
+     "F:GW5_2 B:GW5_1202 B:GW5_1204 B:GW5_1205_nubo F:GW5_203 F:GW5_206 F:GW5_207 N:GW5_300 N:GW5_301 "
+     "N:GW5_304_BW_BY_HE_NI F:GW5_101 N:GW5_102_BY_HH_NI F:GW5_104 F:GW5_105 F:GW5_106 F:GW5_110 "
+     "F:GW5_111_Bund_BW_BY_HH_NI F:GW5_112_Bund_BW_BY_HH_NI F:GW5_113 F:GW5_114 F:GW5_115_BUND_BW_BY_HH_NI "
+     "F:GW5_116 F:GW5_401 F:GW5_402 F:GW5_403 F:GW5_404_Bund_BW_BY_HH_NI F:GW5_405_Bund_BW_BY_HH_NI "
+     "F:GW5_409_Bund_BW_BY_HH_NI F:GW5_410_Bund_BW_BY_HH_NI F:GW5_411_Bund_BW_BY_HH_NI "
+     "F:GW5_412_Bund_BW_BY_HH_NI F:GW5_413_Bund_BW_BY_HH_NI F:GW5_414_Bund_BW_BY_HH_NI B:GW5_601 F:GW5_602 "
+     "F:GW5_603 B:GW5_605 B:GW5_607"},
+    {"Aenderungsanzeige.Hinweise",
+     "N:GW5_201_BY_HH_HE_NI F:GW5_202 F:GW5_204 B:GW5_205_BY N:GW5_103_BY_HH_NI F:GW5_107 F:GW5_108 "
+     "F:GW5_109 F:GW5_118 B:GW5_702_BY F:GW5_901 F:GW5_117_Bund_BW_BY_HH_NI F:GW5_406_Bund_BW_BY_HH_NI "
+     "F:GW5_407_Bund_BW_BY_HH_NI F:GW5_408_Bund_BW_BY_HH_NI F:GW5_415_Bund_BW_BY_HH_NI F:GW5_416 F:GW5_604 "
+     "F:GW5_606"},
+    {"Anhaenge.Fehler",
+     "F:Bezeichnung_eindeutig F:Mindestens_ein_Anhang F:Rueckmeldung_erforderlich "
+     "F:Dateigroesse_Anhaenge_Gesamt_ueberschritten F:Dateieigenschaften_gemeinsam_nubo "
+     "F:Dateigroesse_einzelner_Anhang_ueberschritten"},
+    {"Anhaenge.Hinweise", "F:Verarbeitung_Anhaenge_HW"},
+    {"Vorkommen",
+     "F:vk_vkRueckmeldungGewuenscht_req F:vk_vkDateibezeichnung_req F:vk_vkDateityp_req "
+     "F:vk_vkAnhang_vk_grp_Dateibezeichnung_unq"},
+};
+
+std::vector<std::string> rowsOf(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> rows;
+    for (std::string row; in >> row;)
+        rows.push_back(row);
+    return rows;
+}
+
+TEST(GrundsteueraendazbyDispatchLists, OrderAndOwnerOfEveryRow) {
+    const auto lists = nubo::forms::test::readListedRules(kListFile);
+    ASSERT_EQ(lists.size(), kRows.size());
+    std::map<char, std::set<std::string>> owners;
+    std::set<std::string> all;
+    std::size_t rows = 0;
+    for (const auto& [name, text] : kRows) {
+        ASSERT_TRUE(lists.count(name)) << name;
+        const std::vector<ListedRule>& listed = lists.at(name);
+        const std::vector<std::string> expected = rowsOf(text);
+        ASSERT_EQ(listed.size(), expected.size()) << name;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const char owner = expected[i][0];
+            const std::string rule = "mvk_" + expected[i].substr(2);
+            EXPECT_EQ(listed[i].name, rule) << name << " " << i + 1;
+            EXPECT_EQ(listed[i].qualifier, owner == 'F'   ? kFederal
+                                           : owner == 'N' ? kLowerSaxony
+                                                          : "")
+                << rule;
+            owners[owner].insert(rule);
+            all.insert(rule);
+            ++rows;
+        }
+    }
+    EXPECT_EQ(rows, 76u);
+    EXPECT_EQ(all.size(), 76u);
+    EXPECT_EQ(owners['F'].size(), 58u);
+    EXPECT_EQ(owners['N'].size(), 8u);
+    EXPECT_EQ(owners['B'].size(), 10u);
+    const std::map<std::string, std::size_t> sizes{
+        {"Formebene.Fehler", 8}, {"Aenderungsanzeige.Fehler", 38}, {"Aenderungsanzeige.Hinweise", 19},
+        {"Anhaenge.Fehler", 6},  {"Anhaenge.Hinweise", 1},         {"Vorkommen", 4}};
+    for (const auto& [name, size] : sizes)
+        EXPECT_EQ(lists.at(name).size(), size) << name;
+}
+
+TEST(GrundsteueraendazbyDispatchLists, BuiltListsFollowTheFullOrder) {
+    const auto lists = nubo::forms::test::readRuleLists(kListFile);
+    const auto listed = nubo::forms::test::readListedRules(kListFile);
+    for (const auto& named : nubo_grundsteueraendazby_2::namedRuleLists()) {
+        ASSERT_TRUE(lists.count(named.name)) << named.name;
+        nubo::forms::test::expectInOrder(named.name, *named.list, lists.at(named.name));
+        nubo::forms::test::expectBuiltEntries(named.name, *named.list, listed.at(named.name));
+    }
+    EXPECT_EQ(nubo_grundsteueraendazby_2::namedRuleLists().size(), lists.size());
+}
+
+// The shared rows are built rules of the form they come from, its own there.
+TEST(GrundsteueraendazbyDispatchLists, SharedRulesAreBuiltRulesOfTheirForms) {
+    std::map<std::string, std::map<std::string, bool>> own;
+    for (const auto& [ns, file] :
+         std::map<std::string, std::string>{{kFederal, kFederalListFile}, {kLowerSaxony, kNiListFile}})
+        for (const auto& [name, rules] : nubo::forms::test::readListedRules(file))
+            for (const ListedRule& rule : rules)
+                if (rule.qualifier.empty())
+                    own[ns][rule.name] = rule.built;
+    std::map<std::string, std::size_t> shared;
+    for (const auto& [name, rules] : nubo::forms::test::readListedRules(kListFile))
+        for (const ListedRule& rule : rules)
+            if (!rule.qualifier.empty()) {
+                ++shared[rule.qualifier];
+                ASSERT_TRUE(own.count(rule.qualifier)) << rule.qualifier;
+                ASSERT_TRUE(own.at(rule.qualifier).count(rule.name))
+                    << rule.name << " is no rule of " << rule.qualifier;
+                EXPECT_TRUE(rule.built) << rule.name;
+                EXPECT_TRUE(own.at(rule.qualifier).at(rule.name)) << rule.name;
+            }
+    EXPECT_EQ(shared, (std::map<std::string, std::size_t>{{kFederal, 58}, {kLowerSaxony, 8}}));
+}
+
+// Logs the timing line of every rule the check runs.
+class TracingLogger : public qr::ruleapi::RecordingLogger {
+public:
+    bool isTraceEnabled() const override { return true; }
+};
+
+// The rules the check ran, in order, from their timing lines, each with "(0)" when it ran with the outer
+// indices {0}.
+std::vector<std::string> rulesRun(const TracingLogger& logger) {
+    std::vector<std::string> names;
+    for (const std::string& line : logger.lines)
+        if (line.rfind("trace:mvk_", 0) == 0)
+            names.push_back(line.substr(6, line.find(':', 6) - 6));
+    return names;
+}
+
+const nubo::forms::RuleList& list(const std::string& name) {
+    for (const auto& named : nubo_grundsteueraendazby_2::namedRuleLists())
+        if (name == named.name)
+            return *named.list;
+    throw std::logic_error("no list " + name);
+}
+
+std::vector<std::string> expectedRules(const std::vector<std::string>& lists) {
+    std::vector<std::string> names;
+    for (const std::string& name : lists) {
+        const bool formLevel = name.rfind("Formebene.", 0) == 0 || name == "Vorkommen";
+        for (const auto& entry : list(name))
+            names.push_back(std::string(entry.name) + (formLevel ? "(0)" : ""));
+    }
+    return names;
+}
+
+std::vector<std::string> run(const bynotice::Values& values, int regelart, TracingLogger& logger) {
+    qr::ruleapi::RecordingErgebnis ergebnis;
+    bynotice::checkInto(values, regelart, ergebnis, logger);
+    return rulesRun(logger);
+}
+
+TEST(GrundsteueraendazbyDispatch, ListsOfEveryRuleKind) {
+    const bynotice::Values withAttachment =
+        bynotice::with(bynotice::completeNotice(), {bynotice::attachment(1, "Dateibezeichnung", "Plan"),
+                                                    bynotice::attachment(1, "Dateityp", "pdf"),
+                                                    bynotice::attachment(1, "Dateiinhalt", "QUJDRA==")});
+    // Only the attachments, without the notice itself.
+    const bynotice::Values onlyAttachment{bynotice::attachment(1, "Dateibezeichnung", "Plan")};
+    struct Case {
+        const char* name;
+        bynotice::Values values;
+        int regelart;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases{
+        {"errors", withAttachment, 0,
+         expectedRules({"Vorkommen", "Formebene.Fehler", "Aenderungsanzeige.Fehler", "Anhaenge.Fehler"})},
+        // No form-level hint list: kind 1 runs no form-level rule.
+        {"hints", withAttachment, 1,
+         expectedRules({"Vorkommen", "Aenderungsanzeige.Hinweise", "Anhaenge.Hinweise"})},
+        {"occurrences only", withAttachment, 2, expectedRules({"Vorkommen"})},
+        {"both", withAttachment, 3,
+         expectedRules({"Vorkommen", "Formebene.Fehler", "Aenderungsanzeige.Fehler",
+                        "Aenderungsanzeige.Hinweise", "Anhaenge.Fehler", "Anhaenge.Hinweise"})},
+        // A notice without attachments skips their lists; the occurrence rules run.
+        {"no attachments", bynotice::completeNotice(), 3,
+         expectedRules(
+             {"Vorkommen", "Formebene.Fehler", "Aenderungsanzeige.Fehler", "Aenderungsanzeige.Hinweise"})},
+        // Without the notice the form-level list still runs.
+        {"no notice", onlyAttachment, 3,
+         expectedRules({"Vorkommen", "Formebene.Fehler", "Anhaenge.Fehler", "Anhaenge.Hinweise"})},
+    };
+    for (const Case& c : cases) {
+        TracingLogger logger;
+        EXPECT_EQ(run(c.values, c.regelart, logger), c.expected) << c.name;
+    }
+    TracingLogger logger;
+    EXPECT_THROW(run(withAttachment, 4, logger), std::runtime_error);
+    EXPECT_EQ(rulesRun(logger), expectedRules({"Vorkommen"}));
+    ASSERT_FALSE(logger.lines.empty());
+    EXPECT_EQ(
+        logger.lines.back(),
+        "error:Unerwarteter Fehler in Validator_nubo_grundsteueraendazby_2::checkAll(): Regelart 4 wird "
+        "nicht unterstuetzt.");
+}
+
+TEST(GrundsteueraendazbyValidator, FactoryAndCleanNotice) {
+    namespace by = nubo_grundsteueraendazby_2;
+    by::ReleaseJXValidator_nubo_grundsteueraendazby_2(nullptr);
+    const auto* validator = by::ErzeugeJXValidator_nubo_grundsteueraendazby_2();
+    EXPECT_EQ(boost::any_cast<std::string>(validator->getProperty("Datenart")), "GrundsteuerAendAZBY");
+    EXPECT_THROW(validator->getProperty("Datum"), std::runtime_error);
+    EXPECT_EQ(validator->getMetaDatenartVZApp(), by::getMetaInstance());
+    by::ReleaseJXValidator_nubo_grundsteueraendazby_2(validator);
+    for (int regelart : {0, 1, 2, 3})
+        EXPECT_EQ(bynotice::check(bynotice::completeNotice(), regelart), std::vector<std::string>{})
+            << regelart;
+}
+
+}  // namespace

@@ -1,0 +1,288 @@
+#include "ByTestSupport.h"
+#include "frame/tests/RuleListOrder.h"
+#include "grundsteuerby/DispatchLists.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nubo_grundsteuerby_2::test::TracingLogger;
+
+using nubo::forms::test::ListedRule;
+using nubo_grundsteuerby_2::test::Declaration;
+
+const std::string kListFile = std::string(NUBO_SOURCE_DIR) + "/forms/grundsteuerby/RuleLists.txt";
+const std::string kFederal = "nubo_grundsteuerwert_2";
+const std::string kLowerSaxony = "nubo_grundsteuerni_2";
+// The lists of the forms whose rules this form links, by namespace.
+const std::map<std::string, std::string> kLinkedListFiles{
+    {kFederal, std::string(NUBO_SOURCE_DIR) + "/forms/grundsteuerwert/RuleLists.txt"},
+    {kLowerSaxony, std::string(NUBO_SOURCE_DIR) + "/forms/grundsteuerni/RuleLists.txt"}};
+
+// Every row of every list in call order, each "owner:rule" without the "mvk_": F a rule the form shares with
+// the federal declaration (vk_vkBeteiligter_solo too: the Lower Saxony declaration runs the federal rule), N
+// one it shares with the Lower Saxony declaration, B one of its own. Only the F and N rows are the other
+// forms' functions; the B rows are the form's own, also where another form has a rule of the same name.
+const std::map<std::string, std::string> kRows{
+    {"Vorkommen.Eigentuemer",
+     "F:vk_vkEigentuemer_vk_grp_Beteiligter_unq F:vk_vkBeteiligter_req F:vk_vkBeteiligter_solo"},
+    {"Vorkommen.GemarkungFlur",
+     "N:vk_vkGemarkungFlur_vk_grp_FlurstueckNr_unq N:vk_vkFlurstueckNr_req_0 B:vk_vkFlurstueckNr_solo_0"},
+    {"Vorkommen.Flurstuecke",
+     "N:vk_vkFlurstueck_vk_grp_FlurstueckNr_unq N:vk_vkFlurstueckNr_req_1 B:vk_vkFlurstueckNr_solo_1"},
+    {"Formebene.Fehler",
+     "N:GW1_001 N:GW1_002 N:GW1_003 N:GW1_004 F:GW1_005 F:GW1_017 F:GW1_019 F:GW1_020 N:GW2_233 N:GW1_805 "
+     "N:GW1_1001 F:GW1_092 N:GW1_806 F:GW1_010 F:GW1_011 N:GW1_012 F:GW1_210_nur1Eigentuemer N:GW1_032 "
+     "N:GW1_701 N:GW2_1016 N:GW2_206 N:GW2_229 B:GW2_401 N:GW2_207 N:GW2_230 N:GW2_406 N:GW2_407 "
+     "N:GW2_208 N:GW2_211 N:GW2_245 N:GW2_240 N:GW2_1301 N:GW2_226 N:GW2_227 N:GW2_228 N:GW2_231 "
+     "B:GW2_402 N:GW2_232 N:GW2_234 N:GW3_100 F:GW3_103 F:GW3_1018 N:GW3_003 "
+     "F:Angabe_Gemeinde_Gemarkung_Gemarkungsnummer_falsch_nubo F:GW3A_001 F:GW3A_002 F:GW3A_003 "
+     "F:GW3A_004 F:GW3A_005 F:GW3A_009 F:GW3A_008 F:Vorsatzdaten_AbsName_Pflichtfeld_nubo "
+     "F:Vorsatzdaten_AbsStr_Pflichtfeld_nubo F:Vorsatzdaten_AbsOrt_Pflichtfeld_nubo "
+     "F:Vorsatzdaten_Unterfallart_Pflichtfeld F:Vorsatzdaten_Vorgang_Pflichtfeld "
+     "F:Vorsatzdaten_Zeitraum_Pflichtfeld F:Vorsatzdaten_Copyright_Pflichtfeld "
+     "F:Vorsatzdaten_OrdNrArt_Pflichtfeld F:Bundesfinanzamtsnummer_Pflicht "
+     "F:Rueckuebermittlung_Bescheid_Pflichtfeld"},
+    {"GW1.Fehler",
+     "B:GW1_1013 N:GW1_917 N:GW1_918 N:GW1_101 F:GW1_920 N:GW1_802 N:GW1_803 N:GW1_804 N:GW1_014 "
+     "N:GW1_100 B:GW1_210_Gemeinschaft F:GW1_210_keineEigentuemer B:GW1_211 F:GW1_033 F:GW1_034 F:GW1_036 "
+     "F:GW1_037 F:GW1_038 F:GW1_039 F:GW1_040 N:GW1_807 B:GW1_041 B:GW1_042 F:GW1_044 B:GW1_045 B:GW1_046 "
+     "B:GW1_047 F:GW1_048 F:GW1_050 F:GW1_049 F:GW1_069 N:GW1_1003 N:GW1_1004 F:GW1_052 B:GW1_601 "
+     "F:GW1_054 F:GW1_055 F:GW1_057 F:GW1_058 F:GW1_059 F:GW1_060 F:GW1_061 N:GW1_302 F:GW1_023 F:GW1_025 "
+     "F:GW1_027 F:GW1_028 F:GW1_029 F:GW1_030 F:GW1_031 N:GW1_062 N:GW1_064 N:GW1_066"},
+    {"GW2.Fehler",
+     "N:GW2_201 N:GW2_202 N:GW2_203 N:GW2_204 N:GW2_205 N:GW2_635 N:GW2_210 N:GW2_404 N:GW2_415 N:GW2_405 "
+     "N:GW2_801 B:GW2_403 N:GW2_802 N:GW2_238 N:GW2_239 N:GW2_601_T1_nubo N:GW2_244 N:GW2_248 N:GW2_249 "
+     "N:GW2_212 N:GW2_213 N:GW2_246 N:GW2_247 B:Angabe_Gemeinde_Gemarkung_falsch_GW2_BY_nubo N:GW2_101 "
+     "N:GW2_214_Nummer_Flurstueck N:GW2_214_Flurstueckflaeche N:GW2_214_Gemarkung "
+     "N:GW2_214_Flurstueck_Zaehler N:GW2_214_Anteil_Zaehler N:GW2_214_Anteil_Nenner N:GW2_215 N:GW2_241 "
+     "N:GW2_242 N:GW2_243 N:GW2_1331 N:GW2_1332 N:GW2_1333 N:GW2_1334 N:GW2_1335 N:GW2_253 N:GW2_250 "
+     "N:GW2_251 N:GW2_252 N:GW2_217 N:GW2_218 N:GW2_219 N:GW2_613 N:GW2_614 N:GW2_220 B:GW2_221 N:GW2_222 "
+     "N:GW2_209_BY_NI N:GW2_223 N:GW2_224 N:GW2_225 N:GW2_615 N:GW2_409 N:GW2_235 N:GW2_236 N:GW2_237 "
+     "N:GW2_029 F:GW2_031 N:GW2_032 N:GW2_033 N:GW2_036 N:GW2_050"},
+    {"GW3.Fehler",
+     "N:GW3_099 F:GW4_030 F:GW3_304 B:GW3_306_BY F:GW4_040 F:GW3_307 F:GW3_001 F:GW3_002 F:GW3_110 "
+     "N:GW3_HH_01 B:GW3_305_BY N:GW3_004 N:GW3_005 N:GW3_007 F:GW3_008 F:GW3_098 F:GW3_009 F:GW3_010 "
+     "F:GW3_011 F:GW3_012 F:GW3_013 F:GW3_014 F:GW3_015 F:GW3_016 F:GW3_017 F:GW3_018 F:GW3_019 F:GW3_020 "
+     "F:GW3_021 F:GW3_022 F:GW3_023 F:GW3_024 F:GW3_025 F:GW3_026 F:GW3_027 F:GW3_028 F:GW3_029 F:GW3_030 "
+     "F:GW3_031 F:GW3_032 F:GW3_033 F:GW3_034 F:GW3_035 F:GW3_036 F:GW3_037 F:GW3_038 F:GW3_039 F:GW3_040 "
+     "F:GW3_041 F:GW3_042 F:GW3_043 F:GW3_044 F:GW3_045 F:GW3_046 F:GW3_047 F:GW3_048 F:GW3_049 F:GW3_050 "
+     "F:GW3_051 F:GW3_052 F:GW3_053 F:GW3_054 F:GW3_055 F:GW3_056 F:GW3_057 F:GW3_058 F:GW3_059 F:GW3_060 "
+     "F:GW3_061 F:GW3_062 F:GW3_063 F:GW3_064 F:GW3_065 F:GW3_066 F:GW3_067 F:GW3_068 F:GW3_069 F:GW3_070 "
+     "F:GW3_071 F:GW3_072 F:GW3_073 F:GW3_074 F:GW3_075 F:GW3_076 F:GW3_077 F:GW3_078 F:GW3_079 F:GW3_080 "
+     "F:GW3_081 F:GW3_082 F:GW3_083 F:GW3_084 F:GW3_085 F:GW3_086 F:GW3_087 F:GW3_088 F:GW3_089 F:GW3_090 "
+     "F:GW3_091 F:GW3_092 F:GW3_093 F:GW3_094 F:GW3_095 F:GW3_096 F:GW3_097 N:GW3_301 N:GW3_302 N:GW3_303 "
+     "F:GW3_314 F:GW3_315 F:GW3_316 F:GW3_317"},
+    {"GW3A.Fehler", "F:GW3A_006 F:GW3A_007 F:GW3A_010"},
+    {"Vorsatz.Fehler",
+     "F:Vorsatzdaten_ID_nicht_erlaubt F:Vorsatzdaten_IDEhefrau_nicht_erlaubt "
+     "F:Vorsatzdaten_OrdNrArt_Steuernummer F:Vorsatzdaten_OrdNrArt_Aktenzeichen "
+     "F:Vorsatzdaten_OrdNrArt_S_aber_Aktenzeichen F:Vorsatzdaten_OrdNrArt_A_aber_Steuernummer "
+     "B:Unterstuetzte_Laender_EWAz_GrundsteuerBY B:Unterstuetzte_Laender_StNr_GrundsteuerBY "
+     "F:Vorsatzdaten_Zeitraum_gueltigeZeitraeume B:GrundsteuerBY_falschesProgrammmodul "
+     "B:Bayern_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo "
+     "F:Rueckuebermittlung_Bescheid_nicht_gewuenscht"},
+    {"Formebene.Hinweise",
+     "F:GW1_1200 N:GW1_1100 N:GW1_1006 F:GW1_1020 N:GW2_604 N:GW2_701 N:GW2_605 N:GW2_702 N:GW2_606 "
+     "N:GW2_703 N:GW2_607 N:GW2_704 N:GW2_640 B:GW2_608 N:GW2_617 N:GW2_618 N:GW2_408 N:GW3_601 N:GW3_602 "
+     "F:GW3_Ertragsmesszahl_0_landwirtschaftliche_Nutzung_HW N:GW3_603"},
+    {"GW1.Hinweise",
+     "N:GW1_006 N:GW1_007 B:GW1_BY_801 N:GW1_916 F:GW1_908 F:GW1_909 B:GW1_051 B:GW1_910 B:GW1_911 "
+     "B:GW1_912 B:GW1_1002 N:GW1_1005 N:GW1_913 F:GW1_914 F:GW1_915 N:GW1_301_HW F:GW1_024 B:GW1_119 "
+     "N:GW1_905 F:GW1_906 F:GW1_907 F:GW1_403_Schluessel_5 F:GW1_403_Schluessel_6 F:GW1_403_Schluessel_7 "
+     "F:GW1_403_Schluessel_8 F:GW1_403_Schluessel_9 F:GW1_404 N:GW1_065 N:GW1_067"},
+    {"GW2.Hinweise",
+     "N:GW2_1701_BY_NI N:GW2_602 N:GW2_603 N:GW2_601_T2_nubo N:GW2_1321 N:GW2_216 N:GW2_501 N:GW2_502 "
+     "N:GW2_503 N:GW2_504 N:GW2_1110 N:GW2_609 N:GW2_610 N:GW2_611 N:GW2_612 N:GW2_619 N:GW2_620 "
+     "N:GW2_616 N:GW2_301 N:GW2_302 N:GW2_303"},
+    {"GW3.Hinweise",
+     "F:GW3_502 N:GW3_400_nubo F:GW3_Ertragsmesszahl_0_Saatzucht_HW "
+     "F:GW3_Ertragsmesszahl_0_Kurzumtriebsplantage_HW "
+     "F:GW3_Durchflussmenge_0_Fischertrag_fliessendes_Gewaesser_HW N:GW3_501"},
+    {"GW3A.Hinweise", "F:GW3A_Ferkelzukauf_kleiner_Ferkelverkauf_HW F:GW3A_020"},
+};
+
+std::vector<std::string> rowsOf(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> rows;
+    for (std::string row; in >> row;)
+        rows.push_back(row);
+    return rows;
+}
+
+TEST(GrundsteuerBYDispatchLists, OrderAndOwnerOfEveryRow) {
+    const auto lists = nubo::forms::test::readListedRules(kListFile);
+    ASSERT_EQ(lists.size(), kRows.size());
+    std::map<char, std::set<std::string>> owners;
+    std::set<std::string> all;
+    std::size_t rows = 0;
+    for (const auto& [name, text] : kRows) {
+        ASSERT_TRUE(lists.count(name)) << name;
+        const std::vector<ListedRule>& listed = lists.at(name);
+        const std::vector<std::string> expected = rowsOf(text);
+        ASSERT_EQ(listed.size(), expected.size()) << name;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const char owner = expected[i][0];
+            const std::string rule = "mvk_" + expected[i].substr(2);
+            EXPECT_EQ(listed[i].name, rule) << name << " " << i + 1;
+            EXPECT_EQ(listed[i].qualifier, owner == 'F'   ? kFederal
+                                           : owner == 'N' ? kLowerSaxony
+                                                          : "")
+                << rule;
+            owners[owner].insert(rule);
+            all.insert(rule);
+            ++rows;
+        }
+    }
+    EXPECT_EQ(rows, 396u);
+    EXPECT_EQ(all.size(), 396u);
+    EXPECT_EQ(owners['F'].size(), 196u);
+    EXPECT_EQ(owners['N'].size(), 170u);
+    EXPECT_EQ(owners['B'].size(), 30u);
+    const std::map<std::string, std::size_t> sizes{{"Formebene.Fehler", 61},
+                                                   {"GW1.Fehler", 53},
+                                                   {"GW2.Fehler", 67},
+                                                   {"GW3.Fehler", 112},
+                                                   {"GW3A.Fehler", 3},
+                                                   {"Vorsatz.Fehler", 12},
+                                                   {"Formebene.Hinweise", 21},
+                                                   {"GW1.Hinweise", 29},
+                                                   {"GW2.Hinweise", 21},
+                                                   {"GW3.Hinweise", 6},
+                                                   {"GW3A.Hinweise", 2},
+                                                   {"Vorkommen.Eigentuemer", 3},
+                                                   {"Vorkommen.GemarkungFlur", 3},
+                                                   {"Vorkommen.Flurstuecke", 3}};
+    for (const auto& [name, size] : sizes)
+        EXPECT_EQ(lists.at(name).size(), size) << name;
+}
+
+TEST(GrundsteuerBYDispatchLists, BuiltListsFollowTheFullOrder) {
+    const auto lists = nubo::forms::test::readRuleLists(kListFile);
+    const auto listed = nubo::forms::test::readListedRules(kListFile);
+    for (const auto& named : nubo_grundsteuerby_2::namedRuleLists()) {
+        ASSERT_TRUE(lists.count(named.name)) << named.name;
+        nubo::forms::test::expectInOrder(named.name, *named.list, lists.at(named.name));
+        nubo::forms::test::expectBuiltEntries(named.name, *named.list, listed.at(named.name));
+    }
+    EXPECT_EQ(nubo_grundsteuerby_2::namedRuleLists().size(), lists.size());
+}
+
+// A linked rule is built in this form's lists exactly when the form it comes from has built it as its own.
+TEST(GrundsteuerBYDispatchLists, LinkedRulesAreBuiltWithTheirForms) {
+    std::map<std::string, std::map<std::string, bool>> own;
+    for (const auto& [ns, file] : kLinkedListFiles)
+        for (const auto& [name, rules] : nubo::forms::test::readListedRules(file))
+            for (const ListedRule& rule : rules)
+                if (rule.qualifier.empty())
+                    own[ns][rule.name] = rule.built;
+    std::map<std::string, std::size_t> linked;
+    for (const auto& [name, rules] : nubo::forms::test::readListedRules(kListFile))
+        for (const ListedRule& rule : rules)
+            if (!rule.qualifier.empty()) {
+                ++linked[rule.qualifier];
+                ASSERT_TRUE(own.count(rule.qualifier)) << rule.qualifier;
+                ASSERT_TRUE(own.at(rule.qualifier).count(rule.name))
+                    << rule.name << " is no rule of " << rule.qualifier;
+                EXPECT_EQ(rule.built, own.at(rule.qualifier).at(rule.name))
+                    << rule.qualifier << "::" << rule.name;
+            }
+    EXPECT_EQ(linked, (std::map<std::string, std::size_t>{{kFederal, 196}, {kLowerSaxony, 170}}));
+}
+
+// The rules the check ran, in order, from their timing lines: the name, and "(0)" for the outer indices {0}.
+std::vector<std::string> rulesRun(const TracingLogger& logger) {
+    std::vector<std::string> names;
+    for (const std::string& line : logger.lines)
+        if (line.rfind("trace:mvk_", 0) == 0)
+            names.push_back(line.substr(6, line.find(':', 6) - 6));
+    return names;
+}
+
+const nubo::forms::RuleList& list(const std::string& name) {
+    for (const auto& named : nubo_grundsteuerby_2::namedRuleLists())
+        if (name == named.name)
+            return *named.list;
+    throw std::logic_error("no list " + name);
+}
+
+// The lists' built rules in the order given; a level's rules carry "(0)" (the form level and the occurrence
+// lists run with the outer indices {0}).
+std::vector<std::string> expectedRules(const std::vector<std::string>& lists) {
+    std::vector<std::string> names;
+    for (const std::string& name : lists) {
+        const bool formLevel = name.rfind("Formebene.", 0) == 0 || name.rfind("Vorkommen.", 0) == 0;
+        for (const auto& entry : list(name))
+            names.push_back(std::string(entry.name) + (formLevel ? "(0)" : ""));
+    }
+    return names;
+}
+
+void addSections(Declaration& d, bool agriculture) {
+    d.add("/GW1/Lage/E7401124", {1, 1, 1}, "Lange Straße");
+    d.add("/GW2/Ang_Grund/Zusaetzliche_Angaben/E7422350", {1, 1, 1, 1}, "12");
+    if (agriculture)
+        d.add("/GW3/Ang_Befreiung/Gesamt/E7431362", {1, 1, 1, 1}, "6");
+    d.add("/GW3A/Landw_Nutzung/E7402211", {1, 1, 1}, "5");
+    d.add("/Vorsatz/Unterfallart", {1, 1}, "88");
+}
+
+TEST(GrundsteuerBYDispatch, ListsOfEveryRuleKind) {
+    const std::vector<std::string> occurrences{"Vorkommen.Eigentuemer", "Vorkommen.GemarkungFlur",
+                                               "Vorkommen.Flurstuecke"};
+    auto with = [&](std::vector<std::string> lists) {
+        lists.insert(lists.begin(), occurrences.begin(), occurrences.end());
+        return expectedRules(lists);
+    };
+    struct Case {
+        int regelart;
+        bool agriculture;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases{
+        {0, true,
+         with({"Formebene.Fehler", "GW1.Fehler", "GW2.Fehler", "GW3.Fehler", "GW3A.Fehler",
+               "Vorsatz.Fehler"})},
+        // Without hint list the header section is not visited.
+        {1, true,
+         with({"Formebene.Hinweise", "GW1.Hinweise", "GW2.Hinweise", "GW3.Hinweise", "GW3A.Hinweise"})},
+        {2, true, with({})},
+        // Each level's errors, then its hints.
+        {3, true,
+         with({"Formebene.Fehler", "Formebene.Hinweise", "GW1.Fehler", "GW1.Hinweise", "GW2.Fehler",
+               "GW2.Hinweise", "GW3.Fehler", "GW3.Hinweise", "GW3A.Fehler", "GW3A.Hinweise",
+               "Vorsatz.Fehler"})},
+        // A section without its top container is skipped; the form-level lists run.
+        {3, false,
+         with({"Formebene.Fehler", "Formebene.Hinweise", "GW1.Fehler", "GW1.Hinweise", "GW2.Fehler",
+               "GW2.Hinweise", "GW3A.Fehler", "GW3A.Hinweise", "Vorsatz.Fehler"})},
+    };
+    for (const Case& c : cases) {
+        Declaration d;
+        addSections(d, c.agriculture);
+        TracingLogger logger;
+        d.logger = &logger;
+        d.check(c.regelart);
+        EXPECT_EQ(rulesRun(logger), c.expected) << c.regelart;
+    }
+    // The occurrence lists run before an unsupported rule kind is refused.
+    Declaration d;
+    addSections(d, true);
+    TracingLogger logger;
+    d.logger = &logger;
+    try {
+        d.check(4);
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Regelart 4 wird nicht unterstuetzt.");
+    }
+    EXPECT_EQ(rulesRun(logger), with({}));
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include "ByTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using nubo_grundsteuerby_2::test::Declaration;
+
+// One value of one field through the formal check: the formal error it gets ("key: text"), none for a valid
+// value. "$F$" in a text stands for the field's index path between "$".
+struct Case {
+    std::string path;
+    std::vector<int> indices;
+    std::string value;
+    std::string error;
+};
+
+std::string indexPath(const std::string& path, const std::vector<int>& indices) {
+    std::string out;
+    std::size_t from = 1, level = 0;
+    while (from < path.size()) {
+        std::size_t to = path.find('/', from);
+        if (to == std::string::npos)
+            to = path.size();
+        out += "/" + path.substr(from, to - from) + "[" + std::to_string(indices.at(level++)) + "]";
+        from = to + 1;
+    }
+    return "$" + out + "$";
+}
+
+const std::string kStreet = "/GW1/Lage/E7401124";
+const std::string kOwner = "/GW1/Eigentuemer/";
+const std::string kPercent = "/GW2/Herrichtung_Beguenstigt/E7441701";
+const std::string kState = "/GW3/Ang_Grundsteuerwert/Ang_Gemeinde/Bundesland_GW3";
+const std::string kSheet = "/GW1/Lage/Einz/E7403512";
+const std::string kParcelShare = "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/E7423517";
+const std::string kNotAllowed =
+    "ZeichenNichtImZeichensatz: Das Feld '$F$' enthält ein oder mehrere ungültige Zeichen.";
+const std::string kZero = "zahlIstNull: Feld '$F$': Der Wert muss größer als 0 sein.";
+
+TEST(GrundsteuerBYFormalCheck, ValuesOfTheFormats) {
+    const std::vector<Case> cases{
+        {kOwner + "Beteiligter", {1, 1, 1}, "1", ""},
+        {kOwner + "Beteiligter", {1, 1, 1}, "0", kZero},
+        {kOwner + "Beteiligter",
+         {1, 1, 1},
+         "007",
+         "zahlHatFuehrendeNullen: Feld '$F$': Der Wert darf keine führenden Nullen enthalten."},
+        {kOwner + "Beteiligter",
+         {1, 1, 1},
+         "123456",
+         "zahlZuLang: Das Feld '$F$' darf höchstens 5 Stellen enthalten."},
+        {kPercent, {1, 1, 1}, "0", kZero},
+        {kPercent, {1, 1, 1}, "1", ""},
+        {kPercent, {1, 1, 1}, "100", ""},
+        {kPercent,
+         {1, 1, 1},
+         "101",
+         "zahlZuGross: Der Wert des Feldes '$F$' darf nicht größer als 100 sein."},
+        {kParcelShare, {1, 1, 1, 1, 1, 1}, "123456,12345", ""},
+        {kParcelShare, {1, 1, 1, 1, 1, 1}, "12,5", ""},
+        {kParcelShare,
+         {1, 1, 1, 1, 1, 1},
+         "1234567",
+         "zahlZuvieleVorkommastellen: Feld '$F$': Der Wert darf höchstens 6 Stellen vor dem Dezimaltrenner "
+         "enthalten."},
+        {kSheet, {1, 1, 1, 1}, "12345A", ""},
+        // Up to five digits and one letter or digit: six digits pass, seven do not.
+        {kSheet, {1, 1, 1, 1}, "123456", ""},
+        {kSheet, {1, 1, 1, 1}, "1234567", "stringFalschesMuster: Ungültiges Format für das Grundbuchblatt."},
+        {kSheet, {1, 1, 1, 1}, "1234AB", "stringFalschesMuster: Ungültiges Format für das Grundbuchblatt."},
+        {"/GW1/Lage/E7401121",
+         {1, 1, 1},
+         "8033A",
+         "stringFalschesMuster: Ungültiges Format für inländische Postleitzahl."},
+        {"/GW1/Lage/E7401121", {1, 1, 1}, "80331", ""},
+        {kState,
+         {1, 1, 1, 1},
+         "by",
+         "stringFalschesMuster: Das angegebene Bundesland beziehungsweise Bundeslandkürzel ist unstimmig."},
+        {kState,
+         {1, 1, 1, 1},
+         "Bayern",
+         "stringFalschesMuster: Das angegebene Bundesland beziehungsweise Bundeslandkürzel ist unstimmig."},
+        {kState, {1, 1, 1, 1}, "BY", ""},
+        {"/GW1/Eigentumsverh/E7401340",
+         {1, 1, 1},
+         "0 Alleineigentum einer natürlichen Person",
+         "stringFalschesMuster: Bei den Eigentumsverhältnissen wurde ein ungültiger Wert angegeben."},
+        {"/GW1/Eigentumsverh/E7401340", {1, 1, 1}, "9", ""},
+        {"/GW2/Ermaessigung/Gesamt/E7440401", {1, 1, 1, 1}, "19", ""},
+        {"/GW2/Ermaessigung/Gesamt/E7440401",
+         {1, 1, 1, 1},
+         "20",
+         "stringFalschesMuster: Bei der Nummer der Ermäßigung wurde ein ungültiger Wert angegeben."},
+        {"/Vorsatz/Vorgang",
+         {1, 1},
+         "02",
+         "stringFalschesMuster: Bei der Datenart 'Grundsteuerwert' ist im Feld '$F$' nur der Wert \"01\" "
+         "zulässig."},
+        {kStreet, {1, 1, 1}, "Ährenweg ß 5 €", ""},
+        {kStreet, {1, 1, 1}, "Haupt\tstraße", kNotAllowed},
+        {kStreet, {1, 1, 1}, "Haupt\u201Astraße", kNotAllowed},
+    };
+    for (const Case& c : cases) {
+        Declaration d;
+        d.add(c.path, c.indices, c.value);
+        std::vector<std::string> errors;
+        // The values' own formal errors; a lone value of a group with a key field also lacks the key, and a
+        // lone key stands alone, which the occurrence rules report.
+        for (const auto& f : d.check(0))
+            if (f.rulePath == "formalePruefung" && f.ruleId != "mandatoryField" &&
+                f.ruleId != "solitaryIndex") {
+                EXPECT_EQ(f.path, c.path);
+                errors.push_back(f.ruleId + ": " + f.text);
+            }
+        std::vector<std::string> expected;
+        if (!c.error.empty()) {
+            std::string text = c.error;
+            const std::size_t at = text.find("$F$");
+            if (at != std::string::npos)
+                text.replace(at, 3, indexPath(c.path, c.indices));
+            expected.push_back(text);
+        }
+        EXPECT_EQ(errors, expected) << c.path << " " << c.value;
+    }
+}
+
+}  // namespace
