@@ -1,10 +1,11 @@
 // A whole check of generated Hesse declarations and change notices (read, formal check and rules through the
 // gshe plug-in, as the host calls it) against a bare SAX parse of the same transfer document. Declarations
-// grow from 1/100 and 1/10 to the maximum declaration: 999 owners with their legal representatives, 9,999
-// parcel rows of the property annex with its 15 land parts, 99,999 buildings with both part groups, 9,999
-// agricultural parcels of 8 uses each. Change notices carry 1, 10 and 100 attachments of 387,000 bytes (100
-// of them together the limit of all attachments). After the runs the ratio to the bare parse, the growth per
-// size and the peak heap of one check of each document are printed. The declarations come again with the
+// grow from 1/100 and 1/10 to the maximum declaration: 999 owners with their legal representatives (every
+// share above 1, every name given by its continuation line only, so that the owner rules report for each),
+// 9,999 parcel rows of the property annex with its 15 land parts, 99,999 buildings with both part groups,
+// 9,999 agricultural parcels of 8 uses each. Change notices carry 1, 10 and 100 attachments of 387,000 bytes
+// (100 of them together the limit of all attachments). After the runs the ratio to the bare parse, the growth
+// per size and the peak heap of one check of each document are printed. The declarations come again with the
 // postcode and town left out of every owner's and representative's address. Targets: at most 4 times the bare
 // parse, linear growth.
 
@@ -38,10 +39,10 @@ struct Shape {
     bool incompleteAddresses = false;  // owners and representatives without postcode and town
 };
 
-// Valid data of a built property in Darmstadt (office 2613), with both annexes filled: the whole property
-// reduced beside reduced and exempt parts of every building, the last building's exempt living area above its
-// living area, and every agricultural use of kind 1 with the yield figure 0. The rules decide on the data
-// alone.
+// Formally valid data of a built property in Darmstadt (office 2613), with both annexes filled: the whole
+// property reduced beside reduced and exempt parts of every building, the last building's exempt living area
+// above its living area, every agricultural use of kind 1 with the yield figure 0, and each owner's share and
+// name lines drawing the owner rules' findings.
 std::string makeTransfer(const Shape& s) {
     auto num = [](int i) { return std::to_string(i); };
     std::string xml =
@@ -63,8 +64,8 @@ std::string makeTransfer(const Shape& s) {
     for (int i = 1; i <= s.owners; ++i)
         xml += "<Eigentuemer><Beteiligter>" + num(i) +
                "</Beteiligter><E7404510>02</E7404510><E7404511>Mustermann " + num(i) +
-               "</E7404511><E7404524>Rheinstra&#223;e</E7404524>" + ownerTown +
-               "<Anteil><E7404570>1</E7404570><E7404571>" + num(s.owners) +
+               "</E7404511><E7404524>Rheinstra&#223;e</E7404524>" + ownerTown + "<Anteil><E7404570>" +
+               num(s.owners + 1) + "</E7404570><E7404571>" + num(s.owners) +
                "</E7404571></Anteil><Ges_Vertreter><E7404810>02</E7404810><E7404811>Vertreter " + num(i) +
                "</E7404811><E7404824>Rheinstra&#223;e</E7404824>" + representativeTown +
                "</Ges_Vertreter></Eigentuemer>";

@@ -109,9 +109,30 @@ TEST(GsheMainFormRules, FindingsOfEveryGroup) {
         "Bei einem bebauten Grundstück müssen Postleitzahl und Ort, sowie vorrangig Straße / Hausnummer "
         "ausgefüllt werden. Wenn ausnahmsweise sowohl Straße als auch Hausnummer nicht vorhanden sind, sind "
         "zusätzlich zu Postleitzahl und Ort, die Gemarkung und das (Haupt-)Flurstück anzugeben."};
+    // The community and the receiving agent with only the name give neither street nor house number.
+    const std::vector<Finding> addressHints{
+        {"hint", "GW1_908", "/GW1/Ang_Gemeinschaften/GW1_908", "/GW1[1]/Ang_Gemeinschaften[1]/E7404853[1]",
+         "Bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne "
+         "geschäftsüblichen Namen wurde keine Angabe zur Straße gemacht. Sofern die Adresse eine Straße "
+         "beinhaltet, ergänzen Sie diese bitte."},
+        {"hint", "GW1_909", "/GW1/Ang_Gemeinschaften/GW1_909", "/GW1[1]/Ang_Gemeinschaften[1]/E7404854[1]",
+         "Bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne "
+         "geschäftsüblichen Namen wurde keine Angabe zur Hausnummer gemacht. Sofern die Adresse eine "
+         "Hausnummer beinhaltet, ergänzen Sie diese bitte."},
+        {"hint", "GW1_906", "/GW1/Empfangsv/Bescheidadresse/GW1_906",
+         "/GW1[1]/Empfangsv[1]/Bescheidadresse[1]/E7404624[1]",
+         "Bei der Empfangsvollmacht wurde keine Angabe zur Straße gemacht. Sofern die Adresse eine Straße "
+         "beinhaltet, ergänzen Sie diese bitte."},
+        {"hint", "GW1_907", "/GW1/Empfangsv/Bescheidadresse/GW1_907",
+         "/GW1[1]/Empfangsv[1]/Bescheidadresse[1]/E7404625[1]",
+         "Bei der Empfangsvollmacht wurde keine Angaben zur Hausnummer gemacht. Sofern die Adresse eine "
+         "Hausnummer beinhaltet, ergänzen Sie diese bitte."},
+    };
+    std::vector<Finding> hints{locationHint};
+    hints.insert(hints.end(), addressHints.begin(), addressHints.end());
+    hints.push_back(kClientNumberHint);
     std::vector<Finding> both = errors;
-    both.push_back(locationHint);
-    both.push_back(kClientNumberHint);
+    both.insert(both.end(), hints.begin(), hints.end());
     struct Case {
         std::string kind;
         int status;
@@ -119,8 +140,7 @@ TEST(GsheMainFormRules, FindingsOfEveryGroup) {
     };
     const std::vector<Case> cases{
         {"--errors", 2, output(610001002, "NUBO_GLOBAL_PRUEF_FEHLER", errors, "HE-0004")},
-        {"--hints", 1,
-         output(610001003, "NUBO_GLOBAL_HINWEISE", {locationHint, kClientNumberHint}, "HE-0004")},
+        {"--hints", 1, output(610001003, "NUBO_GLOBAL_HINWEISE", hints, "HE-0004")},
         {"--both", 2, output(610001002, "NUBO_GLOBAL_PRUEF_FEHLER", both, "HE-0004")},
     };
     for (const Case& c : cases) {
