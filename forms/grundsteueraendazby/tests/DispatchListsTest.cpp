@@ -229,4 +229,36 @@ TEST(GrundsteueraendazbyValidator, FactoryAndCleanNotice) {
             << regelart;
 }
 
+// Every row of the rule lists, in the order the check calls the lists: each of the 76 operations runs.
+TEST(GrundsteueraendazbyDispatch, EveryListedOperationRunsInOrder) {
+    const auto listed = nubo::forms::test::readListedRules(kListFile);
+    auto rows = [&](const std::vector<std::string>& lists) {
+        std::vector<std::string> rules;
+        for (const std::string& name : lists) {
+            const bool formLevel = name.rfind("Formebene.", 0) == 0 || name == "Vorkommen";
+            for (const ListedRule& rule : listed.at(name)) {
+                EXPECT_TRUE(rule.built) << rule.name;
+                rules.push_back(rule.name + (formLevel ? "(0)" : ""));
+            }
+        }
+        return rules;
+    };
+    const bynotice::Values withAttachment =
+        bynotice::with(bynotice::completeNotice(), {bynotice::attachment(1, "Dateibezeichnung", "Plan"),
+                                                    bynotice::attachment(1, "Dateityp", "pdf"),
+                                                    bynotice::attachment(1, "Dateiinhalt", "QUJDRA==")});
+    const std::vector<std::string> both{
+        "Vorkommen",       "Formebene.Fehler", "Aenderungsanzeige.Fehler", "Aenderungsanzeige.Hinweise",
+        "Anhaenge.Fehler", "Anhaenge.Hinweise"};
+    const std::vector<std::pair<int, std::vector<std::string>>> cases{
+        {0, rows({"Vorkommen", "Formebene.Fehler", "Aenderungsanzeige.Fehler", "Anhaenge.Fehler"})},
+        {1, rows({"Vorkommen", "Aenderungsanzeige.Hinweise", "Anhaenge.Hinweise"})},
+        {3, rows(both)}};
+    for (const auto& [regelart, expected] : cases) {
+        TracingLogger logger;
+        EXPECT_EQ(run(withAttachment, regelart, logger), expected) << regelart;
+    }
+    EXPECT_EQ(rows(both).size(), 76u);
+}
+
 }  // namespace

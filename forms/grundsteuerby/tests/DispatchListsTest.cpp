@@ -285,4 +285,42 @@ TEST(GrundsteuerBYDispatch, ListsOfEveryRuleKind) {
     EXPECT_EQ(rulesRun(logger), with({}));
 }
 
+// Every row of the rule lists, in the order the check calls the lists: each of the 396 operations runs.
+TEST(GrundsteuerBYDispatch, EveryListedOperationRunsInOrder) {
+    const auto listed = nubo::forms::test::readListedRules(kListFile);
+    auto rows = [&](const std::vector<std::string>& lists) {
+        std::vector<std::string> names{"Vorkommen.Eigentuemer", "Vorkommen.GemarkungFlur",
+                                       "Vorkommen.Flurstuecke"};
+        names.insert(names.end(), lists.begin(), lists.end());
+        std::vector<std::string> rules;
+        for (const std::string& name : names) {
+            const bool formLevel = name.rfind("Formebene.", 0) == 0 || name.rfind("Vorkommen.", 0) == 0;
+            for (const ListedRule& rule : listed.at(name)) {
+                EXPECT_TRUE(rule.built) << rule.name;
+                rules.push_back(rule.name + (formLevel ? "(0)" : ""));
+            }
+        }
+        return rules;
+    };
+    const std::vector<std::string> errors{"Formebene.Fehler", "GW1.Fehler",  "GW2.Fehler",
+                                          "GW3.Fehler",       "GW3A.Fehler", "Vorsatz.Fehler"};
+    const std::vector<std::string> hints{"Formebene.Hinweise", "GW1.Hinweise", "GW2.Hinweise", "GW3.Hinweise",
+                                         "GW3A.Hinweise"};
+    const std::vector<std::string> both{"Formebene.Fehler", "Formebene.Hinweise", "GW1.Fehler",
+                                        "GW1.Hinweise",     "GW2.Fehler",         "GW2.Hinweise",
+                                        "GW3.Fehler",       "GW3.Hinweise",       "GW3A.Fehler",
+                                        "GW3A.Hinweise",    "Vorsatz.Fehler"};
+    const std::vector<std::pair<int, std::vector<std::string>>> cases{
+        {0, rows(errors)}, {1, rows(hints)}, {3, rows(both)}};
+    for (const auto& [regelart, expected] : cases) {
+        Declaration d;
+        addSections(d, true);
+        TracingLogger logger;
+        d.logger = &logger;
+        d.check(regelart);
+        EXPECT_EQ(rulesRun(logger), expected) << regelart;
+    }
+    EXPECT_EQ(rows(both).size(), 396u);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "frame/BeneficiaryHints.h"
 #include "grundsteuerni/RuleDeclarations.h"
+#include "grundsteuerni/gw2/Conditions.h"
 #include "grundsteuerni/gw2/Sections.h"
 
 namespace nubo_grundsteuerni_2 {
@@ -65,12 +66,17 @@ const ExemptionPlace kExemptionPlaces[] = {
 #undef NUBO_PARCEL_ROW
 #undef NUBO_BENEFICIARY
 
+void beneficiary(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row,
+                 const Space& space, const char* exemptionField) {
+    static const FieldReferences ownership{nubo::forms::ref("E7401340@-2@1@1@1")};
+    const FieldReferences exemption{nubo::forms::ref(exemptionField)};
+    runRule(c, outer, row, space,
+            [&](Eval& x) { return ownershipNotAdmitted(x, exemption, ownership, kExemptionTable); });
+}
+
 void beneficiary(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
     const ExemptionPlace& r = familyMember(kExemptionPlaces, id);
-    static const FieldReferences ownership{nubo::forms::ref("E7401340@-2@1@1@1")};
-    const FieldReferences exemption{nubo::forms::ref(r.exemption)};
-    runRule(c, outer, r.def, *r.space,
-            [&](Eval& x) { return ownershipNotAdmitted(x, exemption, ownership, kExemptionTable); });
+    beneficiary(c, outer, r.def, *r.space, r.exemption);
 }
 
 }  // namespace
@@ -97,6 +103,11 @@ void mvk_GW2_640(const RuleObject&, MainValidatorController& c, const OuterIndic
 
 void mvk_GW2_608(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     beneficiary(c, outer, "GW2_608");
+}
+
+void conditions::GW2_608(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row) {
+    const std::string exemption = gw2::kAbgrenzbar.field(row.anchor);
+    beneficiary(c, outer, row, gw2::kAbgrenzbar.space, exemption.c_str());
 }
 
 }  // namespace nubo_grundsteuerni_2

@@ -3,6 +3,7 @@
 
 #include "frame/PresentWalks.h"
 #include "grundsteuerni/RuleDeclarations.h"
+#include "grundsteuerni/gw2/Conditions.h"
 #include "grundsteuerni/gw2/RowEntries.h"
 #include "grundsteuerni/gw2/Sections.h"
 
@@ -86,13 +87,18 @@ void mvk_Angabe_Gemeinde_Gemarkung_falsch_GW2_NI_nubo(const RuleObject&, MainVal
                              "E7423511",
                              "Die Kombination aus Bundesland Niedersachsen, der angegebenen Gemeinde und der "
                              "angegebenen Gemarkung ist nicht schlüssig. Bitte prüfen Sie ihre Angaben."};
+    conditions::GW2_060(c, outer, def, "NI");
+}
+
+void conditions::GW2_060(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row,
+                         const char* state) {
     static const FieldReference municipality = nubo::forms::ref(gw2::kGemeinde.field("E7423510"));
     static const FieldReferences district{rowField("E7423511")};
     static const FieldReferences both{municipality, district.front()};
-    // The district is not listed for Lower Saxony and the block's municipality.
-    runRule(c, outer, def, kGemarkungFlur.space, [](Eval& x) {
-        return x.isFilled(both) && x.holds([](const Eval& e) {
-            return e.controller().isInTable2(e.state(), district, "NI", municipality);
+    // The district is not listed for the state and the block's municipality.
+    runRule(c, outer, row, kGemarkungFlur.space, [state](Eval& x) {
+        return x.isFilled(both) && x.holds([state](const Eval& e) {
+            return e.controller().isInTable2(e.state(), district, state, municipality);
         });
     });
 }

@@ -9,6 +9,7 @@
 #include "frame/NumberLeaves.h"
 #include "grundsteuerni/FilterConditions.h"
 #include "grundsteuerni/RuleDeclarations.h"
+#include "grundsteuerni/gw2/Conditions.h"
 #include "grundsteuerni/gw2/Sections.h"
 
 namespace nubo_grundsteuerni_2 {
@@ -115,7 +116,11 @@ void mvk_GW2_401(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const RuleDef def{"GW2_401", "/GW2/Ermaessigung/Gesamt/GW2_401", kError, "E7440401",
                              NUBO_NOT_FOR_PERSONS("den \"Angaben bei einheitlicher und vollständiger "
                                                   "Grundsteuerermäßigung\"")};
-    runRule(c, outer, def, gw2::kOnceBelow, [](Eval& x) {
+    conditions::GW2_401(c, outer, def);
+}
+
+void conditions::GW2_401(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row) {
+    runRule(c, outer, row, gw2::kOnceBelow, [](Eval& x) {
         return x.isFilled(uniformReductions()) && x.isOneOf(uniformReduction(), kSetA) && naturalPerson(x);
     });
 }
@@ -125,9 +130,13 @@ void mvk_GW2_402(const RuleObject&, MainValidatorController& c, const OuterIndic
         "GW2_402", "/GW2/Ang_Wohn/Ang_WohnEinz/Teil_Ermaessigung/GW2_402", kError, "E7422003",
         NUBO_NOT_FOR_PERSONS(
             "\"Nicht einheitliche Ermäßigung von steuerpflichtigen Gebäuden / Gebäudeteilen\"")};
+    conditions::GW2_402(c, outer, def);
+}
+
+void conditions::GW2_402(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row) {
     static const FieldReference reduction = nubo::forms::ref(gw2::kTeilErmaessigung.field("E7422003"));
     static const FieldReferences reductions{reduction};
-    runRule(c, outer, def, gw2::kTeilErmaessigung.space, [](Eval& x) {
+    runRule(c, outer, row, gw2::kTeilErmaessigung.space, [](Eval& x) {
         return x.isFilled(reductions) && x.isOneOf(reduction, kSetA) && naturalPerson(x);
     });
 }
@@ -142,7 +151,11 @@ void mvk_GW2_403(const RuleObject&, MainValidatorController& c, const OuterIndic
         "\"Zusätzliche Angaben bei Grundsteuerermäßigung\" die Art des Grundstücks anzugeben. Ergänzen Sie "
         "bitte "
         "die Angabe."};
-    withoutSupplement(c, outer, def, kSetA, "E7443701@-2@1@1@1@1");
+    conditions::GW2_403(c, outer, def);
+}
+
+void conditions::GW2_403(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row) {
+    withoutSupplement(c, outer, row, kSetA, "E7443701@-2@1@1@1@1");
 }
 
 void mvk_GW2_404(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {

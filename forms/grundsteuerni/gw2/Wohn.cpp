@@ -6,6 +6,7 @@
 
 #include "frame/NumberLeaves.h"
 #include "grundsteuerni/RuleDeclarations.h"
+#include "grundsteuerni/gw2/Conditions.h"
 #include "grundsteuerni/gw2/RowEntries.h"
 #include "grundsteuerni/gw2/Sections.h"
 
@@ -119,6 +120,10 @@ void mvk_GW2_220(const RuleObject&, MainValidatorController& c, const OuterIndic
 
 void mvk_GW2_221(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     gw2::requireEntries(c, outer, kRowEntries, "GW2_221");
+}
+
+void conditions::GW2_221(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row) {
+    gw2::requireEntries(c, outer, gw2::RowEntries{row, &kAbgrenzbar, {row.anchor}});
 }
 
 void mvk_GW2_222(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {

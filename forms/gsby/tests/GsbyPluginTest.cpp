@@ -199,7 +199,8 @@ TEST(GsbyPlugin, SchemaResolutionAndValidDocuments) {
     EXPECT_FALSE(service->resolveSchema("QUARIN11_GRUNDSTEUERNI_2_EXTERN.XSD", data, size, compressed));
     // The test documents are valid transfer documents.
     ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
-    for (const char* document : {"by-clean.xml", "by-no-kind-of-unit.xml", "by-farm-usage-over-area.xml"}) {
+    for (const char* document : {"by-clean.xml", "by-no-kind-of-unit.xml", "by-farm-usage-over-area.xml",
+                                 "by-district-of-another-municipality.xml"}) {
         const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
                                     " " + kData + document + " >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << document;
@@ -235,6 +236,19 @@ TEST(GsbyEndToEnd, DeclarationsThroughGshost) {
         "{\"code\":0,\"codeName\":\"NUBO_OK\",\"form\":\"grundsteuerby\",\"stage\":\"process\",\"findings\":["
         "],"
         "\"messages\":[],\"teleNummern\":[{\"teleNummer\":\"###\",\"ticket\":\"BY-0001\"}]}\n";
+    const std::string district =
+        "{\"code\":610001002,\"codeName\":\"NUBO_GLOBAL_PRUEF_FEHLER\",\"form\":\"grundsteuerby\",\"stage\":"
+        "\"process\",\"findings\":[{\"kind\":\"error\",\"ruleId\":\"GW2_060_BY\",\"ruleName\":\"/GW2/"
+        "Ang_Grund/"
+        "Aufstellung/Ang_GemarkungFlur/GemarkungFlur/"
+        "Angabe_Gemeinde_Gemarkung_falsch_GW2_BY_nubo\",\"field\":"
+        "\"/GW2[1]/Ang_Grund[1]/Aufstellung[1]/Ang_GemarkungFlur[1]/GemarkungFlur[1]/"
+        "E7423511[1]\",\"message\":"
+        "\"Die Kombination aus Bundesland Bayern, der angegebenen Gemeinde und der angegebenen Gemarkung ist "
+        "nicht "
+        "schlüssig. Bitte prüfen Sie ihre "
+        "Angaben.\",\"ticket\":\"BY-0001\"}],\"messages\":[],\"teleNummern\":[{"
+        "\"teleNummer\":\"###\",\"ticket\":\"BY-0001\"}]}\n";
     const std::vector<Case> cases{
         {"by-clean.xml", "--errors", 0, clean},
         {"by-clean.xml", "--hints", 0, clean},
@@ -260,6 +274,9 @@ TEST(GsbyEndToEnd, DeclarationsThroughGshost) {
          "Nutzungen ist größer als die amtliche Fläche des Flurstücks. Berichtigen Sie bitte Ihre "
          "Angaben.\",\"ticket\":\"BY-0004\"}],\"messages\":[],\"teleNummern\":[{\"teleNummer\":\"###\","
          "\"ticket\":\"BY-0004\"}]}\n"},
+        {"by-district-of-another-municipality.xml", "--errors", 2, district},
+        {"by-district-of-another-municipality.xml", "--both", 2, district},
+        {"by-district-of-another-municipality.xml", "--hints", 0, clean},
     };
     for (const Case& c : cases) {
         const auto run = runGshost("check gsby " + kData + c.document + " --json " + c.kind);
