@@ -21,7 +21,8 @@ void runOutside(MainValidatorController& c, const OuterIndices& outer, const Sta
 
 }  // namespace
 
-void runNoticeOfficeMissing(MainValidatorController& c, const OuterIndices& outer, const StateNoticeHead& row) {
+void runNoticeOfficeMissing(MainValidatorController& c, const OuterIndices& outer,
+                            const StateNoticeHead& row) {
     runConjunctRule(c, outer, row.head, {row.officeMissing, {empty({kOffice})}});
 }
 
@@ -29,7 +30,8 @@ void runNoticeFileMissing(MainValidatorController& c, const OuterIndices& outer,
     runConjunctRule(c, outer, row.head, {row.fileMissing, {empty({kFileNumber})}});
 }
 
-void runNoticeOfficeOutside(MainValidatorController& c, const OuterIndices& outer, const StateNoticeHead& row) {
+void runNoticeOfficeOutside(MainValidatorController& c, const OuterIndices& outer,
+                            const StateNoticeHead& row) {
     runOutside(c, outer, row, row.officeOutside, kOffice);
 }
 

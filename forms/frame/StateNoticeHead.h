@@ -9,19 +9,21 @@
 namespace nubo::forms {
 
 struct StateNoticeHead {
-    const Section& head;     // the change notice's head container with its fields
-    const char* statePrefix; // the leading digits of the state's office numbers
-    RuleDef officeMissing;   // anchored at Bundesfinanzamtsnummer
-    RuleDef officeOutside;   // anchored at Bundesfinanzamtsnummer
-    RuleDef fileMissing;     // anchored at Aktenzeichen
-    RuleDef fileOutside;     // anchored at Aktenzeichen
+    const Section& head;          // the change notice's head container with its fields
+    const char* statePrefix;      // the leading digits of the state's office numbers
+    RuleDef officeMissing;        // anchored at Bundesfinanzamtsnummer
+    RuleDef officeOutside;        // anchored at Bundesfinanzamtsnummer
+    RuleDef fileMissing;          // anchored at Aktenzeichen
+    RuleDef fileOutside;          // anchored at Aktenzeichen
     RuleDef fileOfAnotherOffice;  // anchored at Aktenzeichen
 };
 
 // isEmpty(Bundesfinanzamtsnummer)
-void runNoticeOfficeMissing(MainValidatorController& c, const OuterIndices& outer, const StateNoticeHead& row);
+void runNoticeOfficeMissing(MainValidatorController& c, const OuterIndices& outer,
+                            const StateNoticeHead& row);
 // isFilled(Bundesfinanzamtsnummer) and its leading digits are not the state's
-void runNoticeOfficeOutside(MainValidatorController& c, const OuterIndices& outer, const StateNoticeHead& row);
+void runNoticeOfficeOutside(MainValidatorController& c, const OuterIndices& outer,
+                            const StateNoticeHead& row);
 // isEmpty(Aktenzeichen)
 void runNoticeFileMissing(MainValidatorController& c, const OuterIndices& outer, const StateNoticeHead& row);
 // isFilled(Aktenzeichen) and its leading digits are not the state's
