@@ -47,7 +47,9 @@ inline std::map<std::size_t, double> bareSeconds, checkSeconds;
 inline std::map<std::size_t, std::size_t> checkPeakBytes;
 inline std::map<std::size_t, int> checkCodes;
 
-inline int wholeCheck(Plugin& plugin, const std::string& xml) { return checkDocument(plugin, xml, true).code; }
+inline int wholeCheck(Plugin& plugin, const std::string& xml) {
+    return checkDocument(plugin, xml, true).code;
+}
 
 inline void bareParse(benchmark::State& st) {
     const std::size_t i = static_cast<std::size_t>(st.range(0));
