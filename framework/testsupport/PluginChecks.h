@@ -19,11 +19,11 @@
 namespace nubo::testsupport {
 
 struct RegisteredForm {
-    std::string part;        // of the export names, "grundsteuerni"
-    std::string pluginName;  // "GrundsteuerNI_2"
-    std::string datenart;    // "GrundsteuerNI"
-    std::string label;       // "45.0"
-    std::string package;     // "GrundsteuerNI_45.0_zu_27.0_v2", empty for a change notice
+    std::string part;           // of the export names, "grundsteuerni"
+    std::string pluginName;     // "GrundsteuerNI_2"
+    std::string datenart;       // "GrundsteuerNI"
+    std::string label;          // "45.0"
+    std::string package;        // "GrundsteuerNI_45.0_zu_27.0_v2", empty for a change notice
     std::string printTemplate;  // "2_grundsteuerni.xml"
 };
 

@@ -1,5 +1,5 @@
 // Property annex GW2: the reduction for housing companies, cooperatives and associations, not for natural
-// persons and not without the kind of property. The conditions are Lower Saxony's; the rows are the form's own.
+// persons and not without the kind of property. Lower Saxony's conditions with the form's own rows.
 
 #include "grundsteuerby/RuleDeclarations.h"
 #include "grundsteuerni/gw2/Conditions.h"
@@ -11,8 +11,8 @@ namespace conditions = nubo_grundsteuerni_2::conditions;
 
 namespace {
 
-#define NUBO_NOT_FOR_PERSONS(where)                                                                    \
-    "Sie haben bei " where                                                                             \
+#define NUBO_NOT_FOR_PERSONS(where)                                                                          \
+    "Sie haben bei " where                                                                                   \
     " eine Grundsteuerermäßigung nach Artikel 4 Absatz 4 Nummer 2 BayGrStG beantragt. Diese Ermäßigung " \
     "kommt für natürliche Personen nicht in Betracht. Berichtigen Sie bitte Ihre Angaben."
 
@@ -28,7 +28,8 @@ void mvk_GW2_401(const RuleObject&, MainValidatorController& c, const OuterIndic
 void mvk_GW2_402(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const RuleDef row{
         "GW2_402", "/GW2/Ang_Wohn/Ang_WohnEinz/Teil_Ermaessigung/GW2_402", kError, "E7422003",
-        NUBO_NOT_FOR_PERSONS("\"Nicht einheitliche Ermäßigung von steuerpflichtigen Gebäuden / Gebäudeteilen\"")};
+        NUBO_NOT_FOR_PERSONS(
+            "\"Nicht einheitliche Ermäßigung von steuerpflichtigen Gebäuden / Gebäudeteilen\"")};
     conditions::GW2_402(c, outer, row);
 }
 

@@ -48,14 +48,16 @@ std::string k221(int building, int part) {
            "steuerbefreite Zwecke verwendet wird, die Nummer der Steuerbefreiung wurde jedoch nicht erklärt.";
 }
 
-const std::string k608 = "H GW2_608 " + kExempt +
-                         "E7440404[1,1,1,1,1]: Beachten Sie bitte, dass Sie für die Gewährung der angegebenen "
-                         "Steuerbefreiung ein begünstigter Rechtsträger im Sinne der Vorschrift des "
-                         "Grundsteuergesetzes sein müssen.";
+const std::string k608 =
+    "H GW2_608 " + kExempt +
+    "E7440404[1,1,1,1,1]: Beachten Sie bitte, dass Sie für die Gewährung der angegebenen "
+    "Steuerbefreiung ein begünstigter Rechtsträger im Sinne der Vorschrift des "
+    "Grundsteuergesetzes sein müssen.";
 
 std::string k060(int statement, int row) {
     return "E GW2_060_BY " + kDistrict + "[1,1," + std::to_string(statement) + ",1," + std::to_string(row) +
-           ",1]: Die Kombination aus Bundesland Bayern, der angegebenen Gemeinde und der angegebenen Gemarkung "
+           ",1]: Die Kombination aus Bundesland Bayern, der angegebenen Gemeinde und der angegebenen "
+           "Gemarkung "
            "ist nicht schlüssig. Bitte prüfen Sie ihre Angaben.";
 }
 
@@ -132,8 +134,8 @@ TEST(GrundsteuerBYPropertyAnnex, ExemptionNumberForTheOwnership) {
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases{
-        {"01", "0", {k608}}, {"01", "1", {}}, {"01", "8", {}}, {"03", "3", {}},
-        {"09", "2", {}},     {"09", "4", {k608}}, {"01", "", {}}, {"", "0", {}},
+        {"01", "0", {k608}}, {"01", "1", {}},     {"01", "8", {}}, {"03", "3", {}},
+        {"09", "2", {}},     {"09", "4", {k608}}, {"01", "", {}},  {"", "0", {}},
     };
     for (const Case& c : cases) {
         Declaration d;
