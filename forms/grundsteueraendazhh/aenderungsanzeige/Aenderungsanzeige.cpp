@@ -31,16 +31,16 @@ struct OutsideHamburg {
 
 const OutsideHamburg kOutsideHamburg[] = {
     {{"GW5_1502", "/Aenderungsanzeige/GW5_1502", kError, "Bundesfinanzamtsnummer",
-     "Das Lagefinanzamt, bei dem die Grundsteueränderungsanzeige in Hamburg abgegeben werden soll, liegt "
-     "außerhalb Hamburgs. Bitte beachten Sie, dass mit dem aktuellen Programmmodul \"GrundsteuerAendAZHH\" "
-     "nur die Abgabe einer Grundsteueränderungsanzeige in Hamburg möglich ist. Als Empfänger der "
-     "Grundsteueränderungsanzeige ist in Hamburg stets das Finanzamt Hamburg für Verkehrsteuern und "
-     "Grundbesitz (Finanzamtsnummer: 2216) anzugeben. Für andere Bundesländer verwenden Sie bitte das "
-     "entsprechende Programmmodul des anderen Bundeslands. Wenden Sie sich diesbezüglich bitte an ihren "
-     "Softwarehersteller."}},
+      "Das Lagefinanzamt, bei dem die Grundsteueränderungsanzeige in Hamburg abgegeben werden soll, liegt "
+      "außerhalb Hamburgs. Bitte beachten Sie, dass mit dem aktuellen Programmmodul \"GrundsteuerAendAZHH\" "
+      "nur die Abgabe einer Grundsteueränderungsanzeige in Hamburg möglich ist. Als Empfänger der "
+      "Grundsteueränderungsanzeige ist in Hamburg stets das Finanzamt Hamburg für Verkehrsteuern und "
+      "Grundbesitz (Finanzamtsnummer: 2216) anzugeben. Für andere Bundesländer verwenden Sie bitte das "
+      "entsprechende Programmmodul des anderen Bundeslands. Wenden Sie sich diesbezüglich bitte an ihren "
+      "Softwarehersteller."}},
     {{"GW5_1504", "/Aenderungsanzeige/GW5_1504", kError, "StNr",
-     "Es handelt sich um keine vom Bundesland Hamburg vergebene Steuernummer eines Grundstücks. Das in "
-     "Hamburg zuständige Lagefinanzamt ist das Finanzamt 2216 Hamburg für Verkehrsteuern und Grundbesitz."}},
+      "Es handelt sich um keine vom Bundesland Hamburg vergebene Steuernummer eines Grundstücks. Das in "
+      "Hamburg zuständige Lagefinanzamt ist das Finanzamt 2216 Hamburg für Verkehrsteuern und Grundbesitz."}},
 };
 
 // isFilled(field) and the field's first four digits != 2216.

@@ -396,11 +396,34 @@ TEST(GshhEndToEnd, ChangeNoticesThroughGshost) {
         std::vector<std::string> findings;
     };
     const std::string attachments = "Anhaenge_9@/Anhaenge[1]/Anhaenge[1]/Anhang[1]/Dateibezeichnung[1]";
+    // The Hamburg rules of a notice under a tax number of office 9201, located by a district without parcel
+    // number and a postcode 19..., for real property with an agricultural change.
+    const std::string taxNumber = "GW5_1504@/Aenderungsanzeige[1]/StNr[1]";
+    const std::string parcel =
+        "GW5_304@/Aenderungsanzeige[1]/Lage[1]/Gemarkung_Flurstueck[1]/Flurstuecksnummer[1]";
+    const std::string street = "GW5_201@/Aenderungsanzeige[1]/Lage[1]/Str[1]";
+    const std::string houseNumber = "GW5_202@/Aenderungsanzeige[1]/Lage[1]/HausNr[1]";
+    const std::string postcode = "GW5_205@/Aenderungsanzeige[1]/Lage[1]/Plz[1]";
+    const std::string sheet =
+        "GW5_302@/Aenderungsanzeige[1]/Lage[1]/Gemarkung_Flurstueck[1]/Grundbuchblatt[1]";
+    const std::string kindOfProperty =
+        "GW5_702@/Aenderungsanzeige[1]/Aenderungsart[1]/Aenderung_Vermoegensart[1]/Grundvermoegen[1]";
     const std::vector<Case> cases{
         {"aendazhh-clean.xml", "--errors", 0, "\"code\":0,", {}},
         {"aendazhh-clean.xml", "--hints", 1, "\"code\":610001003,", {attachments}},
         {"aendazhh-clean.xml", "--both", 1, "\"code\":610001003,", {attachments}},
         {"aendazhh-other-state.xml", "--both", 3, "\"code\":610001869,", {}},
+        {"aendazhh-hh-rules.xml", "--errors", 2, "\"code\":610001002,", {taxNumber, parcel}},
+        {"aendazhh-hh-rules.xml",
+         "--hints",
+         1,
+         "\"code\":610001003,",
+         {street, houseNumber, postcode, sheet, kindOfProperty, attachments}},
+        {"aendazhh-hh-rules.xml",
+         "--both",
+         2,
+         "\"code\":610001002,",
+         {taxNumber, parcel, street, houseNumber, postcode, sheet, kindOfProperty, attachments}},
     };
     for (const Case& c : cases) {
         const auto run =

@@ -82,21 +82,22 @@ TEST(GrundsteueraendazhhHead, RulesOnPreparedValues) {
 TEST(GrundsteueraendazhhHead, Messages) {
     Notice other;
     other.head("Bundesfinanzamtsnummer", "2217").head("StNr", "2217012345674");
-    EXPECT_EQ(
-        other.lines(az::mvk_GW5_1502),
-        std::vector<std::string>{
-            k1502 + ": Das Lagefinanzamt, bei dem die Grundsteueränderungsanzeige in Hamburg abgegeben werden "
-                    "soll, liegt außerhalb Hamburgs. Bitte beachten Sie, dass mit dem aktuellen Programmmodul "
-                    "\"GrundsteuerAendAZHH\" nur die Abgabe einer Grundsteueränderungsanzeige in Hamburg "
-                    "möglich ist. Als Empfänger der Grundsteueränderungsanzeige ist in Hamburg stets das "
-                    "Finanzamt Hamburg für Verkehrsteuern und Grundbesitz (Finanzamtsnummer: 2216) anzugeben. "
-                    "Für andere Bundesländer verwenden Sie bitte das entsprechende Programmmodul des anderen "
-                    "Bundeslands. Wenden Sie sich diesbezüglich bitte an ihren Softwarehersteller."});
-    EXPECT_EQ(other.lines(az::mvk_GW5_1504),
+    EXPECT_EQ(other.lines(az::mvk_GW5_1502),
               std::vector<std::string>{
-                  k1504 + ": Es handelt sich um keine vom Bundesland Hamburg vergebene Steuernummer eines "
-                          "Grundstücks. Das in Hamburg zuständige Lagefinanzamt ist das Finanzamt 2216 Hamburg "
-                          "für Verkehrsteuern und Grundbesitz."});
+                  k1502 +
+                  ": Das Lagefinanzamt, bei dem die Grundsteueränderungsanzeige in Hamburg abgegeben werden "
+                  "soll, liegt außerhalb Hamburgs. Bitte beachten Sie, dass mit dem aktuellen Programmmodul "
+                  "\"GrundsteuerAendAZHH\" nur die Abgabe einer Grundsteueränderungsanzeige in Hamburg "
+                  "möglich ist. Als Empfänger der Grundsteueränderungsanzeige ist in Hamburg stets das "
+                  "Finanzamt Hamburg für Verkehrsteuern und Grundbesitz (Finanzamtsnummer: 2216) anzugeben. "
+                  "Für andere Bundesländer verwenden Sie bitte das entsprechende Programmmodul des anderen "
+                  "Bundeslands. Wenden Sie sich diesbezüglich bitte an ihren Softwarehersteller."});
+    EXPECT_EQ(
+        other.lines(az::mvk_GW5_1504),
+        std::vector<std::string>{
+            k1504 + ": Es handelt sich um keine vom Bundesland Hamburg vergebene Steuernummer eines "
+                    "Grundstücks. Das in Hamburg zuständige Lagefinanzamt ist das Finanzamt 2216 Hamburg "
+                    "für Verkehrsteuern und Grundbesitz."});
     Notice none;
     EXPECT_EQ(none.lines(az::mvk_GW5_1501),
               std::vector<std::string>{k1501 + ": Bitte geben Sie das Lagefinanzamt, an das die "

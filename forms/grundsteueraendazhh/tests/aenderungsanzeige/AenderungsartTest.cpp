@@ -39,16 +39,16 @@ TEST(GrundsteueraendazhhKindOfChange, Cases) {
 }
 
 TEST(GrundsteueraendazhhKindOfChange, Message) {
-    EXPECT_EQ(
-        findings({kRealProperty, kind("Aenderung_LuF/Tatsaechliche_Verhaeltnisse", "X")}, 1, kIds),
-        std::vector<std::string>{
-            k702 + ": Sie haben sowohl Angaben zum Grundvermögen als auch Angaben zum land- und "
-                   "forstwirtschaftlichen Vermögen gemacht. Bitte prüfen Sie Ihre Angaben. Liegen Ihnen zu "
-                   "dem Grundbesitz bereits zwei Steuernummern vor, geben Sie bitte für die Flächen, die zum "
-                   "Grundvermögen gehören und die Flächen, die zum land- und forstwirtschaftlichen Vermögen "
-                   "gehören, jeweils eine Grundsteueränderungsanzeige ab. Bei einer Änderung der Vermögensart "
-                   "geben Sie bitte an, unter welcher Steuernummer dieser Grundbesitz bisher für Zwecke der "
-                   "Grundsteuer erfasst war."});
+    EXPECT_EQ(findings({kRealProperty, kind("Aenderung_LuF/Tatsaechliche_Verhaeltnisse", "X")}, 1, kIds),
+              std::vector<std::string>{
+                  k702 +
+                  ": Sie haben sowohl Angaben zum Grundvermögen als auch Angaben zum land- und "
+                  "forstwirtschaftlichen Vermögen gemacht. Bitte prüfen Sie Ihre Angaben. Liegen Ihnen zu "
+                  "dem Grundbesitz bereits zwei Steuernummern vor, geben Sie bitte für die Flächen, die zum "
+                  "Grundvermögen gehören und die Flächen, die zum land- und forstwirtschaftlichen Vermögen "
+                  "gehören, jeweils eine Grundsteueränderungsanzeige ab. Bei einer Änderung der Vermögensart "
+                  "geben Sie bitte an, unter welcher Steuernummer dieser Grundbesitz bisher für Zwecke der "
+                  "Grundsteuer erfasst war."});
 }
 
 }  // namespace

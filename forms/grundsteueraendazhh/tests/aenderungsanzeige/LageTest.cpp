@@ -27,12 +27,13 @@ TEST(GrundsteueraendazhhLocation, Postcode) {
         {"GW5_205"});
     // A hint: not run for errors.
     EXPECT_EQ(findings({location("Plz", "19053")}, 0, {"GW5_205"}), std::vector<std::string>{});
-    EXPECT_EQ(findings({location("Plz", "19053")}, 1, {"GW5_205"}),
-              std::vector<std::string>{
-                  k205 + ": Sie haben möglicherweise bei \"Lage des Grundstücks / Betriebs der Land- und "
-                         "Forstwirtschaft\" die Postleitzahl einer Gemeinde außerhalb von Hamburg eingegeben. "
-                         "Dies passt nicht zur angegebenen Steuernummer aus Hamburg. Bitte überprüfen Sie Ihre "
-                         "Angaben."});
+    EXPECT_EQ(
+        findings({location("Plz", "19053")}, 1, {"GW5_205"}),
+        std::vector<std::string>{
+            k205 + ": Sie haben möglicherweise bei \"Lage des Grundstücks / Betriebs der Land- und "
+                   "Forstwirtschaft\" die Postleitzahl einer Gemeinde außerhalb von Hamburg eingegeben. "
+                   "Dies passt nicht zur angegebenen Steuernummer aus Hamburg. Bitte überprüfen Sie Ihre "
+                   "Angaben."});
 }
 
 TEST(GrundsteueraendazhhLocation, ParcelNumber) {
@@ -55,13 +56,13 @@ TEST(GrundsteueraendazhhLocation, ParcelNumber) {
             {"no street address, no sub-section", noStreet, {}},
         },
         {"GW5_304"});
-    EXPECT_EQ(
-        findings(with(noStreet, {cadastral("Gemarkung", "0101")}), 0, {"GW5_304"}),
-        std::vector<std::string>{
-            k304 + ": Sie haben im Abschnitt \"Lage des Grundstücks / Betrieb der Land- und Forstwirtschaft\" "
-                   "Angaben im Unterabschnitt \"Gemarkung und Flurstück\" vorgenommen, da Straße / Hausnummer "
-                   "nicht vorhanden sind. Bei diesen Angaben fehlt jedoch die Angabe der Flurstücksnummer. "
-                   "Bitte ergänzen Sie Ihre Angaben."});
+    EXPECT_EQ(findings(with(noStreet, {cadastral("Gemarkung", "0101")}), 0, {"GW5_304"}),
+              std::vector<std::string>{
+                  k304 +
+                  ": Sie haben im Abschnitt \"Lage des Grundstücks / Betrieb der Land- und Forstwirtschaft\" "
+                  "Angaben im Unterabschnitt \"Gemarkung und Flurstück\" vorgenommen, da Straße / Hausnummer "
+                  "nicht vorhanden sind. Bei diesen Angaben fehlt jedoch die Angabe der Flurstücksnummer. "
+                  "Bitte ergänzen Sie Ihre Angaben."});
 }
 
 }  // namespace

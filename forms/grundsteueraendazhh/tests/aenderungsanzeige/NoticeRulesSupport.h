@@ -1,7 +1,7 @@
 #pragma once
 
-// The Hamburg change notice's own rules in tests: fields by their group, the complete notice to office 2216 as
-// the pipeline hands it to the validator (office number copied in), tables of changes with the findings of
+// The Hamburg change notice's own rules in tests: fields by their group, the complete notice to office 2216
+// as the pipeline hands it to the validator (office number copied in), tables of changes with the findings of
 // their rule ids, and notices prepared by hand in a data store for a rule on its own.
 
 #include "../NoticeTestSupport.h"
