@@ -6,6 +6,7 @@
 #include "grundsteuerhh/RuleDeclarations.h"
 
 #include "frame/KeyedGroups.h"
+#include "grundsteuerhh/gw2/Sections.h"
 #include "grundsteuerwert/gw1/Sections.h"
 
 namespace nubo_grundsteuerhh_2 {
@@ -27,18 +28,11 @@ const KeyedGroup kOwners{gw1::kEigentuemer,
                          "/GW1/vk_vkEigentuemer_vk_grp_Beteiligter_unq"};
 
 // The parcel rows of the property annex's one list of land, with their unbuilt and built parts.
-const Section kGemarkungFlur{"/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur", "@-2@1@1@1@1@e",
-                             "@-2@1@1@1@1@e@1", Space::present({-2, 1, 1, 1, 1, 1, 1}, {Iterated{5, 99999}})};
-const Section kUnbebaut{"/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/Unbebautes_Grundstueck",
-                        "@-2@1@1@1@1@e@1..99", "@-2@1@1@1@1@e@1..99@1", kGemarkungFlur.space};
-const Section kBebaut{"/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/Bebautes_Grundstueck",
-                      "@-2@1@1@1@1@e@1..99", "@-2@1@1@1@1@e@1..99@1", kGemarkungFlur.space};
-
 const KeyedGroup kPropertyParcels{
-    kGemarkungFlur,
+    gw2::kGemarkungFlur,
     "FlurstueckNr_0",
     {"E7423516", "E7423511", "E7423514", "E7423512", "E7423517", "E7423518"},
-    {&kUnbebaut, &kBebaut},
+    {&gw2::kUnbebaut, &gw2::kBebaut},
     5,
     "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/vk_vkFlurstueckNr_req",
     "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/vk_vkFlurstueckNr_solo",

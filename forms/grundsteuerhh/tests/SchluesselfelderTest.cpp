@@ -14,8 +14,12 @@ const std::set<std::string> kOccurrenceErrors{"solitaryIndex", "uniqueIndex", "m
 const std::string kRow = "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/";
 const std::string kOwner = "/GW1/Eigentuemer/";
 
-Value row(int r, const std::string& element, const std::string& text) { return {kRow + element, {1, 1, 1, 1, r, 1}, text}; }
-Value owner(int o, const std::string& element, const std::string& text) { return {kOwner + element, {1, o, 1}, text}; }
+Value row(int r, const std::string& element, const std::string& text) {
+    return {kRow + element, {1, 1, 1, 1, r, 1}, text};
+}
+Value owner(int o, const std::string& element, const std::string& text) {
+    return {kOwner + element, {1, o, 1}, text};
+}
 
 std::string rowFinding(const std::string& key, int r) {
     return "E " + key + " " + kRow + "FlurstueckNr[1,1,1,1," + std::to_string(r) + ",1]";
@@ -27,7 +31,8 @@ void expectOccurrences(const std::vector<std::pair<const char*, Values>>& cases,
     for (std::size_t i = 0; i < cases.size(); ++i)
         for (int regelart : {0, 3}) {
             std::vector<std::string> found;
-            for (const std::string& line : findingLines(checked(cases[i].second, regelart), kOccurrenceErrors))
+            for (const std::string& line :
+                 findingLines(checked(cases[i].second, regelart), kOccurrenceErrors))
                 if (line.find(kRow) != std::string::npos || line.find(kOwner) != std::string::npos)
                     found.push_back(line);
             EXPECT_EQ(found, expected[i]) << cases[i].first << " " << regelart;
@@ -37,14 +42,17 @@ void expectOccurrences(const std::vector<std::pair<const char*, Values>>& cases,
 TEST(GrundsteuerHHOccurrences, ParcelRows) {
     expectOccurrences(
         {
-            {"numbers 12, 7, 12", {row(1, "FlurstueckNr", "12"), row(1, "E7423511", "Altona-Nord"),
-                                   row(2, "FlurstueckNr", "7"), row(2, "E7423511", "Altona-Nord"),
-                                   row(3, "FlurstueckNr", "12"), row(3, "E7423511", "Altona-Nord")}},
+            {"numbers 12, 7, 12",
+             {row(1, "FlurstueckNr", "12"), row(1, "E7423511", "Altona-Nord"), row(2, "FlurstueckNr", "7"),
+              row(2, "E7423511", "Altona-Nord"), row(3, "FlurstueckNr", "12"),
+              row(3, "E7423511", "Altona-Nord")}},
             {"two rows without number", {row(1, "E7423511", "Altona-Nord"), row(2, "E7423518", "12")}},
             {"a row with only its number", {row(1, "FlurstueckNr", "12")}},
-            {"a row with its number and its district", {row(1, "FlurstueckNr", "12"), row(1, "E7423511", "Altona-Nord")}},
+            {"a row with its number and its district",
+             {row(1, "FlurstueckNr", "12"), row(1, "E7423511", "Altona-Nord")}},
             {"a row with its number and an unbuilt part",
-             {row(1, "FlurstueckNr", "12"), {kRow + "Unbebautes_Grundstueck/E7440502", {1, 1, 1, 1, 1, 1, 1}, "12"}}},
+             {row(1, "FlurstueckNr", "12"),
+              {kRow + "Unbebautes_Grundstueck/E7440502", {1, 1, 1, 1, 1, 1, 1}, "12"}}},
             {"no parcel row", {}},
         },
         {
@@ -64,7 +72,8 @@ TEST(GrundsteuerHHOccurrences, Owners) {
             {"an owner with only Beteiligter", {owner(1, "Beteiligter", "1")}},
             {"an owner with Beteiligter and a share",
              {owner(1, "Beteiligter", "1"), {kOwner + "Anteil/E7404570", {1, 1, 1, 1}, "1"}}},
-            {"an owner with Beteiligter and a name", {owner(1, "Beteiligter", "1"), owner(1, "E7404511", "Muster")}},
+            {"an owner with Beteiligter and a name",
+             {owner(1, "Beteiligter", "1"), owner(1, "E7404511", "Muster")}},
         },
         {{lone}, {}, {}});
 }
@@ -76,10 +85,13 @@ TEST(GrundsteuerHHOccurrences, Texts) {
     const auto repeated = checked({row(1, "FlurstueckNr", "12"), row(2, "FlurstueckNr", "12"),
                                    row(2, "E7423518", "5"), row(3, "E7423518", "5")},
                                   0);
-    EXPECT_EQ(textOf(repeated, "uniqueIndex"), field + "1]/FlurstueckNr[1]$': Die Werte des Feldes müssen eindeutig sein.");
-    EXPECT_EQ(textOf(repeated, "mandatoryField"), field + "3]/FlurstueckNr[1]$': Das Feld muss angegeben werden.");
+    EXPECT_EQ(textOf(repeated, "uniqueIndex"),
+              field + "1]/FlurstueckNr[1]$': Die Werte des Feldes müssen eindeutig sein.");
+    EXPECT_EQ(textOf(repeated, "mandatoryField"),
+              field + "3]/FlurstueckNr[1]$': Das Feld muss angegeben werden.");
     EXPECT_EQ(textOf(checked({row(1, "FlurstueckNr", "12")}, 0), "solitaryIndex"),
-              "Sie haben angegeben, dass Sie Angaben für '12' machen möchten, haben aber außer der Angabe im Feld " +
+              "Sie haben angegeben, dass Sie Angaben für '12' machen möchten, haben aber außer der Angabe im "
+              "Feld " +
                   field + "1]/FlurstueckNr[1]$' keine weiteren Angaben getätigt.");
 }
 
