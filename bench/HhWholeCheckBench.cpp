@@ -9,9 +9,8 @@
 
 #include <xercesc/util/PlatformUtils.hpp>
 
-#include "BareSaxParse.h"
+#include "CaseBench.h"
 #include "GeneratedDeclarations.h"
-#include "HeapCounter.h"
 
 #include "standin/Factories.h"
 #include "standin/StandInHostContext.h"
@@ -93,17 +92,8 @@ Plugin& declarations() {
     return p;
 }
 
-// One benchmarked document: what it is, the form that checks it, how it is made and, for the growth, the case
-// it is the next size of.
-struct Case {
-    std::string label;
-    Plugin& (*plugin)();
-    std::function<std::string()> make;
-    int grownFrom = -1;
-};
-
-const std::vector<Case>& cases() {
-    static const std::vector<Case> all{
+const std::vector<bench::Case>& allCases() {
+    static const std::vector<bench::Case> all{
         {"HH 1/100: 10 owners, 99 parcel rows, 999 buildings, 99 agricultural parcels", declarations,
          [] {
              return makeTransfer({10, 99, 999, 99});
@@ -122,81 +112,8 @@ const std::vector<Case>& cases() {
     return all;
 }
 
-const std::string& transfer(std::size_t i) {
-    static std::map<std::size_t, std::string> cache;
-    auto it = cache.find(i);
-    if (it == cache.end())
-        it = cache.emplace(i, cases()[i].make()).first;
-    return it->second;
-}
-
-int wholeCheck(Plugin& plugin, const std::string& xml) {
-    nubo::standin::StandInHostData data(xml);
-    data.options.fehlerPruefung = true;
-    data.options.hinweisPruefung = true;
-    nubo::standin::StandInResultList results;
-    std::unique_ptr<bench::iface::IQuarinDataProcessingService> service(
-        plugin.factory(new nubo::standin::StandInHostContext()));
-    int code = service->read(&data);
-    if (code == 0)
-        code = service->process(&data, &plugin.defdaten, &results);
-    return code;
-}
-
-std::map<std::size_t, double> bareSeconds, checkSeconds;
-std::map<std::size_t, std::size_t> checkPeakBytes;
-std::map<std::size_t, int> checkCodes;
-
-void BM_BareSaxParse(benchmark::State& st) {
-    const std::size_t i = static_cast<std::size_t>(st.range(0));
-    timed(st, bareSeconds[i], transfer(i).size(), [&] { bareSaxParse(transfer(i)); });
-}
-
-void BM_WholeCheck(benchmark::State& st) {
-    const std::size_t i = static_cast<std::size_t>(st.range(0));
-    Plugin& plugin = cases()[i].plugin();
-    if (!plugin.factory) {
-        st.SkipWithError("libgshh.so not found beside the benchmark (build the gshh target)");
-        return;
-    }
-    wholeCheck(plugin, transfer(i));  // the validator's one-time initialisation is not part of the check
-    const std::size_t before = heap::live.load();
-    heap::peak.store(before);
-    checkCodes[i] = wholeCheck(plugin, transfer(i));
-    checkPeakBytes[i] = heap::peak.load() - before;
-    timed(st, checkSeconds[i], transfer(i).size(),
-          [&] { benchmark::DoNotOptimize(wholeCheck(plugin, transfer(i))); });
-}
-
-const int kLast = static_cast<int>(cases().size()) - 1;
-BENCHMARK(BM_BareSaxParse)->DenseRange(0, kLast)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeCheck)->DenseRange(0, kLast)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
-int main(int argc, char** argv) {
-    xercesc::XMLPlatformUtils::Initialize();
-    nubo::standin::setHostLogger(nullptr);  // no host logger: the plug-in logs nothing
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    for (std::size_t i = 0; i < cases().size(); ++i) {
-        if (bareSeconds[i] <= 0 || checkSeconds[i] <= 0)
-            continue;
-        const double bytes = static_cast<double>(transfer(i).size());
-        std::printf(
-            "%s, %zu bytes: result %d, check %.2f ms, bare parse %.2f ms, ratio %.2f (target <= 4.00), "
-            "peak heap %.1f MB = %.1f x the document",
-            cases()[i].label.c_str(), transfer(i).size(), checkCodes[i], checkSeconds[i] * 1e3,
-            bareSeconds[i] * 1e3, checkSeconds[i] / bareSeconds[i],
-            static_cast<double>(checkPeakBytes[i]) / 1e6, static_cast<double>(checkPeakBytes[i]) / bytes);
-        const int from = cases()[i].grownFrom;
-        if (from >= 0 && checkSeconds[static_cast<std::size_t>(from)] > 0)
-            std::printf(", time x%.1f for size x%.1f",
-                        checkSeconds[i] / checkSeconds[static_cast<std::size_t>(from)],
-                        bytes / static_cast<double>(transfer(static_cast<std::size_t>(from)).size()));
-        std::printf("\n");
-    }
-    benchmark::Shutdown();
-    xercesc::XMLPlatformUtils::Terminate();
-    return 0;
-}
+const std::vector<bench::Case>& bench::cases() { return allCases(); }
+
+int main(int argc, char** argv) { return bench::runCases(argc, argv); }

@@ -2,6 +2,7 @@
 #include "standin/StandInHostContext.h"
 #include "standin/StandInPluginRegistry.h"
 #include "testsupport/GshostRun.h"
+#include "testsupport/PluginChecks.h"
 #include "testsupport/PluginLibrary.h"
 
 #include <gtest/gtest.h>
@@ -30,102 +31,16 @@ nubo::testsupport::PluginLibrary& library() {
     return lib;
 }
 
-using Map = std::map<std::string, std::string>;
+// The declaration, then the change notice.
+const std::vector<nubo::testsupport::RegisteredForm> kForms{
+    {"grundsteuerby", "GrundsteuerBY_2", "GrundsteuerBY", "44.0", "GrundsteuerBY_44.0_zu_26.0_v2",
+     "2_grundsteuerby.xml"},
+    {"grundsteueraendazby", "GrundsteuerAendAZBY_2", "GrundsteuerAendAZBY", "8.0", "",
+     "2_grundsteueraendazby.xml"}};
 
-const Map kProperties{{"Label-Information", "44.0"},
-                      {"Datenart", "GrundsteuerBY"},
-                      {"Version", "2"},
-                      {"JUX Runtime-Version", "54_0"}};
-const Map kDataProcessingProperties{{"Label-Information", "44.0"},
-                                    {"Datenart", "GrundsteuerBY"},
-                                    {"Version", "2"},
-                                    {"JUX Runtime-Version", "54_0"},
-                                    {"JUX Paketbezeichnung", "GrundsteuerBY_44.0_zu_26.0_v2"},
-                                    {"Druckvorlage-Information", "2_grundsteuerby.xml*44.0"}};
-const Map kNoticeProperties{{"Label-Information", "8.0"},
-                            {"Datenart", "GrundsteuerAendAZBY"},
-                            {"Version", "2"},
-                            {"JUX Runtime-Version", "54_0"}};
-const Map kNoticeDataProcessingProperties{{"Label-Information", "8.0"},
-                                          {"Datenart", "GrundsteuerAendAZBY"},
-                                          {"Version", "2"},
-                                          {"JUX Runtime-Version", "54_0"},
-                                          {"JUX Paketbezeichnung", ""},
-                                          {"Druckvorlage-Information", "2_grundsteueraendazby.xml*8.0"}};
+TEST(GsbyPlugin, Registration) { nubo::testsupport::expectRegistration(library(), kForms); }
 
-TEST(GsbyPlugin, Registration) {
-    nubo::standin::StandInPluginRegistry registry;
-    auto initialize = library().get<bool (*)(iface::PluginRegistry*)>("nubo_plugin2_initialize");
-    auto types = library().get<void (*)(std::vector<int>*)>("nubo_plugin_get_types");
-    ASSERT_NE(initialize, nullptr);
-    ASSERT_NE(types, nullptr);
-    EXPECT_FALSE(initialize(nullptr));
-    EXPECT_TRUE(initialize(&registry));
-    ASSERT_EQ(registry.plugins.size(), 1u);
-    EXPECT_EQ(registry.plugins[0].productVersion, "43, 2, 4, 0");
-    EXPECT_EQ(registry.plugins[0].fileVersion, "2025, 43, 2, 4");
-    EXPECT_EQ(registry.plugins[0].requiredVersion, "42.0.0.0");
-    struct Expected {
-        int type;
-        std::string exportName;
-        std::string pluginName;
-        Map properties;
-    };
-    // The declaration first, then the change notice, each in the order select list, processing information,
-    // schema resolver, data processing.
-    const std::vector<Expected> expected{
-        {1, "nubo_plugin_get_selectlistservice_grundsteuerby", "GrundsteuerBY_2", kProperties},
-        {4, "nubo_plugin_get_processinginformation_service_grundsteuerby", "GrundsteuerBY_2", kProperties},
-        {7, "nubo_plugin_get_schema_resolver_service_grundsteuerby", "GrundsteuerBY_2", kProperties},
-        {2, "nubo_plugin_get_dataprocessing_service_grundsteuerby", "GrundsteuerBY_2",
-         kDataProcessingProperties},
-        {1, "nubo_plugin_get_selectlistservice_grundsteueraendazby", "GrundsteuerAendAZBY_2",
-         kNoticeProperties},
-        {4, "nubo_plugin_get_processinginformation_service_grundsteueraendazby", "GrundsteuerAendAZBY_2",
-         kNoticeProperties},
-        {7, "nubo_plugin_get_schema_resolver_service_grundsteueraendazby", "GrundsteuerAendAZBY_2",
-         kNoticeProperties},
-        {2, "nubo_plugin_get_dataprocessing_service_grundsteueraendazby", "GrundsteuerAendAZBY_2",
-         kNoticeDataProcessingProperties},
-    };
-    ASSERT_EQ(registry.services.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const auto& s = registry.services[i];
-        EXPECT_EQ(s.type, expected[i].type) << i;
-        EXPECT_EQ(s.exportName, expected[i].exportName) << i;
-        EXPECT_EQ(s.pluginName, expected[i].pluginName) << i;
-        EXPECT_EQ(s.properties, expected[i].properties) << i;
-        EXPECT_NE(library().get<void*>(s.exportName.c_str()), nullptr) << s.exportName;
-    }
-    std::vector<int> list{5};
-    types(&list);
-    EXPECT_EQ(list, (std::vector<int>{5, 2}));
-}
-
-TEST(GsbyPlugin, ExactlyTheExports) {
-    std::vector<std::string> symbols = nubo::testsupport::exportedNames(NUBO_GSBY_LIBRARY);
-    std::sort(symbols.begin(), symbols.end());
-    std::vector<std::string> expected{
-        "nubo_grundsteueraendazby_2::ErzeugeJXValidator_nubo_grundsteueraendazby_2()",
-        "nubo_grundsteueraendazby_2::ReleaseJXValidator_nubo_grundsteueraendazby_2(nubo_grundsteueraendazby_"
-        "2::"
-        "JXValidator_nubo_grundsteueraendazby_2 const*)",
-        "nubo_plugin_get_dataprocessing_service_grundsteueraendazby",
-        "nubo_plugin_get_processinginformation_service_grundsteueraendazby",
-        "nubo_plugin_get_schema_resolver_service_grundsteueraendazby",
-        "nubo_plugin_get_selectlistservice_grundsteueraendazby",
-        "nubo_grundsteuerby_2::ErzeugeJXValidator_nubo_grundsteuerby_2()",
-        "nubo_grundsteuerby_2::ReleaseJXValidator_nubo_grundsteuerby_2(nubo_grundsteuerby_2::"
-        "JXValidator_nubo_grundsteuerby_2 const*)",
-        "nubo_plugin2_initialize",
-        "nubo_plugin_get_dataprocessing_service_grundsteuerby",
-        "nubo_plugin_get_processinginformation_service_grundsteuerby",
-        "nubo_plugin_get_schema_resolver_service_grundsteuerby",
-        "nubo_plugin_get_selectlistservice_grundsteuerby",
-        "nubo_plugin_get_types"};
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(symbols, expected);
-}
+TEST(GsbyPlugin, ExactlyTheExports) { nubo::testsupport::expectExactExports(NUBO_GSBY_LIBRARY, kForms); }
 
 TEST(GsbyPlugin, ProcessingInformation) {
     auto factory = library().get<iface::IProcessingInfoService* (*)(iface::HostContext*)>(

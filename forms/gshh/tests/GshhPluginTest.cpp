@@ -3,6 +3,7 @@
 #include "standin/StandInHostContext.h"
 #include "standin/StandInPluginRegistry.h"
 #include "testsupport/GshostRun.h"
+#include "testsupport/PluginChecks.h"
 #include "testsupport/PluginLibrary.h"
 
 #include <gtest/gtest.h>
@@ -31,101 +32,16 @@ nubo::testsupport::PluginLibrary& library() {
     return lib;
 }
 
-using Map = std::map<std::string, std::string>;
+// The declaration, then the change notice.
+const std::vector<nubo::testsupport::RegisteredForm> kForms{
+    {"grundsteuerhh", "GrundsteuerHH_2", "GrundsteuerHH", "43.0", "GrundsteuerHH_43.0_zu_25.0_v2",
+     "2_grundsteuerhh.xml"},
+    {"grundsteueraendazhh", "GrundsteuerAendAZHH_2", "GrundsteuerAendAZHH", "10.0", "",
+     "2_grundsteueraendazhh.xml"}};
 
-const Map kProperties{{"Label-Information", "43.0"},
-                      {"Datenart", "GrundsteuerHH"},
-                      {"Version", "2"},
-                      {"JUX Runtime-Version", "54_0"}};
-const Map kDataProcessingProperties{{"Label-Information", "43.0"},
-                                    {"Datenart", "GrundsteuerHH"},
-                                    {"Version", "2"},
-                                    {"JUX Runtime-Version", "54_0"},
-                                    {"JUX Paketbezeichnung", "GrundsteuerHH_43.0_zu_25.0_v2"},
-                                    {"Druckvorlage-Information", "2_grundsteuerhh.xml*43.0"}};
+TEST(GshhPlugin, Registration) { nubo::testsupport::expectRegistration(library(), kForms); }
 
-const Map kNoticeProperties{{"Label-Information", "10.0"},
-                            {"Datenart", "GrundsteuerAendAZHH"},
-                            {"Version", "2"},
-                            {"JUX Runtime-Version", "54_0"}};
-const Map kNoticeDataProcessingProperties{{"Label-Information", "10.0"},
-                                          {"Datenart", "GrundsteuerAendAZHH"},
-                                          {"Version", "2"},
-                                          {"JUX Runtime-Version", "54_0"},
-                                          {"JUX Paketbezeichnung", ""},
-                                          {"Druckvorlage-Information", "2_grundsteueraendazhh.xml*10.0"}};
-
-// The declaration's services, then the change notice's.
-TEST(GshhPlugin, Registration) {
-    nubo::standin::StandInPluginRegistry registry;
-    auto initialize = library().get<bool (*)(iface::PluginRegistry*)>("nubo_plugin2_initialize");
-    auto types = library().get<void (*)(std::vector<int>*)>("nubo_plugin_get_types");
-    ASSERT_NE(initialize, nullptr);
-    ASSERT_NE(types, nullptr);
-    EXPECT_FALSE(initialize(nullptr));
-    EXPECT_TRUE(initialize(&registry));
-    ASSERT_EQ(registry.plugins.size(), 1u);
-    EXPECT_EQ(registry.plugins[0].productVersion, "43, 2, 4, 0");
-    EXPECT_EQ(registry.plugins[0].fileVersion, "2025, 43, 2, 4");
-    EXPECT_EQ(registry.plugins[0].requiredVersion, "42.0.0.0");
-    struct Expected {
-        int type;
-        std::string exportName, pluginName;
-        Map properties;
-    };
-    const std::vector<Expected> expected{
-        {1, "nubo_plugin_get_selectlistservice_grundsteuerhh", "GrundsteuerHH_2", kProperties},
-        {4, "nubo_plugin_get_processinginformation_service_grundsteuerhh", "GrundsteuerHH_2", kProperties},
-        {7, "nubo_plugin_get_schema_resolver_service_grundsteuerhh", "GrundsteuerHH_2", kProperties},
-        {2, "nubo_plugin_get_dataprocessing_service_grundsteuerhh", "GrundsteuerHH_2",
-         kDataProcessingProperties},
-        {1, "nubo_plugin_get_selectlistservice_grundsteueraendazhh", "GrundsteuerAendAZHH_2",
-         kNoticeProperties},
-        {4, "nubo_plugin_get_processinginformation_service_grundsteueraendazhh", "GrundsteuerAendAZHH_2",
-         kNoticeProperties},
-        {7, "nubo_plugin_get_schema_resolver_service_grundsteueraendazhh", "GrundsteuerAendAZHH_2",
-         kNoticeProperties},
-        {2, "nubo_plugin_get_dataprocessing_service_grundsteueraendazhh", "GrundsteuerAendAZHH_2",
-         kNoticeDataProcessingProperties},
-    };
-    ASSERT_EQ(registry.services.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const auto& s = registry.services[i];
-        EXPECT_EQ(s.type, expected[i].type) << i;
-        EXPECT_EQ(s.exportName, expected[i].exportName) << i;
-        EXPECT_EQ(s.pluginName, expected[i].pluginName) << i;
-        EXPECT_EQ(s.properties, expected[i].properties) << i;
-        EXPECT_NE(library().get<void*>(s.exportName.c_str()), nullptr) << s.exportName;
-    }
-    std::vector<int> list{5};
-    types(&list);
-    EXPECT_EQ(list, (std::vector<int>{5, 2}));
-}
-
-TEST(GshhPlugin, ExactlyTheExports) {
-    std::vector<std::string> symbols = nubo::testsupport::exportedNames(NUBO_GSHH_LIBRARY);
-    std::sort(symbols.begin(), symbols.end());
-    std::vector<std::string> expected{
-        "nubo_grundsteuerhh_2::ErzeugeJXValidator_nubo_grundsteuerhh_2()",
-        "nubo_grundsteuerhh_2::ReleaseJXValidator_nubo_grundsteuerhh_2(nubo_grundsteuerhh_2::"
-        "JXValidator_nubo_grundsteuerhh_2 const*)",
-        "nubo_plugin2_initialize",
-        "nubo_plugin_get_dataprocessing_service_grundsteuerhh",
-        "nubo_plugin_get_processinginformation_service_grundsteuerhh",
-        "nubo_plugin_get_schema_resolver_service_grundsteuerhh",
-        "nubo_plugin_get_selectlistservice_grundsteuerhh",
-        "nubo_plugin_get_types",
-        "nubo_grundsteueraendazhh_2::ErzeugeJXValidator_nubo_grundsteueraendazhh_2()",
-        "nubo_grundsteueraendazhh_2::ReleaseJXValidator_nubo_grundsteueraendazhh_2(nubo_grundsteueraendazhh_"
-        "2::"
-        "JXValidator_nubo_grundsteueraendazhh_2 const*)",
-        "nubo_plugin_get_dataprocessing_service_grundsteueraendazhh",
-        "nubo_plugin_get_processinginformation_service_grundsteueraendazhh",
-        "nubo_plugin_get_schema_resolver_service_grundsteueraendazhh",
-        "nubo_plugin_get_selectlistservice_grundsteueraendazhh"};
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(symbols, expected);
-}
+TEST(GshhPlugin, ExactlyTheExports) { nubo::testsupport::expectExactExports(NUBO_GSHH_LIBRARY, kForms); }
 
 TEST(GshhPlugin, ProcessingInformation) {
     auto factory = library().get<iface::IProcessingInfoService* (*)(iface::HostContext*)>(
