@@ -14,7 +14,8 @@ void mvk_Angabe_Gemeinde_Gemarkung_falsch_GW2_HH_nubo(const RuleObject&, MainVal
                                                       const OuterIndices& outer) {
     static const RuleDef def{
         "GW2_060_HH",
-        "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/Angabe_Gemeinde_Gemarkung_falsch_GW2_HH_nubo",
+        "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/"
+        "Angabe_Gemeinde_Gemarkung_falsch_GW2_HH_nubo",
         kError, "E7423511",
         "Die Kombination aus Bundesland Hamburg, der angegebenen Gemeinde und der angegebenen Gemarkung ist "
         "nicht schlüssig. Bitte prüfen Sie ihre Angaben."};

@@ -1,7 +1,8 @@
 #pragma once
 
 // The sections of the property annex GW2 that the form's own rules check, each described once: the one list
-// of land with its municipality (fields at (-2, 1, 1, 1, 1, 1)), its parcel rows (every present row, fields at
+// of land with its municipality (fields at (-2, 1, 1, 1, 1, 1)), its parcel rows (every present row, fields
+// at
 // (-2, 1, 1, 1, 1, e, 1)) and their unbuilt and built parts.
 
 #include "frame/RuleFrame.h"
@@ -18,9 +19,10 @@ inline const Section kGemarkungFlur{"/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlu
                                     "@-2@1@1@1@1@e", "@-2@1@1@1@1@e@1",
                                     Space::present({-2, 1, 1, 1, 1, 1, 1}, {Iterated{5, 99999}})};
 inline const Section kUnbebaut{
-    "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/Unbebautes_Grundstueck", "@-2@1@1@1@1@e@1..99",
+    "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/Unbebautes_Grundstueck",
+    "@-2@1@1@1@1@e@1..99", "@-2@1@1@1@1@e@1..99@1", kGemarkungFlur.space};
+inline const Section kBebaut{
+    "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/Bebautes_Grundstueck", "@-2@1@1@1@1@e@1..99",
     "@-2@1@1@1@1@e@1..99@1", kGemarkungFlur.space};
-inline const Section kBebaut{"/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/Bebautes_Grundstueck",
-                             "@-2@1@1@1@1@e@1..99", "@-2@1@1@1@1@e@1..99@1", kGemarkungFlur.space};
 
 }  // namespace nubo_grundsteuerhh_2::gw2

@@ -188,6 +188,7 @@ TEST(GshhEndToEnd, DeclarationFindingsThroughGshost) {
         int status;
         std::vector<std::string> findings;
     };
+    const std::string row = "/GW2[1]/Ang_Grund[1]/Aufstellung[1]/Ang_GemarkungFlur[1]/GemarkungFlur[";
     const std::vector<Case> cases{
         {"hh-no-gw3.xml",
          "--errors",
@@ -206,6 +207,14 @@ TEST(GshhEndToEnd, DeclarationFindingsThroughGshost) {
           "Grundsteuer_46@/Vorsatz[1]/Bundesfinanzamtsnummer[1]"}},
         {"hh-office-9201.xml", "--hints", 0, {}},
         {"hh-two-owners-one-idnr.xml", "--hints", 1, {"GW1_1200@/GW1[1]/Eigentuemer[2]/E7404524[1]"}},
+        // A district of Kiel in the Hamburg parcel list; two parcel rows with the same number.
+        {"hh-district-of-kiel.xml", "--both", 2, {"GW2_060_HH@" + row + "1]/E7423511[1]"}},
+        {"hh-district-of-kiel.xml", "--hints", 0, {}},
+        {"hh-parcel-number-twice.xml",
+         "--errors",
+         2,
+         {"uniqueIndex@" + row + "1]/FlurstueckNr[1]", "uniqueIndex@" + row + "2]/FlurstueckNr[1]"}},
+        {"hh-parcel-number-twice.xml", "--hints", 0, {}},
     };
     for (const Case& c : cases) {
         const auto run = runGshost("check gshh " + kData + c.document + " --json " + c.kind);

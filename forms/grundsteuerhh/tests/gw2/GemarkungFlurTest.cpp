@@ -48,10 +48,11 @@ TEST(GrundsteuerHHPropertyAnnex, DistrictOfHamburgAndTheMunicipality) {
         EXPECT_EQ(findingLines(ranOn(c.values, &hh::mvk_Angabe_Gemeinde_Gemarkung_falsch_GW2_HH_nubo, {0})),
                   c.expected)
             << c.name;
-    EXPECT_EQ(textOf(ranOn(rows("Hamburg", {"Ellerbek"}), &hh::mvk_Angabe_Gemeinde_Gemarkung_falsch_GW2_HH_nubo),
-                     "GW2_060_HH"),
-              "Die Kombination aus Bundesland Hamburg, der angegebenen Gemeinde und der angegebenen Gemarkung ist "
-              "nicht schlüssig. Bitte prüfen Sie ihre Angaben.");
+    EXPECT_EQ(
+        textOf(ranOn(rows("Hamburg", {"Ellerbek"}), &hh::mvk_Angabe_Gemeinde_Gemarkung_falsch_GW2_HH_nubo),
+               "GW2_060_HH"),
+        "Die Kombination aus Bundesland Hamburg, der angegebenen Gemeinde und der angegebenen Gemarkung ist "
+        "nicht schlüssig. Bitte prüfen Sie ihre Angaben.");
 }
 
 }  // namespace

@@ -41,8 +41,9 @@ TEST(GrundsteuerHHAgricultureAnnex, AUnitInHamburgHasAParcelInHamburg) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(findingLines(ranOn(c.values, &hh::mvk_GW3_306_HH)), c.expected) << c.name;
-    EXPECT_EQ(textOf(ranOn(blocks({"NI", "SH"}), &hh::mvk_GW3_306_HH), "GW3_306_HH"),
-              "Bei einer wirtschaftlichen Einheit in Hamburg muss mindestens ein Flurstück in Hamburg liegen.");
+    EXPECT_EQ(
+        textOf(ranOn(blocks({"NI", "SH"}), &hh::mvk_GW3_306_HH), "GW3_306_HH"),
+        "Bei einer wirtschaftlichen Einheit in Hamburg muss mindestens ein Flurstück in Hamburg liegen.");
 }
 
 }  // namespace
