@@ -188,6 +188,7 @@ TEST(GshhEndToEnd, DeclarationFindingsThroughGshost) {
         int status;
         std::vector<std::string> findings;
     };
+    const std::string row = "/GW2[1]/Ang_Grund[1]/Aufstellung[1]/Ang_GemarkungFlur[1]/GemarkungFlur[";
     const std::vector<Case> cases{
         {"hh-no-gw3.xml",
          "--errors",
@@ -206,6 +207,14 @@ TEST(GshhEndToEnd, DeclarationFindingsThroughGshost) {
           "Grundsteuer_46@/Vorsatz[1]/Bundesfinanzamtsnummer[1]"}},
         {"hh-office-9201.xml", "--hints", 0, {}},
         {"hh-two-owners-one-idnr.xml", "--hints", 1, {"GW1_1200@/GW1[1]/Eigentuemer[2]/E7404524[1]"}},
+        // A district of Kiel in the Hamburg parcel list; two parcel rows with the same number.
+        {"hh-district-of-kiel.xml", "--both", 2, {"GW2_060_HH@" + row + "1]/E7423511[1]"}},
+        {"hh-district-of-kiel.xml", "--hints", 0, {}},
+        {"hh-parcel-number-twice.xml",
+         "--errors",
+         2,
+         {"uniqueIndex@" + row + "1]/FlurstueckNr[1]", "uniqueIndex@" + row + "2]/FlurstueckNr[1]"}},
+        {"hh-parcel-number-twice.xml", "--hints", 0, {}},
     };
     for (const Case& c : cases) {
         const auto run = runGshost("check gshh " + kData + c.document + " --json " + c.kind);
@@ -312,11 +321,34 @@ TEST(GshhEndToEnd, ChangeNoticesThroughGshost) {
         std::vector<std::string> findings;
     };
     const std::string attachments = "Anhaenge_9@/Anhaenge[1]/Anhaenge[1]/Anhang[1]/Dateibezeichnung[1]";
+    // The Hamburg rules of a notice under a tax number of office 9201, located by a district without parcel
+    // number and a postcode 19..., for real property with an agricultural change.
+    const std::string taxNumber = "GW5_1504@/Aenderungsanzeige[1]/StNr[1]";
+    const std::string parcel =
+        "GW5_304@/Aenderungsanzeige[1]/Lage[1]/Gemarkung_Flurstueck[1]/Flurstuecksnummer[1]";
+    const std::string street = "GW5_201@/Aenderungsanzeige[1]/Lage[1]/Str[1]";
+    const std::string houseNumber = "GW5_202@/Aenderungsanzeige[1]/Lage[1]/HausNr[1]";
+    const std::string postcode = "GW5_205@/Aenderungsanzeige[1]/Lage[1]/Plz[1]";
+    const std::string sheet =
+        "GW5_302@/Aenderungsanzeige[1]/Lage[1]/Gemarkung_Flurstueck[1]/Grundbuchblatt[1]";
+    const std::string kindOfProperty =
+        "GW5_702@/Aenderungsanzeige[1]/Aenderungsart[1]/Aenderung_Vermoegensart[1]/Grundvermoegen[1]";
     const std::vector<Case> cases{
         {"aendazhh-clean.xml", "--errors", 0, "\"code\":0,", {}},
         {"aendazhh-clean.xml", "--hints", 1, "\"code\":610001003,", {attachments}},
         {"aendazhh-clean.xml", "--both", 1, "\"code\":610001003,", {attachments}},
         {"aendazhh-other-state.xml", "--both", 3, "\"code\":610001869,", {}},
+        {"aendazhh-hh-rules.xml", "--errors", 2, "\"code\":610001002,", {taxNumber, parcel}},
+        {"aendazhh-hh-rules.xml",
+         "--hints",
+         1,
+         "\"code\":610001003,",
+         {street, houseNumber, postcode, sheet, kindOfProperty, attachments}},
+        {"aendazhh-hh-rules.xml",
+         "--both",
+         2,
+         "\"code\":610001002,",
+         {taxNumber, parcel, street, houseNumber, postcode, sheet, kindOfProperty, attachments}},
     };
     for (const Case& c : cases) {
         const auto run =
