@@ -8,7 +8,6 @@ namespace nubo::forms {
 namespace {
 
 constexpr const char* kOffice = "Bundesfinanzamtsnummer";
-constexpr const char* kFileNumber = "Aktenzeichen";
 
 void runOutside(MainValidatorController& c, const OuterIndices& outer, const StateNoticeHead& row,
                 const RuleDef& def, const char* name) {
@@ -27,7 +26,7 @@ void runNoticeOfficeMissing(MainValidatorController& c, const OuterIndices& oute
 }
 
 void runNoticeFileMissing(MainValidatorController& c, const OuterIndices& outer, const StateNoticeHead& row) {
-    runConjunctRule(c, outer, row.head, {row.fileMissing, {empty({kFileNumber})}});
+    runConjunctRule(c, outer, row.head, {row.fileMissing, {empty({row.fileField})}});
 }
 
 void runNoticeOfficeOutside(MainValidatorController& c, const OuterIndices& outer,
@@ -36,13 +35,13 @@ void runNoticeOfficeOutside(MainValidatorController& c, const OuterIndices& oute
 }
 
 void runNoticeFileOutside(MainValidatorController& c, const OuterIndices& outer, const StateNoticeHead& row) {
-    runOutside(c, outer, row, row.fileOutside, kFileNumber);
+    runOutside(c, outer, row, row.fileOutside, row.fileField);
 }
 
 void runNoticeFileOfAnotherOffice(MainValidatorController& c, const OuterIndices& outer,
                                   const StateNoticeHead& row) {
     const FieldReference office = nubo::forms::ref(row.head.field(kOffice));
-    const FieldReference fileNumber = nubo::forms::ref(row.head.field(kFileNumber));
+    const FieldReference fileNumber = nubo::forms::ref(row.head.field(row.fileField));
     const FieldReferences given{office, fileNumber};
     runRule(c, outer, row.fileOfAnotherOffice, row.head.space, [&](Eval& x) {
         return x.isFilled(given) && leadingNumberIs(x, office, row.statePrefix) &&

@@ -16,6 +16,7 @@ namespace {
 const StateNoticeHead kHead{
     kAenderungsanzeige,
     kBavaria,
+    "Aktenzeichen",
     {"GW5_1201", "/Aenderungsanzeige/GW5_1201", kError, "Bundesfinanzamtsnummer",
      "Bitte geben Sie das Lagefinanzamt, an das die Grundsteueränderungsanzeige gehen soll, an."},
     {"GW5_1202", "/Aenderungsanzeige/GW5_1202", kError, "Bundesfinanzamtsnummer",

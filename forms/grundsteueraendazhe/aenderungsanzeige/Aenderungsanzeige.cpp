@@ -16,6 +16,7 @@ namespace {
 const StateNoticeHead kHead{
     kAenderungsanzeige,
     kHesse,
+    "Aktenzeichen",
     {"GW5_1301", "/Aenderungsanzeige/GW5_1301", kError, "Bundesfinanzamtsnummer",
      "Bitte geben Sie das Lagefinanzamt, an das die Grundsteueränderungsanzeige gehen soll, an."},
     {"GW5_1302", "/Aenderungsanzeige/GW5_1302", kError, "Bundesfinanzamtsnummer",

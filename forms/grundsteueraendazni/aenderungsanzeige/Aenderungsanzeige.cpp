@@ -16,6 +16,7 @@ namespace {
 const StateNoticeHead kHead{
     kAenderungsanzeige,
     kLowerSaxony,
+    "Aktenzeichen",
     {"GW5_1401", "/Aenderungsanzeige/GW5_1401", kError, "Bundesfinanzamtsnummer",
      "Bitte geben Sie das Lagefinanzamt, an das die Grundsteueränderungsanzeige gehen soll, an."},
     {"GW5_1402", "/Aenderungsanzeige/GW5_1402", kError, "Bundesfinanzamtsnummer",
