@@ -41,6 +41,12 @@ namespace {
 
 struct ByShape {
     int owners, blocks, rowsPerBlock, buildings, farmParcels;
+    // Every owner with one identification number, every parcel row with a Gemarkung the table lists for
+    // another municipality, and the first building's 99 reduced parts "05" under the ownership relation "4".
+    bool sharedIdForeignGemarkung = false;
+    // Every parcel row of the property and the agriculture annex but the first with its number only; the
+    // first agricultural parcel with 99 uses.
+    bool numbersOnly = false;
 };
 
 // The livestock annex: every field of its four groups, by group ("E74022" and the number, E7450401 as given).
@@ -77,20 +83,28 @@ std::string makeByTransfer(const ByShape& n) {
         "<GW1><Ang_Feststellung><E7401313>1</E7401313><E7401310>2</E7401310></"
         "Ang_Feststellung><Lage><E7401124>"
         "Hauptstra&#223;e</E7401124><E7401125>12</E7401125><E7401121>91183</E7401121><E7401122>Abenberg"
-        "</E7401122></Lage><Eigentumsverh><E7401340>7</E7401340></Eigentumsverh>";
+        "</E7401122></Lage><Eigentumsverh><E7401340>" +
+        std::string(n.sharedIdForeignGemarkung ? "4" : "7") + "</E7401340></Eigentumsverh>";
     for (int i = 1; i <= n.owners; ++i)
         xml += "<Eigentuemer><Beteiligter>" + num(i) +
                "</Beteiligter><E7404510>02</E7404510><E7404511>Mustermann " + num(i) +
                "</E7404511><E7404524>Musterstra&#223;e</E7404524><E7404540>91183</E7404540>"
-               "<E7404522>Abenberg</E7404522><Anteil><E7404570>1</E7404570><E7404571>" +
-               num(n.owners) + "</E7404571></Anteil></Eigentuemer>";
+               "<E7404522>Abenberg</E7404522>" +
+               std::string(n.sharedIdForeignGemarkung ? "<E7404519>86095742719</E7404519>" : "") +
+               "<Anteil><E7404570>1</E7404570><E7404571>" + num(n.owners) +
+               "</E7404571></Anteil></Eigentuemer>";
     xml += "</GW1><GW2><Ang_Grund>";
     for (int b = 1; b <= n.blocks; ++b) {
         xml += "<Aufstellung><Ang_Gemeinde><E7423510>Abenberg</E7423510></Ang_Gemeinde><Ang_GemarkungFlur>";
         for (int r = 1; r <= n.rowsPerBlock; ++r) {
             const int row = (b - 1) * n.rowsPerBlock + r;
-            xml += "<GemarkungFlur><FlurstueckNr>" + num(r) +
-                   "</FlurstueckNr><E7423511>Aurau</E7423511><E7423514>" + num(row % 99999 + 1) +
+            if (n.numbersOnly && row > 1) {
+                xml += "<GemarkungFlur><FlurstueckNr>" + num(r) + "</FlurstueckNr></GemarkungFlur>";
+                continue;
+            }
+            xml += "<GemarkungFlur><FlurstueckNr>" + num(r) + "</FlurstueckNr><E7423511>" +
+                   std::string(n.sharedIdForeignGemarkung ? "Bogenhausen" : "Aurau") + "</E7423511><E7423514>" +
+                   num(row % 99999 + 1) +
                    "</E7423514><E7423512>1234</E7423512><E7423517>120</E7423517><E7423518>1</E7423518>"
                    "<E7423516>120</E7423516>";
             if (row == 1)
@@ -114,8 +128,8 @@ std::string makeByTransfer(const ByShape& n) {
                 xml += "<Abgrenzbar><E7440801>Teil " + num(k) +
                        "</E7440801><E7440802>1</E7440802></Abgrenzbar>"
                        "<Teil_Ermaessigung><E7445502>Teil " +
-                       num(k) +
-                       "</E7445502><E7422001>1</E7422001><E7422003>01"
+                       num(k) + "</E7445502><E7422001>1</E7422001><E7422003>" +
+                       std::string(n.sharedIdForeignGemarkung ? "05" : "01") +
                        "</E7422003></Teil_Ermaessigung>";
         xml += "</Ang_WohnEinz>";
     }
@@ -123,11 +137,16 @@ std::string makeByTransfer(const ByShape& n) {
         "</Ang_Wohn></GW2><GW3><Ang_Grundsteuerwert><Ang_Gemeinde><Bundesland_GW3>BY</"
         "Bundesland_GW3><E7402118>Abenberg</E7402118></Ang_Gemeinde><Ang_Flurstuecke>";
     for (int i = 1; i <= n.farmParcels; ++i) {
+        if (n.numbersOnly && i > 1) {
+            xml += "<Flurstueck><FlurstueckNr>" + num(i) + "</FlurstueckNr></Flurstueck>";
+            continue;
+        }
         xml += "<Flurstueck><FlurstueckNr>" + num(i) +
                "</FlurstueckNr><E7402119>Aurau</E7402119><E7402111>093002</E7402111><E7402113>" + num(i) +
                "</E7402113><E7402115>8000</E7402115>";
-        for (int k = 1; k <= 8; ++k)
-            xml += "<Nutzung><E7402121>" + num(k) + "</E7402121><E7402122>1000</E7402122></Nutzung>";
+        for (int k = 1; k <= (n.numbersOnly ? 99 : 8); ++k)
+            xml += "<Nutzung><E7402121>" + num((k - 1) % 8 + 1) + "</E7402121><E7402122>" +
+                   std::string(n.numbersOnly ? "80" : "1000") + "</E7402122></Nutzung>";
         xml += "</Flurstueck>";
     }
     xml += "</Ang_Flurstuecke></Ang_Grundsteuerwert></GW3><GW3A>";
@@ -172,6 +191,17 @@ const std::vector<bench::Case>& allCases() {
              return makeByTransfer({999, 100, 100, 99999, 9999});
          },
          1},
+        {"BY maximum, one identification number at all owners, every parcel row's Gemarkung of another "
+         "municipality, 99 reduced parts \"05\" under ownership \"4\"",
+         gsby,
+         [] {
+             return makeByTransfer({999, 100, 100, 99999, 9999, true});
+         }},
+        {"BY maximum, every parcel row of both annexes but the first with its number only (19,998 errors 96)",
+         gsby,
+         [] {
+             return makeByTransfer({999, 100, 100, 99999, 9999, false, true});
+         }},
     };
     return all;
 }
