@@ -103,8 +103,8 @@ std::string makeByTransfer(const ByShape& n) {
                 continue;
             }
             xml += "<GemarkungFlur><FlurstueckNr>" + num(r) + "</FlurstueckNr><E7423511>" +
-                   std::string(n.sharedIdForeignGemarkung ? "Bogenhausen" : "Aurau") + "</E7423511><E7423514>" +
-                   num(row % 99999 + 1) +
+                   std::string(n.sharedIdForeignGemarkung ? "Bogenhausen" : "Aurau") +
+                   "</E7423511><E7423514>" + num(row % 99999 + 1) +
                    "</E7423514><E7423512>1234</E7423512><E7423517>120</E7423517><E7423518>1</E7423518>"
                    "<E7423516>120</E7423516>";
             if (row == 1)
