@@ -184,7 +184,7 @@ TEST(GrundsteuerwertDispatchLists, FirstMainFormRulesEachInTheirList) {
                 EXPECT_EQ(entry.function, function->second) << entry.name;
             }
         }
-        // The order of the Parts' lists is the order of the full list.
+        // The order of the section lists is the order of the full list.
         std::vector<std::string> inFull;
         for (const auto& rule : full.at(named.name))
             if (listOf.count(rule))
