@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -34,6 +35,12 @@ inline GshostRun runGshost(const std::string& arguments) {
     const int status = ::pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// gshost's JSON output with each TeleNummer, drawn at random, written as "###".
+inline std::string withoutTeleNummern(const std::string& out) {
+    static const std::regex teleNummer("\"teleNummer\":\"[0-9A-Z]{3}\"");
+    return std::regex_replace(out, teleNummer, "\"teleNummer\":\"###\"");
 }
 
 // The finding lines ("error GW1_062 /GW1[1]/...: text") of the given rules, and the result line.

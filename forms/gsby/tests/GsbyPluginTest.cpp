@@ -23,6 +23,7 @@ namespace {
 
 namespace iface = nubo::plugin2::iface;
 using nubo::testsupport::runGshost;
+using nubo::testsupport::withoutTeleNummern;
 
 const std::string kData = std::string(NUBO_TEST_DATA_DIR) + "/";
 
@@ -135,12 +136,6 @@ TEST(GsbyPlugin, SelectLists) {
     EXPECT_EQ(out, "");
 }
 
-// gshost's JSON output with the TeleNummer, drawn at random, as "###".
-std::string json(const std::string& out) {
-    static const std::regex teleNummer("\"teleNummer\":\"[0-9A-Z]{3}\"");
-    return std::regex_replace(out, teleNummer, "\"teleNummer\":\"###\"");
-}
-
 TEST(GsbyEndToEnd, DeclarationsThroughGshost) {
     struct Case {
         std::string document, kind;
@@ -196,7 +191,7 @@ TEST(GsbyEndToEnd, DeclarationsThroughGshost) {
     for (const Case& c : cases) {
         const auto run = runGshost("check gsby " + kData + c.document + " --json " + c.kind);
         EXPECT_EQ(run.status, c.status) << c.document << " " << c.kind;
-        EXPECT_EQ(json(run.out), c.out) << c.document << " " << c.kind;
+        EXPECT_EQ(withoutTeleNummern(run.out), c.out) << c.document << " " << c.kind;
     }
 }
 

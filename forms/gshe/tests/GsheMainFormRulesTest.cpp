@@ -13,6 +13,7 @@
 namespace {
 
 using nubo::testsupport::runGshost;
+using nubo::testsupport::withoutTeleNummern;
 
 const std::string kData = std::string(NUBO_TEST_DATA_DIR) + "/";
 
@@ -152,11 +153,6 @@ std::string answer(int code, const char* codeName, const char* ticket, const std
            "\"}]}\n";
 }
 
-std::string withoutTeleNummer(const std::string& out) {
-    static const std::regex teleNummer("\"teleNummer\":\"[0-9A-Z]{3}\"");
-    return std::regex_replace(out, teleNummer, "\"teleNummer\":\"###\"");
-}
-
 struct Case {
     const char* document;
     const char* kind;
@@ -168,7 +164,7 @@ void expectAnswers(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         const auto run = runGshost("check gshe " + kData + c.document + " --json " + c.kind);
         EXPECT_EQ(run.status, c.status) << c.document << " " << c.kind;
-        EXPECT_EQ(withoutTeleNummer(run.out), c.out) << c.document << " " << c.kind;
+        EXPECT_EQ(withoutTeleNummern(run.out), c.out) << c.document << " " << c.kind;
     }
 }
 

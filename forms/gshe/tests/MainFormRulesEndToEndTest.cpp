@@ -12,6 +12,7 @@
 namespace {
 
 using nubo::testsupport::runGshost;
+using nubo::testsupport::withoutTeleNummern;
 
 const std::string kData = std::string(NUBO_TEST_DATA_DIR) + "/";
 
@@ -32,11 +33,6 @@ std::string output(int code, const std::string& codeName, const std::vector<Find
     }
     return out + "],\"messages\":[],\"teleNummern\":[{\"teleNummer\":\"###\",\"ticket\":\"" + ticket +
            "\"}]}\n";
-}
-
-std::string json(const std::string& out) {
-    static const std::regex teleNummer("\"teleNummer\":\"[0-9A-Z]{3}\"");
-    return std::regex_replace(out, teleNummer, "\"teleNummer\":\"###\"");
 }
 
 const Finding kClientNumberHint{
@@ -146,7 +142,7 @@ TEST(GsheMainFormRules, FindingsOfEveryGroup) {
     for (const Case& c : cases) {
         const auto run = runGshost("check gshe " + kData + "he-main-form-rules.xml --json " + c.kind);
         EXPECT_EQ(run.status, c.status) << c.kind;
-        EXPECT_EQ(json(run.out), c.out) << c.kind;
+        EXPECT_EQ(withoutTeleNummern(run.out), c.out) << c.kind;
     }
 }
 
@@ -166,7 +162,7 @@ TEST(GsheMainFormRules, HintsOnly) {
     for (const Case& c : cases) {
         const auto run = runGshost("check gshe " + kData + "he-client-number.xml --json " + c.kind);
         EXPECT_EQ(run.status, c.status) << c.kind;
-        EXPECT_EQ(json(run.out), c.out) << c.kind;
+        EXPECT_EQ(withoutTeleNummern(run.out), c.out) << c.kind;
     }
 }
 

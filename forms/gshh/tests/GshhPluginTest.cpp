@@ -24,6 +24,7 @@ namespace {
 
 namespace iface = nubo::plugin2::iface;
 using nubo::testsupport::runGshost;
+using nubo::testsupport::withoutTeleNummern;
 
 const std::string kData = std::string(NUBO_TEST_DATA_DIR) + "/";
 
@@ -145,12 +146,6 @@ std::vector<std::string> findingsOf(const std::string& out) {
     return found;
 }
 
-// gshost's JSON output with the TeleNummer, drawn at random, as "###".
-std::string json(const std::string& out) {
-    static const std::regex teleNummer("\"teleNummer\":\"[0-9A-Z]{3}\"");
-    return std::regex_replace(out, teleNummer, "\"teleNummer\":\"###\"");
-}
-
 TEST(GshhEndToEnd, DeclarationsThroughGshost) {
     struct Case {
         std::string document, kind;
@@ -176,7 +171,7 @@ TEST(GshhEndToEnd, DeclarationsThroughGshost) {
     for (const Case& c : cases) {
         const auto run = runGshost("check gshh " + kData + c.document + " --json " + c.kind);
         EXPECT_EQ(run.status, c.status) << c.document << " " << c.kind;
-        EXPECT_EQ(json(run.out), c.out) << c.document << " " << c.kind;
+        EXPECT_EQ(withoutTeleNummern(run.out), c.out) << c.document << " " << c.kind;
     }
 }
 

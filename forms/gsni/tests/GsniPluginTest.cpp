@@ -24,6 +24,7 @@ namespace {
 
 namespace iface = nubo::plugin2::iface;
 using nubo::testsupport::runGshost;
+using nubo::testsupport::withoutTeleNummern;
 
 const std::string kData = std::string(NUBO_TEST_DATA_DIR) + "/";
 
@@ -138,12 +139,6 @@ TEST(GsniPlugin, SelectLists) {
     EXPECT_EQ(service->getSelectList("", out), 610001008);
     EXPECT_EQ(service->getSelectList("/GW1/Lage/E7401124", out), 610001008);
     EXPECT_EQ(out, "");
-}
-
-// gshost's JSON output with the TeleNummer, drawn at random, as "###".
-std::string json(const std::string& out) {
-    static const std::regex teleNummer("\"teleNummer\":\"[0-9A-Z]{3}\"");
-    return std::regex_replace(out, teleNummer, "\"teleNummer\":\"###\"");
 }
 
 TEST(GsniEndToEnd, DeclarationsThroughGshost) {
@@ -458,7 +453,7 @@ TEST(GsniEndToEnd, DeclarationsThroughGshost) {
     for (const Case& c : cases) {
         const auto run = runGshost("check gsni " + kData + c.document + " --json " + c.kind);
         EXPECT_EQ(run.status, c.status) << c.document << " " << c.kind;
-        EXPECT_EQ(json(run.out), c.out) << c.document << " " << c.kind;
+        EXPECT_EQ(withoutTeleNummern(run.out), c.out) << c.document << " " << c.kind;
     }
 }
 
