@@ -4,6 +4,7 @@
 // by the validator as the declaration pipeline runs it (the Hesse declaration registers no application
 // condition).
 
+#include "frame/tests/FormDeclaration.h"
 #include "frame/tests/FormStore.h"
 #include "grundsteuerhe/JXValidator_nubo_grundsteuerhe_2.h"
 #include "grundsteuerhe/Meta_nubo_grundsteuerhe_2.h"
@@ -29,10 +30,7 @@ inline const qr::MetaDatenartVZApp& model() {
 }
 
 // The reference time of every run: 15 March 2024, 23:59 German local time.
-inline boost::posix_time::ptime referenceTime() {
-    return boost::posix_time::ptime(boost::gregorian::date(2024, 3, 15),
-                                    boost::posix_time::hours(23) + boost::posix_time::minutes(59));
-}
+inline boost::posix_time::ptime referenceTime() { return nubo::forms::test::formReferenceTime(); }
 
 // Values of the declaration's fields put into its data store by hand.
 class Store : public nubo::forms::test::FormStore {
@@ -48,35 +46,7 @@ public:
 
 // A payload checked by the declaration's validator: formal check, occurrence lists and the lists of the rule
 // kind.
-class Declaration {
-public:
-    // Payload path and indices from level 1 on, as ("/GW1/Lage/E7401124", {1, 1, 1}).
-    Declaration& add(const std::string& path, std::vector<int> indices, const std::string& value) {
-        daten.addWert(nubo::jux2::JUXIdentifier(path, std::move(indices), -2), value);
-        return *this;
-    }
-
-    const std::vector<qr::ruleapi::Finding>& check(int regelart) {
-        static const JXValidator_nubo_grundsteuerhe_2 validator;
-        // The stand-in host's reference data, for the tax numbers.
-        static nubo::standin::ReferenceData referenceData =
-            nubo::standin::ReferenceData::fromFile(nubo::standin::ReferenceData::defaultFixturePath());
-        static nubo::jux2::DefdatenSteuernummerImpl defdaten(&referenceData);
-        ergebnis.findings.clear();
-        qr::ValidationOptions options;
-        options.defdaten = &defdaten;
-        options.regelart = regelart;
-        options.checkMode = 2;
-        options.now = referenceTime();
-        const std::map<std::string, qr::IApplikationsBed*> conditions;
-        validator.checkAll(daten, conditions, ergebnis, options, *logger);
-        return ergebnis.findings;
-    }
-
-    nubo::jux2::JUXDaten daten{""};
-    qr::ruleapi::RecordingErgebnis ergebnis;
-    qr::ruleapi::RecordingLogger ownLogger;
-    qr::ILogger* logger = &ownLogger;
-};
+using Declaration =
+    nubo::forms::test::FormDeclaration<JXValidator_nubo_grundsteuerhe_2, &getMetaInstance, false>;
 
 }  // namespace nubo_grundsteuerhe_2::test

@@ -3,6 +3,7 @@
 // Small Hamburg declarations for the form's tests: values put into the data store by hand, or a payload
 // checked by the validator with the application conditions the declaration pipeline registers.
 
+#include "frame/tests/FormDeclaration.h"
 #include "frame/tests/FormStore.h"
 #include "grundsteuerhh/JXValidator_nubo_grundsteuerhh_2.h"
 #include "grundsteuerhh/Meta_nubo_grundsteuerhh_2.h"
@@ -31,10 +32,7 @@ inline const qr::MetaDatenartVZApp& model() {
 }
 
 // The reference time of every run: 15 March 2024, 23:59 German local time.
-inline boost::posix_time::ptime referenceTime() {
-    return boost::posix_time::ptime(boost::gregorian::date(2024, 3, 15),
-                                    boost::posix_time::hours(23) + boost::posix_time::minutes(59));
-}
+inline boost::posix_time::ptime referenceTime() { return nubo::forms::test::formReferenceTime(); }
 
 // Values of the declaration's fields put into its data store by hand.
 class Store : public nubo::forms::test::FormStore {
@@ -50,41 +48,7 @@ public:
 
 // A payload checked by the declaration's validator: formal check, occurrence lists and the lists of the rule
 // kind.
-class Declaration {
-public:
-    // Payload path and indices from level 1 on, as ("/GW1/Lage/E7401124", {1, 1, 1}).
-    Declaration& add(const std::string& path, std::vector<int> indices, const std::string& value) {
-        daten.addWert(nubo::jux2::JUXIdentifier(path, std::move(indices), -2), value);
-        return *this;
-    }
-
-    const std::vector<qr::ruleapi::Finding>& check(int regelart) {
-        static const JXValidator_nubo_grundsteuerhh_2 validator;
-        static nubo::jux2::CheckSummeFlurstuecksflaechen small(getMetaInstance(), 0),
-            large(getMetaInstance(), 1), built(getMetaInstance(), 2);
-        std::map<std::string, qr::IApplikationsBed*> conditions{
-            {"Summe_Flurstuecksflaechen_wE_kleiner_gleich_10000", &small},
-            {"Summe_Flurstuecksflaechen_wE_groesser_10000", &large},
-            {"Bebaut_Befestigt_groesser_Summe_Flurstuecksflaechen_wE", &built}};
-        // The stand-in host's reference data, for the tax numbers.
-        static nubo::standin::ReferenceData referenceData =
-            nubo::standin::ReferenceData::fromFile(nubo::standin::ReferenceData::defaultFixturePath());
-        static nubo::jux2::DefdatenSteuernummerImpl defdaten(&referenceData);
-        ergebnis.findings.clear();
-        qr::ValidationOptions options;
-        options.defdaten = &defdaten;
-        options.regelart = regelart;
-        options.checkMode = 2;
-        options.now = referenceTime();
-        validator.checkAll(daten, conditions, ergebnis, options, *logger);
-        return ergebnis.findings;
-    }
-
-    nubo::jux2::JUXDaten daten{""};
-    qr::ruleapi::RecordingErgebnis ergebnis;
-    qr::ruleapi::RecordingLogger ownLogger;
-    qr::ILogger* logger = &ownLogger;
-};
+using Declaration = nubo::forms::test::FormDeclaration<JXValidator_nubo_grundsteuerhh_2, &getMetaInstance>;
 
 // "kind ruleId path[i1,i2,...]"; kind "E" error, "H" hint, "I" information; the path is the anchor field's.
 inline std::string findingLine(const qr::ruleapi::Finding& f) {
