@@ -1,9 +1,9 @@
 #pragma once
 
-// A payload checked by a form's validator for the form's tests: the formal check, the occurrence lists and the
-// lists of the rule kind, with the stand-in host's reference data for the tax numbers and, for the forms whose
-// declaration pipeline registers them, the parcel-area application conditions; every run at the reference
-// time 15 March 2024, 23:59 German local time.
+// A payload checked by a form's validator for the form's tests: the formal check, the occurrence lists and
+// the lists of the rule kind, with the stand-in host's reference data for the tax numbers and, for the forms
+// whose declaration pipeline registers them, the parcel-area application conditions; every run at the
+// reference time 15 March 2024, 23:59 German local time.
 
 #include "plugin/datablocks/JUXDaten.h"
 #include "plugin/datablocks/JUXIdentifier.h"
