@@ -33,7 +33,8 @@ void mvk_GW2_1016(const RuleObject&, MainValidatorController& c, const OuterIndi
         "GW2_1016", "/GW2/GW2_1016", kError, "E7403010",
         "Auf dem Hauptvordruck wurde als Art der wirtschaftlichen Einheit ein Grundstück (wirtschaftliche "
         "Einheit des Grundvermögens) erklärt. Es wurden aber keinerlei Angaben auf der Anlage Grundstück "
-        "getätigt. Bitte fügen Sie der Erklärung die Anlage Grundstück hinzu und füllen Sie die erforderlichen "
+        "getätigt. Bitte fügen Sie der Erklärung die Anlage Grundstück hinzu und füllen Sie die "
+        "erforderlichen "
         "Angaben auf der Anlage Grundstück aus."};
     static const FieldReference kindOfUnit = nubo::forms::ref("E7401310@-2@1@1@1");
     static const FieldReferences kindsOfUnit{kindOfUnit};
@@ -51,9 +52,8 @@ void mvk_GW2_1020(const RuleObject&, MainValidatorController& c, const OuterIndi
         "überwiegend zu Wohnzwecken dient. Sofern das Grundstück bebaut ist und überwiegend zu Wohnzwecken "
         "genutzt wird, ergänzen Sie diese Angabe bitte."};
     static const FieldReferences residential{nubo::forms::ref(gw2::kGrundstuecksart.field("E7421322"))};
-    runRule(c, outer, def, gw2::kGrundstuecksart.space, [](Eval& x) {
-        return x.containerExistsAt("GW2", 1, -2, annex()) && x.isEmpty(residential);
-    });
+    runRule(c, outer, def, gw2::kGrundstuecksart.space,
+            [](Eval& x) { return x.containerExistsAt("GW2", 1, -2, annex()) && x.isEmpty(residential); });
 }
 
 }  // namespace nubo_grundsteuerbw_2

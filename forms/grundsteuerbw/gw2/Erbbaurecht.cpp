@@ -36,7 +36,8 @@ const ConjunctRule kAddressRules[] = {
       "Auslandsanschrift müssen die Postleitzahl (Ausland) und das Land (Ausland) angegeben werden."},
      {partiallyFilled({"E7434401", "E7434402"})}},
     {{"GW2_301", NUBO_PATH("GW2_301"), kHint, "E7423901",
-      "Sie haben bei dem/der Erbbauverpflichteten keine Angaben im Feld \"Vorname\" gemacht. Bei einer Person "
+      "Sie haben bei dem/der Erbbauverpflichteten keine Angaben im Feld \"Vorname\" gemacht. Bei einer "
+      "Person "
       "ergänzen Sie bitte den Vornamen, sofern dieser existiert."},
      {containerFilled(), empty({"E7423901"})}},
     {{"GW2_302", NUBO_PATH("GW2_302"), kHint, "E7424101",
@@ -70,9 +71,9 @@ FieldReferences obligorFields(std::initializer_list<const char*> ids) {
 
 // The address holds data and the mark of the heritable building right is empty.
 void mvk_GW2_027(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{
-        "GW2_027", "/GW2/Erbbaurecht/GW2_027", kError, "E7401323",
-        "Es wurden Angaben zu einem Erbbauverpflichteten gemacht, jedoch keine Angabe zum Erbbaurecht (Zeile 8)."};
+    static const RuleDef def{"GW2_027", "/GW2/Erbbaurecht/GW2_027", kError, "E7401323",
+                             "Es wurden Angaben zu einem Erbbauverpflichteten gemacht, jedoch keine Angabe "
+                             "zum Erbbaurecht (Zeile 8)."};
     static const FieldReferences mark{nubo::forms::ref(gw2::kErbbaurecht.field("E7401323"))};
     runRule(c, outer, def, gw2::kErbbaurecht.space,
             [](Eval& x) { return x.isContainerFilled(obligorAddress()) && x.isEmpty(mark); });

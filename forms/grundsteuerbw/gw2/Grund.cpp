@@ -15,17 +15,19 @@ namespace {
 
 const ConjunctRule kAreaMissing{
     {"GW2_005", "/GW2/Ang_Grund/GW2_005", kError, "E7403010",
-     "Beim (Teil-)Grundstück muss bei den Angaben zum Grund und Boden die Fläche des Grundstücks in m² (Summe "
+     "Beim (Teil-)Grundstück muss bei den Angaben zum Grund und Boden die Fläche des Grundstücks in m² "
+     "(Summe "
      "zur wirtschaftlichen Einheit gehörende anteilige Flächen vom gesamten Flurstück mit diesem "
      "Bodenrichtwert) angegeben werden."},
     {containerFilled(), empty({"E7403010"})}};
 
 const std::string& landValueMissingMessage() {
     static const std::string text =
-        std::string("Es wurden Angaben zum Grundstück getätigt, die Angabe zum Bodenrichtwert fehlt jedoch. "
-                    "Wenn ausnahmsweise vom Gutachterausschuss für Ihr einzelnes Flurstück kein "
-                    "Bodenrichtwert ermittelt wurde, kann dieses Feld unausgefüllt bleiben. Für nähere "
-                    "Informationen hierzu, beachten Sie bitte die Informationen in der Anleitung oder über ") +
+        std::string(
+            "Es wurden Angaben zum Grundstück getätigt, die Angabe zum Bodenrichtwert fehlt jedoch. "
+            "Wenn ausnahmsweise vom Gutachterausschuss für Ihr einzelnes Flurstück kein "
+            "Bodenrichtwert ermittelt wurde, kann dieses Feld unausgefüllt bleiben. Für nähere "
+            "Informationen hierzu, beachten Sie bitte die Informationen in der Anleitung oder über ") +
         gw2::kLandTaxInformationSite + ".";
     return text;
 }
@@ -37,9 +39,9 @@ void mvk_GW2_005(const RuleObject&, MainValidatorController& c, const OuterIndic
 }
 
 void mvk_GW2_1001(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const ConjunctRule rule{{"GW2_1001", "/GW2/Ang_Grund/GW2_1001", kHint, "E7403011",
-                                    landValueMissingMessage().c_str()},
-                                   {filled({"E7403010"}), empty({"E7403011"})}};
+    static const ConjunctRule rule{
+        {"GW2_1001", "/GW2/Ang_Grund/GW2_1001", kHint, "E7403011", landValueMissingMessage().c_str()},
+        {filled({"E7403010"}), empty({"E7403011"})}};
     runConjunctRule(c, outer, gw2::kAngGrund, rule);
 }
 

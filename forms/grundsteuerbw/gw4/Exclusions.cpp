@@ -29,22 +29,38 @@ const Exclusion kExclusions[] = {
     {{"GW4_BW_01", "/GW4/Befreiung/Gesamt/GW4_BW_01", kError, "E7401362",
       NUBO_AT_WHOLE_EXEMPTION "eines räumlich abgrenzbaren Teils des Grundbesitzes für steuerbefreite Zwecke "
                               "nicht zulässig."},
-     Test::Filled, NUBO_WHOLE_EXEMPTION, Test::ContainerFilled, "/GW4/Befreiung/Abgrenzbar@-2@1@1@1"},
+     Test::Filled,
+     NUBO_WHOLE_EXEMPTION,
+     Test::ContainerFilled,
+     "/GW4/Befreiung/Abgrenzbar@-2@1@1@1"},
     {{"GW4_BW_02", "/GW4/Befreiung/Gesamt/GW4_BW_02", kError, "E7401362",
       NUBO_AT_WHOLE_EXEMPTION "eines räumlich nicht abgrenzbaren Teils des Grundbesitzes für steuerbefreite "
                               "Zwecke nicht zulässig."},
-     Test::Filled, NUBO_WHOLE_EXEMPTION, Test::ContainerFilled, "/GW4/Befreiung/Nicht_abgrenzbar@-2@1@1@1"},
+     Test::Filled,
+     NUBO_WHOLE_EXEMPTION,
+     Test::ContainerFilled,
+     "/GW4/Befreiung/Nicht_abgrenzbar@-2@1@1@1"},
     {{"GW4_BW_03", "/GW4/Befreiung/Gesamt/GW4_BW_03", kError, "E7401362",
       NUBO_AT_WHOLE_EXEMPTION "des gesamten Grundbesitzes für steuerermäßigte Zwecke nicht zulässig."},
-     Test::Filled, NUBO_WHOLE_EXEMPTION, Test::ContainerFilled, "/GW4/Verguenstigung/Gesamt@-2@1@1@1"},
+     Test::Filled,
+     NUBO_WHOLE_EXEMPTION,
+     Test::ContainerFilled,
+     "/GW4/Verguenstigung/Gesamt@-2@1@1@1"},
     {{"GW4_BW_04", "/GW4/Befreiung/Gesamt/GW4_BW_04", kError, "E7401362",
       NUBO_AT_WHOLE_EXEMPTION "von Teilen des Grundbesitzes für steuerermäßigte Zwecke nicht zulässig."},
-     Test::Filled, NUBO_WHOLE_EXEMPTION, Test::AnyContainerFilled, gw4::kAllParts},
+     Test::Filled,
+     NUBO_WHOLE_EXEMPTION,
+     Test::AnyContainerFilled,
+     gw4::kAllParts},
     // At the whole reduction's number, also when it is empty.
     {{"GW4_BW_05", "/GW4/Verguenstigung/Gesamt/GW4_BW_05", kError, "E7440401",
-      "Bei einer Verwendung des gesamten Grundbesitzes für steuerermäßigte Zwecke sind Angaben zur Verwendung "
+      "Bei einer Verwendung des gesamten Grundbesitzes für steuerermäßigte Zwecke sind Angaben zur "
+      "Verwendung "
       "von Teilen des Grundbesitzes für steuerermäßigte Zwecke nicht zulässig."},
-     Test::ContainerFilled, "/GW4/Verguenstigung/Gesamt@-2@1@1@1", Test::AnyContainerFilled, gw4::kAllParts},
+     Test::ContainerFilled,
+     "/GW4/Verguenstigung/Gesamt@-2@1@1@1",
+     Test::AnyContainerFilled,
+     gw4::kAllParts},
 };
 
 #undef NUBO_AT_WHOLE_EXEMPTION

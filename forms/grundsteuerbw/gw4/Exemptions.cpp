@@ -22,10 +22,9 @@ namespace {
 const std::vector<std::string> kPublicBodies{"1", "8"};
 const std::vector<std::string> kEveryKind{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 const std::vector<AdmittedOwnership> kExemptionTable{
-    {"1", kPublicBodies}, {"2", kPublicBodies}, {"3", {"1", "8", "9"}},
-    {"4", kPublicBodies}, {"5", kPublicBodies}, {"6", kPublicBodies},
-    {"7", kEveryKind},    {"8", kEveryKind},    {"9", kEveryKind},
-    {"10", kEveryKind},   {"11", kEveryKind},   {"12", kEveryKind},
+    {"1", kPublicBodies}, {"2", kPublicBodies}, {"3", {"1", "8", "9"}}, {"4", kPublicBodies},
+    {"5", kPublicBodies}, {"6", kPublicBodies}, {"7", kEveryKind},      {"8", kEveryKind},
+    {"9", kEveryKind},    {"10", kEveryKind},   {"11", kEveryKind},     {"12", kEveryKind},
     {"13", kEveryKind},   {"14", kEveryKind},   {"15", kEveryKind},
 };
 
@@ -39,18 +38,19 @@ struct ExemptionPlace {
     "Beachten Sie bitte, dass Sie für die Gewährung der angegebenen Steuerbefreiung ein begünstigter " \
     "Rechtsträger im Sinne der Vorschrift des Landesgrundsteuergesetzes sein müssen."
 #define NUBO_CHURCH_FUND                                                                                   \
-    "Sie haben eine Steuerbefreiung nach § 4 Absatz 1 Satz 1 Nummer 6 LGrStG für Grundbesitz der "          \
-    "Religionsgesellschaften, die Körperschaften des öffentlichen Rechts sind, oder der jüdischen "         \
-    "Kultusgemeinden beantragt. Die Steuerbefreiung kann nur gewährt werden, wenn der Grundbesitz am 1. "  \
-    "Januar 1987 und zum Veranlagungszeitpunkt zu einem nach Kirchenrecht gesonderten Vermögen, "           \
-    "insbesondere einem Stellenfonds, gehört. Die Erträge aus dem gesonderten Vermögen dürfen "             \
-    "ausschließlich für die Besoldung und Versorgung der Geistlichen und Kirchendiener sowie ihrer "        \
+    "Sie haben eine Steuerbefreiung nach § 4 Absatz 1 Satz 1 Nummer 6 LGrStG für Grundbesitz der "       \
+    "Religionsgesellschaften, die Körperschaften des öffentlichen Rechts sind, oder der jüdischen "     \
+    "Kultusgemeinden beantragt. Die Steuerbefreiung kann nur gewährt werden, wenn der Grundbesitz am 1. " \
+    "Januar 1987 und zum Veranlagungszeitpunkt zu einem nach Kirchenrecht gesonderten Vermögen, "         \
+    "insbesondere einem Stellenfonds, gehört. Die Erträge aus dem gesonderten Vermögen dürfen "        \
+    "ausschließlich für die Besoldung und Versorgung der Geistlichen und Kirchendiener sowie ihrer "     \
     "Hinterbliebenen bestimmt sein. Bitte prüfen Sie Ihre Eintragung."
 #define NUBO_PART(id) "/GW4/Befreiung/Abgrenzbar/Grundbesitz/Einz/" id
 
 // Family A: the exemption number does not admit the kind of ownership.
 const ExemptionPlace kBeneficiaryPlaces[] = {
-    {{"GW4_1601", "/GW4/Befreiung/Gesamt/GW4_1601", kHint, "E7401362", NUBO_BENEFICIARY}, &gw4::kBefreiungGesamt},
+    {{"GW4_1601", "/GW4/Befreiung/Gesamt/GW4_1601", kHint, "E7401362", NUBO_BENEFICIARY},
+     &gw4::kBefreiungGesamt},
     {{"GW4_1602", NUBO_PART("GW4_1602"), kHint, "E7403163", NUBO_BENEFICIARY}, &gw4::kEinz},
     {{"GW4_1603", "/GW4/Befreiung/Nicht_abgrenzbar/GW4_1603", kHint, "E7440301", NUBO_BENEFICIARY},
      &gw4::kNichtAbgrenzbar},
@@ -58,7 +58,8 @@ const ExemptionPlace kBeneficiaryPlaces[] = {
 
 // Family B: the exemption number "6".
 const ExemptionPlace kChurchFundPlaces[] = {
-    {{"GW4_1611", "/GW4/Befreiung/Gesamt/GW4_1611", kHint, "E7401362", NUBO_CHURCH_FUND}, &gw4::kBefreiungGesamt},
+    {{"GW4_1611", "/GW4/Befreiung/Gesamt/GW4_1611", kHint, "E7401362", NUBO_CHURCH_FUND},
+     &gw4::kBefreiungGesamt},
     {{"GW4_1612", NUBO_PART("GW4_1612"), kHint, "E7403163", NUBO_CHURCH_FUND}, &gw4::kEinz},
     {{"GW4_1613", "/GW4/Befreiung/Nicht_abgrenzbar/GW4_1613", kHint, "E7440301", NUBO_CHURCH_FUND},
      &gw4::kNichtAbgrenzbar},

@@ -14,7 +14,8 @@ namespace {
 const ConjunctRule kSeparablePart{
     {"GW4_BW_06", "/GW4/Befreiung/Abgrenzbar/Grundbesitz/Einz/GW4_BW_06", kError, "E7440202",
      "Bei Verwendung eines räumlich abgrenzbaren Teils des Grundbesitzes für steuerbefreite Zwecke muss für "
-     "jeden Teil des Grundbesitzes die Lage der Räume/Bezeichnung, die begünstigte Fläche in m² und die Nummer "
+     "jeden Teil des Grundbesitzes die Lage der Räume/Bezeichnung, die begünstigte Fläche in m² und die "
+     "Nummer "
      "der Nutzungsart angegeben werden."},
     {partiallyFilled({"E7440202", "E7403164", "E7403163"})}};
 

@@ -9,13 +9,16 @@ using namespace bwannextest;
 
 const std::string k004 = "Angaben zu Fläche und Bodenrichtwert des (Teil-)Grundstücks fehlen.";
 const std::string k1016 =
-    "Auf dem Hauptvordruck wurde als Art der wirtschaftlichen Einheit ein Grundstück (wirtschaftliche Einheit "
+    "Auf dem Hauptvordruck wurde als Art der wirtschaftlichen Einheit ein Grundstück (wirtschaftliche "
+    "Einheit "
     "des Grundvermögens) erklärt. Es wurden aber keinerlei Angaben auf der Anlage Grundstück getätigt. Bitte "
     "fügen Sie der Erklärung die Anlage Grundstück hinzu und füllen Sie die erforderlichen Angaben auf der "
     "Anlage Grundstück aus.";
 const std::string k1020 =
-    "Es wurden Angaben auf der Anlage Grundstück (GW-2) getätigt, jedoch keine Angaben zur Grundstücksnutzung. "
-    "Die Grundsteuermesszahl wird um 30 Prozent ermäßigt, wenn das Grundstück überwiegend zu Wohnzwecken dient. "
+    "Es wurden Angaben auf der Anlage Grundstück (GW-2) getätigt, jedoch keine Angaben zur "
+    "Grundstücksnutzung. "
+    "Die Grundsteuermesszahl wird um 30 Prozent ermäßigt, wenn das Grundstück überwiegend zu Wohnzwecken "
+    "dient. "
     "Sofern das Grundstück bebaut ist und überwiegend zu Wohnzwecken genutzt wird, ergänzen Sie diese Angabe "
     "bitte.";
 

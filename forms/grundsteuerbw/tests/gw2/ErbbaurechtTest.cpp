@@ -8,12 +8,15 @@ using namespace bwannextest;
 
 const std::string k027 =
     "Es wurden Angaben zu einem Erbbauverpflichteten gemacht, jedoch keine Angabe zum Erbbaurecht (Zeile 8).";
-const std::string k029 = "Bitte geben Sie den Namen beziehungsweise Firmennamen des/der Erbbauverpflichteten an.";
+const std::string k029 =
+    "Bitte geben Sie den Namen beziehungsweise Firmennamen des/der Erbbauverpflichteten an.";
 const std::string k031 = "Ein Hausnummernzusatz kann nur zu einer Hausnummer angegeben werden.";
-const std::string k032 = "Bei der Adresse des/der Erbbauverpflichteten muss die Postleitzahl angegeben werden.";
+const std::string k032 =
+    "Bei der Adresse des/der Erbbauverpflichteten muss die Postleitzahl angegeben werden.";
 const std::string k033 = "Bei der Adresse des/der Erbbauverpflichteten ist der Ort anzugeben.";
 const std::string k036 =
-    "Bitte geben Sie nur genau eine Adresse des/der Erbbauverpflichteten an (entweder inländische Straßenadresse "
+    "Bitte geben Sie nur genau eine Adresse des/der Erbbauverpflichteten an (entweder inländische "
+    "Straßenadresse "
     "oder Großkundenadresse, inländische Postfachadresse, Auslandsadresse).";
 const std::string k050 =
     "Bei der Adresse des/der Erbbauverpflichteten wurde eine Auslandsanschrift erklärt. Bei einer "
@@ -78,7 +81,10 @@ TEST(BwLandValueAnnex, ObligedPartyOfTheHeritableBuildingRight) {
          kIds,
          {at036}},
         {"foreign pair plus post-office box", obligor({kForeignPostcode, kCountry, kBox}), kIds, {at036}},
-        {"street address plus foreign pair", obligor({kStreet, kNumber, kForeignPostcode, kCountry}), kIds, {}},
+        {"street address plus foreign pair",
+         obligor({kStreet, kNumber, kForeignPostcode, kCountry}),
+         kIds,
+         {}},
         {"only the foreign postcode",
          obligor({kStreet, kNumber, kForeignPostcode}),
          kIds,

@@ -8,12 +8,15 @@ namespace {
 using namespace bwannextest;
 
 const std::string k005 =
-    "Beim (Teil-)Grundstück muss bei den Angaben zum Grund und Boden die Fläche des Grundstücks in m² (Summe zur "
+    "Beim (Teil-)Grundstück muss bei den Angaben zum Grund und Boden die Fläche des Grundstücks in m² (Summe "
+    "zur "
     "wirtschaftlichen Einheit gehörende anteilige Flächen vom gesamten Flurstück mit diesem Bodenrichtwert) "
     "angegeben werden.";
 const std::string k1001 =
-    "Es wurden Angaben zum Grundstück getätigt, die Angabe zum Bodenrichtwert fehlt jedoch. Wenn ausnahmsweise "
-    "vom Gutachterausschuss für Ihr einzelnes Flurstück kein Bodenrichtwert ermittelt wurde, kann dieses Feld "
+    "Es wurden Angaben zum Grundstück getätigt, die Angabe zum Bodenrichtwert fehlt jedoch. Wenn "
+    "ausnahmsweise "
+    "vom Gutachterausschuss für Ihr einzelnes Flurstück kein Bodenrichtwert ermittelt wurde, kann dieses "
+    "Feld "
     "unausgefüllt bleiben. Für nähere Informationen hierzu, beachten Sie bitte die Informationen in der "
     "Anleitung oder über www.grundsteuer-bw.de.";
 const std::string k006 =
@@ -48,7 +51,8 @@ TEST(BwLandValueAnnex, AreaAndStandardLandValueOfEachPlot) {
          {kResidential, area(1, "500"), landValue(1, "120,00"), developmentState(1, "1"), area(2, "20"),
           landValue(2, "80,50"), developmentState(2, "2")},
          kIds,
-         {error("GW2_006", "E7403051", {1, 1, 1, 1}, k006), error("GW2_006", "E7403051", {1, 2, 1, 1}, k006)}},
+         {error("GW2_006", "E7403051", {1, 1, 1, 1}, k006),
+          error("GW2_006", "E7403051", {1, 2, 1, 1}, k006)}},
         {"the flag empty, a development state",
          {area(1, "500"), landValue(1, "120,00"), developmentState(1, "1")},
          kIds,
@@ -71,7 +75,10 @@ TEST(BwLandValueAnnex, PlotRulesOutsideTheirOuterOccurrence) {
         {"GW2_005 for a second annex", &bw::mvk_GW2_005, values, {}, {2}},
         {"GW2_1001 for a second annex", &bw::mvk_GW2_1001, values, {}, {2}},
         {"GW2_006 for a second annex", &bw::mvk_GW2_006, values, {}, {2}},
-        {"GW2_006 for the annex", &bw::mvk_GW2_006, values, {error("GW2_006", "E7403051", {1, 1, 1, 1}, k006)}},
+        {"GW2_006 for the annex",
+         &bw::mvk_GW2_006,
+         values,
+         {error("GW2_006", "E7403051", {1, 1, 1, 1}, k006)}},
     });
 }
 

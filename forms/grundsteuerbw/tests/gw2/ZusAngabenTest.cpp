@@ -8,7 +8,8 @@ namespace {
 using namespace bwannextest;
 
 const std::string k037 =
-    "Das angegebene Datum, an dem der Antrag auf Neueintragung beim Grundbuchamt eingereicht wurde, liegt in der "
+    "Das angegebene Datum, an dem der Antrag auf Neueintragung beim Grundbuchamt eingereicht wurde, liegt in "
+    "der "
     "Zukunft.";
 
 Value applied(const std::string& date) { return v("E7421701", {1, 1, 1}, date); }
@@ -29,7 +30,9 @@ TEST(BwLandValueAnnex, ApplicationDateInTheFuture) {
 TEST(BwLandValueAnnex, ApplicationDateThatIsNoDate) {
     expectStoreCases({
         {"not a date", &nubo_grundsteuerbw_2::mvk_GW2_037, {applied("32.13.2024")}, {}},
-        {"the day after", &nubo_grundsteuerbw_2::mvk_GW2_037, {applied("16.03.2024")},
+        {"the day after",
+         &nubo_grundsteuerbw_2::mvk_GW2_037,
+         {applied("16.03.2024")},
          {error("GW2_037", "E7421701", {1, 1, 1}, k037)}},
     });
 }

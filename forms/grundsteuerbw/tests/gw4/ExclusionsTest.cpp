@@ -9,13 +9,14 @@ using namespace bwannextest;
 #define AT_WHOLE "Bei einer vollständigen Steuerbefreiung sind Angaben zur Verwendung "
 const std::string k01 =
     AT_WHOLE "eines räumlich abgrenzbaren Teils des Grundbesitzes für steuerbefreite Zwecke nicht zulässig.";
-const std::string k02 =
-    AT_WHOLE "eines räumlich nicht abgrenzbaren Teils des Grundbesitzes für steuerbefreite Zwecke nicht zulässig.";
+const std::string k02 = AT_WHOLE
+    "eines räumlich nicht abgrenzbaren Teils des Grundbesitzes für steuerbefreite Zwecke nicht zulässig.";
 const std::string k03 = AT_WHOLE "des gesamten Grundbesitzes für steuerermäßigte Zwecke nicht zulässig.";
 const std::string k04 = AT_WHOLE "von Teilen des Grundbesitzes für steuerermäßigte Zwecke nicht zulässig.";
 #undef AT_WHOLE
 const std::string k05 =
-    "Bei einer Verwendung des gesamten Grundbesitzes für steuerermäßigte Zwecke sind Angaben zur Verwendung von "
+    "Bei einer Verwendung des gesamten Grundbesitzes für steuerermäßigte Zwecke sind Angaben zur Verwendung "
+    "von "
     "Teilen des Grundbesitzes für steuerermäßigte Zwecke nicht zulässig.";
 
 const std::vector<int> kOnce{1, 1, 1, 1};
@@ -50,7 +51,10 @@ TEST(BwExemptionAnnex, EntriesThatExcludeEachOther) {
          {kWhole, kWholeReduction, reductionPart(1), reductionPart(2)},
          kIds,
          {error("GW4_BW_03", "E7401362", kOnce, k03), error("GW4_BW_04", "E7401362", kOnce, k04), at05}},
-        {"whole reduction without its number, and a part", {kWholeReductionMark, reductionPart(1)}, kIds, {at05}},
+        {"whole reduction without its number, and a part",
+         {kWholeReductionMark, reductionPart(1)},
+         kIds,
+         {at05}},
         {"no whole exemption", {kSeparable, kNotSeparable, kWholeReduction}, kIds, {}},
         {"hints only", {kWhole, kSeparable}, kIds, {}, 1},
     });

@@ -13,10 +13,13 @@ const std::string kBeneficiary =
 const std::string kChurchFund =
     "Sie haben eine Steuerbefreiung nach § 4 Absatz 1 Satz 1 Nummer 6 LGrStG für Grundbesitz der "
     "Religionsgesellschaften, die Körperschaften des öffentlichen Rechts sind, oder der jüdischen "
-    "Kultusgemeinden beantragt. Die Steuerbefreiung kann nur gewährt werden, wenn der Grundbesitz am 1. Januar "
+    "Kultusgemeinden beantragt. Die Steuerbefreiung kann nur gewährt werden, wenn der Grundbesitz am 1. "
+    "Januar "
     "1987 und zum Veranlagungszeitpunkt zu einem nach Kirchenrecht gesonderten Vermögen, insbesondere einem "
-    "Stellenfonds, gehört. Die Erträge aus dem gesonderten Vermögen dürfen ausschließlich für die Besoldung und "
-    "Versorgung der Geistlichen und Kirchendiener sowie ihrer Hinterbliebenen bestimmt sein. Bitte prüfen Sie "
+    "Stellenfonds, gehört. Die Erträge aus dem gesonderten Vermögen dürfen ausschließlich für die Besoldung "
+    "und "
+    "Versorgung der Geistlichen und Kirchendiener sowie ihrer Hinterbliebenen bestimmt sein. Bitte prüfen "
+    "Sie "
     "Ihre Eintragung.";
 
 const std::vector<int> kOnce{1, 1, 1, 1};
@@ -56,7 +59,8 @@ TEST(BwExemptionAnnex, BeneficiaryAndChurchFundHints) {
         {"the part that cannot be separated",
          {ownership("0"), notSeparable("6")},
          kIds,
-         {hint("GW4_1603", "E7440301", kOnce, kBeneficiary), hint("GW4_1613", "E7440301", kOnce, kChurchFund)}},
+         {hint("GW4_1603", "E7440301", kOnce, kBeneficiary),
+          hint("GW4_1613", "E7440301", kOnce, kChurchFund)}},
         {"hints only", {ownership("0"), whole("6")}, kIds, {at1601, at1611}, 1},
         {"errors only", {ownership("0"), whole("6")}, kIds, {}, 0},
     };
@@ -74,12 +78,21 @@ TEST(BwExemptionAnnex, OwnershipOutsideTheValueList) {
     namespace bw = nubo_grundsteuerbw_2;
     expectCases({{"refused ownership", {ownership("X"), whole("7"), notSeparable("1")}, kIds, {}}});
     expectStoreCases({
-        {"7 with X", &bw::mvk_GW4_1601, {ownership("X"), whole("7")},
-         {hint("GW4_1601", "E7401362", kOnce, kBeneficiary)}, {0}},
-        {"15 with X", &bw::mvk_GW4_1603, {ownership("X"), notSeparable("15")},
-         {hint("GW4_1603", "E7440301", kOnce, kBeneficiary)}, {0}},
-        {"a part 12 with X", &bw::mvk_GW4_1602, with({ownership("X")}, part(3, "12")),
-         {hint("GW4_1602", "E7403163", atPart(3), kBeneficiary)}, {0}},
+        {"7 with X",
+         &bw::mvk_GW4_1601,
+         {ownership("X"), whole("7")},
+         {hint("GW4_1601", "E7401362", kOnce, kBeneficiary)},
+         {0}},
+        {"15 with X",
+         &bw::mvk_GW4_1603,
+         {ownership("X"), notSeparable("15")},
+         {hint("GW4_1603", "E7440301", kOnce, kBeneficiary)},
+         {0}},
+        {"a part 12 with X",
+         &bw::mvk_GW4_1602,
+         with({ownership("X")}, part(3, "12")),
+         {hint("GW4_1602", "E7403163", atPart(3), kBeneficiary)},
+         {0}},
         {"16 with X", &bw::mvk_GW4_1601, {ownership("X"), whole("16")}, {}, {0}},
     });
 }

@@ -7,7 +7,8 @@ namespace {
 using namespace bwannextest;
 
 const std::string k06 =
-    "Bei Verwendung eines räumlich abgrenzbaren Teils des Grundbesitzes für steuerbefreite Zwecke muss für jeden "
+    "Bei Verwendung eines räumlich abgrenzbaren Teils des Grundbesitzes für steuerbefreite Zwecke muss für "
+    "jeden "
     "Teil des Grundbesitzes die Lage der Räume/Bezeichnung, die begünstigte Fläche in m² und die Nummer der "
     "Nutzungsart angegeben werden.";
 const std::string k07 =
@@ -53,7 +54,8 @@ TEST(BwExemptionAnnex, IncompleteParts) {
          kIds,
          {error("GW4_BW_07", "E7440502", {1, 1, 2, 1}, k07)}},
         {"separable parts 1 and 3 incomplete",
-         both(both(separable(1, true, false, true), separable(2, true, true, true)), separable(3, false, true, false)),
+         both(both(separable(1, true, false, true), separable(2, true, true, true)),
+              separable(3, false, true, false)),
          kIds,
          {error("GW4_BW_06", "E7440202", {1, 1, 1, 1, 1, 1}, k06),
           error("GW4_BW_06", "E7440202", {1, 1, 1, 1, 3, 1}, k06)}},
