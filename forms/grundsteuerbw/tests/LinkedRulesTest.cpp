@@ -96,7 +96,7 @@ TEST(GrundsteuerBWLinkedRules, RunOnAFullDeclarationWithoutEvaluationError) {
                     built.insert(rule.name);
             }
     EXPECT_EQ(linked.size(), 230u);
-    EXPECT_EQ(built.size(), 228u);
+    EXPECT_EQ(built.size(), 230u);
 
     for (const int regelart : {0, 1, 3}) {
         Declaration d;
