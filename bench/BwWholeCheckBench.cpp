@@ -71,7 +71,7 @@ std::string makeTransfer(const Shape& s) {
                "</E7402113><E7402115>8000</E7402115>";
         for (int k = 1; k <= 8; ++k)
             xml += "<Nutzung><E7402121>" + num(k) + "</E7402121><E7402122>1000</E7402122>" +
-                   (k == 1 ? "<E7402123>4500</E7402123>" : "") + "</Nutzung>";
+                   (k == 1 ? "<E7402123>450</E7402123>" : "") + "</Nutzung>";
         xml += "</Flurstueck>";
     }
     xml += "</Ang_Flurstuecke></Ang_Grundsteuerwert></GW3><GW4><Befreiung><Abgrenzbar><Grundbesitz>";
