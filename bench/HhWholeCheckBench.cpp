@@ -2,8 +2,9 @@
 // the host calls it) against a bare SAX parse of the same transfer document. Declarations grow from 1/100 and
 // 1/10 to the maximum declaration: 999 owners, 9,999 parcel rows of the property annex, 99,999 buildings,
 // 9,999 agricultural parcels of 8 uses each; the maximum also with one running number at all parcel rows of
-// the property annex and an exemption number on the last use of the last agricultural parcel. After the runs
-// the ratio to the bare parse, the growth per size and the peak heap of one check of each document are
+// the property annex and an exemption number on the last use of the last agricultural parcel, and with the
+// parcel rows numbered 1 to 9,999 but one repeated, each with an unbuilt row (both also at 1/10). After the
+// runs the ratio to the bare parse, the growth per size and the peak heap of one check of each document are
 // printed. Targets: at most 4 times the bare parse, linear growth.
 
 #include <benchmark/benchmark.h>
@@ -35,6 +36,9 @@ struct Shape {
     // Every parcel row of the property annex with running number 1, and an exemption number on the last use
     // of the last agricultural parcel.
     bool oneParcelNumber = false, exemptLastUse = false;
+    // The parcel rows numbered 1 to their count but the last, which repeats the number before it, each with
+    // an unbuilt row with a partial exemption.
+    bool oneNumberRepeated = false;
 };
 
 // Valid data of a built property in Hamburg (office 2216), with both annexes filled; the rules the form runs
@@ -64,9 +68,16 @@ std::string makeTransfer(const Shape& s) {
         "<Ang_GemarkungFlur>";
     for (int r = 1; r <= s.parcelRows; ++r)
         xml +=
-            "<GemarkungFlur><FlurstueckNr>" + num(s.oneParcelNumber ? 1 : r) + "</FlurstueckNr><E7423516>" +
-            num((r - 1) % 999 + 1) + "</E7423516><E7423511>Altona-Nord</E7423511><E7423514>" + num(r) +
-            "</E7423514><E7423512>1234</E7423512><E7423517>1</E7423517><E7423518>1</E7423518>"
+            "<GemarkungFlur><FlurstueckNr>" +
+            num(s.oneParcelNumber                          ? 1
+                : s.oneNumberRepeated && r == s.parcelRows ? r - 1
+                                                           : r) +
+            "</FlurstueckNr><E7423516>" + num((r - 1) % 999 + 1) +
+            "</E7423516><E7423511>Altona-Nord</E7423511><E7423514>" + num(r) +
+            "</E7423514><E7423512>1234</E7423512><E7423517>1</E7423517><E7423518>1</E7423518>" +
+            std::string(s.oneNumberRepeated ? "<Unbebautes_Grundstueck><E7440501>Park</E7440501><E7440502>10"
+                                              "</E7440502><E7440505>03</E7440505></Unbebautes_Grundstueck>"
+                                            : "") +
             "<Bebautes_Grundstueck><E7440506>Wohnen</E7440506><E7440507>120</E7440507></Bebautes_Grundstueck>"
             "</GemarkungFlur>";
     xml += "</Ang_GemarkungFlur></Aufstellung></Ang_Grund><Ang_Wohn>";
@@ -127,6 +138,17 @@ const std::vector<bench::Case>& allCases() {
              return makeTransfer({999, 9999, 99999, 9999, true, true});
          },
          3},
+        {"HH 1/10, 999 parcel rows numbered 1 to 999 but one repeated, each with an unbuilt row",
+         declarations,
+         [] {
+             return makeTransfer({100, 999, 9999, 999, false, false, true});
+         }},
+        {"HH maximum, 9999 parcel rows numbered 1 to 9999 but one repeated, each with an unbuilt row",
+         declarations,
+         [] {
+             return makeTransfer({999, 9999, 99999, 9999, false, false, true});
+         },
+         5},
     };
     return all;
 }

@@ -21,6 +21,10 @@ inline const Section kGemarkungFlur{"/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlu
 inline const Section kUnbebaut{
     "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/Unbebautes_Grundstueck",
     "@-2@1@1@1@1@e@1..99", "@-2@1@1@1@1@e@1..99@1", kGemarkungFlur.space};
+// Every present unbuilt row of every present parcel row (fields at (-2, 1, 1, 1, 1, e, e, 1)).
+inline const Section kUnbebautRow{
+    "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/Unbebautes_Grundstueck", "@-2@1@1@1@1@e@e",
+    "@-2@1@1@1@1@e@e@1", Space::present({-2, 1, 1, 1, 1, 1, 1, 1}, {Iterated{5, 99999}, Iterated{6, 99}})};
 inline const Section kBebaut{
     "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/Bebautes_Grundstueck", "@-2@1@1@1@1@e@1..99",
     "@-2@1@1@1@1@e@1..99@1", kGemarkungFlur.space};
