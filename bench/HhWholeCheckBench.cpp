@@ -1,7 +1,8 @@
 // A whole check of generated Hamburg declarations (read, formal check and rules through the gshh plug-in, as
 // the host calls it) against a bare SAX parse of the same transfer document. Declarations grow from 1/100 and
-// 1/10 to the maximum declaration: 999 owners, 9,999 parcel rows of the property annex, 99,999 buildings,
-// 9,999 agricultural parcels of 8 uses each. After the runs the ratio to the bare parse, the growth per size
+// 1/10 to the maximum declaration: 999 owners, 9,999 parcel rows of the property annex with one built row
+// each, 99,999 buildings (the last with a partial reduction for subsidised housing), 9,999 agricultural
+// parcels of 8 uses each. After the runs the ratio to the bare parse, the growth per size
 // and the peak heap of one check of each document are printed. Targets: at most 4 times the bare parse,
 // linear growth.
 
@@ -68,9 +69,14 @@ std::string makeTransfer(const Shape& s) {
     xml += "</Ang_GemarkungFlur></Aufstellung></Ang_Grund><Ang_Wohn>";
     for (int w = 1; w <= s.buildings; ++w)
         xml += "<Ang_WohnEinz><E7423611>Geb&#228;ude " + num(w) +
-               "</E7423611><E7423615>80</E7423615><E7423616>10</E7423616></Ang_WohnEinz>";
+               "</E7423611><E7423615>80</E7423615><E7423616>10</E7423616>" +
+               (w == s.buildings ? "<Teil_Ermaessigung><E7422001>80</E7422001><E7422003>05</E7422003>"
+                                   "<E7445502>Wohnung</E7445502></Teil_Ermaessigung>"
+                                 : "") +
+               "</Ang_WohnEinz>";
     xml +=
-        "</Ang_Wohn></GW2><GW3><Ang_Grundsteuerwert><Ang_Gemeinde><Bundesland_GW3>HH</"
+        "</Ang_Wohn><Zusatz_Angaben><Wohnraum><E7443501>31.12.2030</E7443501></Wohnraum></Zusatz_Angaben></"
+        "GW2><GW3><Ang_Grundsteuerwert><Ang_Gemeinde><Bundesland_GW3>HH</"
         "Bundesland_GW3><E7402118>"
         "Hamburg</E7402118></Ang_Gemeinde><Ang_Flurstuecke>";
     for (int i = 1; i <= s.farmParcels; ++i) {
