@@ -1,6 +1,7 @@
 // Property annex GW2, built plots with a delimitable exempt part of their land: no such rows for an unbuilt
 // plot, the hints on the rows, each row's taxable and exempt part complete, and an exemption of the whole
-// property or of a part that cannot be delimited against single exemption entries. The completeness and the
+// property, of a part that cannot be delimited or a preparation for exempt purposes against single exemption
+// entries. The completeness and the
 // exclusivity rules are rows of data.
 
 #include "frame/ConjunctRows.h"
@@ -53,9 +54,10 @@ void completeRow(MainValidatorController& c, const OuterIndices& outer, std::str
     runConjunctRule(c, outer, kBebautRow, familyMember(kCompleteRows, id));
 }
 
-// An exemption container present beside a single exemption entry, once at the container's anchor.
+// A container present beside a single exemption entry, once at the container's anchor.
 struct WholeExemption {
     RuleDef def;
+    const Space* space;
     const char* container;
 };
 
@@ -66,18 +68,26 @@ const WholeExemption kWholeExemptions[] = {
       "zu einer Grundsteuerbefreiung bei den einzelnen Flurstücken/Gebäuden gemacht. Bei einer "
       "Grundsteuerbefreiung des gesamten Grundbesitzes sind keine Angaben zur Steuerbefreiung bei den "
       "einzelnen Flurstücken/Gebäuden zulässig. Berichtigen Sie bitte Ihre Angaben."},
+     &gw2::kOnceBelow,
      "/GW2/Ang_Befreiung/Gesamt@-2@1@1@1"},
     {{"GW2_204", "/GW2/Ang_Befreiung/Nicht_abgrenzbar/GW2_204", kError, "E7441101",
       "Sie haben sowohl Angaben zu steuerbefreiten Flächen einzelner Flurstücke/Gebäude als auch eine Angabe "
       "zur Verwendung eines räumlich nicht abgrenzbaren Teils des Grundbesitzes für steuerbefreite Zwecke "
       "gemacht. Dies ist nicht zulässig. Berichtigen Sie bitte Ihre Angaben."},
+     &gw2::kOnceBelow,
      "/GW2/Ang_Befreiung/Nicht_abgrenzbar@-2@1@1@1"},
+    {{"GW2_603", "/GW2/Herrichtung_Beguenstigt/GW2_603", kHint, "E7441701",
+      "Es liegen gleichzeitig Angaben zur Herrichtung für steuerbefreite Zwecke und Angaben zu teilweiser "
+      "Steuerbefreiung vor. Beachten Sie bitte, dass die Flächen, die für steuerbefreite Zwecke hergerichtet "
+      "werden, nicht zusätzlich als steuerbefreite Flächen erklärt werden dürfen."},
+     &gw2::kOnce,
+     "/GW2/Herrichtung_Beguenstigt@-2@1@1"},
 };
 
 void wholeExemption(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
     const WholeExemption& r = familyMember(kWholeExemptions, id);
     const FieldReferences container{nubo::forms::ref(r.container)};
-    runRule(c, outer, r.def, gw2::kOnceBelow, [&](Eval& x) {
+    runRule(c, outer, r.def, *r.space, [&](Eval& x) {
         return x.isContainerFilled(container) && x.isAnyContainerFilled(gw2::singleExemptionEntries());
     });
 }
@@ -163,6 +173,10 @@ void mvk_GW2_203(const RuleObject&, MainValidatorController& c, const OuterIndic
 
 void mvk_GW2_204(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     wholeExemption(c, outer, "GW2_204");
+}
+
+void mvk_GW2_603(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    wholeExemption(c, outer, "GW2_603");
 }
 
 #undef NUBO_ALL_ROWS

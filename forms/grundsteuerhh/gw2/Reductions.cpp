@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/ConjunctRows.h"
+#include "frame/NumberLeaves.h"
 #include "grundsteuerhh/RuleDeclarations.h"
 #include "grundsteuerhh/gw2/ReductionFilters.h"
 #include "grundsteuerhh/gw2/Sections.h"
@@ -56,6 +58,63 @@ void dateWithoutSubsidy(MainValidatorController& c, const OuterIndices& outer, c
     });
 }
 
+// The living and the usable area of the state's building.
+const FieldReferences& buildingAreas() {
+    static const FieldReferences fields{nubo::forms::ref(gw2::kWohnEinz.field("E7423615")),
+                                        nubo::forms::ref(gw2::kWohnEinz.field("E7423616"))};
+    return fields;
+}
+
+#define NUBO_PATH(id) "/GW2/Ang_Wohn/Ang_WohnEinz/Teil_Ermaessigung/" id
+#define NUBO_MONUMENT_COMBINED                                                                                  \
+    "Die angegebene Ermäßigung (Vollständige oder teilweise Ermäßigung für Denkmalschutz in Kombination " \
+    "mit "                                                                                                      \
+    "weiterer Ermäßigung) kommt für Nutzfläche allein, ohne Angabe einer Wohnfläche, nicht in Betracht. "  \
+    "Prüfen Sie bitte Ihre Angaben. Es wurde eine falsche Nummer der Ermäßigung ausgewählt und / oder die " \
+    "Angabe der "
+
+// A partial reduction whose code needs a reduced living area.
+const ConjunctRule kPartialReductions[] = {
+    {{"GW2_615", NUBO_PATH("GW2_615"), kError, "E7422001",
+      NUBO_MONUMENT_COMBINED "ermäßigten Wohnfläche fehlt."},
+     {filled({"E7422002", "E7422003"}), empty({"E7422001"}),
+      oneOf("E7422003", gw2::kMonumentWithSubsidyCodes)}},
+    {{"GW2_622", NUBO_PATH("GW2_622"), kError, "E7422001",
+      "Sie haben bei der nicht einheitlichen Ermäßigung von steuerpflichtigen Gebäuden / Gebäudeteilen eine "
+      "Ermäßigung bezüglich Wohnflächen angegeben, es wurde aber keine ermäßigte Wohnfläche erklärt. Bitte "
+      "korrigieren Sie Ihre Angaben."},
+     {filled({"E7422003"}), oneOf("E7422003", gw2::kSubsidyOnlyCodes), empty({"E7422001"})}},
+};
+
+#undef NUBO_PATH
+
+// The uniform reduction with one of the codes and no living area among the buildings' (filtered or all).
+struct UniformWithoutLivingArea {
+    RuleDef def;
+    const std::vector<std::string>* codes;
+};
+
+const UniformWithoutLivingArea kUniformWithoutLivingArea[] = {
+    {{"GW2_621", "/GW2/Ermaessigung/Gesamt/GW2_621", kError, "E7440401",
+      "Sie haben bei der einheitlichen Ermäßigung von allen steuerpflichtigen Gebäuden / Gebäudeteilen eine "
+      "Ermäßigung bezüglich Wohnflächen angegeben, es wurde aber bei den Angaben zu Gebäuden / Gebäudeteilen "
+      "keine Wohnfläche mit mindestens 1 m² erklärt. Bitte korrigieren Sie Ihre Angaben."},
+     &gw2::kSubsidyOnlyCodes},
+    {{"GW2_635", "/GW2/Ermaessigung/Gesamt/GW2_635", kError, "E7440401",
+      NUBO_MONUMENT_COMBINED "Wohnfläche beim Gebäude / Gebäudeteil fehlt."},
+     &gw2::kMonumentWithSubsidyCodes},
+};
+
+#undef NUBO_MONUMENT_COMBINED
+
+void uniformWithoutLivingArea(MainValidatorController& c, const OuterIndices& outer,
+                              const UniformWithoutLivingArea& r, const FieldReferences& livingAreas) {
+    runRule(c, outer, r.def, gw2::kOnceBelow, [&](Eval& x) {
+        return x.isFilled(uniformReductions()) && x.isOneOf(uniformReduction(), *r.codes) &&
+               x.isEmpty(livingAreas);
+    });
+}
+
 const char* const kWithoutMonument =
     "Nutzflächen werden nur ermäßigt, wenn sie Teil eines Baudenkmals sind. Überprüfen und berichtigen Sie "
     "bitte Ihre Angaben.";
@@ -104,6 +163,81 @@ void mvk_GW2_405(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Sie haben Angaben zum zuletzt auslaufenden Förderungszeitraum gemacht, aber keine "
         "Grundsteuerermäßigung aufgrund Wohnraumförderung beantragt. Berichtigen Sie bitte Ihre Angaben."};
     dateWithoutSubsidy<FP_filterCond0>(c, outer, def, "E7443601@-2@1@1@1@1");
+}
+
+void mvk_GW2_415(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    class FP_filterCond0 : public OneOfFilter {
+    public:
+        using OneOfFilter::OneOfFilter;
+    };
+    static const RuleDef def{
+        "GW2_415", "/GW2/Zusatz_Angaben/Wohnraum/GW2_415", kError, "E7443501",
+        "Sie haben Angaben zum zuerst auslaufenden Förderungszeitraum gemacht, aber keine "
+        "Grundsteuerermäßigung aufgrund Wohnraumförderung beantragt. Berichtigen Sie bitte Ihre Angaben."};
+    dateWithoutSubsidy<FP_filterCond0>(c, outer, def, "E7443501@-2@1@1@1@1");
+}
+
+void mvk_GW2_615(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    runConjunctRule(c, outer, gw2::kTeilErmaessigung, familyMember(kPartialReductions, "GW2_615"));
+}
+
+void mvk_GW2_622(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    runConjunctRule(c, outer, gw2::kTeilErmaessigung, familyMember(kPartialReductions, "GW2_622"));
+}
+
+void mvk_GW2_621(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    class FP_filterCond0 : public CompareNumberFilter {
+    public:
+        using CompareNumberFilter::CompareNumberFilter;
+    };
+    const Filtered<FP_filterCond0> livingAreas(c, gw2::kLivingAreaAtLeastOne);
+    uniformWithoutLivingArea(c, outer, familyMember(kUniformWithoutLivingArea, "GW2_621"), livingAreas.refs);
+}
+
+void mvk_GW2_635(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const FieldReferences livingAreas{nubo::forms::ref("E7423615@-2@1@1@1..99999@1")};
+    uniformWithoutLivingArea(c, outer, familyMember(kUniformWithoutLivingArea, "GW2_635"), livingAreas);
+}
+
+void mvk_GW2_623(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    class FP_filterCond0 : public OneOfFilter {
+    public:
+        using OneOfFilter::OneOfFilter;
+    };
+    class FP_filterCond1 : public OneOfFilter {
+    public:
+        using OneOfFilter::OneOfFilter;
+    };
+    class FP_filterCond2 : public OneOfFilter {
+    public:
+        using OneOfFilter::OneOfFilter;
+    };
+    static const RuleDef def{
+        "GW2_623", "/GW2/Ang_Wohn/Ang_WohnEinz/GW2_623", kHint, "E7423615",
+        "Angaben zu Ermäßigung für Denkmalschutz vorhanden, aber nicht mehr als 50 % der Wohn- und "
+        "Nutzflächen "
+        "als Baudenkmal nach § 4 Absatz 2 Denkmalschutzgesetz qualifiziert. Eine Ermäßigung wird in diesen "
+        "Fällen ausschließlich gewährt, wenn ein Ensemble nach § 4 Absatz 3 Denkmalschutzgesetz vorliegt. "
+        "Überprüfen und berichtigen Sie bitte gegebenenfalls Ihre Angaben."};
+    const Filtered<FP_filterCond0> numbers(c, gw2::kMonumentNumbers);
+    const Filtered<FP_filterCond1> living(c, gw2::kMonumentLivingAreas);
+    const Filtered<FP_filterCond2> usable(c, gw2::kMonumentUsableAreas);
+    runRule(c, outer, def, gw2::kWohnEinz.space, [&](Eval& x) {
+        // Reduced as a monument R = living + usable; half the building H = roundUp(areas x 0.50, 0).
+        const NumValue reduced = summe(x, living.refs) + summe(x, usable.refs);
+        const NumValue half = roundUp(x, summe(x, buildingAreas()) * x.number("0.50"), 0);
+        return x.isAnyFilled(numbers.refs) && reduced <= half;
+    });
+}
+
+void mvk_GW2_624(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
+    static const RuleDef def{
+        "GW2_624", "/GW2/Ang_Wohn/Ang_WohnEinz/GW2_624", kHint, "E7423615",
+        "Bei Wohn- und Nutzfläche wurde insgesamt eine Fläche von weniger als 1 m² angegeben. Bitte beachten "
+        "Sie hierzu die Anleitung (auch zur Art der wirtschaftlichen Einheit (Hauptvordruck))."};
+    runRule(c, outer, def, gw2::kWohnEinz.space, [](Eval& x) {
+        return x.isAnyFilled(buildingAreas()) && summe(x, buildingAreas()) == x.number("0");
+    });
 }
 
 }  // namespace nubo_grundsteuerhh_2

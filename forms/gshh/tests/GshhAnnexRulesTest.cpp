@@ -101,11 +101,48 @@ TEST(GshhAnnexRules, BuiltRowsOfAnUnbuiltPlot) {
 TEST(GshhAnnexRules, ReductionsWithoutMonumentAndWithoutFirstEndDate) {
     const std::vector<std::string> errors{
         "GW2_404@/GW2[1]/Zusatz_Angaben[1]/Wohnraum[1]/E7443501[1]",
-        "GW2_209@/GW2[1]/Ang_Wohn[1]/Ang_WohnEinz[1]/Teil_Ermaessigung[1]/E7422002[1]"};
+        "GW2_209@/GW2[1]/Ang_Wohn[1]/Ang_WohnEinz[1]/Teil_Ermaessigung[1]/E7422002[1]",
+        "GW2_622@/GW2[1]/Ang_Wohn[1]/Ang_WohnEinz[1]/Teil_Ermaessigung[1]/E7422001[1]"};
     expectCases({
         {"hh-reductions.xml", "--errors", 2, errors},
         {"hh-reductions.xml", "--hints", 0, {}},
         {"hh-reductions.xml", "--both", 2, errors},
+    });
+}
+
+TEST(GshhAnnexRules, ExemptAreasAboveTheShareAndALateApplication) {
+    const std::string rows = kParcel + "Unbebautes_Grundstueck[";
+    const std::vector<std::string> hints{
+        "GW1_1100@/GW1[1]/Lage[1]/E7401131[1]", "GW2_607@" + rows + "2]/E7440505[1]",
+        "GW2_617@/GW2[1]/Zus_Angaben[1]/E7421725[1]", "GW2_501@" + rows + "1]/E7440502[1]"};
+    expectCases({
+        {"hh-exempt-areas.xml", "--errors", 0, {}},
+        {"hh-exempt-areas.xml", "--hints", 1, hints},
+        {"hh-exempt-areas.xml", "--both", 1, hints},
+    });
+    // The parcel's running number in place of the placeholder.
+    const auto run = runGshost("check gshh " + kData + "hh-exempt-areas.xml --json --hints");
+    EXPECT_EQ(
+        messageOf(run.out, "GW2_501"),
+        "Die Summe der zum Flurstück mit der laufenden Nummer 1 angegebenen teilweise steuerbefreiten "
+        "Flächen übersteigt den Anteil des Flurstücks, der zur wirtschaftlichen Einheit gehört. Bei zum "
+        "Beispiel einem Flurstück von 2000 m² und einem zur wirtschaftlichen Einheit gehörenden Anteil "
+        "von 1/2, können maximal 1000 m² steuerbefreit sein. Bitte korrigieren Sie die Angaben. Sofern "
+        "die Summe der zum Flurstück angegebenen teilweise steuerbefreiten Flächen ausschließlich "
+        "aufgrund einer bei den einzelnen teilweise steuerbefreiten Flächen erfolgten Rundung auf volle "
+        "Quadratmeter größer ist als der Anteil des Flurstücks, der zur wirtschaftlichen Einheit gehört, "
+        "kann dieser Hinweis ignoriert werden.");
+}
+
+TEST(GshhAnnexRules, MonumentReductions) {
+    const std::string building = "/GW2[1]/Ang_Wohn[1]/Ang_WohnEinz[1]/";
+    expectCases({
+        {"hh-monument.xml", "--errors", 2, {"GW2_615@" + building + "Teil_Ermaessigung[2]/E7422001[1]"}},
+        {"hh-monument.xml", "--hints", 1, {"GW2_623@" + building + "E7423615[1]"}},
+        {"hh-monument.xml",
+         "--both",
+         2,
+         {"GW2_615@" + building + "Teil_Ermaessigung[2]/E7422001[1]", "GW2_623@" + building + "E7423615[1]"}},
     });
 }
 

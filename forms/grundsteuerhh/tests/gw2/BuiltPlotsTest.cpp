@@ -163,4 +163,26 @@ TEST(HhBuiltPlots, WholeExemptionAgainstSingleEntries) {
     });
 }
 
+const std::string k603 =
+    "Es liegen gleichzeitig Angaben zur Herrichtung für steuerbefreite Zwecke und Angaben zu teilweiser "
+    "Steuerbefreiung vor. Beachten Sie bitte, dass die Flächen, die für steuerbefreite Zwecke hergerichtet "
+    "werden, nicht zusätzlich als steuerbefreite Flächen erklärt werden dürfen.";
+
+TEST(HhBuiltPlots, PreparationBesideSingleExemptionEntries) {
+    const std::set<std::string> ids{"GW2_603"};
+    const Value preparation = once("E7441701", "50");
+    expectCases({
+        {"a preparation and a building's exempt part",
+         {preparation, buildingPart("E7440802", 1, 1, "10")},
+         ids,
+         {hint("GW2_603", "E7441701", {1, 1, 1}, k603)}},
+        {"a preparation and a built row",
+         with(parcels(1), {preparation, built("E7440509", 1, 1, "10")}),
+         ids,
+         {hint("GW2_603", "E7441701", {1, 1, 1}, k603)}},
+        {"a preparation alone", {preparation}, ids, {}},
+        {"a row without preparation", with(parcels(1), {built("E7440509", 1, 1, "10")}), ids, {}},
+    });
+}
+
 }  // namespace

@@ -149,4 +149,150 @@ TEST(HhReductions, CodeFiltersSelectTheirCodes) {
                     .equals(qr::JUXRationalNumber("30")));
 }
 
+const std::string k415 =
+    "Sie haben Angaben zum zuerst auslaufenden Förderungszeitraum gemacht, aber keine Grundsteuerermäßigung "
+    "aufgrund Wohnraumförderung beantragt. Berichtigen Sie bitte Ihre Angaben.";
+const std::string k615 =
+    "Die angegebene Ermäßigung (Vollständige oder teilweise Ermäßigung für Denkmalschutz in Kombination mit "
+    "weiterer Ermäßigung) kommt für Nutzfläche allein, ohne Angabe einer Wohnfläche, nicht in Betracht. "
+    "Prüfen Sie bitte Ihre Angaben. Es wurde eine falsche Nummer der Ermäßigung ausgewählt und / oder die "
+    "Angabe der ermäßigten Wohnfläche fehlt.";
+const std::string k621 =
+    "Sie haben bei der einheitlichen Ermäßigung von allen steuerpflichtigen Gebäuden / Gebäudeteilen eine "
+    "Ermäßigung bezüglich Wohnflächen angegeben, es wurde aber bei den Angaben zu Gebäuden / Gebäudeteilen "
+    "keine Wohnfläche mit mindestens 1 m² erklärt. Bitte korrigieren Sie Ihre Angaben.";
+const std::string k622 =
+    "Sie haben bei der nicht einheitlichen Ermäßigung von steuerpflichtigen Gebäuden / Gebäudeteilen eine "
+    "Ermäßigung bezüglich Wohnflächen angegeben, es wurde aber keine ermäßigte Wohnfläche erklärt. Bitte "
+    "korrigieren Sie Ihre Angaben.";
+const std::string k623 =
+    "Angaben zu Ermäßigung für Denkmalschutz vorhanden, aber nicht mehr als 50 % der Wohn- und Nutzflächen "
+    "als Baudenkmal nach § 4 Absatz 2 Denkmalschutzgesetz qualifiziert. Eine Ermäßigung wird in diesen "
+    "Fällen ausschließlich gewährt, wenn ein Ensemble nach § 4 Absatz 3 Denkmalschutzgesetz vorliegt. "
+    "Überprüfen und berichtigen Sie bitte gegebenenfalls Ihre Angaben.";
+const std::string k624 =
+    "Bei Wohn- und Nutzfläche wurde insgesamt eine Fläche von weniger als 1 m² angegeben. Bitte beachten Sie "
+    "hierzu die Anleitung (auch zur Art der wirtschaftlichen Einheit (Hauptvordruck)).";
+const std::string k635 =
+    "Die angegebene Ermäßigung (Vollständige oder teilweise Ermäßigung für Denkmalschutz in Kombination mit "
+    "weiterer Ermäßigung) kommt für Nutzfläche allein, ohne Angabe einer Wohnfläche, nicht in Betracht. "
+    "Prüfen Sie bitte Ihre Angaben. Es wurde eine falsche Nummer der Ermäßigung ausgewählt und / oder die "
+    "Angabe der Wohnfläche beim Gebäude / Gebäudeteil fehlt.";
+
+Value living(int b, const std::string& area) { return building("E7423615", b, area); }
+Value usableArea(int b, const std::string& area) { return building("E7423616", b, area); }
+Value reducedLiving(int b, int r, const std::string& area) { return buildingPart("E7422001", b, r, area); }
+
+TEST(HhReductions, FirstEndDateWithoutSubsidy) {
+    const std::set<std::string> ids{"GW2_415"};
+    const Value date = firstEnd("31.12.2030");
+    expectCases({
+        {"uniform 01", {date, uniform("01")}, ids, {error("GW2_415", "E7443501", kOnceBelow, k415)}},
+        {"uniform 03", {date, uniform("03")}, ids, {}},
+        {"a partial 05", {date, reduced(1, 1, "01"), reduced(2, 1, "05")}, ids, {}},
+        {"partials 01 only",
+         {date, reduced(1, 1, "01"), reduced(2, 1, "01")},
+         ids,
+         {error("GW2_415", "E7443501", kOnceBelow, k415)}},
+        {"no date", {uniform("01")}, ids, {}},
+    });
+}
+
+TEST(HhReductions, LivingAreasOfTheUniformReduction) {
+    expectCases({
+        {"03 with a living area 1", {uniform("03"), living(1, "0"), living(2, "1")}, {"GW2_621"}, {}},
+        {"03 with a living area 0",
+         {uniform("03"), living(1, "0")},
+         {"GW2_621"},
+         {error("GW2_621", "E7440401", kOnceBelow, k621)}},
+        {"03 with a building without living area",
+         {uniform("03"), usableArea(1, "40")},
+         {"GW2_621"},
+         {error("GW2_621", "E7440401", kOnceBelow, k621)}},
+        {"03 without buildings",
+         {uniform("03")},
+         {"GW2_621"},
+         {error("GW2_621", "E7440401", kOnceBelow, k621)}},
+        {"07 with a living area 0", {uniform("07"), living(1, "0")}, {"GW2_635"}, {}},
+        {"07 without a living area",
+         {uniform("07"), usableArea(1, "40")},
+         {"GW2_635"},
+         {error("GW2_635", "E7440401", kOnceBelow, k635)}},
+        {"01 without a living area", {uniform("01")}, {"GW2_621", "GW2_635"}, {}},
+    });
+}
+
+TEST(HhReductions, ReducedLivingAreasOfPartialReductions) {
+    const std::set<std::string> ids{"GW2_615", "GW2_622"};
+    const std::vector<int> part{1, 1, 1, 2, 1};
+    expectCases({
+        {"06 with a reduced usable area only",
+         {reduced(1, 2, "06"), reducedUsable(1, 2, "20")},
+         ids,
+         {error("GW2_615", "E7422001", part, k615)}},
+        {"06 with a reduced living area",
+         {reduced(1, 2, "06"), reducedUsable(1, 2, "20"), reducedLiving(1, 2, "5")},
+         ids,
+         {}},
+        {"01 with a reduced usable area only", {reduced(1, 2, "01"), reducedUsable(1, 2, "20")}, ids, {}},
+        {"02 without a reduced living area",
+         {reduced(1, 2, "02")},
+         ids,
+         {error("GW2_622", "E7422001", part, k622)}},
+        {"02 with a reduced usable area only",
+         {reduced(1, 2, "02"), reducedUsable(1, 2, "20")},
+         ids,
+         {error("GW2_622", "E7422001", part, k622)}},
+        {"two entries of one building",
+         {reduced(2, 1, "07"), reducedUsable(2, 1, "20"), reduced(2, 2, "08"), reducedUsable(2, 2, "20")},
+         ids,
+         {error("GW2_615", "E7422001", {1, 1, 2, 1, 1}, k615),
+          error("GW2_615", "E7422001", {1, 1, 2, 2, 1}, k615)}},
+    });
+}
+
+TEST(HhReductions, MonumentReductionOfAtMostHalfTheAreas) {
+    const std::set<std::string> ids{"GW2_623"};
+    const std::vector<int> at{1, 1, 2, 1};
+    // Building 2 with living area 100 and usable area 1: half is 51.
+    const Values areas{living(2, "100"), usableArea(2, "1")};
+    expectCases({
+        {"51 of 100 + 1",
+         with(areas, {reduced(2, 1, "01"), reducedLiving(2, 1, "40"), reduced(2, 2, "06"),
+                      reducedUsable(2, 2, "11")}),
+         ids,
+         {hint("GW2_623", "E7423615", at, k623)}},
+        {"52 of 100 + 1", with(areas, {reduced(2, 1, "01"), reducedLiving(2, 1, "52")}), ids, {}},
+        {"50 of 100",
+         {living(2, "100"), reduced(2, 1, "09"), reducedLiving(2, 1, "50")},
+         ids,
+         {hint("GW2_623", "E7423615", at, k623)}},
+        {"51 of 100", {living(2, "100"), reduced(2, 1, "09"), reducedLiving(2, 1, "51")}, ids, {}},
+        {"codes 02 to 05 only",
+         with(areas,
+              {reduced(2, 1, "02"), reducedLiving(2, 1, "5"), reduced(2, 2, "05"), reducedLiving(2, 2, "5")}),
+         ids,
+         {}},
+        {"reductions without a monument code do not count",
+         with(areas, {reduced(2, 1, "01"), reducedLiving(2, 1, "51"), reduced(2, 2, "03"),
+                      reducedLiving(2, 2, "40")}),
+         ids,
+         {hint("GW2_623", "E7423615", at, k623)}},
+    });
+}
+
+TEST(HhReductions, BuildingsBelowOneSquareMetre) {
+    const std::set<std::string> ids{"GW2_624"};
+    const std::vector<int> at{1, 1, 1, 1};
+    expectCases({
+        {"0 and empty",
+         {living(1, "0"), building("E7423611", 1, "Schuppen")},
+         ids,
+         {hint("GW2_624", "E7423615", at, k624)}},
+        {"both empty", {building("E7423611", 1, "Schuppen")}, ids, {}},
+        {"0 and 0", {living(1, "0"), usableArea(1, "0")}, ids, {hint("GW2_624", "E7423615", at, k624)}},
+        {"0 and 1", {living(1, "0"), usableArea(1, "1")}, ids, {}},
+    });
+}
+
 }  // namespace
