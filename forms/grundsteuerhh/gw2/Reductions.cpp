@@ -1,6 +1,7 @@
 // Property annex GW2, reductions for listed monuments and subsidised housing: usable areas reduced without
-// the monument, and the end dates of the subsidy periods against a housing-subsidy reduction. The filtered
-// references are rows of data.
+// the monument, the end dates of the subsidy periods against a housing-subsidy reduction, reductions that
+// need a (reduced) living area, a monument reduction of at most half a building's areas, and buildings below
+// 1 m². The filtered references and the reductions needing a living area are rows of data.
 
 #include <string>
 #include <vector>
