@@ -3,6 +3,8 @@
 // need a (reduced) living area, a monument reduction of at most half a building's areas, and buildings below
 // 1 m². The filtered references and the reductions needing a living area are rows of data.
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "grundsteuerhh/RuleDeclarations.h"
 #include "grundsteuerhh/gw2/ReductionFilters.h"
 #include "grundsteuerhh/gw2/Sections.h"
+#include "rules/runtime/IndexPrefixSet.h"
+#include "rules/runtime/RtDataStore.h"
 
 namespace nubo_grundsteuerhh_2 {
 
@@ -116,6 +120,57 @@ void uniformWithoutLivingArea(MainValidatorController& c, const OuterIndices& ou
     });
 }
 
+// The last partial reduction present under the state's building (0 without one).
+int lastPresentPart(const Eval& x) {
+    const std::vector<int>& state = x.state().indices();
+    const std::vector<int> prefix{state[0], state[1], state[2], state[3], 0};
+    quarinrules_54_0::IndexPrefixSet* index = x.controller().getDataStore().getInstanceIndex();
+    int last = 0;
+    for (int from = 1; from <= 99;) {
+        const std::optional<int> present = index->nextWithWildcard(prefix, -1, from, 99);
+        if (!present)
+            break;
+        last = *present;
+        from = *present + 1;
+    }
+    return last;
+}
+
+// A row's filtered reference over the partial reductions 1..99 of the state's building, cut to the last one
+// present: an absent partial reduction holds no reduction number, so no code filter takes it, and the
+// answers are those of the whole range without a filter call for every absent occurrence (a range of up to
+// 99 is walked densely). The reference is rebuilt when the cut changes.
+template <typename Predicate>
+class PresentParts {
+public:
+    PresentParts(MainValidatorController& c, const gw2::OneOfFilterRow& row)
+        : filtered_(c, row),
+          head_(std::string(row.filtered).substr(0, std::string(row.filtered).rfind("@1..99@1"))) {}
+
+    Cond isAnyFilled(const Eval& x) const {
+        return Cond([this, &x]() { return x.controller().isAnyFilled(x.state(), at(x)); });
+    }
+    NumValue summe(const Eval& x) const {
+        return NumValue(&x, [this, &x]() { return x.controller().summe(x.state(), at(x)); });
+    }
+
+private:
+    const FieldReferences& at(const Eval& x) const {
+        // At least 1..2: a range of one occurrence would name a single instance, unfiltered.
+        const int last = std::max(lastPresentPart(x), 2);
+        if (last != last_) {
+            refs_ = {nubo::forms::ref(head_ + "@1.." + std::to_string(last) + "@1", &filtered_.predicate)};
+            last_ = last;
+        }
+        return refs_;
+    }
+
+    const Filtered<Predicate> filtered_;
+    const std::string head_;
+    mutable int last_ = 0;
+    mutable FieldReferences refs_;
+};
+
 const char* const kWithoutMonument =
     "Nutzflächen werden nur ermäßigt, wenn sie Teil eines Baudenkmals sind. Überprüfen und berichtigen Sie "
     "bitte Ihre Angaben.";
@@ -220,14 +275,14 @@ void mvk_GW2_623(const RuleObject&, MainValidatorController& c, const OuterIndic
         "als Baudenkmal nach § 4 Absatz 2 Denkmalschutzgesetz qualifiziert. Eine Ermäßigung wird in diesen "
         "Fällen ausschließlich gewährt, wenn ein Ensemble nach § 4 Absatz 3 Denkmalschutzgesetz vorliegt. "
         "Überprüfen und berichtigen Sie bitte gegebenenfalls Ihre Angaben."};
-    const Filtered<FP_filterCond0> numbers(c, gw2::kMonumentNumbers);
-    const Filtered<FP_filterCond1> living(c, gw2::kMonumentLivingAreas);
-    const Filtered<FP_filterCond2> usable(c, gw2::kMonumentUsableAreas);
+    const PresentParts<FP_filterCond0> numbers(c, gw2::kMonumentNumbers);
+    const PresentParts<FP_filterCond1> living(c, gw2::kMonumentLivingAreas);
+    const PresentParts<FP_filterCond2> usable(c, gw2::kMonumentUsableAreas);
     runRule(c, outer, def, gw2::kWohnEinz.space, [&](Eval& x) {
         // Reduced as a monument R = living + usable; half the building H = roundUp(areas x 0.50, 0).
-        const NumValue reduced = summe(x, living.refs) + summe(x, usable.refs);
+        const NumValue reduced = living.summe(x) + usable.summe(x);
         const NumValue half = roundUp(x, summe(x, buildingAreas()) * x.number("0.50"), 0);
-        return x.isAnyFilled(numbers.refs) && reduced <= half;
+        return numbers.isAnyFilled(x) && reduced <= half;
     });
 }
 
