@@ -3,7 +3,9 @@
 // from 1/100 and 1/10 to the maximum declaration: 999 owners, 9,999 parcel entries of the main form, 9,999
 // agricultural parcels of 8 uses each, 99 separable exempt parts and 99,999 reduction parts of the state-law
 // annex. After the runs the ratio to the bare parse, the growth per size and the peak heap of one check of
-// each document are printed. Targets: at most 4 times the bare parse, linear growth.
+// each document are printed; and the maximum declaration without the state-law annex but with its exemption
+// statement and one exemption number on the last agricultural use. Targets: at most 4 times the bare parse,
+// linear growth.
 
 #include <benchmark/benchmark.h>
 
@@ -93,6 +95,16 @@ std::string makeTransfer(const Shape& s) {
     return xml;
 }
 
+// The declaration without the state-law annex, its exemption statement on the main form, and one exemption
+// number on the last use of the last agricultural parcel: the exemption statement's rule walks every use.
+std::string withExemptionOnLastUse(std::string xml) {
+    const std::size_t annex = xml.find("<GW4><Befreiung>");
+    xml.erase(annex, xml.find("</GW4>", annex) + 6 - annex);
+    xml.insert(xml.find("<Eigentumsverh>"), "<GW4><E7411801>1</E7411801></GW4>");
+    xml.insert(xml.rfind("</Nutzung></Flurstueck>"), "<E7440504>6</E7440504>");
+    return xml;
+}
+
 Plugin& declarations() {
     static Plugin p("libgsbw.so", "grundsteuerbw");
     return p;
@@ -121,6 +133,13 @@ const std::vector<bench::Case>& allCases() {
              return makeTransfer({999, 9999, 9999, 99, 99999});
          },
          1},
+        {"BW maximum without the state-law annex, its exemption statement and one exemption number on the "
+         "last "
+         "use",
+         declarations,
+         [] {
+             return withExemptionOnLastUse(makeTransfer({999, 9999, 9999, 99, 99999}));
+         }},
     };
     return all;
 }
