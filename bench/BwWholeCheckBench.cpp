@@ -3,9 +3,10 @@
 // from 1/100 and 1/10 to the maximum declaration: 999 owners, 9,999 parcel entries of the main form, 9,999
 // agricultural parcels of 8 uses each, 99 separable exempt parts (church fund, use number 6) and 99,999
 // reduction parts of the state-law annex, the last without its reduction number; change notices to the office
-// 2847 grow from 1 and 10 to 100 attachments of 100,000 base64 characters each. After the runs the ratio to
-// the bare parse, the growth per size and the peak heap of one check of
-// each document are printed. Targets: at most 4 times the bare parse, linear growth.
+// 2847 grow from 1 and 10 to 100 attachments of 100,000 base64 characters each; and the maximum declaration
+// without the state-law annex but with its exemption statement and one exemption number on the last
+// agricultural use. After the runs the ratio to the bare parse, the growth per size and the peak heap of one
+// check of each document are printed. Targets: at most 4 times the bare parse, linear growth.
 
 #include <benchmark/benchmark.h>
 
@@ -95,6 +96,16 @@ std::string makeTransfer(const Shape& s) {
     return xml;
 }
 
+// The declaration without the state-law annex, its exemption statement on the main form, and one exemption
+// number on the last use of the last agricultural parcel: the exemption statement's rule walks every use.
+std::string withExemptionOnLastUse(std::string xml) {
+    const std::size_t annex = xml.find("<GW4><Befreiung>");
+    xml.erase(annex, xml.find("</GW4>", annex) + 6 - annex);
+    xml.insert(xml.find("<Eigentumsverh>"), "<GW4><E7411801>1</E7411801></GW4>");
+    xml.insert(xml.rfind("</Nutzung></Flurstueck>"), "<E7440504>6</E7440504>");
+    return xml;
+}
+
 // A change notice of a property in Stuttgart with every group of the part "Aenderungsanzeige" filled and the
 // attachments given.
 std::string makeNotice(int attachments) {
@@ -169,6 +180,13 @@ const std::vector<bench::Case>& allCases() {
         {"BW notice: 1 attachment", notices, [] { return makeNotice(1); }},
         {"BW notice: 10 attachments", notices, [] { return makeNotice(10); }, 3},
         {"BW notice: 100 attachments", notices, [] { return makeNotice(100); }, 4},
+        {"BW maximum without the state-law annex, its exemption statement and one exemption number on the "
+         "last "
+         "use",
+         declarations,
+         [] {
+             return withExemptionOnLastUse(makeTransfer({999, 9999, 9999, 99, 99999}));
+         }},
     };
     return all;
 }

@@ -44,6 +44,7 @@ public:
             conditions = {{"Summe_Flurstuecksflaechen_wE_kleiner_gleich_10000", &small},
                           {"Summe_Flurstuecksflaechen_wE_groesser_10000", &large},
                           {"Bebaut_Befestigt_groesser_Summe_Flurstuecksflaechen_wE", &built}};
+        conditions.insert(otherConditions.begin(), otherConditions.end());
         static nubo::standin::ReferenceData referenceData =
             nubo::standin::ReferenceData::fromFile(nubo::standin::ReferenceData::defaultFixturePath());
         static nubo::jux2::DefdatenSteuernummerImpl defdaten(&referenceData);
@@ -58,6 +59,8 @@ public:
     }
 
     nubo::jux2::JUXDaten daten{""};
+    // Further application conditions the form's pipeline registers, by name.
+    std::map<std::string, quarinrules_54_0::IApplikationsBed*> otherConditions;
     quarinrules_54_0::ruleapi::RecordingErgebnis ergebnis;
     quarinrules_54_0::ruleapi::RecordingLogger ownLogger;
     quarinrules_54_0::ILogger* logger = &ownLogger;

@@ -37,9 +37,16 @@ public:
 };
 
 // A payload checked by the declaration's validator: formal check, occurrence lists and the lists of the rule
-// kind. The parcel-area conditions of the other state forms do not apply.
-using Declaration =
-    nubo::forms::test::FormDeclaration<JXValidator_nubo_grundsteuerbw_2, &getMetaInstance, false>;
+// kind, with the parcel-area condition the declaration pipeline registers. The parcel-area conditions of the
+// other state forms do not apply.
+class Declaration
+    : public nubo::forms::test::FormDeclaration<JXValidator_nubo_grundsteuerbw_2, &getMetaInstance, false> {
+public:
+    Declaration() {
+        static nubo::jux2::CheckSummenFlaechenGrundvermoegen areaSums(getMetaInstance());
+        otherConditions["Summe_AnteiligeFlaechenGrundvermoegen_Unstimmig_BW"] = &areaSums;
+    }
+};
 
 // The rules the check ran, in order, from their timing lines: the name, and "(0)" for the outer indices {0}.
 inline std::vector<std::string> rulesRun(const TracingLogger& logger) {

@@ -6,6 +6,7 @@
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw1/Conditions.h"
 #include "grundsteuerwert/gw1/Sections.h"
+#include "grundsteuerwert/gw1/Templates.h"
 #include "grundsteuerwert/gw2/Sections.h"
 
 namespace nubo_grundsteuerwert_2 {
@@ -16,26 +17,8 @@ using quarinrules_54_0::FieldReferences;
 
 namespace {
 
-// When a section's address is expected (templates B and D).
-enum class Expected {
-    kAlways,              // any existing section
-    kWithOtherFields,     // only when another address field is filled
-    kByOwnershipRelation  // by the ownership relation: for "4" only with another address field, else always
-};
-
-// The address of a section: the ids of its fields.
-struct AddressSection {
-    const Section* section;
-    Expected expected;
-    const char* street;
-    const char* houseNumber;
-    const char* suffix;
-    const char* postcode;
-    const char* postBox;
-    const char* town;
-    const char* foreignPostcode;
-    const char* country;
-};
+using templates::AddressSection;
+using templates::Expected;
 
 const AddressSection kReceivingProxy{&kEmpfangsv, Expected::kAlways, "E7404624", "E7404625", "E7404626",
                                      "E7404640",  "E7404627",        "E7404622", "E7412802", "E7404630"};
@@ -99,13 +82,13 @@ void suffixWithoutNumber(MainValidatorController& c, const OuterIndices& outer, 
 }
 
 // Templates B and D: the section exists, the tested fields are empty, and an address is expected (Expected).
-void requiredAddressPart(MainValidatorController& c, const OuterIndices& outer, const AddressRule& r,
+void requiredAddressPart(MainValidatorController& c, const OuterIndices& outer, const AddressSection& s,
                          const RuleDef& row, const FieldReferences& tested, const FieldReferences& others) {
     static const FieldReference relation = ref("E7401340@-2@1@1@1");
     static const FieldReferences relations{relation};
-    const FieldReferences section{nubo::forms::ref(r.address->section->group())};
-    runRule(c, outer, row, r.address->section->space, [&](Eval& x) {
-        switch (r.address->expected) {
+    const FieldReferences section{nubo::forms::ref(s.section->group())};
+    runRule(c, outer, row, s.section->space, [&](Eval& x) {
+        switch (s.expected) {
             case Expected::kWithOtherFields:
                 return x.isContainerFilled(section) && x.isAnyFilled(others) && x.isEmpty(tested);
             case Expected::kByOwnershipRelation:
@@ -153,9 +136,7 @@ const AddressRule kPostcodeRules[] = {
 void postcodeRequired(MainValidatorController& c, const OuterIndices& outer, std::string_view id,
                       const RuleDef* row = nullptr) {
     const AddressRule& r = familyMember(kPostcodeRules, id);
-    const AddressSection& s = *r.address;
-    requiredAddressPart(c, outer, r, row ? *row : r.def, refs(s, {s.postcode, s.foreignPostcode}),
-                        refs(s, {s.street, s.houseNumber, s.suffix, s.postBox, s.town, s.country}));
+    templates::postcodeRequired(c, outer, row ? *row : r.def, *r.address);
 }
 
 // Template C: exactly one of the foreign pair (first, second) is filled; no test of the section.
@@ -211,9 +192,7 @@ const ForeignAddressRule kForeignAddressRules[] = {
 void foreignAddressIncomplete(MainValidatorController& c, const OuterIndices& outer, std::string_view id,
                               const RuleDef* row = nullptr) {
     const ForeignAddressRule& r = familyMember(kForeignAddressRules, id);
-    const FieldReferences pair = refs(*r.address, {r.first, r.second});
-    runRule(c, outer, row ? *row : r.def, r.address->section->space,
-            [&](Eval& x) { return x.isPartiallyFilled(pair); });
+    templates::foreignAddressIncomplete(c, outer, row ? *row : r.def, *r.address, r.first, r.second);
 }
 
 // Template D: the town empty. The other fields are every address field but the town. Anchor: the town.
@@ -240,10 +219,7 @@ const AddressRule kTownRules[] = {
 void townRequired(MainValidatorController& c, const OuterIndices& outer, std::string_view id,
                   const RuleDef* row = nullptr) {
     const AddressRule& r = familyMember(kTownRules, id);
-    const AddressSection& s = *r.address;
-    requiredAddressPart(
-        c, outer, r, row ? *row : r.def, refs(s, {s.town}),
-        refs(s, {s.street, s.houseNumber, s.suffix, s.postcode, s.postBox, s.foreignPostcode, s.country}));
+    templates::townRequired(c, outer, row ? *row : r.def, *r.address);
 }
 
 // Template E: the section exists and mixes a street address, a post box, a foreign address or a domestic
@@ -268,17 +244,7 @@ const AddressRule kOneAddressRules[] = {
 
 void onlyOneAddress(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
     const AddressRule& r = familyMember(kOneAddressRules, id);
-    const AddressSection& s = *r.address;
-    const FieldReferences section{nubo::forms::ref(s.section->group())};
-    const FieldReferences street = refs(s, {s.street, s.houseNumber, s.suffix});
-    const FieldReferences postBox = refs(s, {s.postBox});
-    const FieldReferences foreign = refs(s, {s.foreignPostcode, s.country});
-    const FieldReferences postcode = refs(s, {s.postcode});
-    runRule(c, outer, r.def, s.section->space, [&](Eval& x) {
-        return x.isContainerFilled(section) && ((x.isAnyFilled(street) && x.isFilled(postBox)) ||
-                                                (x.isAnyFilled(foreign) && x.isFilled(postBox)) ||
-                                                (x.isAnyFilled(foreign) && x.isFilled(postcode)));
-    });
+    templates::onlyOneAddress(c, outer, r.def, *r.address);
 }
 
 }  // namespace
@@ -373,6 +339,40 @@ void conditions::GW1_046(MainValidatorController& c, const OuterIndices& outer, 
 
 void conditions::GW1_047(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row) {
     townRequired(c, outer, "GW1_047", &row);
+}
+
+void templates::postcodeRequired(MainValidatorController& c, const OuterIndices& outer, const RuleDef& def,
+                                 const AddressSection& s) {
+    requiredAddressPart(c, outer, s, def, refs(s, {s.postcode, s.foreignPostcode}),
+                        refs(s, {s.street, s.houseNumber, s.suffix, s.postBox, s.town, s.country}));
+}
+
+void templates::foreignAddressIncomplete(MainValidatorController& c, const OuterIndices& outer,
+                                         const RuleDef& def, const AddressSection& s, const char* first,
+                                         const char* second) {
+    const FieldReferences pair = refs(s, {first, second});
+    runRule(c, outer, def, s.section->space, [&](Eval& x) { return x.isPartiallyFilled(pair); });
+}
+
+void templates::townRequired(MainValidatorController& c, const OuterIndices& outer, const RuleDef& def,
+                             const AddressSection& s) {
+    requiredAddressPart(
+        c, outer, s, def, refs(s, {s.town}),
+        refs(s, {s.street, s.houseNumber, s.suffix, s.postcode, s.postBox, s.foreignPostcode, s.country}));
+}
+
+void templates::onlyOneAddress(MainValidatorController& c, const OuterIndices& outer, const RuleDef& def,
+                               const AddressSection& s) {
+    const FieldReferences section{nubo::forms::ref(s.section->group())};
+    const FieldReferences street = refs(s, {s.street, s.houseNumber, s.suffix});
+    const FieldReferences postBox = refs(s, {s.postBox});
+    const FieldReferences foreign = refs(s, {s.foreignPostcode, s.country});
+    const FieldReferences postcode = refs(s, {s.postcode});
+    runRule(c, outer, def, s.section->space, [&](Eval& x) {
+        return x.isContainerFilled(section) && ((x.isAnyFilled(street) && x.isFilled(postBox)) ||
+                                                (x.isAnyFilled(foreign) && x.isFilled(postBox)) ||
+                                                (x.isAnyFilled(foreign) && x.isFilled(postcode)));
+    });
 }
 
 }  // namespace nubo_grundsteuerwert_2

@@ -4,6 +4,7 @@
 
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw1/Sections.h"
+#include "grundsteuerwert/gw1/Templates.h"
 
 namespace nubo_grundsteuerwert_2 {
 
@@ -40,13 +41,7 @@ void missingEntry(MainValidatorController& c, const OuterIndices& outer, std::st
             [&](Eval& x) { return x.containerExistsAt("GW1", 1, -2, mainForm()) && x.isEmpty(field); });
 }
 
-// Template: the kind of unit is filled, compares with "3" (a farm) by the relation, and the annex is present.
-struct KindAgainstAnnex {
-    RuleDef def;
-    Comparison relation;  // of the kind with "3"
-    const char* annex;
-    const char* annexContainer;
-};
+using templates::KindAgainstAnnex;
 
 const KindAgainstAnnex kKindsAgainstAnnexes[] = {
     {{"GW1_017", "/GW1/Ang_Feststellung/GW1_017", kError, "E7401310",
@@ -83,13 +78,7 @@ const KindAgainstAnnex kKindsAgainstAnnexes[] = {
 };
 
 void kindAgainstAnnex(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
-    const KindAgainstAnnex& k = familyMember(kKindsAgainstAnnexes, id);
-    static const FieldReferences kind{kindOfUnit()};
-    const FieldReference annex = ref(k.annexContainer);
-    runRule(c, outer, k.def, kFeststellung.space, [&](Eval& x) {
-        Cond farm = k.relation == Comparison::Equal ? x.str(kindOfUnit()) == "3" : x.str(kindOfUnit()) != "3";
-        return x.isFilled(kind) && farm && x.containerExistsAt(k.annex, 1, -2, annex);
-    });
+    templates::kindAgainstAnnex(c, outer, familyMember(kKindsAgainstAnnexes, id));
 }
 
 }  // namespace
@@ -164,6 +153,16 @@ void mvk_NRW_Aktenzeichen_unstimmig_zu_Art_wirtschaftliche_Einheit(const RuleObj
         return x.isFilled(kinds) && x.isFilled(files) && x.substringAsNumber(file, 0, 1) == x.number("5") &&
                ((x.substringAsNumber(file, 8, 9) == x.number("1") && x.str(kind) != "3") ||
                 (x.substringAsNumber(file, 8, 9) == x.number("3") && x.str(kind) == "3"));
+    });
+}
+
+void templates::kindAgainstAnnex(MainValidatorController& c, const OuterIndices& outer,
+                                 const KindAgainstAnnex& k) {
+    static const FieldReferences kind{kindOfUnit()};
+    const FieldReference annex = ref(k.annexContainer);
+    runRule(c, outer, k.def, kFeststellung.space, [&](Eval& x) {
+        Cond farm = k.relation == Comparison::Equal ? x.str(kindOfUnit()) == "3" : x.str(kindOfUnit()) != "3";
+        return x.isFilled(kind) && farm && x.containerExistsAt(k.annex, 1, -2, annex);
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw1/Sections.h"
+#include "grundsteuerwert/gw1/Templates.h"
 
 #include "frame/FilterPredicates.h"
 
@@ -17,13 +18,8 @@ using quarinrules_54_0::FieldReferences;
 
 namespace {
 
-// Template: the parcel row exists and its field X is empty.
-struct RequiredParcelField {
-    RuleDef def;
-    const char* field;
-};
-
-const RequiredParcelField kRequiredParcelFields[] = {
+// The parcel row exists and its field X is empty.
+const templates::RequiredField kRequiredParcelFields[] = {
     {{"GW1_009_Anteil_Nenner", "/GW1/Gemarkungen/Einz/GW1_009_Anteil_Nenner", kError, "E7410703",
       "Beim Flurstück wurde der Nenner des Anteils des Flurstücks, der zur wirtschaftlichen Einheit gehört, "
       "nicht "
@@ -32,7 +28,7 @@ const RequiredParcelField kRequiredParcelFields[] = {
       "als mathematischer Bruch mit Zähler und Nenner anzugeben. Bitte ergänzen Sie die Angabe des Nenners "
       "für diesen "
       "Bruch."},
-     "E7410703@-2@1@1@e@1"},
+     "E7410703"},
     {{"GW1_009_Anteil_Zaehler", "/GW1/Gemarkungen/Einz/GW1_009_Anteil_Zaehler", kError, "E7410702",
       "Beim Flurstück wurde der Zähler des Anteils des Flurstücks, der zur wirtschaftlichen Einheit gehört, "
       "nicht "
@@ -41,28 +37,24 @@ const RequiredParcelField kRequiredParcelFields[] = {
       "als mathematischer Bruch mit Zähler und Nenner anzugeben. Bitte ergänzen Sie die Angabe des Zählers "
       "für diesen "
       "Bruch."},
-     "E7410702@-2@1@1@e@1"},
+     "E7410702"},
     {{"GW1_009_Flurstueck_Zaehler", "/GW1/Gemarkungen/Einz/GW1_009_Flurstueck_Zaehler", kError, "E7401144",
       "Der Flurstück: Zähler wurde nicht angegeben. Bitte ergänzen Sie beim Flurstück die Angabe des "
       "Flurstück: "
       "Zählers."},
-     "E7401144@-2@1@1@e@1"},
+     "E7401144"},
     {{"GW1_009_Flurstueckflaeche", "/GW1/Gemarkungen/Einz/GW1_009_Flurstueckflaeche", kError, "E7411001",
       "Die Fläche des Flurstücks wurde nicht angegeben. Bitte ergänzen Sie beim Flurstück die Angabe der "
       "Fläche des "
       "Flurstücks in m²."},
-     "E7411001@-2@1@1@e@1"},
+     "E7411001"},
     {{"GW1_009_Gemarkung", "/GW1/Gemarkungen/Einz/GW1_009_Gemarkung", kError, "E7401141",
       "Die Gemarkung wurde nicht angegeben. Bitte ergänzen Sie beim Flurstück die Angabe der Gemarkung."},
-     "E7401141@-2@1@1@e@1"},
+     "E7401141"},
 };
 
 void requiredParcelField(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
-    const RequiredParcelField& r = familyMember(kRequiredParcelFields, id);
-    static const FieldReferences row{ref("/GW1/Gemarkungen/Einz@-2@1@1@e")};
-    const FieldReferences field{ref(r.field)};
-    runRule(c, outer, r.def, kFlurstuecke.space,
-            [&](Eval& x) { return x.isContainerFilled(row) && x.isEmpty(field); });
+    templates::requiredField(c, outer, kFlurstuecke, familyMember(kRequiredParcelFields, id));
 }
 
 // A parcel row is kept when its own "Enthalten in" holds one of the keys.
@@ -379,6 +371,14 @@ void mvk_GW1_NRW_01(const RuleObject&, MainValidatorController& c, const OuterIn
         return x.isContainerFilled(parcelRow()) && x.isEmpty(sheet) && x.isFilled(offices) &&
                x.substringAsNumber(office, 0, 1) == x.number("5");
     });
+}
+
+void templates::requiredField(MainValidatorController& c, const OuterIndices& outer, const Section& section,
+                              const RequiredField& r) {
+    const FieldReferences group{nubo::forms::ref(section.group())};
+    const FieldReferences field{nubo::forms::ref(section.field(r.field))};
+    runRule(c, outer, r.def, section.space,
+            [&](Eval& x) { return x.isContainerFilled(group) && x.isEmpty(field); });
 }
 
 }  // namespace nubo_grundsteuerwert_2

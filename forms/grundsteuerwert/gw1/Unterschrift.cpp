@@ -2,6 +2,7 @@
 
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw1/Sections.h"
+#include "grundsteuerwert/gw1/Templates.h"
 
 namespace nubo_grundsteuerwert_2 {
 
@@ -16,41 +17,32 @@ const FieldReferences& clientNumbers() {
     return fields;
 }
 
-// Template: the group holds something and its field X is empty.
-struct AssistanceField {
-    RuleDef def;
-    const char* field;
-};
-
-const AssistanceField kAssistanceFields[] = {
+// The group holds something and its field X is empty.
+const templates::RequiredField kAssistanceFields[] = {
     {{"GW1_064", "/GW1/Unterschrift/Mitwirkung/GW1_064", kError, "E7415901",
       "Es wurden Angaben zu einer Mitwirkung bei der Anfertigung dieser Erklärung getätigt. Bitte geben Sie "
       "den "
       "Namen des/der Mitwirkenden an."},
-     "E7415901@-2@1@1@1@1"},
+     "E7415901"},
     {{"GW1_065", "/GW1/Unterschrift/Mitwirkung/GW1_065", kHint, "E7416101",
       "Es wurden Angaben zu einer Mitwirkung bei der Anfertigung dieser Erklärung getätigt. Bitte geben Sie "
       "Straße, "
       "Hausnummer und gegebenenfalls einen Hausnummerzusatz zur Adresse des/der Mitwirkenden an."},
-     "E7416101@-2@1@1@1@1"},
+     "E7416101"},
     {{"GW1_066", "/GW1/Unterschrift/Mitwirkung/GW1_066", kError, "E7416201",
       "Es wurden Angaben zu einer Mitwirkung bei der Anfertigung dieser Erklärung getätigt. Bitte geben Sie "
       "die "
       "Postleitzahl und den Ort zur Adresse des/der Mitwirkenden an."},
-     "E7416201@-2@1@1@1@1"},
+     "E7416201"},
     {{"GW1_067", "/GW1/Unterschrift/Mitwirkung/GW1_067", kHint, "E7416301",
       "Es wurden Angaben zu einer Mitwirkung bei der Anfertigung dieser Erklärung getätigt. Bitte geben Sie "
       "die "
       "Telefonnummer des/der Mitwirkenden an, unter der das Finanzamt Rückfragen telefonisch klären kann."},
-     "E7416301@-2@1@1@1@1"},
+     "E7416301"},
 };
 
 void assistanceField(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
-    const AssistanceField& a = familyMember(kAssistanceFields, id);
-    static const FieldReferences group{ref("/GW1/Unterschrift/Mitwirkung@-2@1@1@1")};
-    const FieldReferences field{ref(a.field)};
-    runRule(c, outer, a.def, kMitwirkung.space,
-            [&](Eval& x) { return x.isContainerFilled(group) && x.isEmpty(field); });
+    templates::requiredField(c, outer, kMitwirkung, familyMember(kAssistanceFields, id));
 }
 
 }  // namespace

@@ -117,7 +117,8 @@ TEST(GsbwPlugin, SchemaResolutionAndValidDocuments) {
     // The test documents are valid transfer documents.
     ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
     for (const char* document :
-         {"bw-clean.xml", "bw-no-kind-of-unit.xml", "bw-no-land-value-annex.xml", "bw-annexes.xml"}) {
+         {"bw-clean.xml", "bw-no-kind-of-unit.xml", "bw-no-land-value-annex.xml", "bw-annexes.xml",
+          "bw-preparer-client-number.xml", "bw-areas-and-exemption.xml", "bw-share-denominator-zero.xml"}) {
         const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
                                     " " + kData + document + " >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << document;
