@@ -8,7 +8,8 @@
 
 namespace nubo::forms {
 
-// isAnyContainerFilled(every Ang_Gemeinde) and isEmpty(Bundesland_GW3 of the entries whose code is the state's)
+// isAnyContainerFilled(every Ang_Gemeinde) and isEmpty(Bundesland_GW3 of the entries whose code is the
+// state's)
 void runMunicipalityInState(MainValidatorController& c, const OuterIndices& outer, const RuleDef& def,
                             const char* stateCode);
 

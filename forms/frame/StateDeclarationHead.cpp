@@ -21,11 +21,13 @@ struct HeadFields {
 
 }  // namespace
 
-void runHeadFileOutside(MainValidatorController& c, const OuterIndices& outer, const StateDeclarationHead& row) {
+void runHeadFileOutside(MainValidatorController& c, const OuterIndices& outer,
+                        const StateDeclarationHead& row) {
     const HeadFields f(row.header);
     const FieldReferences given{f.kind, f.fileNumber};
     runRule(c, outer, row.fileOutside, row.header.space, [&](Eval& x) {
-        return x.isFilled(given) && x.str(f.kind) == "A" && leadingNumberIsNoneOf(x, f.fileNumber, {row.statePrefix});
+        return x.isFilled(given) && x.str(f.kind) == "A" &&
+               leadingNumberIsNoneOf(x, f.fileNumber, {row.statePrefix});
     });
 }
 
@@ -53,7 +55,8 @@ void runHeadFileOfAnotherOffice(MainValidatorController& c, const OuterIndices& 
     const FieldReferences taxNumber{f.taxNumber};
     runRule(c, outer, row.fileOfAnotherOffice, row.header.space, [&](Eval& x) {
         return x.isFilled(given) && x.isEmpty(taxNumber) && x.str(f.kind) == "A" &&
-               leadingNumberIs(x, f.office, row.statePrefix) && beginsWithAnotherOffice(x, f.fileNumber, f.office);
+               leadingNumberIs(x, f.office, row.statePrefix) &&
+               beginsWithAnotherOffice(x, f.fileNumber, f.office);
     });
 }
 

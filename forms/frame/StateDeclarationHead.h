@@ -10,16 +10,17 @@
 namespace nubo::forms {
 
 struct StateDeclarationHead {
-    const Section& header;      // /Vorsatz with its fields
-    const char* statePrefix;    // the leading digits of the state's office and file numbers
-    RuleDef fileOutside;        // anchored at OrdNrArt
-    RuleDef taxNumberGiven;     // anchored at OrdNrArt
-    RuleDef officeOutside;      // anchored at Bundesfinanzamtsnummer
+    const Section& header;        // /Vorsatz with its fields
+    const char* statePrefix;      // the leading digits of the state's office and file numbers
+    RuleDef fileOutside;          // anchored at OrdNrArt
+    RuleDef taxNumberGiven;       // anchored at OrdNrArt
+    RuleDef officeOutside;        // anchored at Bundesfinanzamtsnummer
     RuleDef fileOfAnotherOffice;  // anchored at Aktenzeichen
 };
 
 // isFilled(OrdNrArt, Aktenzeichen), OrdNrArt "A", and the file number's leading digits are not the state's
-void runHeadFileOutside(MainValidatorController& c, const OuterIndices& outer, const StateDeclarationHead& row);
+void runHeadFileOutside(MainValidatorController& c, const OuterIndices& outer,
+                        const StateDeclarationHead& row);
 // isFilled(OrdNrArt, StNr) and OrdNrArt "S"
 void runHeadTaxNumberGiven(MainValidatorController& c, const OuterIndices& outer,
                            const StateDeclarationHead& row);

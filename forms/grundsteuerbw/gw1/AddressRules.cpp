@@ -2,8 +2,8 @@
 // representative's address (one template, its members as rows of data), and a location postcode outside
 // Baden-Wuerttemberg on a declaration to one of its tax offices.
 
-#include "grundsteuerbw/RuleDeclarations.h"
 #include "grundsteuerbw/PostcodeRegions.h"
+#include "grundsteuerbw/RuleDeclarations.h"
 #include "grundsteuerbw/gw1/Sections.h"
 
 #include "frame/PrefixLeaves.h"
@@ -25,7 +25,9 @@ struct MissingAddressPart {
     const char* box;                      // nullptr: not tested
 };
 
-#define NUBO_COMMUNITY "Bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne geschäftsüblichen Namen wurde keine Angabe zur "
+#define NUBO_COMMUNITY                                                                                         \
+    "Bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne geschäftsüblichen " \
+    "Namen wurde keine Angabe zur "
 #define NUBO_REPRESENTATIVE "Beim gesetzlichen Vertreter/der gesetzlichen Vertreterin wurde keine Angabe zur "
 
 const MissingAddressPart kMissingAddressParts[] = {
@@ -41,18 +43,21 @@ const MissingAddressPart kMissingAddressParts[] = {
      {"E7413601", "E7414526", "E7413701", "E7413703", "E7413901", "E7413801"},
      "E7413702"},
     {{"GW1_909", "/GW1/Ang_Gemeinschaften/GW1_909", kHint, "E7413601",
-      NUBO_COMMUNITY "Hausnummer gemacht. Sofern die Adresse eine Hausnummer beinhaltet, ergänzen Sie diese bitte."},
+      NUBO_COMMUNITY
+      "Hausnummer gemacht. Sofern die Adresse eine Hausnummer beinhaltet, ergänzen Sie diese bitte."},
      &kGemeinschaften,
      {"E7413501", "E7414526", "E7413701", "E7413703", "E7413901", "E7413801"},
      "E7413702"},
     {{"GW1_914", "/GW1/Eigentuemer/Ges_Vertreter/GW1_914", kHint, "E7415401",
-      NUBO_REPRESENTATIVE "Straße gemacht. Sofern die Adresse eine Straße beinhaltet, ergänzen Sie diese bitte."},
+      NUBO_REPRESENTATIVE
+      "Straße gemacht. Sofern die Adresse eine Straße beinhaltet, ergänzen Sie diese bitte."},
      &kGesVertreter,
      {},
      "E7405602"},
     {{"GW1_915", "/GW1/Eigentuemer/Ges_Vertreter/GW1_915", kHint, "E7415501",
-      NUBO_REPRESENTATIVE "Hausnummer gemacht. Sofern die Adresse eine Hausnummer beinhaltet, ergänzen Sie diese "
-                          "bitte."},
+      NUBO_REPRESENTATIVE
+      "Hausnummer gemacht. Sofern die Adresse eine Hausnummer beinhaltet, ergänzen Sie diese "
+      "bitte."},
      &kGesVertreter,
      {},
      "E7405602"},
@@ -99,9 +104,10 @@ void mvk_GW1_915(const RuleObject&, MainValidatorController& c, const OuterIndic
 }
 
 void mvk_GW1_904(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{"GW1_904", "/GW1/Lage/GW1_904", kError, "E7401122",
-                             "Bei der Lage des Grundstücks / Betriebs der Land- und Forstwirtschaft muss, auch "
-                             "wenn die Adresse nicht vollständig vorliegt, zumindest der Ort angegeben werden."};
+    static const RuleDef def{
+        "GW1_904", "/GW1/Lage/GW1_904", kError, "E7401122",
+        "Bei der Lage des Grundstücks / Betriebs der Land- und Forstwirtschaft muss, auch "
+        "wenn die Adresse nicht vollständig vorliegt, zumindest der Ort angegeben werden."};
     static const FieldReference mainForm = nubo::forms::ref(kGW1.group());
     static const FieldReferences town{nubo::forms::ref(kLage.field("E7401122"))};
     runRule(c, outer, def, kLage.space,

@@ -1,6 +1,6 @@
 // Main form GW1, the parcel list and the property annex's land-value areas (at most two groups Ang_Grund): a
-// parcel without its Flur, a parcel list for a farm, an area no parcel is assigned to, a parcel assigned to an
-// area the annex does not declare, and a parcel of a property without assignment. The assignment rules are
+// parcel without its Flur, a parcel list for a farm, an area no parcel is assigned to, a parcel assigned to
+// an area the annex does not declare, and a parcel of a property without assignment. The assignment rules are
 // two templates with their members as rows of data.
 
 #include "grundsteuerbw/RuleDeclarations.h"
@@ -57,14 +57,16 @@ const AreaWithoutParcel kAreasWithoutParcel[] = {
      {"1", "3"},
      false},
     {{"GW1_1012", "/GW1/Gemarkungen/GW1_1012", kError, "E7410704",
-      "Auf der Anlage Grundstück (GW2) wurde ein zweiter Flächenanteil des Grundstücks angegeben, für den der "
+      "Auf der Anlage Grundstück (GW2) wurde ein zweiter Flächenanteil des Grundstücks angegeben, für den "
+      "der "
       "zweite auf der Anlage Grundstück angegebene Bodenrichtwert gilt. Auf dem Hauptvordruck im Bereich "
       "Gemarkung beziehungsweise Flurstück können ein oder mehrere Flurstücke diesem zweiten Bodenrichtwert "
       "zugeordnet werden. Aktuell ist kein Flurstück diesem zweiten Bodenrichtwert zugeordnet. Um eine "
       "Zuordnung vorzunehmen, ist auf dem Hauptvordruck für das entsprechende Flurstück im Bereich Gemarkung "
       "beziehungsweise Flurstück der Eintrag in Zeile 11 zum Feld \"Enthalten in\" entweder mit dem Wert \"2 "
       "- zweite Fläche\" oder \"3 - beiden Flächen\" zu setzen. Sollte für kein im Hauptvordruck angegebenes "
-      "Flurstück ein zweiter Bodenrichtwert gelten, ist der Eintrag zum zweiten Bodenrichtwert auf der Anlage "
+      "Flurstück ein zweiter Bodenrichtwert gelten, ist der Eintrag zum zweiten Bodenrichtwert auf der "
+      "Anlage "
       "Grundstück zu löschen. Bitte korrigieren Sie Ihre Angaben."},
      {"2", "3"},
      true},
@@ -96,10 +98,10 @@ struct AreaNotDeclared {
     const char* count;
 };
 
-#define NUBO_PARCEL_REFERS                                                                                 \
+#define NUBO_PARCEL_REFERS                                                                                      \
     "Auf dem Hauptvordruck wurde bei den Angaben zu Gemarkung(en) und Flurstück(e) des Grundvermögens über " \
     "die Angabe in Zeile 11 (\"Enthalten in\") auf "
-#define NUBO_FEWER_THAN_TWO                                                                           \
+#define NUBO_FEWER_THAN_TWO                                                                                \
     "Auf der Anlage Grundstück wurden aber weniger als zwei (Teil-)Grundstücke (damit auch weniger als " \
     "zwei Bodenrichtwerte) erklärt."
 
@@ -141,19 +143,22 @@ void runAreaNotDeclared(MainValidatorController& c, const OuterIndices& outer, s
 void mvk_GW1_070(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const RuleDef def{
         "GW1_070", "/GW1/Gemarkungen/Gemarkung/GW1_070", kHint, "E7401143",
-        "Es wurden Angaben im Abschnitt \"Gemarkung beziehungsweise Flurstück\" getätigt, die Angabe zur Flur "
+        "Es wurden Angaben im Abschnitt \"Gemarkung beziehungsweise Flurstück\" getätigt, die Angabe zur "
+        "Flur "
         "fehlt jedoch. Sie können diesen Hinweis ignorieren, wenn in der Gemarkung keine Flur vorhanden ist. "
         "Bitte lassen Sie in diesem Fall das entsprechende Feld frei und nehmen Sie keine Eintragung vor."};
     static const FieldReferences flur{nubo::forms::ref(kGemarkung.field("E7401143"))};
-    runRule(c, outer, def, kGemarkung.space, [](Eval& x) { return x.isContainerFilled(parcel()) && x.isEmpty(flur); });
+    runRule(c, outer, def, kGemarkung.space,
+            [](Eval& x) { return x.isContainerFilled(parcel()) && x.isEmpty(flur); });
 }
 
 void mvk_GW1_090(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
-    static const RuleDef def{
-        "GW1_090", "/GW1/Gemarkungen/GW1_090", kError, "E7401141",
-        "Angaben zu Gemarkungen und Flurstücken des Grundvermögens sind auf dem Hauptvordruck für einen Betrieb "
-        "der Land- und Forstwirtschaft nicht zulässig. Land- und Forstwirte müssen die Angaben zu Flurstücken "
-        "auf der Anlage Land- und Forstwirtschaft vornehmen."};
+    static const RuleDef def{"GW1_090", "/GW1/Gemarkungen/GW1_090", kError, "E7401141",
+                             "Angaben zu Gemarkungen und Flurstücken des Grundvermögens sind auf dem "
+                             "Hauptvordruck für einen Betrieb "
+                             "der Land- und Forstwirtschaft nicht zulässig. Land- und Forstwirte müssen die "
+                             "Angaben zu Flurstücken "
+                             "auf der Anlage Land- und Forstwirtschaft vornehmen."};
     static const FieldReferences parcels{nubo::forms::ref("/GW1/Gemarkungen/Gemarkung@-2@1@1@1..9999")};
     runRule(c, outer, def, kParcels.space, [](Eval& x) {
         return x.isFilled(kindsOfUnit()) && x.str(kindOfUnit()) == "3" && x.isAnyContainerFilled(parcels);
@@ -182,15 +187,22 @@ void mvk_GW1_1101_nubo(const RuleObject&, MainValidatorController& c, const Oute
         "GW1_1101_nubo", "/GW1/Gemarkungen/Gemarkung/GW1_1101_nubo", kHint, "E7410704",
         "Sie müssen in Zeile 11 des Hauptvordrucks im Feld \"Enthalten in\" angeben, welcher auf der Anlage "
         "Grundstück erklärten Fläche des Grundstücks mit welchem Bodenrichtwert der zur wirtschaftlichen "
-        "Einheit gehörende Flächenanteil des aktuellen Flurstücks zuzuordnen ist. Wählen Sie bitte \"1 - erste "
-        "Fläche\", wenn der zur wirtschaftlichen Einheit gehörende Flächenanteil vom aktuellen Flurstück in der "
-        "ersten in der Anlage Grundstück erklärten Fläche, für die auch der erste erklärte Bodenrichtwert gilt, "
-        "enthalten ist. Wählen Sie bitte \"2 - zweite Fläche\", wenn der zur wirtschaftlichen Einheit gehörende "
-        "Flächenanteil vom aktuellen Flurstück in der zweiten in der Anlage Grundstück erklärten Fläche, für die "
+        "Einheit gehörende Flächenanteil des aktuellen Flurstücks zuzuordnen ist. Wählen Sie bitte \"1 - "
+        "erste "
+        "Fläche\", wenn der zur wirtschaftlichen Einheit gehörende Flächenanteil vom aktuellen Flurstück in "
+        "der "
+        "ersten in der Anlage Grundstück erklärten Fläche, für die auch der erste erklärte Bodenrichtwert "
+        "gilt, "
+        "enthalten ist. Wählen Sie bitte \"2 - zweite Fläche\", wenn der zur wirtschaftlichen Einheit "
+        "gehörende "
+        "Flächenanteil vom aktuellen Flurstück in der zweiten in der Anlage Grundstück erklärten Fläche, für "
+        "die "
         "auch der zweite erklärte Bodenrichtwert gilt, enthalten ist. Für den Sonderfall, dass der zur "
-        "wirtschaftlichen Einheit gehörende Flächenanteil vom aktuellen Flurstück sowohl in der ersten als auch "
+        "wirtschaftlichen Einheit gehörende Flächenanteil vom aktuellen Flurstück sowohl in der ersten als "
+        "auch "
         "in der zweiten in der Anlage Grundstück erklärten Fläche enthalten ist und somit für diesen "
-        "Flächenanteil teils der erste und teils der zweite erklärte Bodenrichtwert gilt, wählen Sie bitte \"3 "
+        "Flächenanteil teils der erste und teils der zweite erklärte Bodenrichtwert gilt, wählen Sie bitte "
+        "\"3 "
         "- beiden Flächen\" aus."};
     runRule(c, outer, def, kGemarkung.space, [](Eval& x) {
         return x.isFilled(kindsOfUnit()) && x.str(kindOfUnit()) != "3" && x.isAnyContainerFilled(areas()) &&

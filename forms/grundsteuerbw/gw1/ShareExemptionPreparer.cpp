@@ -37,12 +37,14 @@ void mvk_GW1_602(const RuleObject&, MainValidatorController& c, const OuterIndic
 void mvk_GW1_711(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const RuleDef def{
         "GW1_711", "/GW1/Mitwirkung/GW1_711", kError, "E7411902",
-        "Es wurde angegeben, dass die Steuererklärung unter Mitwirkung eines Angehörigen der steuerberatenden "
+        "Es wurde angegeben, dass die Steuererklärung unter Mitwirkung eines Angehörigen der "
+        "steuerberatenden "
         "Berufe im Sinne der §§ 3 und 4 des Steuerberatungsgesetzes erstellt wurde, der Name des oder der "
         "Mitwirkenden wurde jedoch nicht angegeben."};
     static const FieldReferences statement{nubo::forms::ref(kMitwirkung.field("E7415801"))};
     static const FieldReferences name{nubo::forms::ref(kMitwirkung.field("E7411902"))};
-    runRule(c, outer, def, kMitwirkung.space, [](Eval& x) { return x.isFilled(statement) && x.isEmpty(name); });
+    runRule(c, outer, def, kMitwirkung.space,
+            [](Eval& x) { return x.isFilled(statement) && x.isEmpty(name); });
 }
 
 void mvk_GW1_701(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -50,12 +52,14 @@ void mvk_GW1_701(const RuleObject&, MainValidatorController& c, const OuterIndic
         "GW1_701", "/GW1/GW4/GW1_701", kError, "E7411801",
         "Es wurden Angaben zur Grundsteuerbefreiung / -ermäßigung auf der Anlage Grundsteuerbefreiung / "
         "-vergünstigung beziehungsweise der Anlage Land- und Forstwirtschaft erklärt. Sie haben auf dem "
-        "Hauptvordruck jedoch nicht angegeben, dass die Voraussetzungen für eine Steuerbefreiung und/oder die "
+        "Hauptvordruck jedoch nicht angegeben, dass die Voraussetzungen für eine Steuerbefreiung und/oder "
+        "die "
         "Voraussetzungen für eine sonstige Ermäßigung der Grundsteuermesszahl vorliegen. Bitte ergänzen Sie "
         "diese Angabe."};
     static const FieldReferences statement{nubo::forms::ref(kGW4.field("E7411801"))};
-    static const FieldReferences exemptionGroups{nubo::forms::ref("/GW3/Ang_Befreiung/Gesamt@-2@1@1@1"),
-                                                 nubo::forms::ref("/GW3/Ang_Befreiung/Nicht_abgrenzbar@-2@1@1@1")};
+    static const FieldReferences exemptionGroups{
+        nubo::forms::ref("/GW3/Ang_Befreiung/Gesamt@-2@1@1@1"),
+        nubo::forms::ref("/GW3/Ang_Befreiung/Nicht_abgrenzbar@-2@1@1@1")};
     static const FieldReferences exemptUses{nubo::forms::ref("E7440504@-2@1@1..99999@1@1..99999@1..99@1"),
                                             nubo::forms::ref("E7440503@-2@1@1..99999@1@1..99999@1..99@1")};
     runRule(c, outer, def, kGW4.space, [](Eval& x) {
@@ -67,9 +71,11 @@ void mvk_GW1_701(const RuleObject&, MainValidatorController& c, const OuterIndic
 void mvk_GW1_BW_500(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const RuleDef def{
         "GW1_BW_500", "/GW1/Ang_Feststellung/GW1_BW_500", kError, "E7401310",
-        "Die Anlage \"Grundsteuerbefreiung / -vergünstigung\" kann im QUARIN-Verfahren nur bei einem Grundstück "
+        "Die Anlage \"Grundsteuerbefreiung / -vergünstigung\" kann im QUARIN-Verfahren nur bei einem "
+        "Grundstück "
         "(wirtschaftliche Einheit des Grundvermögens) verwendet werden. Bei einem Betrieb der Land- und "
-        "Forstwirtschaft sind im QUARIN-Verfahren alle Angaben zu Grundsteuerbefreiungen auf der Anlage Land- "
+        "Forstwirtschaft sind im QUARIN-Verfahren alle Angaben zu Grundsteuerbefreiungen auf der Anlage "
+        "Land- "
         "und Forstwirtschaft zu tätigen und nicht auf der Anlage \"Grundsteuerbefreiung / -vergünstigung\"."};
     runRule(c, outer, def, kFeststellung.space, [](Eval& x) {
         return x.isFilled(kindsOfUnit()) && x.str(kindOfUnit()) == "3" &&

@@ -15,8 +15,10 @@ namespace nubo_grundsteuerbw_2::test {
 
 inline std::string findingLine(const qr::ruleapi::Finding& f) {
     std::ostringstream out;
-    out << (f.kind == "Fehler" ? "E" : f.kind == "Hinweis" ? "H" : "I") << ' '
-        << f.ruleId << ' ' << f.path << '[';
+    out << (f.kind == "Fehler"    ? "E"
+            : f.kind == "Hinweis" ? "H"
+                                  : "I")
+        << ' ' << f.ruleId << ' ' << f.path << '[';
     for (std::size_t i = 0; i < f.indices.size(); ++i)
         out << (i ? "," : "") << f.indices[i];
     out << ']';
@@ -38,7 +40,8 @@ struct Stored {
 };
 
 // The findings of one rule run on the stored values with the outer indices.
-inline std::vector<qr::ruleapi::Finding> ranOn(const std::vector<Stored>& values, nubo::forms::RuleFunction rule,
+inline std::vector<qr::ruleapi::Finding> ranOn(const std::vector<Stored>& values,
+                                               nubo::forms::RuleFunction rule,
                                                const nubo::forms::OuterIndices& outer = {1}) {
     Store store;
     for (const Stored& v : values)

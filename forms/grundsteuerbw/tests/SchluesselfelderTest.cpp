@@ -14,8 +14,9 @@ std::vector<std::string> loneOwners(const std::vector<std::tuple<int, std::strin
                                     int regelart) {
     Declaration d;
     for (const auto& [owner, element, text] : values)
-        d.add("/GW1/Eigentuemer/" + element, element.rfind("Anteil/", 0) == 0 ? std::vector<int>{1, owner, 1, 1}
-                                                                              : std::vector<int>{1, owner, 1},
+        d.add("/GW1/Eigentuemer/" + element,
+              element.rfind("Anteil/", 0) == 0 ? std::vector<int>{1, owner, 1, 1}
+                                               : std::vector<int>{1, owner, 1},
               text);
     std::vector<std::string> lines;
     for (const auto& f : d.check(regelart))
@@ -25,16 +26,23 @@ std::vector<std::string> loneOwners(const std::vector<std::tuple<int, std::strin
 }
 
 TEST(GrundsteuerBWOccurrences, OwnersHoldingOnlyTheirRunningNumber) {
-    auto lone = [](int o) { return "E solitaryIndex /GW1/Eigentuemer/Beteiligter[1," + std::to_string(o) + ",1]"; };
+    auto lone = [](int o) {
+        return "E solitaryIndex /GW1/Eigentuemer/Beteiligter[1," + std::to_string(o) + ",1]";
+    };
     const struct {
         const char* name;
         std::vector<std::tuple<int, std::string, std::string>> values;
         std::vector<std::string> expected;
     } cases[] = {
         {"two owners with only Beteiligter, one with a name between",
-         {{1, "Beteiligter", "1"}, {2, "Beteiligter", "2"}, {2, "E7404511", "Muster"}, {3, "Beteiligter", "3"}},
+         {{1, "Beteiligter", "1"},
+          {2, "Beteiligter", "2"},
+          {2, "E7404511", "Muster"},
+          {3, "Beteiligter", "3"}},
          {lone(1), lone(3)}},
-        {"an owner with its identification number", {{1, "Beteiligter", "1"}, {1, "E7404519", "12345678995"}}, {}},
+        {"an owner with its identification number",
+         {{1, "Beteiligter", "1"}, {1, "E7404519", "12345678995"}},
+         {}},
         {"an owner with a share", {{1, "Beteiligter", "1"}, {1, "Anteil/E7404570", "1"}}, {}},
     };
     for (const auto& c : cases)

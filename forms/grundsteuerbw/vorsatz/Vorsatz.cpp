@@ -14,7 +14,7 @@ using namespace nubo::forms;
 
 namespace {
 
-#define NUBO_FILE_NUMBER_REQUIRED                                                                         \
+#define NUBO_FILE_NUMBER_REQUIRED                                                                             \
     "In Baden-Württemberg ist bei der Erklärung zur Feststellung des Grundsteuerwerts als Ordnungsbegriff " \
     "ein Aktenzeichen des Landes Baden-Württemberg anzugeben."
 
@@ -30,8 +30,8 @@ const StateDeclarationHead kHead{
      "Grundsteuerwerts ausschließlich im Bundesland Baden-Württemberg. Für andere Bundesländer verwenden Sie "
      "bitte das entsprechende Programmmodul des anderen Bundeslandes. Wenden Sie sich diesbezüglich bitte an "
      "ihren Softwarehersteller."},
-    {"Grundsteuer_41", "/Vorsatz/Baden_Wuerttemberg_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo", kError,
-     "Aktenzeichen",
+    {"Grundsteuer_41", "/Vorsatz/Baden_Wuerttemberg_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo",
+     kError, "Aktenzeichen",
      "Das angegebene Aktenzeichen gehört nicht zum als Empfänger der Erklärung zur Feststellung des "
      "Grundsteuerwerts angegebenen baden-württembergischen Finanzamt mit der Bundesfinanzamtsnummer "
      "$Bundesfinanzamtsnummer@-2@1@1.Wert$. Bitte prüfen Sie ihre Eingabe."},

@@ -112,7 +112,8 @@ TEST(GsbwPlugin, SchemaResolutionAndValidDocuments) {
     EXPECT_FALSE(service->resolveSchema("QUARIN11_GRUNDSTEUERNI_2_EXTERN.XSD", data, size, compressed));
     // The test documents are valid transfer documents.
     ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
-    for (const char* document : {"bw-clean.xml", "bw-no-kind-of-unit.xml"}) {
+    for (const char* document : {"bw-clean.xml", "bw-no-kind-of-unit.xml", "bw-own-rules-2801.xml",
+                                 "bw-office-9102.xml", "bw-lone-owner.xml"}) {
         const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
                                     " " + kData + document + " >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << document;

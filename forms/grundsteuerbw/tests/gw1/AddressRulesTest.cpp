@@ -13,19 +13,21 @@ TEST(GrundsteuerBWAddressRules, LocationPostcodeAndTown) {
     const Stored street{"E7401124", {1, 1, 1}, "Königstraße"};
     const Stored town{"E7401122", {1, 1, 1}, "Stuttgart"};
     const Stored postcode{"E7401121", {1, 1, 1}, "70173"};
-    expectCases(&bw::mvk_GW1_903, {
-                                      {"street and town", {street, town}, {"H GW1_903 /GW1/Lage/E7401121[1,1,1]"}},
-                                      {"with postcode", {street, town, postcode}, {}},
-                                      {"no location", {{"E7401310", {1, 1, 1}, "1"}}, {}},
-                                  });
-    expectCases(&bw::mvk_GW1_904,
+    expectCases(&bw::mvk_GW1_903,
                 {
-                    {"no town", {street, postcode}, {"E GW1_904 /GW1/Lage/E7401122[1,1,1]"}},
-                    {"no location group", {{"E7401310", {1, 1, 1}, "1"}}, {"E GW1_904 /GW1/Lage/E7401122[1,1,1]"}},
-                    {"town", {town}, {}},
-                    {"no main form", {{"Bundesfinanzamtsnummer", {1, 1}, "2801"}}, {}},
-                },
-                {0});
+                    {"street and town", {street, town}, {"H GW1_903 /GW1/Lage/E7401121[1,1,1]"}},
+                    {"with postcode", {street, town, postcode}, {}},
+                    {"no location", {{"E7401310", {1, 1, 1}, "1"}}, {}},
+                });
+    expectCases(
+        &bw::mvk_GW1_904,
+        {
+            {"no town", {street, postcode}, {"E GW1_904 /GW1/Lage/E7401122[1,1,1]"}},
+            {"no location group", {{"E7401310", {1, 1, 1}, "1"}}, {"E GW1_904 /GW1/Lage/E7401122[1,1,1]"}},
+            {"town", {town}, {}},
+            {"no main form", {{"Bundesfinanzamtsnummer", {1, 1}, "2801"}}, {}},
+        },
+        {0});
 }
 
 TEST(GrundsteuerBWAddressRules, PostcodeOutsideBadenWuerttemberg) {
@@ -48,10 +50,11 @@ TEST(GrundsteuerBWAddressRules, PostcodeOutsideBadenWuerttemberg) {
     cases.push_back({"no office", declaration("", "80331"), {}});
     cases.push_back({"one character", declaration("2801", "6"), {}});
     expectCases(&bw::mvk_GW1_BW_801, cases, {0});
-    EXPECT_EQ(textOf(ranOn(declaration("2801", "80331"), &bw::mvk_GW1_BW_801, {0})),
-              "Sie haben möglicherweise bei \"Lage des Grundstücks /Betriebs der Land- und Forstwirtschaft\" die "
-              "Postleitzahl einer Gemeinde außerhalb Baden-Württembergs eingegeben. Bitte überprüfen Sie Ihre "
-              "Angaben.");
+    EXPECT_EQ(
+        textOf(ranOn(declaration("2801", "80331"), &bw::mvk_GW1_BW_801, {0})),
+        "Sie haben möglicherweise bei \"Lage des Grundstücks /Betriebs der Land- und Forstwirtschaft\" die "
+        "Postleitzahl einer Gemeinde außerhalb Baden-Württembergs eingegeben. Bitte überprüfen Sie Ihre "
+        "Angaben.");
 }
 
 TEST(GrundsteuerBWAddressRules, CommunityStreetAndHouseNumber) {
@@ -61,19 +64,22 @@ TEST(GrundsteuerBWAddressRules, CommunityStreetAndHouseNumber) {
     const Stored town = part("E7413703", "Ulm");
     const Stored box = part("E7413702", "1234");
     const Stored name = part("E7403301", "Erbengemeinschaft Muster");
-    expectCases(&bw::mvk_GW1_908,
-                {
-                    {"house number and town", {number, town}, {"H GW1_908 /GW1/Ang_Gemeinschaften/E7413501[1,1,1]"}},
-                    {"with a box", {number, town, box}, {}},
-                    {"only a box", {box}, {}},
-                    {"no address part", {name}, {}},
-                    {"street", {street, number, town}, {}},
-                });
-    expectCases(&bw::mvk_GW1_909, {
-                                      {"street and town", {street, town}, {"H GW1_909 /GW1/Ang_Gemeinschaften/E7413601[1,1,1]"}},
-                                      {"with a box", {street, town, box}, {}},
-                                      {"no address part", {name}, {}},
-                                  });
+    expectCases(
+        &bw::mvk_GW1_908,
+        {
+            {"house number and town", {number, town}, {"H GW1_908 /GW1/Ang_Gemeinschaften/E7413501[1,1,1]"}},
+            {"with a box", {number, town, box}, {}},
+            {"only a box", {box}, {}},
+            {"no address part", {name}, {}},
+            {"street", {street, number, town}, {}},
+        });
+    expectCases(
+        &bw::mvk_GW1_909,
+        {
+            {"street and town", {street, town}, {"H GW1_909 /GW1/Ang_Gemeinschaften/E7413601[1,1,1]"}},
+            {"with a box", {street, town, box}, {}},
+            {"no address part", {name}, {}},
+        });
     EXPECT_EQ(textOf(ranOn({street, town}, &bw::mvk_GW1_909)),
               "Bei den Angaben zur Erbengemeinschaft, Bruchteilsgemeinschaft und Gemeinschaft ohne "
               "geschäftsüblichen Namen wurde keine Angabe zur Hausnummer gemacht. Sofern die Adresse eine "
@@ -86,22 +92,24 @@ TEST(GrundsteuerBWAddressRules, RepresentativeStreetAndHouseNumber) {
                                           {"E7404511", {1, 3, 1}, "Dritte"},
                                           {"E7415401", {1, 3, 1, 1}, "Weg"},
                                           {"E7415501", {1, 3, 1, 1}, "1"}};
-    expectCases(&bw::mvk_GW1_914,
-                {
-                    {"second owner's representative with a name only",
-                     threeOwners,
-                     {"H GW1_914 /GW1/Eigentuemer/Ges_Vertreter/E7415401[1,2,1,1]"}},
-                    {"with a box", {{"E7415101", {1, 2, 1, 1}, "Vertreter"}, {"E7405602", {1, 2, 1, 1}, "12"}}, {}},
-                    {"no representative", {{"E7404511", {1, 1, 1}, "Erste"}}, {}},
-                });
+    expectCases(
+        &bw::mvk_GW1_914,
+        {
+            {"second owner's representative with a name only",
+             threeOwners,
+             {"H GW1_914 /GW1/Eigentuemer/Ges_Vertreter/E7415401[1,2,1,1]"}},
+            {"with a box", {{"E7415101", {1, 2, 1, 1}, "Vertreter"}, {"E7405602", {1, 2, 1, 1}, "12"}}, {}},
+            {"no representative", {{"E7404511", {1, 1, 1}, "Erste"}}, {}},
+        });
     expectCases(&bw::mvk_GW1_915, {
                                       {"second owner's representative with a name only",
                                        threeOwners,
                                        {"H GW1_915 /GW1/Eigentuemer/Ges_Vertreter/E7415501[1,2,1,1]"}},
                                   });
-    EXPECT_EQ(textOf(ranOn(threeOwners, &bw::mvk_GW1_914)),
-              "Beim gesetzlichen Vertreter/der gesetzlichen Vertreterin wurde keine Angabe zur Straße gemacht. "
-              "Sofern die Adresse eine Straße beinhaltet, ergänzen Sie diese bitte.");
+    EXPECT_EQ(
+        textOf(ranOn(threeOwners, &bw::mvk_GW1_914)),
+        "Beim gesetzlichen Vertreter/der gesetzlichen Vertreterin wurde keine Angabe zur Straße gemacht. "
+        "Sofern die Adresse eine Straße beinhaltet, ergänzen Sie diese bitte.");
 }
 
 }  // namespace

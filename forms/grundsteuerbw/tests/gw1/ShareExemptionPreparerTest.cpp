@@ -19,7 +19,9 @@ std::vector<Stored> share(int p, const char* numerator, const char* denominator)
 }
 
 TEST(GrundsteuerBWShareExemptionPreparer, ShareAboveOneExactly) {
-    auto at = [](int p) { return "E GW1_602 /GW1/Gemarkungen/Gemarkung/E7410702[1,1," + std::to_string(p) + ",1]"; };
+    auto at = [](int p) {
+        return "E GW1_602 /GW1/Gemarkungen/Gemarkung/E7410702[1,1," + std::to_string(p) + ",1]";
+    };
     std::vector<Stored> threeRows = share(1, "1", "2");
     for (const Stored& s : share(2, "5", "4"))
         threeRows.push_back(s);
@@ -36,19 +38,21 @@ TEST(GrundsteuerBWShareExemptionPreparer, ShareAboveOneExactly) {
                                       {"no denominator", share(1, "5", ""), {}},
                                       {"denominator 0", share(1, "5", "0"), {}},
                                   });
-    EXPECT_EQ(textOf(ranOn(share(1, "5", "4"), &bw::mvk_GW1_602)),
-              "Der zur wirtschaftlichen Einheit gehörende Anteil übersteigt den Wert 1. Dies ist nicht möglich, "
-              "da beim Wert 1 bereits das komplette Flurstück zur wirtschaftlichen Einheit gehört. Bitte "
-              "berichtigen Sie Ihre Angaben.");
+    EXPECT_EQ(
+        textOf(ranOn(share(1, "5", "4"), &bw::mvk_GW1_602)),
+        "Der zur wirtschaftlichen Einheit gehörende Anteil übersteigt den Wert 1. Dies ist nicht möglich, "
+        "da beim Wert 1 bereits das komplette Flurstück zur wirtschaftlichen Einheit gehört. Bitte "
+        "berichtigen Sie Ihre Angaben.");
 }
 
 TEST(GrundsteuerBWShareExemptionPreparer, PreparerNamed) {
     const Stored statement{"E7415801", {1, 1, 1}, "1"};
-    expectCases(&bw::mvk_GW1_711, {
-                                      {"statement without name", {statement}, {"E GW1_711 /GW1/Mitwirkung/E7411902[1,1,1]"}},
-                                      {"statement with name", {statement, {"E7411902", {1, 1, 1}, "Steuerbüro"}}, {}},
-                                      {"no statement", {{"E7411902", {1, 1, 1}, "Steuerbüro"}}, {}},
-                                  });
+    expectCases(&bw::mvk_GW1_711,
+                {
+                    {"statement without name", {statement}, {"E GW1_711 /GW1/Mitwirkung/E7411902[1,1,1]"}},
+                    {"statement with name", {statement, {"E7411902", {1, 1, 1}, "Steuerbüro"}}, {}},
+                    {"no statement", {{"E7411902", {1, 1, 1}, "Steuerbüro"}}, {}},
+                });
 }
 
 TEST(GrundsteuerBWShareExemptionPreparer, ExemptionDataWithoutStatement) {
@@ -75,19 +79,21 @@ TEST(GrundsteuerBWShareExemptionPreparer, ExemptionAnnexOnlyForAProperty) {
     const Stored annex{"E7401362", {1, 1, 1, 1}, "1"};
     auto kind = [](const char* k) { return Stored{"E7401310", {1, 1, 1}, k}; };
     const std::string found = "E GW1_BW_500 /GW1/Ang_Feststellung/E7401310[1,1,1]";
-    expectCases(&bw::mvk_GW1_BW_500, {
-                                         {"kind 3 with GW4", {kind("3"), annex}, {found}},
-                                         {"kind 1 with GW4", {kind("1"), annex}, {}},
-                                         {"kind 3 without GW4", {kind("3")}, {}},
-                                         {"no kind", {annex}, {}},
-                                     },
+    expectCases(&bw::mvk_GW1_BW_500,
+                {
+                    {"kind 3 with GW4", {kind("3"), annex}, {found}},
+                    {"kind 1 with GW4", {kind("1"), annex}, {}},
+                    {"kind 3 without GW4", {kind("3")}, {}},
+                    {"no kind", {annex}, {}},
+                },
                 {0});
-    EXPECT_EQ(textOf(ranOn({kind("3"), annex}, &bw::mvk_GW1_BW_500, {0})),
-              "Die Anlage \"Grundsteuerbefreiung / -vergünstigung\" kann im QUARIN-Verfahren nur bei einem "
-              "Grundstück (wirtschaftliche Einheit des Grundvermögens) verwendet werden. Bei einem Betrieb der "
-              "Land- und Forstwirtschaft sind im QUARIN-Verfahren alle Angaben zu Grundsteuerbefreiungen auf "
-              "der Anlage Land- und Forstwirtschaft zu tätigen und nicht auf der Anlage \"Grundsteuerbefreiung "
-              "/ -vergünstigung\".");
+    EXPECT_EQ(
+        textOf(ranOn({kind("3"), annex}, &bw::mvk_GW1_BW_500, {0})),
+        "Die Anlage \"Grundsteuerbefreiung / -vergünstigung\" kann im QUARIN-Verfahren nur bei einem "
+        "Grundstück (wirtschaftliche Einheit des Grundvermögens) verwendet werden. Bei einem Betrieb der "
+        "Land- und Forstwirtschaft sind im QUARIN-Verfahren alle Angaben zu Grundsteuerbefreiungen auf "
+        "der Anlage Land- und Forstwirtschaft zu tätigen und nicht auf der Anlage \"Grundsteuerbefreiung "
+        "/ -vergünstigung\".");
 }
 
 }  // namespace

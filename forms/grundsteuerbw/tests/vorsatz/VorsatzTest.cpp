@@ -10,10 +10,13 @@ namespace bw = nubo_grundsteuerbw_2;
 using namespace bw::test;
 
 // A header: office, kind of number, tax number, file number ("" leaves a field empty).
-std::vector<Stored> header(const char* office, const char* kind, const char* taxNumber, const char* fileNumber) {
+std::vector<Stored> header(const char* office, const char* kind, const char* taxNumber,
+                           const char* fileNumber) {
     std::vector<Stored> v;
-    const std::pair<const char*, const char*> fields[] = {
-        {"Bundesfinanzamtsnummer", office}, {"OrdNrArt", kind}, {"StNr", taxNumber}, {"Aktenzeichen", fileNumber}};
+    const std::pair<const char*, const char*> fields[] = {{"Bundesfinanzamtsnummer", office},
+                                                          {"OrdNrArt", kind},
+                                                          {"StNr", taxNumber},
+                                                          {"Aktenzeichen", fileNumber}};
     for (const auto& [field, text] : fields)
         if (*text)
             v.push_back({field, {1, 1}, text});
@@ -23,10 +26,10 @@ std::vector<Stored> header(const char* office, const char* kind, const char* tax
 // The findings of the four header rules, in their list order.
 std::vector<std::string> headerFindings(const std::vector<Stored>& values) {
     std::vector<std::string> lines;
-    for (nubo::forms::RuleFunction rule : {&bw::mvk_Unterstuetzte_Laender_EWAz_GrundsteuerBW,
-                                           &bw::mvk_Unterstuetzte_Laender_StNr_GrundsteuerBW,
-                                           &bw::mvk_GrundsteuerBW_falschesProgrammmodul,
-                                           &bw::mvk_Baden_Wuerttemberg_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo})
+    for (nubo::forms::RuleFunction rule :
+         {&bw::mvk_Unterstuetzte_Laender_EWAz_GrundsteuerBW,
+          &bw::mvk_Unterstuetzte_Laender_StNr_GrundsteuerBW, &bw::mvk_GrundsteuerBW_falschesProgrammmodul,
+          &bw::mvk_Baden_Wuerttemberg_BUFA_EmpfaengerFA_ungleich_BUFA_Aktenzeichen_nubo})
         for (const std::string& line : findingLines(ranOn(values, rule)))
             lines.push_back(line);
     return lines;
@@ -47,7 +50,9 @@ TEST(GrundsteuerBWHeader, FileNumberOfTheStateAndOfTheRecipient) {
         {"A, file number of 9102 to 2801", header("2801", "A", "", "91021234567890"), {e14, e41}},
         {"A, file number of 2804 to 2801", header("2801", "A", "", "28041234567890"), {e41}},
         {"A, file number of 2801", header("2801", "A", "", "28011234567890"), {}},
-        {"A, file number of 2802 with a tax number", header("2801", "A", "2801081508151", "28021234567890"), {}},
+        {"A, file number of 2802 with a tax number",
+         header("2801", "A", "2801081508151", "28021234567890"),
+         {}},
         {"A, a file number of three characters", header("2801", "A", "", "280"), {}},
         {"office 9101, file number of 2802", header("9101", "A", "", "28021234567890"), {e32}},
         {"office 9101, file number of 9101", header("9101", "A", "", "91011234567890"), {e14, e32}},
@@ -62,18 +67,21 @@ TEST(GrundsteuerBWHeader, FileNumberOfTheStateAndOfTheRecipient) {
               "Grundsteuerwerts angegebenen baden-württembergischen Finanzamt mit der Bundesfinanzamtsnummer "
               "2801. Bitte prüfen Sie ihre Eingabe.");
     const std::string required =
-        "In Baden-Württemberg ist bei der Erklärung zur Feststellung des Grundsteuerwerts als Ordnungsbegriff "
+        "In Baden-Württemberg ist bei der Erklärung zur Feststellung des Grundsteuerwerts als "
+        "Ordnungsbegriff "
         "ein Aktenzeichen des Landes Baden-Württemberg anzugeben.";
-    EXPECT_EQ(textOf(ranOn(header("2801", "A", "", "9102123"), &bw::mvk_Unterstuetzte_Laender_EWAz_GrundsteuerBW)),
-              required);
+    EXPECT_EQ(
+        textOf(ranOn(header("2801", "A", "", "9102123"), &bw::mvk_Unterstuetzte_Laender_EWAz_GrundsteuerBW)),
+        required);
     EXPECT_EQ(textOf(ranOn(header("2801", "S", "2801081508151", ""),
                            &bw::mvk_Unterstuetzte_Laender_StNr_GrundsteuerBW)),
               required);
-    EXPECT_EQ(textOf(ranOn(header("9101", "", "", ""), &bw::mvk_GrundsteuerBW_falschesProgrammmodul)),
-              "Das aktuelle Programmmodul \"GrundsteuerBW\" unterstützt die Abgabe der Erklärung zur Feststellung "
-              "des Grundsteuerwerts ausschließlich im Bundesland Baden-Württemberg. Für andere Bundesländer "
-              "verwenden Sie bitte das entsprechende Programmmodul des anderen Bundeslandes. Wenden Sie sich "
-              "diesbezüglich bitte an ihren Softwarehersteller.");
+    EXPECT_EQ(
+        textOf(ranOn(header("9101", "", "", ""), &bw::mvk_GrundsteuerBW_falschesProgrammmodul)),
+        "Das aktuelle Programmmodul \"GrundsteuerBW\" unterstützt die Abgabe der Erklärung zur Feststellung "
+        "des Grundsteuerwerts ausschließlich im Bundesland Baden-Württemberg. Für andere Bundesländer "
+        "verwenden Sie bitte das entsprechende Programmmodul des anderen Bundeslandes. Wenden Sie sich "
+        "diesbezüglich bitte an ihren Softwarehersteller.");
 }
 
 }  // namespace
