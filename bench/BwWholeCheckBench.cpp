@@ -3,10 +3,12 @@
 // from 1/100 and 1/10 to the maximum declaration: 999 owners, 9,999 parcel entries of the main form, 9,999
 // agricultural parcels of 8 uses each, 99 separable exempt parts (church fund, use number 6) and 99,999
 // reduction parts of the state-law annex, the last without its reduction number; change notices to the office
-// 2847 grow from 1 and 10 to 100 attachments of 100,000 base64 characters each; and the maximum declaration
+// 2847 grow from 1 and 10 to 100 attachments of 100,000 base64 characters each; the maximum declaration
 // without the state-law annex but with its exemption statement and one exemption number on the last
-// agricultural use. After the runs the ratio to the bare parse, the growth per size and the peak heap of one
-// check of each document are printed. Targets: at most 4 times the bare parse, linear growth.
+// agricultural use; and declarations with parcel entries without their area and owners holding only their
+// running number (1/10 and maximum). After the runs the ratio to the bare parse, the growth per size and the
+// peak heap of one check of each document are printed. Targets: at most 4 times the bare parse, linear
+// growth.
 
 #include <benchmark/benchmark.h>
 
@@ -34,6 +36,7 @@ using bench::timed;
 
 struct Shape {
     int owners, parcelEntries, farmParcels, separableParts, reductionParts;
+    bool bare = false;  // parcel entries without "Enthalten in", owners holding only Beteiligter
 };
 
 // Valid data of a property in Stuttgart (office 2801, a checked file number), with the land-value, the
@@ -53,16 +56,19 @@ std::string makeTransfer(const Shape& s) {
         "<E7401124>K&#246;nigstra&#223;e</E7401124><E7401125>12</E7401125><E7401121>70173</E7401121>"
         "<E7401122>Stuttgart</E7401122></Lage><Gemarkungen>";
     for (int i = 1; i <= s.parcelEntries; ++i)
-        xml += "<Gemarkung><E7401141>Stuttgart</E7401141><E7401142>1234</E7401142><E7401144>" + num(i) +
-               "</E7401144><E7411001>100</E7411001><E7410702>1</E7410702><E7410703>1</E7410703>"
-               "<E7410704>1</E7410704></Gemarkung>";
+        xml +=
+            "<Gemarkung><E7401141>Stuttgart</E7401141><E7401142>1234</E7401142><E7401143>1</"
+            "E7401143><E7401144>" +
+            num(i) + "</E7401144><E7411001>100</E7411001><E7410702>1</E7410702><E7410703>1</E7410703>" +
+            (s.bare ? "" : "<E7410704>1</E7410704>") + "</Gemarkung>";
     xml += "</Gemarkungen><Eigentumsverh><E7401340>7</E7401340></Eigentumsverh>";
     for (int i = 1; i <= s.owners; ++i)
-        xml += "<Eigentuemer><Beteiligter>" + num(i) +
-               "</Beteiligter><E7404510>02</E7404510><E7404511>Mustermann " + num(i) +
-               "</E7404511><E7404524>K&#246;nigstra&#223;e</E7404524><E7404540>70173</E7404540>"
-               "<E7404522>Stuttgart</E7404522><Anteil><E7404570>1</E7404570><E7404571>" +
-               num(s.owners) + "</E7404571></Anteil></Eigentuemer>";
+        xml += s.bare ? "<Eigentuemer><Beteiligter>" + num(i) + "</Beteiligter></Eigentuemer>"
+                      : "<Eigentuemer><Beteiligter>" + num(i) +
+                            "</Beteiligter><E7404510>02</E7404510><E7404511>Mustermann " + num(i) +
+                            "</E7404511><E7404524>K&#246;nigstra&#223;e</E7404524><E7404540>70173</E7404540>"
+                            "<E7404522>Stuttgart</E7404522><Anteil><E7404570>1</E7404570><E7404571>" +
+                            num(s.owners) + "</E7404571></Anteil></Eigentuemer>";
     xml += "</GW1><GW2><Ang_Grund><E7403010>" + num(100 * s.parcelEntries) +
            "</E7403010><E7403011>250,00</E7403011></Ang_Grund></GW2>"
            "<GW3><Ang_Grundsteuerwert><Ang_Gemeinde><Bundesland_GW3>BW</Bundesland_GW3><E7402118>Stuttgart"
@@ -187,6 +193,19 @@ const std::vector<bench::Case>& allCases() {
          [] {
              return withExemptionOnLastUse(makeTransfer({999, 9999, 9999, 99, 99999}));
          }},
+        {"BW 1/10, bare: 100 owners holding only Beteiligter, 999 parcel entries without Enthalten in under "
+         "one area, 999 agricultural parcels, 9 separable parts, 9999 reduction parts",
+         declarations,
+         [] {
+             return makeTransfer({100, 999, 999, 9, 9999, true});
+         }},
+        {"BW maximum, bare: 999 owners holding only Beteiligter, 9999 parcel entries without Enthalten in "
+         "under one area, 9999 agricultural parcels, 99 separable parts, 99999 reduction parts",
+         declarations,
+         [] {
+             return makeTransfer({999, 9999, 9999, 99, 99999, true});
+         },
+         7},
     };
     return all;
 }

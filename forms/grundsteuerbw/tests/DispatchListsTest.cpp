@@ -81,7 +81,7 @@ const std::map<std::string, std::string> kRows{
     {"GW4.Fehler", "W:GW4_BW_01 W:GW4_BW_02 W:GW4_BW_03 W:GW4_BW_04 W:GW4_BW_06 W:GW4_BW_05 W:GW4_BW_07"},
     {"GW4.Hinweise", "W:GW4_1611 W:GW4_1612 W:GW4_1613"},
     {"Vorkommen.Eigentuemer",
-     "F:vk_vkEigentuemer_vk_grp_Beteiligter_unq F:vk_vkBeteiligter_req W:vk_vkBeteiligter_solo"},
+     "F:vk_vkEigentuemer_vk_grp_Beteiligter_unq F:vk_vkBeteiligter_req F:vk_vkBeteiligter_solo"},
     {"Vorkommen.Flurstuecke",
      "F:vk_vkFlurstueck_vk_grp_FlurstueckNr_unq F:vk_vkFlurstueckNr_req F:vk_vkFlurstueckNr_solo"},
     {"Vorsatz.Fehler",
@@ -130,10 +130,10 @@ TEST(GrundsteuerBWDispatchLists, OrderAndOwnerOfEveryRow) {
     // 305 rows of the rule kinds and six of the occurrence lists, each rule once.
     EXPECT_EQ(rows, 311u);
     EXPECT_EQ(all.size(), 311u);
-    EXPECT_EQ(owners['F'].size(), 227u);
+    EXPECT_EQ(owners['F'].size(), 228u);
     EXPECT_EQ(owners['N'].size(), 1u);
     EXPECT_EQ(owners['H'].size(), 2u);
-    EXPECT_EQ(owners['W'].size(), 81u);
+    EXPECT_EQ(owners['W'].size(), 80u);
     const std::map<std::string, std::size_t> sizes{
         {"Formebene.Fehler", 47}, {"GW1.Fehler", 57},           {"GW2.Fehler", 10},
         {"GW3.Fehler", 113},      {"GW3A.Fehler", 3},           {"GW4.Fehler", 7},
@@ -182,7 +182,7 @@ TEST(GrundsteuerBWDispatchLists, LinkedRulesAreBuiltWithTheirForm) {
             ASSERT_TRUE(owner.count(rule.name)) << rule.name << " is no rule of " << rule.qualifier;
             EXPECT_EQ(rule.built, owner.at(rule.name)) << rule.qualifier << "::" << rule.name;
         }
-    EXPECT_EQ(linked, (std::map<std::string, std::size_t>{{kFederal, 227}, {kNi, 1}, {kHh, 2}}));
+    EXPECT_EQ(linked, (std::map<std::string, std::size_t>{{kFederal, 228}, {kNi, 1}, {kHh, 2}}));
 }
 
 const nubo::forms::RuleList& list(const std::string& name) {

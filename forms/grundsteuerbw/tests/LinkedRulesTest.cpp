@@ -95,8 +95,8 @@ TEST(GrundsteuerBWLinkedRules, RunOnAFullDeclarationWithoutEvaluationError) {
                 if (rule.built)
                     built.insert(rule.name);
             }
-    EXPECT_EQ(linked.size(), 230u);
-    EXPECT_EQ(built.size(), 230u);
+    EXPECT_EQ(linked.size(), 231u);
+    EXPECT_EQ(built.size(), 231u);
 
     for (const int regelart : {0, 1, 3}) {
         Declaration d;

@@ -118,7 +118,8 @@ TEST(GsbwPlugin, SchemaResolutionAndValidDocuments) {
     ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
     for (const char* document :
          {"bw-clean.xml", "bw-no-kind-of-unit.xml", "bw-no-land-value-annex.xml", "bw-annexes.xml",
-          "bw-preparer-client-number.xml", "bw-areas-and-exemption.xml", "bw-share-denominator-zero.xml"}) {
+          "bw-preparer-client-number.xml", "bw-areas-and-exemption.xml", "bw-share-denominator-zero.xml",
+          "bw-own-rules-2801.xml", "bw-office-9102.xml", "bw-lone-owner.xml"}) {
         const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
                                     " " + kData + document + " >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << document;
@@ -187,7 +188,10 @@ Reported reported(const std::string& json) {
 TEST(GsbwEndToEnd, LandValueAndExemptionAnnexes) {
     const std::string noAnnex =
         "{\"code\":610001002,\"codeName\":\"NUBO_GLOBAL_PRUEF_FEHLER\",\"form\":\"grundsteuerbw\",\"stage\":"
-        "\"process\",\"findings\":[{\"kind\":\"error\",\"ruleId\":\"GW2_1016\",\"ruleName\":\"/GW2/"
+        "\"process\",\"findings\":[" +
+        std::string(
+            R"json({"kind":"error","ruleId":"GW1_201","ruleName":"/GW1/Gemarkungen/Gemarkung/GW1_201","field":"/GW1[1]/Gemarkungen[1]/Gemarkung[1]/E7410704[1]","message":"Auf dem Hauptvordruck wurde bei den Angaben zu Gemarkung(en) und Flurstück(e) des Grundvermögens über die Angabe in Zeile 11 (\"Enthalten in\") auf die erste Fläche (Anlage Grundstück, Angaben zum Grund und Boden, erster Bodenrichtwert) Bezug genommen. Auf der Anlage Grundstück wurde aber noch kein (Teil-)Grundstück erklärt.","ticket":"BW-0003"},)json") +
+        "{\"kind\":\"error\",\"ruleId\":\"GW2_1016\",\"ruleName\":\"/GW2/"
         "GW2_1016\","
         "\"field\":\"/GW2[1]/Ang_Grund[1]/E7403010[1]\",\"message\":\"Auf dem Hauptvordruck wurde als Art "
         "der "
@@ -207,6 +211,7 @@ TEST(GsbwEndToEnd, LandValueAndExemptionAnnexes) {
     const std::string address = "/GW2[1]/Erbbaurecht[1]/Anschr_Erbauverpflicht[1]/";
     const std::string whole = "/GW4[1]/Befreiung[1]/Gesamt[1]/E7401362[1]";
     const std::vector<std::string> errors{
+        "error GW1_1012 /GW1[1]/Gemarkungen[1]/Gemarkung[1]/E7410704[1]",
         "error GW2_005 /GW2[1]/Ang_Grund[2]/E7403010[1]",
         "error GW2_037 /GW2[1]/Zus_Angaben[1]/E7421701[1]",
         "error GW2_027 /GW2[1]/Erbbaurecht[1]/E7401323[1]",
@@ -221,6 +226,7 @@ TEST(GsbwEndToEnd, LandValueAndExemptionAnnexes) {
         "error GW4_BW_07 /GW4[1]/Verguenstigung[1]/Teil[1]/E7440502[1]",
     };
     const std::vector<std::string> hints{
+        "hint GW1_1100 /GW1[1]/Lage[1]/E7401131[1]",
         "hint GW4_1601 " + whole,
         "hint GW4_1602 /GW4[1]/Befreiung[1]/Abgrenzbar[1]/Grundbesitz[1]/Einz[1]/E7403163[1]",
         "hint GW2_301 " + address + "E7423901[1]",
