@@ -1,17 +1,11 @@
 #pragma once
 
-// Hamburg change notices for the form's tests: a payload checked by the notice's validator with the stand-in
-// host's reference data, and the findings as lines "kind ruleId path[indices]: text".
+// Hamburg change notices for the form's tests: the shared notice checks (frame/tests/StateNotice.h) with
+// the notice's validator and its complete notice.
 
-#include "frame/tests/FormCheckSupport.h"
+#include "frame/tests/StateNotice.h"
 #include "grundsteueraendazhh/JXValidator_nubo_grundsteueraendazhh_2.h"
 #include "grundsteueraendazhh/Meta_nubo_grundsteueraendazhh_2.h"
-#include "plugin/datablocks/JUXDaten.h"
-#include "plugin/datablocks/JUXIdentifier.h"
-#include "plugin/pipeline/DefdatenSteuernummerImpl.h"
-#include "rules/runtime/ValidationOptions.h"
-#include "standin/ReferenceData.h"
-#include "testsupport/RuleApiTestSupport.h"
 
 #include <string>
 #include <vector>
@@ -19,6 +13,7 @@
 namespace nubo_grundsteueraendazhh_2::test {
 
 namespace qr = quarinrules_54_0;
+using nubo::forms::test::TracingLogger;
 using nubo::forms::test::Value;
 using nubo::forms::test::Values;
 
@@ -59,36 +54,12 @@ inline Values completeNotice() {
             {a + "Rueckmeldung/RueckmeldungGewuenscht", {1, 1, 1, 1}, "false"}};
 }
 
-// Logs the timing line of every rule the check runs.
-class TracingLogger : public qr::ruleapi::RecordingLogger {
-public:
-    bool isTraceEnabled() const override { return true; }
-};
-
 // Checks the values through the notice's validator with the rule kind: every finding as a line, or only the
 // formal check's.
 inline std::vector<std::string> check(const Values& values, int regelart, qr::ILogger* logger = nullptr,
                                       bool formalOnly = false) {
-    static const JXValidator_nubo_grundsteueraendazhh_2 validator;
-    static nubo::standin::ReferenceData referenceData =
-        nubo::standin::ReferenceData::fromFile(nubo::standin::ReferenceData::defaultFixturePath());
-    static nubo::jux2::DefdatenSteuernummerImpl defdaten(&referenceData);
-    nubo::jux2::JUXDaten daten("");
-    for (const Value& v : values)
-        daten.addWert(nubo::jux2::JUXIdentifier(v.path, v.indices, -2), v.text);
-    qr::ruleapi::RecordingErgebnis ergebnis;
-    qr::ruleapi::RecordingLogger ownLogger;
-    qr::ValidationOptions options;
-    options.regelart = regelart;
-    options.defdaten = &defdaten;
-    options.checkMode = 2;
-    options.now = nubo::forms::test::referenceTime();
-    validator.checkAll(daten, {}, ergebnis, options, logger ? *logger : ownLogger);
-    std::vector<std::string> lines;
-    for (const auto& f : ergebnis.findings)
-        if (!formalOnly || f.rulePath == "formalePruefung")
-            lines.push_back(nubo::forms::test::lineOf(f));
-    return lines;
+    return nubo::forms::test::checkNotice<JXValidator_nubo_grundsteueraendazhh_2>(values, regelart, logger,
+                                                                                  formalOnly);
 }
 
 }  // namespace nubo_grundsteueraendazhh_2::test

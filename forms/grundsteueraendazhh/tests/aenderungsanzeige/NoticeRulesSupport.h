@@ -8,11 +8,6 @@
 
 #include "grundsteueraendazhh/RuleDeclarations.h"
 
-#include "frame/tests/StoredPayload.h"
-#include "rules/meta/MetaDataValidierungIntern.h"
-
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <vector>
@@ -21,72 +16,31 @@ namespace nubo_grundsteueraendazhh_2::test {
 
 using nubo::forms::test::lineOf;
 using nubo::forms::test::with;
-
-// A field of the head data, of the location (by element name), of its cadastral sub-section, and of a group
-// of the kind of change ("Aenderung_LuF/Tatsaechliche_Verhaeltnisse").
-inline Value notice(const std::string& field, const std::string& text) {
-    return {"/Aenderungsanzeige/" + field, {1, 1}, text};
-}
-inline Value location(const std::string& element, const std::string& text) {
-    return {"/Aenderungsanzeige/Lage/" + element, {1, 1, 1}, text};
-}
-inline Value cadastral(const std::string& element, const std::string& text) {
-    return {"/Aenderungsanzeige/Lage/Gemarkung_Flurstueck/" + element, {1, 1, 1, 1}, text};
-}
-inline Value kind(const std::string& groupAndField, const std::string& text) {
-    return {"/Aenderungsanzeige/Aenderungsart/" + groupAndField, {1, 1, 1, 1}, text};
-}
+using nubo::forms::test::notice_fields::cadastral;
+using nubo::forms::test::notice_fields::kind;
+using nubo::forms::test::notice_fields::location;
+using nubo::forms::test::notice_fields::notice;
 
 // The complete notice with the office number 2216 that the pipeline copies in from the recipient.
 inline Values notice2216() { return with(completeNotice(), {notice("Bundesfinanzamtsnummer", "2216")}); }
 
-// The findings of the rule ids of the changed notice under the rule kind.
+// The findings of the rule ids (all when ids is empty) of the changed notice under the rule kind.
 inline std::vector<std::string> findings(const Values& changes, int regelart,
                                          const std::set<std::string>& ids) {
-    std::vector<std::string> out;
-    for (const std::string& line : check(with(notice2216(), changes), regelart)) {
-        const std::size_t from = 2, to = line.find(' ', from);
-        if (ids.count(line.substr(from, to - from)))
-            out.push_back(line);
-    }
-    return out;
+    return nubo::forms::test::linesOf(check(with(notice2216(), changes), regelart), ids);
 }
 
-// "kind ruleId path[indices]" of every line, without the text.
-inline std::vector<std::string> withoutTexts(const std::vector<std::string>& lines) {
-    std::vector<std::string> out;
-    for (const std::string& line : lines)
-        out.push_back(line.substr(0, line.find("]: ") + 1));
-    return out;
-}
-
-// A table row: the changes to the complete notice and the findings of the table's rule ids, without texts.
-struct Case {
-    const char* name;
-    Values changes;
-    std::vector<std::string> expected;
-};
+using nubo::forms::test::withoutTexts;
+using Case = nubo::forms::test::NoticeCase;
 
 inline void runCases(const std::vector<Case>& cases, const std::set<std::string>& ids, int regelart = 3) {
-    for (const Case& c : cases)
-        EXPECT_EQ(withoutTexts(findings(c.changes, regelart, ids)), c.expected) << c.name;
+    nubo::forms::test::runNoticeCases(cases, ids, regelart, findings);
 }
 
-// A change notice prepared by hand in a data store, for a rule on its own: values the formal check would
-// refuse, and data that the pipeline would stop before any rule runs.
-class Notice : public nubo::forms::test::StoredPayload {
+// A change notice prepared by hand in a data store, for a rule on its own.
+class Notice : public nubo::forms::test::StoredNotice {
 public:
-    Notice() : StoredPayload(model().getValidierung()) {}
-    Notice& head(const std::string& field, const std::string& text) {
-        set(field, {1, 1}, text);
-        return *this;
-    }
-    std::vector<std::string> lines(nubo::forms::RuleFunction rule) {
-        std::vector<std::string> out;
-        for (const auto& f : run(rule))
-            out.push_back(lineOf(f));
-        return out;
-    }
+    Notice() : StoredNotice(model()) {}
 };
 
 }  // namespace nubo_grundsteueraendazhh_2::test

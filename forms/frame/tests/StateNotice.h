@@ -1,0 +1,131 @@
+#pragma once
+
+// A state change notice in its form's tests: the values checked by the notice's validator with the stand-in
+// host's reference data and the findings as lines "kind ruleId path[indices]: text", the findings of a
+// table's rule ids without their texts, the notice's fields by their group, and a notice prepared by hand in
+// a data store for a rule on its own. Each form gives its validator, its complete notice and its office.
+
+#include "frame/tests/FormCheckSupport.h"
+#include "frame/tests/StoredPayload.h"
+#include "plugin/datablocks/JUXDaten.h"
+#include "plugin/datablocks/JUXIdentifier.h"
+#include "plugin/pipeline/DefdatenSteuernummerImpl.h"
+#include "rules/meta/MetaDataValidierungIntern.h"
+#include "rules/meta/MetaDatenartVZApp.h"
+#include "rules/runtime/ValidationOptions.h"
+#include "standin/ReferenceData.h"
+#include "testsupport/RuleApiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace nubo::forms::test {
+
+// Logs the timing line of every rule the check runs.
+class TracingLogger : public qr::ruleapi::RecordingLogger {
+public:
+    bool isTraceEnabled() const override { return true; }
+};
+
+// Checks the values through the notice's validator with the rule kind: every finding as a line, or only the
+// formal check's.
+template <typename Validator>
+std::vector<std::string> checkNotice(const Values& values, int regelart, qr::ILogger* logger = nullptr,
+                                     bool formalOnly = false) {
+    static const Validator validator;
+    static nubo::standin::ReferenceData referenceData =
+        nubo::standin::ReferenceData::fromFile(nubo::standin::ReferenceData::defaultFixturePath());
+    static nubo::jux2::DefdatenSteuernummerImpl defdaten(&referenceData);
+    nubo::jux2::JUXDaten daten("");
+    for (const Value& v : values)
+        daten.addWert(nubo::jux2::JUXIdentifier(v.path, v.indices, -2), v.text);
+    qr::ruleapi::RecordingErgebnis ergebnis;
+    qr::ruleapi::RecordingLogger ownLogger;
+    qr::ValidationOptions options;
+    options.regelart = regelart;
+    options.defdaten = &defdaten;
+    options.checkMode = 2;
+    options.now = referenceTime();
+    validator.checkAll(daten, {}, ergebnis, options, logger ? *logger : ownLogger);
+    std::vector<std::string> lines;
+    for (const auto& f : ergebnis.findings)
+        if (!formalOnly || f.rulePath == "formalePruefung")
+            lines.push_back(lineOf(f));
+    return lines;
+}
+
+// The lines of the rule ids (all lines when ids is empty).
+inline std::vector<std::string> linesOf(const std::vector<std::string>& lines,
+                                        const std::set<std::string>& ids) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines) {
+        const std::size_t from = 2, to = line.find(' ', from);
+        if (ids.empty() || ids.count(line.substr(from, to - from)))
+            out.push_back(line);
+    }
+    return out;
+}
+
+// "kind ruleId path[indices]" of every line, without the text.
+inline std::vector<std::string> withoutTexts(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines)
+        out.push_back(line.substr(0, line.find("]: ") + 1));
+    return out;
+}
+
+// A table row: the changes to the complete notice and the findings of the table's rule ids, without texts.
+struct NoticeCase {
+    const char* name;
+    Values changes;
+    std::vector<std::string> expected;
+};
+
+// Runs the table's rows through the form's findings (changes, rule kind, rule ids).
+template <typename Findings>
+void runNoticeCases(const std::vector<NoticeCase>& cases, const std::set<std::string>& ids, int regelart,
+                    Findings findings) {
+    for (const NoticeCase& c : cases)
+        EXPECT_EQ(withoutTexts(findings(c.changes, regelart, ids)), c.expected) << c.name;
+}
+
+namespace notice_fields {
+
+// A field of the head data, of the location (by element name), of its cadastral sub-section, and of a group
+// of the kind of change ("Aenderung_Sonstiges/Sonstige_Aenderungen").
+inline Value notice(const std::string& field, const std::string& text) {
+    return {"/Aenderungsanzeige/" + field, {1, 1}, text};
+}
+inline Value location(const std::string& element, const std::string& text) {
+    return {"/Aenderungsanzeige/Lage/" + element, {1, 1, 1}, text};
+}
+inline Value cadastral(const std::string& element, const std::string& text) {
+    return {"/Aenderungsanzeige/Lage/Gemarkung_Flurstueck/" + element, {1, 1, 1, 1}, text};
+}
+inline Value kind(const std::string& groupAndField, const std::string& text) {
+    return {"/Aenderungsanzeige/Aenderungsart/" + groupAndField, {1, 1, 1, 1}, text};
+}
+
+}  // namespace notice_fields
+
+// A change notice prepared by hand in a data store, for a rule on its own: values the formal check would
+// refuse, and data that the pipeline would stop before any rule runs.
+class StoredNotice : public StoredPayload {
+public:
+    explicit StoredNotice(const qr::MetaDatenartVZApp& model) : StoredPayload(model.getValidierung()) {}
+    StoredNotice& head(const std::string& field, const std::string& text) {
+        set(field, {1, 1}, text);
+        return *this;
+    }
+    std::vector<std::string> lines(RuleFunction rule) {
+        std::vector<std::string> out;
+        for (const auto& f : run(rule))
+            out.push_back(lineOf(f));
+        return out;
+    }
+};
+
+}  // namespace nubo::forms::test
