@@ -7,6 +7,7 @@
 
 #include "frame/ConjunctRows.h"
 #include "frame/FederalStates.h"
+#include "frame/NoticeKindOfChange.h"
 #include "frame/PrefixLeaves.h"
 
 #include <string>
@@ -95,15 +96,11 @@ void mvk_GW5_701_Bund(const RuleObject&, MainValidatorController& c, const Outer
                              "und Boden\", \"Änderung bei "
                              "Steuerbefreiungen\", \"Änderungen bei Ermäßigungen der Steuermesszahl\" "
                              "und/oder \"Sonstige Änderungen\" an."};
-    static const FieldReferences groups{nubo::forms::ref(group("Erstmalige_Feststellung")),
-                                        nubo::forms::ref(group("Aenderung_Vermoegensart")),
-                                        nubo::forms::ref(group("Aenderung_Grundvermoegen")),
-                                        nubo::forms::ref(group("Aenderung_LuF")),
-                                        nubo::forms::ref(group("Aenderung_Gebaeude_fremder_GuB")),
-                                        nubo::forms::ref(group("Aenderung_Steuerbefreiungen")),
-                                        nubo::forms::ref(group("Aenderung_Ermaessigung_Steuermesszahl")),
-                                        nubo::forms::ref(group("Aenderung_Sonstiges"))};
-    runRule(c, outer, def, kAenderungsart.space, [](Eval& x) { return x.isContainerEmpty(groups); });
+    runNoKindOfChange(c, outer, kAenderungsart, def,
+                      {group("Erstmalige_Feststellung"), group("Aenderung_Vermoegensart"),
+                       group("Aenderung_Grundvermoegen"), group("Aenderung_LuF"),
+                       group("Aenderung_Gebaeude_fremder_GuB"), group("Aenderung_Steuerbefreiungen"),
+                       group("Aenderung_Ermaessigung_Steuermesszahl"), group("Aenderung_Sonstiges")});
 }
 
 void mvk_GW5_702_Bund_StNr(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {

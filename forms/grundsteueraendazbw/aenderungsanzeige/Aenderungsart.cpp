@@ -4,11 +4,12 @@
 #include "grundsteueraendazbw/RuleDeclarations.h"
 #include "grundsteueraendazbw/aenderungsanzeige/Sections.h"
 
+#include "frame/NoticeKindOfChange.h"
+
 namespace nubo_grundsteueraendazbw_2 {
 
 using namespace nubo::forms;
 using namespace aenderungsanzeige;
-using quarinrules_54_0::FieldReferences;
 
 // isContainerEmpty of the seven groups of the kind of change.
 void mvk_GW5_701_BW(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -21,15 +22,12 @@ void mvk_GW5_701_BW(const RuleObject&, MainValidatorController& c, const OuterIn
         "Grundvermögens\", "
         "\"Änderungen beim land- und forstwirtschaftlichen Vermögen\", \"Änderung bei Steuerbefreiungen\", "
         "\"Änderungen bei Ermäßigungen der Steuermesszahl\" und/oder \"Sonstige Änderungen\" an."};
-    static const FieldReferences groups{
-        nubo::forms::ref(kindOfChange("Erstmalige_Feststellung")),
-        nubo::forms::ref(kindOfChange("Aenderung_Vermoegensart")),
-        nubo::forms::ref(kindOfChange("Aenderung_Grundvermoegen")),
-        nubo::forms::ref(kindOfChange("Aenderung_LuF")),
-        nubo::forms::ref(kindOfChange("Aenderung_Steuerbefreiungen")),
-        nubo::forms::ref(kindOfChange("Aenderung_Ermaessigung_Steuermesszahl")),
-        nubo::forms::ref(kindOfChange("Aenderung_Sonstiges"))};
-    runRule(c, outer, def, kAenderungsart.space, [](Eval& x) { return x.isContainerEmpty(groups); });
+    runNoKindOfChange(
+        c, outer, kAenderungsart, def,
+        {kindOfChange("Erstmalige_Feststellung"), kindOfChange("Aenderung_Vermoegensart"),
+         kindOfChange("Aenderung_Grundvermoegen"), kindOfChange("Aenderung_LuF"),
+         kindOfChange("Aenderung_Steuerbefreiungen"), kindOfChange("Aenderung_Ermaessigung_Steuermesszahl"),
+         kindOfChange("Aenderung_Sonstiges")});
 }
 
 // isFilled(Grundvermoegen) and isContainerFilled(Aenderung_LuF).
@@ -41,10 +39,7 @@ void mvk_GW5_702_BW(const RuleObject&, MainValidatorController& c, const OuterIn
         "Aktenzeichen vor, geben Sie bitte für die Flächen, die zum Grundvermögen gehören und die Flächen, "
         "die "
         "zum land- und forstwirtschaftlichen Vermögen gehören, jeweils eine Grundsteueränderungsanzeige ab."};
-    static const FieldReferences realProperty{nubo::forms::ref(kAenderungsart.field("Grundvermoegen"))};
-    static const FieldReferences agriculture{nubo::forms::ref(kindOfChange("Aenderung_LuF"))};
-    runRule(c, outer, def, kAenderungsart.space,
-            [](Eval& x) { return x.isFilled(realProperty) && x.isContainerFilled(agriculture); });
+    runRealPropertyWithAgriculture(c, outer, kAenderungsart, def, kindOfChange("Aenderung_LuF"));
 }
 
 }  // namespace nubo_grundsteueraendazbw_2

@@ -4,11 +4,12 @@
 #include "grundsteueraendazhh/RuleDeclarations.h"
 #include "grundsteueraendazhh/aenderungsanzeige/Sections.h"
 
+#include "frame/NoticeKindOfChange.h"
+
 namespace nubo_grundsteueraendazhh_2 {
 
 using namespace nubo::forms;
 using namespace aenderungsanzeige;
-using quarinrules_54_0::FieldReferences;
 
 // isFilled(Grundvermoegen) and isContainerFilled(Aenderung_LuF).
 void mvk_GW5_702_HH(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -20,10 +21,7 @@ void mvk_GW5_702_HH(const RuleObject&, MainValidatorController& c, const OuterIn
         "die zum land- und forstwirtschaftlichen Vermögen gehören, jeweils eine Grundsteueränderungsanzeige "
         "ab. Bei einer Änderung der Vermögensart geben Sie bitte an, unter welcher Steuernummer dieser "
         "Grundbesitz bisher für Zwecke der Grundsteuer erfasst war."};
-    static const FieldReferences realProperty{nubo::forms::ref(kAenderungsart.field("Grundvermoegen"))};
-    static const FieldReferences agriculture{nubo::forms::ref(kindOfChange("Aenderung_LuF"))};
-    runRule(c, outer, def, kAenderungsart.space,
-            [](Eval& x) { return x.isFilled(realProperty) && x.isContainerFilled(agriculture); });
+    runRealPropertyWithAgriculture(c, outer, kAenderungsart, def, kindOfChange("Aenderung_LuF"));
 }
 
 }  // namespace nubo_grundsteueraendazhh_2

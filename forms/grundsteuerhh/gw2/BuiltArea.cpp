@@ -5,25 +5,19 @@
 #include "grundsteuerhh/RuleDeclarations.h"
 #include "grundsteuerhh/gw2/Sections.h"
 
+#include "grundsteuerni/gw2/Conditions.h"
+
 #include <string_view>
 
 namespace nubo_grundsteuerhh_2 {
 
 using namespace nubo::forms;
-using quarinrules_54_0::FieldReferences;
 
 namespace {
 
-// The test of the built area (filled or empty) and the application condition asked.
-struct BuiltAreaRow {
-    RuleDef def;
-    bool filled;
-    const char* condition;
-};
-
 #define NUBO_PATH(id) "/GW2/Ang_Grund/Zusaetzliche_Angaben/" id
 
-const BuiltAreaRow kRows[] = {
+const nubo_grundsteuerni_2::conditions::BuiltAreaRow kRows[] = {
     {{"GW2_226", NUBO_PATH("GW2_226"), kError, "E7422350",
       "Sie müssen nur Angaben zur bebauten Fläche machen, wenn die Summe aller zur wirtschaftlichen Einheit "
       "gehörenden Flurstücksflächen mehr als 10.000 m² beträgt. Berichtigen Sie bitte Ihre Angaben."},
@@ -45,19 +39,9 @@ const BuiltAreaRow kRows[] = {
 
 #undef NUBO_PATH
 
-// The test of E7422350, isAnyFilled of the areas, the numerators and the denominators of every parcel row,
-// then the application condition at E7422350; a missing or failing condition is the rule's evaluation error.
+// Over the parcel rows of the one parcel list, with Lower Saxony's condition.
 void builtArea(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
-    const BuiltAreaRow& r = familyMember(kRows, id);
-    static const FieldReferences area{nubo::forms::ref("E7422350@-2@1@1@1@1")};
-    static const FieldReferences areas{nubo::forms::ref("E7423516@-2@1@1@1@1@1..99999@1")};
-    static const FieldReferences numerators{nubo::forms::ref("E7423517@-2@1@1@1@1@1..99999@1")};
-    static const FieldReferences denominators{nubo::forms::ref("E7423518@-2@1@1@1@1@1..99999@1")};
-    runRule(c, outer, r.def, Space::single({-2, 1, 1, 1, 1}), [&r](Eval& x) {
-        return (r.filled ? x.isFilled(area) : x.isEmpty(area)) && x.isAnyFilled(areas) &&
-               x.isAnyFilled(numerators) && x.isAnyFilled(denominators) &&
-               x.evaluateApplikationsbedingung(r.condition);
-    });
+    nubo_grundsteuerni_2::conditions::builtArea(c, outer, familyMember(kRows, id), "@-2@1@1@1@1@1..99999@1");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "frame/ConjunctRows.h"
 #include "grundsteuerhh/RuleDeclarations.h"
 #include "grundsteuerhh/gw2/Sections.h"
+#include "grundsteuerni/gw2/Conditions.h"
 
 namespace nubo_grundsteuerhh_2 {
 
@@ -78,12 +79,6 @@ const FieldReferences& boxes() {
                                         nubo::forms::ref(kErbbaurecht.field("E7401323"))};
     return fields;
 }
-FieldReferences addressFields(std::initializer_list<const char*> ids) {
-    FieldReferences fields;
-    for (const char* id : ids)
-        fields.push_back(nubo::forms::ref(kAnschrErbauverpflicht.field(id)));
-    return fields;
-}
 
 }  // namespace
 
@@ -121,16 +116,7 @@ void mvk_GW2_036(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Bitte geben Sie nur genau eine Adresse " NUBO_PARTY
         " an (entweder inländische Straßenadresse oder Großkundenadresse, inländische Postfachadresse, "
         "Auslandsadresse)."};
-    static const FieldReferences street = addressFields({"E7424101", "E7424201", "E7424202"});
-    static const FieldReferences foreign = addressFields({"E7424801", "E7424802"});
-    static const FieldReferences postBox = addressFields({"E7424302"});
-    static const FieldReferences postcode = addressFields({"E7424301"});
-    // A street with a post-office box, a foreign address with a post-office box or with a domestic postcode.
-    runRule(c, outer, def, kAnschrErbauverpflicht.space, [](Eval& x) {
-        return x.isContainerFilled(addressGroup()) && ((x.isAnyFilled(street) && x.isFilled(postBox)) ||
-                                                       (x.isAnyFilled(foreign) && x.isFilled(postBox)) ||
-                                                       (x.isAnyFilled(foreign) && x.isFilled(postcode)));
-    });
+    nubo_grundsteuerni_2::conditions::GW2_036(c, outer, def);
 }
 
 void mvk_GW2_236(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {

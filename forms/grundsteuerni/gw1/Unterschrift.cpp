@@ -4,6 +4,7 @@
 // an annex, and such data needs the ticked box. Each rule evaluates one state; one row per rule.
 
 #include "grundsteuerni/RuleDeclarations.h"
+#include "grundsteuerni/gw1/Conditions.h"
 #include "grundsteuerni/gw1/Sections.h"
 
 namespace nubo_grundsteuerni_2 {
@@ -52,18 +53,22 @@ const FieldReferences& exemptUses() {
     return fields;
 }
 
+const RuleDef kGW1_032{
+    "GW1_032", "/GW1/BayGrSt_4/GW1_032", kError, "E7411801",
+    "Sie haben auf dem Hauptvordruck angegeben, dass für den gesamten oder teilweisen "
+    "Grundbesitz die Voraussetzungen für eine Steuerbefreiung und/oder die Voraussetzungen für "
+    "eine Ermäßigung der Grundsteuermesszahl vorliegen. Es wurden aber keine diesbezüglichen "
+    "Angaben zur Grundsteuerbefreiung/ -ermäßigung auf der Anlage Grundstück beziehungsweise der "
+    "Anlage Land- und Forstwirtschaft erklärt."};
+const RuleDef kGW1_701{
+    "GW1_701", "/GW1/BayGrSt_4/GW1_701", kError, "E7411801",
+    "Es wurden Angaben zur Grundsteuerbefreiung / -ermäßigung auf der Anlage Grundstück "
+    "beziehungsweise der Anlage Land- und Forstwirtschaft erklärt. Sie haben auf dem "
+    "Hauptvordruck jedoch nicht angegeben, dass die Voraussetzungen für eine Steuerbefreiung "
+    "und/oder die Voraussetzungen für eine sonstige Ermäßigung der Grundsteuermesszahl "
+    "vorliegen. Bitte ergänzen Sie diese Angabe."};
+
 const RuleRow kRules[] = {
-    {{"GW1_032", "/GW1/BayGrSt_4/GW1_032", kError, "E7411801",
-      "Sie haben auf dem Hauptvordruck angegeben, dass für den gesamten oder teilweisen "
-      "Grundbesitz die Voraussetzungen für eine Steuerbefreiung und/oder die Voraussetzungen für "
-      "eine Ermäßigung der Grundsteuermesszahl vorliegen. Es wurden aber keine diesbezüglichen "
-      "Angaben zur Grundsteuerbefreiung/ -ermäßigung auf der Anlage Grundstück beziehungsweise der "
-      "Anlage Land- und Forstwirtschaft erklärt."},
-     &kOnce,
-     [](Eval& x) {
-         return x.isFilled(exemptionBox()) && x.isContainerEmpty(exemptionGroups()) &&
-                x.isEmpty(exemptUses());
-     }},
     {{"GW1_062", "/GW1/Unterschrift/GW1_062", kError, "E7415901",
       "Die Angabe einer Mandantennummer ist dem Mitwirkenden an der Steuererklärung vorbehalten, "
       "daher müssen bei Angabe einer Mandantennummer auch Angaben zum Namen und zur Straßenadresse "
@@ -96,23 +101,26 @@ const RuleRow kRules[] = {
       "telefonisch klären kann."},
      &kOnce,
      [](Eval& x) { return x.isContainerFilled(preparerBlock()) && x.isEmpty(preparer({"E7412301"})); }},
-    {{"GW1_701", "/GW1/BayGrSt_4/GW1_701", kError, "E7411801",
-      "Es wurden Angaben zur Grundsteuerbefreiung / -ermäßigung auf der Anlage Grundstück "
-      "beziehungsweise der Anlage Land- und Forstwirtschaft erklärt. Sie haben auf dem "
-      "Hauptvordruck jedoch nicht angegeben, dass die Voraussetzungen für eine Steuerbefreiung "
-      "und/oder die Voraussetzungen für eine sonstige Ermäßigung der Grundsteuermesszahl "
-      "vorliegen. Bitte ergänzen Sie diese Angabe."},
-     &kOnce,
-     [](Eval& x) {
-         return x.isEmpty(exemptionBox()) &&
-                (x.isAnyContainerFilled(exemptionGroups()) || x.isAnyFilled(exemptUses()));
-     }},
 };
 
 }  // namespace
 
+void conditions::GW1_032(MainValidatorController& c, const OuterIndices& outer,
+                         const FieldReferences& groups) {
+    runRule(c, outer, kGW1_032, kOnce, [&groups](Eval& x) {
+        return x.isFilled(exemptionBox()) && x.isContainerEmpty(groups) && x.isEmpty(exemptUses());
+    });
+}
+
+void conditions::GW1_701(MainValidatorController& c, const OuterIndices& outer,
+                         const FieldReferences& groups) {
+    runRule(c, outer, kGW1_701, kOnce, [&groups](Eval& x) {
+        return x.isEmpty(exemptionBox()) && (x.isAnyContainerFilled(groups) || x.isAnyFilled(exemptUses()));
+    });
+}
+
 void mvk_GW1_032(const RuleObject&, MainValidatorController& c, const OuterIndices& o) {
-    runRow(c, o, kRules, "GW1_032");
+    conditions::GW1_032(c, o, exemptionGroups());
 }
 void mvk_GW1_062(const RuleObject&, MainValidatorController& c, const OuterIndices& o) {
     runRow(c, o, kRules, "GW1_062");
@@ -130,7 +138,7 @@ void mvk_GW1_067(const RuleObject&, MainValidatorController& c, const OuterIndic
     runRow(c, o, kRules, "GW1_067");
 }
 void mvk_GW1_701(const RuleObject&, MainValidatorController& c, const OuterIndices& o) {
-    runRow(c, o, kRules, "GW1_701");
+    conditions::GW1_701(c, o, exemptionGroups());
 }
 
 }  // namespace nubo_grundsteuerni_2

@@ -28,4 +28,19 @@ void beneficiary(MainValidatorController& c, const OuterIndices& outer, const Ru
 // municipality.
 void GW2_060(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row, const char* state);
 
+// More than one kind of address of the heritable building right's obligor: a street or a foreign address
+// with a post-office box, a foreign address with a domestic postcode.
+void GW2_036(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row);
+
+// The built-on area (E7422350) filled or empty as the row asks, an area, a numerator and a denominator given
+// in any parcel row (their fields at the tail), then the row's application condition at E7422350; a missing
+// or throwing condition is the rule's evaluation error.
+struct BuiltAreaRow {
+    RuleDef def;
+    bool filled;
+    const char* condition;
+};
+void builtArea(MainValidatorController& c, const OuterIndices& outer, const BuiltAreaRow& row,
+               const char* parcelRowTail);
+
 }  // namespace nubo_grundsteuerni_2::conditions

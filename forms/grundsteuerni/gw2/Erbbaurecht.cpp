@@ -3,6 +3,7 @@
 // exempt purposes. Templates; each rule is a row of data.
 
 #include "grundsteuerni/RuleDeclarations.h"
+#include "grundsteuerni/gw2/Conditions.h"
 #include "grundsteuerni/gw2/RowEntries.h"
 #include "grundsteuerni/gw2/Sections.h"
 
@@ -100,6 +101,19 @@ void mvk_GW2_033(const RuleObject&, MainValidatorController& c, const OuterIndic
     gw2::requireEntries(c, outer, kRequiredEntries, "GW2_033");
 }
 
+void conditions::GW2_036(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row) {
+    static const FieldReferences street = obligorFields({"E7424101", "E7424201", "E7424202"});
+    static const FieldReferences foreign = obligorFields({"E7424801", "E7424802"});
+    static const FieldReferences postBox = obligorFields({"E7424302"});
+    static const FieldReferences postcode = obligorFields({"E7424301"});
+    // Street with a post-office box, foreign data with a post-office box, foreign data with a postcode.
+    runRule(c, outer, row, kAnschrErbauverpflicht.space, [](Eval& x) {
+        return x.isContainerFilled(obligorAddress()) && ((x.isAnyFilled(street) && x.isFilled(postBox)) ||
+                                                         (x.isAnyFilled(foreign) && x.isFilled(postBox)) ||
+                                                         (x.isAnyFilled(foreign) && x.isFilled(postcode)));
+    });
+}
+
 void mvk_GW2_036(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
     static const RuleDef def{
         "GW2_036", NUBO_PATH("GW2_036"), kError, "E7424101",
@@ -107,16 +121,7 @@ void mvk_GW2_036(const RuleObject&, MainValidatorController& c, const OuterIndic
         "des (wirtschaftlichen) Eigentümers/der (wirtschaftlichen) Eigentümerin des Gebäudes "
         "auf fremdem Grund und Boden an (entweder inländische Straßenadresse oder "
         "Großkundenadresse, inländische Postfachadresse, Auslandsadresse)."};
-    static const FieldReferences street = obligorFields({"E7424101", "E7424201", "E7424202"});
-    static const FieldReferences foreign = obligorFields({"E7424801", "E7424802"});
-    static const FieldReferences postBox = obligorFields({"E7424302"});
-    static const FieldReferences postcode = obligorFields({"E7424301"});
-    // Street with a post-office box, foreign data with a post-office box, foreign data with a postcode.
-    runRule(c, outer, def, kAnschrErbauverpflicht.space, [](Eval& x) {
-        return x.isContainerFilled(obligorAddress()) && ((x.isAnyFilled(street) && x.isFilled(postBox)) ||
-                                                         (x.isAnyFilled(foreign) && x.isFilled(postBox)) ||
-                                                         (x.isAnyFilled(foreign) && x.isFilled(postcode)));
-    });
+    conditions::GW2_036(c, outer, def);
 }
 
 void mvk_GW2_050(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {

@@ -3,7 +3,11 @@
 // row of data.
 
 #include "grundsteuerni/RuleDeclarations.h"
+#include "grundsteuerni/gw2/Conditions.h"
 #include "grundsteuerni/gw2/Sections.h"
+
+#include <string>
+#include <string_view>
 
 namespace nubo_grundsteuerni_2 {
 
@@ -12,16 +16,9 @@ using quarinrules_54_0::FieldReferences;
 
 namespace {
 
-// The test of the built-on or paved area (filled or empty) and the application condition asked.
-struct BuiltArea {
-    RuleDef def;
-    bool filled;
-    const char* condition;
-};
-
 #define NUBO_PATH(id) "/GW2/Ang_Grund/Zusaetzliche_Angaben/" id
 
-const BuiltArea kBuiltAreas[] = {
+const conditions::BuiltAreaRow kBuiltAreas[] = {
     {{"GW2_226", NUBO_PATH("GW2_226"), kError, "E7422350",
       "Sie müssen nur Angaben zur bebauten oder befestigten Fläche machen, wenn die Summe aller zur "
       "wirtschaftlichen Einheit gehörenden Flurstücksflächen mehr als 10.000 m² beträgt. Berichtigen Sie "
@@ -45,19 +42,27 @@ const BuiltArea kBuiltAreas[] = {
 
 #undef NUBO_PATH
 
-// The test of E7422350, then isAnyFilled of the areas, numerators and denominators of every parcel row, then
-// the application condition at E7422350; a missing or throwing condition is the rule's evaluation error.
-void builtArea(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
-    const BuiltArea& r = familyMember(kBuiltAreas, id);
+}  // namespace
+
+void conditions::builtArea(MainValidatorController& c, const OuterIndices& outer, const BuiltAreaRow& row,
+                           const char* parcelRowTail) {
     static const FieldReferences area{nubo::forms::ref("E7422350@-2@1@1@1@1")};
-    static const FieldReferences parcelAreas{nubo::forms::ref("E7423516@-2@1@1@1..99999@1@1..99999@1")};
-    static const FieldReferences numerators{nubo::forms::ref("E7423517@-2@1@1@1..99999@1@1..99999@1")};
-    static const FieldReferences denominators{nubo::forms::ref("E7423518@-2@1@1@1..99999@1@1..99999@1")};
-    runRule(c, outer, r.def, gw2::kOnceBelow, [&](Eval& x) {
-        return (r.filled ? x.isFilled(area) : x.isEmpty(area)) && x.isAnyFilled(parcelAreas) &&
+    const std::string tail(parcelRowTail);
+    const FieldReferences parcelAreas{nubo::forms::ref("E7423516" + tail)};
+    const FieldReferences numerators{nubo::forms::ref("E7423517" + tail)};
+    const FieldReferences denominators{nubo::forms::ref("E7423518" + tail)};
+    runRule(c, outer, row.def, gw2::kOnceBelow, [&](Eval& x) {
+        return (row.filled ? x.isFilled(area) : x.isEmpty(area)) && x.isAnyFilled(parcelAreas) &&
                x.isAnyFilled(numerators) && x.isAnyFilled(denominators) &&
-               x.evaluateApplikationsbedingung(r.condition);
+               x.evaluateApplikationsbedingung(row.condition);
     });
+}
+
+namespace {
+
+// Over the parcel rows of every parcel.
+void builtArea(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
+    conditions::builtArea(c, outer, familyMember(kBuiltAreas, id), "@-2@1@1@1..99999@1@1..99999@1");
 }
 
 }  // namespace
