@@ -46,6 +46,8 @@ private:
 
     ILogger* logger_;
     IDatenIterator* iterator_;
+    // Whether the logger traces, asked once: the walk asks for every value.
+    bool trace_;
 };
 
 // The formal check of one data block: identifiers, indices, sub-office numbers, lengths, characters and
