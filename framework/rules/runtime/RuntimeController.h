@@ -479,7 +479,7 @@ bool RuntimeController::walk(const IterationState& state, const FieldReference& 
     }
     BoundReferenceCursor cursor(&bound);
     while (cursor.hasNext()) {
-        if (visit(cursor.nextInstance())) {
+        if (visit(cursor.nextInstanceInPlace())) {
             return true;
         }
     }
