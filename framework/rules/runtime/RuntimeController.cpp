@@ -50,6 +50,14 @@ bool RuntimeController::isApplicable(const RtInternalIdentifier& id, bool strict
 }
 
 int RuntimeController::emptinessOf(const RtInternalIdentifier& id, bool strict) const {
+    if (!dataStore_->hasInvalidInstances() && id.getSemanticIndex().isNone()) {
+        // Every instance is applicable, and an instance without semantic index is found by id and indices.
+        if (holdsNoValue(id)) {
+            return 1;
+        }
+        const std::vector<int>& indices = id.getIndices();
+        return dataStore_->hasPlainValue(id.fieldId(), indices.data(), indices.size(), id.getLfd()) ? 0 : 1;
+    }
     if (!isApplicable(id, strict)) {
         return 2;
     }
