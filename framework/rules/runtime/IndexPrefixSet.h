@@ -40,8 +40,8 @@ private:
     NodeId find(const std::vector<int>& prefix, std::size_t count) const;
     // Adds every prefix below source under target as well.
     void merge(NodeId target, NodeId source);
-    // Applies the wildcard of a level to a copy of the prefix, building the wildcard entries on first use; the
-    // copy is valid until the next call.
+    // Applies the wildcard of a level to a copy of the prefix, building the wildcard entries on first use;
+    // the copy is valid until the next call.
     const std::vector<int>& wildcardCopy(const std::vector<int>& prefix, int level);
     void buildWildcardPosition(std::size_t position);
 
