@@ -178,8 +178,12 @@ void CheckCommand::run(IErgebnis* sink) {
 }
 
 CheckCommand::PathFacts& CheckCommand::factsOf(const std::string& path) {
+    if (lastFacts_ != nullptr && lastFacts_->first == path) {
+        return lastFacts_->second;
+    }
     auto found = pathFacts_.find(path);
     if (found != pathFacts_.end()) {
+        lastFacts_ = &*found;
         return found->second;
     }
     PathFacts facts;
@@ -202,7 +206,8 @@ CheckCommand::PathFacts& CheckCommand::factsOf(const std::string& path) {
             facts.maxUsb = getMaxUsb(path, *meta);
         }
     }
-    return pathFacts_.emplace(path, std::move(facts)).first->second;
+    lastFacts_ = &*pathFacts_.emplace(path, std::move(facts)).first;
+    return lastFacts_->second;
 }
 
 bool CheckCommand::checkIndexCount(IErgebnis* sink, const IIdentifier& identifier, std::size_t expected) {

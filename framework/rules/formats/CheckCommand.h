@@ -128,6 +128,8 @@ private:
     void reportUnknownFields(IErgebnis* sink);
 
     std::unordered_map<std::string, PathFacts> pathFacts_;
+    // The entry asked for last: the values of one path come in a row.
+    std::pair<const std::string, PathFacts>* lastFacts_ = nullptr;
     std::unordered_set<RtInternalIdentifier, RtInternalIdentifierHash> usbRecorded_;
     // Values go to the store while checking (see storeValues); the facts of each value stored so far.
     bool streaming_ = false;
