@@ -459,6 +459,9 @@ protected:
 // The date range of two parsed date texts; std::invalid_argument when a date cannot be read.
 JUXDateRange datesAndFormatsToDateRange(const std::vector<DatumText>& dates, int baseYear);
 
+// Below this many combinations a range is walked whole: a lookup per instance costs less than the index.
+constexpr int64_t kPresentOnlyFrom = 8;
+
 template <typename Visit>
 bool RuntimeController::walk(const IterationState& state, const FieldReference& ref, Cut cut, Visit&& visit,
                              bool valuesOnly) const {
@@ -474,8 +477,11 @@ bool RuntimeController::walk(const IterationState& state, const FieldReference& 
             return false;
         }
     }
-    if (cut == Cut::ToDataPresentOnly) {
-        bound.enablePresenceIfLarge(*dataStore_);
+    if (cut == Cut::ToDataPresentOnly && !bound.enablePresenceIfLarge(*dataStore_) &&
+        !dataStore_->hasInvalidInstances() && bound.getSpace().combinationCount() > kPresentOnlyFrom) {
+        // While no instance was refused an absent instance is empty and decides no present-only walk: a
+        // smaller range is walked present-only as well.
+        bound.enablePresence(*dataStore_);
     }
     BoundReferenceCursor cursor(&bound);
     while (cursor.hasNext()) {
