@@ -35,4 +35,7 @@ const EmbeddedTable& grundsteueraendazheTemplate();
 const EmbeddedTable& grundsteuerhhTemplate();
 const EmbeddedTable& grundsteueraendazhhTemplate();
 
+// The print template of the Baden-Wuerttemberg declaration ("2_grundsteuerbw.xml"), UTF-8 XML.
+const EmbeddedTable& grundsteuerbwTemplate();
+
 }  // namespace nubo::assets

@@ -1,9 +1,10 @@
 // A whole check of generated Hamburg declarations (read, formal check and rules through the gshh plug-in, as
 // the host calls it) against a bare SAX parse of the same transfer document. Declarations grow from 1/100 and
 // 1/10 to the maximum declaration: 999 owners, 9,999 parcel rows of the property annex, 99,999 buildings,
-// 9,999 agricultural parcels of 8 uses each. After the runs the ratio to the bare parse, the growth per size
-// and the peak heap of one check of each document are printed. Targets: at most 4 times the bare parse,
-// linear growth.
+// 9,999 agricultural parcels of 8 uses each; the maximum also with one running number at all parcel rows of
+// the property annex and an exemption number on the last use of the last agricultural parcel. After the runs
+// the ratio to the bare parse, the growth per size and the peak heap of one check of each document are
+// printed. Targets: at most 4 times the bare parse, linear growth.
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,9 @@ using bench::timed;
 
 struct Shape {
     int owners, parcelRows, buildings, farmParcels;
+    // Every parcel row of the property annex with running number 1, and an exemption number on the last use
+    // of the last agricultural parcel.
+    bool oneParcelNumber = false, exemptLastUse = false;
 };
 
 // Valid data of a built property in Hamburg (office 2216), with both annexes filled; the rules the form runs
@@ -60,8 +64,8 @@ std::string makeTransfer(const Shape& s) {
         "<Ang_GemarkungFlur>";
     for (int r = 1; r <= s.parcelRows; ++r)
         xml +=
-            "<GemarkungFlur><FlurstueckNr>" + num(r) + "</FlurstueckNr><E7423516>" + num((r - 1) % 999 + 1) +
-            "</E7423516><E7423511>Altona-Nord</E7423511><E7423514>" + num(r) +
+            "<GemarkungFlur><FlurstueckNr>" + num(s.oneParcelNumber ? 1 : r) + "</FlurstueckNr><E7423516>" +
+            num((r - 1) % 999 + 1) + "</E7423516><E7423511>Altona-Nord</E7423511><E7423514>" + num(r) +
             "</E7423514><E7423512>1234</E7423512><E7423517>1</E7423517><E7423518>1</E7423518>"
             "<Bebautes_Grundstueck><E7440506>Wohnen</E7440506><E7440507>120</E7440507></Bebautes_Grundstueck>"
             "</GemarkungFlur>";
@@ -78,7 +82,9 @@ std::string makeTransfer(const Shape& s) {
                "</FlurstueckNr><E7402119>Altona-Nord</E7402119><E7402111>020213</E7402111><E7402113>" +
                num(i) + "</E7402113><E7402115>8000</E7402115>";
         for (int k = 1; k <= 8; ++k)
-            xml += "<Nutzung><E7402121>" + num(k) + "</E7402121><E7402122>1000</E7402122></Nutzung>";
+            xml += "<Nutzung><E7402121>" + num(k) + "</E7402121><E7402122>1000</E7402122>" +
+                   (s.exemptLastUse && i == s.farmParcels && k == 8 ? "<E7440504>6</E7440504>" : "") +
+                   "</Nutzung>";
         xml += "</Flurstueck>";
     }
     xml +=
@@ -108,6 +114,19 @@ const std::vector<bench::Case>& allCases() {
              return makeTransfer({999, 9999, 99999, 9999});
          },
          1},
+        // The parcel rows' numbers all repeated (a formal error at each row) and exemption data at the very
+        // end of the agriculture annex, which the main form's exemption rules look for.
+        {"HH 1/10, one parcel number at all 999 parcel rows, an exemption number on the last use",
+         declarations,
+         [] {
+             return makeTransfer({100, 999, 9999, 999, true, true});
+         }},
+        {"HH maximum, one parcel number at all 9999 parcel rows, an exemption number on the last use",
+         declarations,
+         [] {
+             return makeTransfer({999, 9999, 99999, 9999, true, true});
+         },
+         3},
     };
     return all;
 }

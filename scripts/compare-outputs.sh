@@ -2,7 +2,7 @@
 # Runs "gshost check PLUGIN DOCUMENT --json --both" (and, to cover the other dispatch paths, --errors and
 # --hints) on every sample document (host/samples, with gswert) and every test document of a plug-in
 # (forms/gswert/tests/data with gswert, forms/gsni/tests/data with gsni, forms/gshe/tests/data with gshe,
-# forms/gsby/tests/data with gsby, forms/gshh/tests/data with gshh) and compares what it printed on stdout
+# forms/gsby/tests/data with gsby, forms/gshh/tests/data with gshh, forms/gsbw/tests/data with gsbw) and compares what it printed on stdout
 # and stderr and its exit status byte for byte with the recorded output in forms/gswert/tests/output-baseline/. The TeleNummer, drawn at random for every
 # block, is recorded as "###".
 #
@@ -32,13 +32,14 @@ actual=$(mktemp -d)
 trap 'rm -rf "$actual"' EXIT
 
 # The recorded name of a document: its folder's tag and its file name.
-for document in host/samples/*.xml forms/gswert/tests/data/*.xml forms/gsni/tests/data/*.xml forms/gshe/tests/data/*.xml forms/gsby/tests/data/*.xml forms/gshh/tests/data/*.xml; do
+for document in host/samples/*.xml forms/gswert/tests/data/*.xml forms/gsni/tests/data/*.xml forms/gshe/tests/data/*.xml forms/gsby/tests/data/*.xml forms/gshh/tests/data/*.xml forms/gsbw/tests/data/*.xml; do
     case "$document" in
         host/samples/*) tag=samples plugin=gswert ;;
         forms/gsni/*) tag=gsni-data plugin=gsni ;;
         forms/gshe/*) tag=gshe-data plugin=gshe ;;
         forms/gsby/*) tag=gsby-data plugin=gsby ;;
         forms/gshh/*) tag=gshh-data plugin=gshh ;;
+        forms/gsbw/*) tag=gsbw-data plugin=gsbw ;;
         *) tag=gswert-data plugin=gswert ;;
     esac
     name="$tag-$(basename "$document" .xml).out"

@@ -22,6 +22,11 @@ Cond leadingNumberIs(const Eval& x, const FieldReference& field, const std::stri
 Cond leadingNumberIsNoneOf(const Eval& x, const FieldReference& field,
                            const std::vector<std::string>& prefixes);
 
+// The value's leading characters, as many as each prefix has, are as text none of the prefixes: one conjunct
+// per prefix, in the given order; the first prefix that matches makes the condition False, and so does a
+// value shorter than a prefix (its leading characters read as the empty text, which differs from nothing).
+Cond beginsWithNoneOf(const Eval& x, const FieldReference& field, const std::vector<std::string>& prefixes);
+
 // The reference number does not begin with the office number: the office number's whole text differs from the
 // reference number's first four characters (False when either text is empty, so a reference number of fewer
 // than four characters never differs).
@@ -30,6 +35,7 @@ Cond beginsWithAnotherOffice(const Eval& x, const FieldReference& number, const 
 // The leaves keep the reference by address: a temporary would not outlive the call.
 Cond leadingNumberIs(const Eval&, FieldReference&&, const std::string&) = delete;
 Cond leadingNumberIsNoneOf(const Eval&, FieldReference&&, const std::vector<std::string>&) = delete;
+Cond beginsWithNoneOf(const Eval&, FieldReference&&, const std::vector<std::string>&) = delete;
 Cond beginsWithAnotherOffice(const Eval&, FieldReference&&, const FieldReference&) = delete;
 Cond beginsWithAnotherOffice(const Eval&, const FieldReference&, FieldReference&&) = delete;
 

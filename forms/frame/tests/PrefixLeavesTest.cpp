@@ -82,6 +82,26 @@ TEST(PrefixLeaves, NoneOfThePrefixesInTheirOrder) {
     EXPECT_EQ(nubo::forms::leadingNumberIsNoneOf(refused.x, refused.text, {"11"})(), qr::False);
 }
 
+TEST(PrefixLeaves, NoneOfTheTextPrefixes) {
+    const std::vector<std::string> prefixes{"63", "64", "68", "69", "7", "88", "89", "97"};
+    struct Case {
+        const char* value;
+        qr::ValidationResultType expected;
+    };
+    const std::vector<Case> cases{
+        {"70173", qr::False}, {"97877", qr::False}, {"63928", qr::False}, {"88045", qr::False},
+        {"80331", qr::True},  {"60311", qr::True},  {"07000", qr::True},  {"6", qr::False},
+        {"1", qr::False},     {"", qr::False},
+    };
+    for (const Case& c : cases) {
+        Leaves l(c.value);
+        EXPECT_STREQ(name(nubo::forms::beginsWithNoneOf(l.x, l.text, prefixes)()), name(c.expected))
+            << c.value;
+    }
+    Leaves any("80331");
+    EXPECT_EQ(nubo::forms::beginsWithNoneOf(any.x, any.text, {})(), qr::True);
+}
+
 TEST(PrefixLeaves, TwoTextValuesCompared) {
     struct Case {
         const char* a;

@@ -179,10 +179,47 @@ class GrundsteueraendazBYTables(unittest.TestCase):
         self.assertEqual(form['shell']['embeddedTables'], [])
 
 
+class GrundsteuerBWTables(unittest.TestCase):
+    def test_counts(self):
+        form = load('grundsteuerbw')
+        h = form['header']
+        self.assertEqual((h['namespace'], h['datenart'], h['rootElementName'], h['version']),
+                         ('nubo_grundsteuerbw_2', 'GrundsteuerBW', 'E88', '44.0'))
+        self.assertEqual(h['dvlNamespacePath'], '/quarin/quarinerklaerung/grundsteuerbw/e88/v2')
+        self.assertEqual(len(form['containers']), 50)
+        self.assertEqual([f['no'] for f in form['fields']], list(range(204)))
+        self.assertEqual(collections.Counter(f['path'].split('/')[1] for f in form['fields']),
+                         {'GW1': 89, 'GW2': 17, 'GW3': 18, 'GW3A': 50, 'GW4': 10, 'Vorsatz': 20})
+        containers = {c['path'] for c in form['containers']}
+        for f in form['fields']:
+            self.assertIn(f['path'].rsplit('/', 1)[0], containers, f['uniqueName'])
+        defs = {d['id']: d for d in form['defs']}
+        self.assertEqual(sorted(defs), list(range(1, 71)))
+        self.assertEqual(collections.Counter(d['type'] for d in defs.values()),
+                         {0: 14, 1: 24, 2: 1, 4: 1, 5: 1, 6: 6, 7: 20, 9: 3})
+        self.assertEqual(collections.Counter(defs[f['def']]['type'] for f in form['fields']),
+                         {0: 69, 1: 87, 2: 2, 4: 8, 5: 1, 6: 9, 7: 25, 9: 3})
+        used = collections.Counter(f['def'] for f in form['fields'])
+        for d in defs.values():
+            self.assertEqual(used[d['id']], d['fields'], d['id'])
+        # Records in the order of their first use.
+        first = []
+        for f in form['fields']:
+            if f['def'] not in first:
+                first.append(f['def'])
+        self.assertEqual(first, list(range(1, 71)))
+        self.assertEqual(len(defs[20]['codes']), 249)
+        self.assertEqual(defs[20]['codes'], [d for d in load('grundsteuerhh')['defs']
+                                             if d['type'] == 7 and len(d['codes']) == 249][0]['codes'])
+        self.assertEqual(len(form['legalCharRanges']), 16)
+        self.assertEqual(form['shell']['embeddedTables'], ['gemarkungen'])
+        self.assertFalse(form['shell']['reader']['wrapInNutzdaten'])
+
+
 class GeneratedTables(unittest.TestCase):
     def test_every_form_as_generated(self):
         for form in ('grundsteuerwert', 'grundsteueraendaz', 'grundsteuerni', 'grundsteueraendazni', 'grundsteuerby',
-                     'grundsteueraendazby'):
+                     'grundsteueraendazby', 'grundsteuerbw'):
             with tempfile.TemporaryDirectory() as tmp:
                 target = os.path.join(tmp, form)
                 os.mkdir(target)

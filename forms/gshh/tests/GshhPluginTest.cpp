@@ -116,8 +116,9 @@ TEST(GshhPlugin, SchemaResolutionAndValidDocuments) {
     EXPECT_FALSE(service->resolveSchema("QUARIN11_GRUNDSTEUERNI_2_EXTERN.XSD", data, size, compressed));
     // The test documents are valid transfer documents.
     ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
-    for (const char* document : {"hh-clean.xml", "hh-no-kind-of-unit.xml", "hh-no-gw3.xml",
-                                 "hh-two-owners-one-idnr.xml", "hh-office-9201.xml"}) {
+    for (const char* document :
+         {"hh-clean.xml", "hh-no-kind-of-unit.xml", "hh-no-gw3.xml", "hh-two-owners-one-idnr.xml",
+          "hh-office-9201.xml", "hh-main-form-rules.xml", "hh-supplementary-information.xml"}) {
         const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
                                     " " + kData + document + " >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << document;
@@ -210,12 +211,79 @@ TEST(GshhEndToEnd, DeclarationFindingsThroughGshost) {
          2,
          {"uniqueIndex@" + row + "1]/FlurstueckNr[1]", "uniqueIndex@" + row + "2]/FlurstueckNr[1]"}},
         {"hh-parcel-number-twice.xml", "--hints", 0, {}},
+        // The main form's own rules: a town with a district suffix and a postcode outside Hamburg, a district
+        // without parcel number, several municipalities for real property, an owner without share, the mark
+        // of supplementary information without its text, the exemption statement without annex data, and an
+        // authorised recipient without a community of part-owners.
+        {"hh-main-form-rules.xml",
+         "--errors",
+         2,
+         {"GW1_032@/GW1[1]/BayGrSt_4[1]/E7411801[1]", "GW1_402@/GW1[1]/Lage[1]/E7401122[1]",
+          "GW1_101@/GW1[1]/Lage[1]/Einz[1]/E7403511[1]", "GW1_802@/GW1[1]/Lage[1]/Einz[1]/E7403514[1]",
+          "GW1_401@/GW1[1]/Mehrere_Gemeinden[1]/E7401190[1]",
+          "GW1_053@/GW1[1]/Eigentuemer[1]/Anteil[1]/E7404570[1]",
+          "GW1_302@/GW1[1]/Erg_Angaben[1]/E7411707[1]"}},
+        {"hh-main-form-rules.xml",
+         "--hints",
+         1,
+         {"GW1_HH_801@/GW1[1]/Lage[1]/E7401121[1]", "GW1_119@/GW1[1]/Empfangsv[1]/E7412901[1]"}},
+        {"hh-main-form-rules.xml",
+         "--both",
+         2,
+         {"GW1_032@/GW1[1]/BayGrSt_4[1]/E7411801[1]", "GW1_402@/GW1[1]/Lage[1]/E7401122[1]",
+          "GW1_101@/GW1[1]/Lage[1]/Einz[1]/E7403511[1]", "GW1_802@/GW1[1]/Lage[1]/Einz[1]/E7403514[1]",
+          "GW1_401@/GW1[1]/Mehrere_Gemeinden[1]/E7401190[1]",
+          "GW1_053@/GW1[1]/Eigentuemer[1]/Anteil[1]/E7404570[1]",
+          "GW1_302@/GW1[1]/Erg_Angaben[1]/E7411707[1]", "GW1_HH_801@/GW1[1]/Lage[1]/E7401121[1]",
+          "GW1_119@/GW1[1]/Empfangsv[1]/E7412901[1]"}},
+        // Mark and text of supplementary information both given, a parcel number without district.
+        {"hh-supplementary-information.xml",
+         "--errors",
+         2,
+         {"GW1_101@/GW1[1]/Lage[1]/Einz[1]/E7403511[1]", "GW1_804@/GW1[1]/Lage[1]/Einz[1]/E7403511[1]"}},
+        {"hh-supplementary-information.xml", "--hints", 1, {"GW1_301@/GW1[1]/Erg_Angaben[1]/E7411707[1]"}},
     };
     for (const Case& c : cases) {
         const auto run = runGshost("check gshh " + kData + c.document + " --json " + c.kind);
         EXPECT_EQ(run.status, c.status) << c.document << " " << c.kind;
         EXPECT_EQ(findingsOf(run.out), c.findings) << c.document << " " << c.kind;
     }
+}
+
+// The messages of the main form's own rules as gshost reports them.
+TEST(GshhEndToEnd, MainFormRuleTexts) {
+    const auto run = runGshost("check gshh " + kData + "hh-main-form-rules.xml --json --both");
+    std::map<std::string, std::string> texts;
+    static const std::regex finding("\"ruleId\":\"([^\"]*)\",[^{}]*\"message\":\"((?:[^\"\\\\]|\\\\.)*)\"");
+    for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), finding);
+         it != std::sregex_iterator(); ++it)
+        texts[(*it)[1].str()] = std::regex_replace((*it)[2].str(), std::regex("\\\\\""), "\"");
+    const std::map<std::string, std::string> expected{
+        {"GW1_402",
+         "Im aktuell verwendeten Programmmodul \"GrundsteuerHH\" für die Erklärung zur Feststellung des "
+         "Grundsteuerwerts im Bundesland Hamburg kann bei der Lage des Grundstücks / Betriebs der Land- und "
+         "Forstwirtschaft als Ort nur \"Hamburg\" angegeben werden. Bitte verzichten Sie beim Ortsnamen "
+         "Hamburg "
+         "auf die Angabe von Stadtteilzusätzen wie beispielsweise \"-Altona\"."},
+        {"GW1_802",
+         "Sie haben eine Gemarkung angegeben, aber keine Flurstücksnummer. Ergänzen Sie bitte die Angabe."},
+        {"GW1_053",
+         "Bitte geben Sie für jeden Beteiligten den Anteil an der wirtschaftlichen Einheit "
+         "(Grundstück/Betrieb "
+         "der Land- und Forstwirtschaft) an."},
+        {"GW1_HH_801",
+         "Sie haben bei \"Lage des Grundstücks / Betriebs der Land- und Forstwirtschaft\" die Postleitzahl "
+         "einer "
+         "Gemeinde außerhalb von Hamburg eingegeben. Dieses Formular können Sie nur für Grundbesitz "
+         "innerhalb "
+         "Hamburgs verwenden. Bitte überprüfen Sie Ihre Angaben."},
+        {"GW1_119",
+         "Die Angabe in Zeile 66 zur/zum Empfangsbevollmächtigten im Sinne von § 183 der Abgabenordnung soll "
+         "nur "
+         "bei einer Bruchteilsgemeinschaft erfolgen."},
+    };
+    for (const auto& [rule, text] : expected)
+        EXPECT_EQ(texts[rule], text) << rule;
 }
 
 TEST(GshhEndToEnd, InfoShowsTheRegistration) {

@@ -270,7 +270,7 @@ TEST(GswertPlugin, TransferDocumentsNameTheProcedureOfTheirForm) {
          {"gswert --form grundsteuerwert", "gswert --form grundsteueraendaz", "gsni --form grundsteuerni",
           "gsni --form grundsteueraendazni", "gshe --form grundsteuerhe", "gshe --form grundsteueraendazhe",
           "gsby --form grundsteuerby", "gsby --form grundsteueraendazby", "gshh --form grundsteuerhh",
-          "gshh --form grundsteueraendazhh"}) {
+          "gshh --form grundsteueraendazhh", "gsbw --form grundsteuerbw"}) {
         const gswert_test::GshostRun run = gshost("processing-info " + form);
         ASSERT_EQ(run.status, 0) << run.out;
         auto value = [&](const std::string& key) {
@@ -282,13 +282,13 @@ TEST(GswertPlugin, TransferDocumentsNameTheProcedureOfTheirForm) {
         };
         procedures[value("datenArt")] = value("verfahren");
     }
-    ASSERT_EQ(procedures.size(), 10u);
+    ASSERT_EQ(procedures.size(), 11u);
     const std::string source = NUBO_SOURCE_DIR;
     const std::vector<std::string> files =
         filesMatching(source + "/host/samples/*.xml " + source + "/forms/gswert/tests/data/*.xml " + source +
                       "/forms/gsni/tests/data/*.xml " + source + "/forms/gshe/tests/data/*.xml " + source +
                       "/forms/gsby/tests/data/*.xml " + source + "/forms/gshh/tests/data/*.xml " + source +
-                      "/bench/*.cpp " + source + "/bench/*.h");
+                      "/forms/gsbw/tests/data/*.xml " + source + "/bench/*.cpp " + source + "/bench/*.h");
     int documents = 0;
     for (const std::string& file : files) {
         const std::string text = gswert_test::readFile(file);

@@ -79,17 +79,17 @@ struct Template {
     const char* mainAttendant;
 };
 
-const Template kTemplates[] = {
-    {"2_grundsteuerwert.xml", "grundsteuerwert", "ErklIteratorAttendant"},
-    {"2_grundsteueraendaz.xml", "grundsteueraendaz", "BasicIteratorAttendant"},
-    {"2_grundsteuerni.xml", "grundsteuerni", "ErklIteratorAttendant"},
-    {"2_grundsteueraendazni.xml", "grundsteueraendazni", "BasicIteratorAttendant"},
-    {"2_grundsteuerhe.xml", "grundsteuerhe", "ErklIteratorAttendant"},
-    {"2_grundsteueraendazhe.xml", "grundsteueraendazhe", "BasicIteratorAttendant"},
-    {"2_grundsteuerby.xml", "grundsteuerby", "ErklIteratorAttendant"},
-    {"2_grundsteueraendazby.xml", "grundsteueraendazby", "BasicIteratorAttendant"},
-    {"2_grundsteuerhh.xml", "grundsteuerhh", "ErklIteratorAttendant"},
-    {"2_grundsteueraendazhh.xml", "grundsteueraendazhh", "BasicIteratorAttendant"}};
+const Template kTemplates[] = {{"2_grundsteuerwert.xml", "grundsteuerwert", "ErklIteratorAttendant"},
+                               {"2_grundsteueraendaz.xml", "grundsteueraendaz", "BasicIteratorAttendant"},
+                               {"2_grundsteuerni.xml", "grundsteuerni", "ErklIteratorAttendant"},
+                               {"2_grundsteueraendazni.xml", "grundsteueraendazni", "BasicIteratorAttendant"},
+                               {"2_grundsteuerhe.xml", "grundsteuerhe", "ErklIteratorAttendant"},
+                               {"2_grundsteueraendazhe.xml", "grundsteueraendazhe", "BasicIteratorAttendant"},
+                               {"2_grundsteuerby.xml", "grundsteuerby", "ErklIteratorAttendant"},
+                               {"2_grundsteueraendazby.xml", "grundsteueraendazby", "BasicIteratorAttendant"},
+                               {"2_grundsteuerhh.xml", "grundsteuerhh", "ErklIteratorAttendant"},
+                               {"2_grundsteueraendazhh.xml", "grundsteueraendazhh", "BasicIteratorAttendant"},
+                               {"2_grundsteuerbw.xml", "grundsteuerbw", "ErklIteratorAttendant"}};
 
 TEST(PrintTemplates, EveryYesNoFieldNamesItsYesValue) {
     for (const Template& t : kTemplates) {
@@ -110,7 +110,7 @@ TEST(PrintTemplates, ConditionsAreRegisteredForTheirPrint) {
     p2::registerChangeNoticePrintClasses(notice);
     p2::registerChangeNoticeWriteClasses(write);
     for (const char* file : {"2_grundsteuerwert.xml", "2_grundsteuerni.xml", "2_grundsteuerhe.xml",
-                             "2_grundsteuerby.xml", "2_grundsteuerhh.xml"}) {
+                             "2_grundsteuerby.xml", "2_grundsteuerhh.xml", "2_grundsteuerbw.xml"}) {
         std::set<std::string> used;
         for (const std::string& name : conditions(templateText(file)))
             if (!answeredByTheEngine(name))

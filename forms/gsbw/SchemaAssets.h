@@ -1,0 +1,10 @@
+#pragma once
+
+#include "plugin/services/PluginRegistration.h"
+
+namespace nubo::gsbw {
+
+// The schema files of the plug-in's forms, generated from their form tables.
+const nubo::jux2::SchemaAssets& grundsteuerbwSchemas();
+
+}  // namespace nubo::gsbw
