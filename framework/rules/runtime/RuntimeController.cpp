@@ -81,6 +81,20 @@ int RuntimeController::emptinessAt(const IterationState& state, const FieldRefer
     return dataStore_->hasPlainValue(at.fieldId, at.indices, at.count, at.lfd) ? 0 : 1;
 }
 
+namespace {
+// Below this many combinations a range is walked whole: a lookup per instance costs less than the index.
+constexpr int64_t kPresentOnlyFrom = 8;
+}  // namespace
+
+void RuntimeController::walkPresentOnly(BoundReference& reference) const {
+    if (!reference.enablePresenceIfLarge(*dataStore_) && !dataStore_->hasInvalidInstances() &&
+        reference.getSpace().combinationCount() > kPresentOnlyFrom) {
+        // While no instance was refused an absent instance is empty and decides no present-only walk: a
+        // smaller range is walked present-only as well.
+        reference.enablePresence(*dataStore_);
+    }
+}
+
 bool RuntimeController::limitToData(BoundReference& reference) const {
     bool groupPresent = true;
     return limitToData(reference, groupPresent);

@@ -433,6 +433,8 @@ protected:
     bool hasStoredValue(const RtInternalIdentifier& id) const;
     // limitToData; groupPresent tells whether the reference's top-level group has occurrences.
     bool limitToData(BoundReference& reference, bool& groupPresent) const;
+    // Lets a present-only walk visit the present instances only where that answers as the whole walk does.
+    void walkPresentOnly(BoundReference& reference) const;
     // Cuts every position but a field reference's last to the data's largest occurrence.
     bool clampToOccurrences(BoundReference& reference) const;
     ValidationResultType tableTest(const IterationState& state, const FieldReferences& refs,
@@ -459,9 +461,6 @@ protected:
 // The date range of two parsed date texts; std::invalid_argument when a date cannot be read.
 JUXDateRange datesAndFormatsToDateRange(const std::vector<DatumText>& dates, int baseYear);
 
-// Below this many combinations a range is walked whole: a lookup per instance costs less than the index.
-constexpr int64_t kPresentOnlyFrom = 8;
-
 template <typename Visit>
 bool RuntimeController::walk(const IterationState& state, const FieldReference& ref, Cut cut, Visit&& visit,
                              bool valuesOnly) const {
@@ -477,11 +476,8 @@ bool RuntimeController::walk(const IterationState& state, const FieldReference& 
             return false;
         }
     }
-    if (cut == Cut::ToDataPresentOnly && !bound.enablePresenceIfLarge(*dataStore_) &&
-        !dataStore_->hasInvalidInstances() && bound.getSpace().combinationCount() > kPresentOnlyFrom) {
-        // While no instance was refused an absent instance is empty and decides no present-only walk: a
-        // smaller range is walked present-only as well.
-        bound.enablePresence(*dataStore_);
+    if (cut == Cut::ToDataPresentOnly) {
+        walkPresentOnly(bound);
     }
     BoundReferenceCursor cursor(&bound);
     while (cursor.hasNext()) {
