@@ -35,7 +35,9 @@ const EmbeddedTable& grundsteueraendazheTemplate();
 const EmbeddedTable& grundsteuerhhTemplate();
 const EmbeddedTable& grundsteueraendazhhTemplate();
 
-// The print template of the Baden-Wuerttemberg declaration ("2_grundsteuerbw.xml"), UTF-8 XML.
+// The print templates of the Baden-Wuerttemberg forms ("2_grundsteuerbw.xml", "2_grundsteueraendazbw.xml"),
+// UTF-8 XML.
 const EmbeddedTable& grundsteuerbwTemplate();
+const EmbeddedTable& grundsteueraendazbwTemplate();
 
 }  // namespace nubo::assets

@@ -2,7 +2,8 @@
 // plug-in, as the host calls it) against a bare SAX parse of the same transfer document. Declarations grow
 // from 1/100 and 1/10 to the maximum declaration: 999 owners, 9,999 parcel entries of the main form, 9,999
 // agricultural parcels of 8 uses each, 99 separable exempt parts and 99,999 reduction parts of the state-law
-// annex. After the runs the ratio to the bare parse, the growth per size and the peak heap of one check of
+// annex; change notices to the office 2847 grow from 1 and 10 to 100 attachments of 100,000 base64 characters
+// each. After the runs the ratio to the bare parse, the growth per size and the peak heap of one check of
 // each document are printed. Targets: at most 4 times the bare parse, linear growth.
 
 #include <benchmark/benchmark.h>
@@ -70,7 +71,7 @@ std::string makeTransfer(const Shape& s) {
                "</E7402113><E7402115>8000</E7402115>";
         for (int k = 1; k <= 8; ++k)
             xml += "<Nutzung><E7402121>" + num(k) + "</E7402121><E7402122>1000</E7402122>" +
-                   (k == 1 ? "<E7402123>4500</E7402123>" : "") + "</Nutzung>";
+                   (k == 1 ? "<E7402123>450</E7402123>" : "") + "</Nutzung>";
         xml += "</Flurstueck>";
     }
     xml += "</Ang_Flurstuecke></Ang_Grundsteuerwert></GW3><GW4><Befreiung><Abgrenzbar><Grundbesitz>";
@@ -91,6 +92,49 @@ std::string makeTransfer(const Shape& s) {
         "Vorsatz>"
         "</E88></Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
     return xml;
+}
+
+// A change notice of a property in Stuttgart with every group of the part "Aenderungsanzeige" filled and the
+// attachments given.
+std::string makeNotice(int attachments) {
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin "
+        "xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
+        "version=\"11\"><TransferHeader version=\"11\"><Verfahren>QuarinNachricht</Verfahren>"
+        "<DatenArt>GrundsteuerAendAZBW</DatenArt><Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil>"
+        "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>N-1</NutzdatenTicket>"
+        "<Empfaenger id=\"F\">2847</Empfaenger></NutzdatenHeader><Nutzdaten><GrundsteuerAendAZBW "
+        "xmlns=\"http://xml.nubo.local/quarin/quarinnachricht/grundsteueraendazbw/v2\" version=\"2\">"
+        "<Aenderungsanzeige><Aenderungsstichtag>2025</Aenderungsstichtag>"
+        "<Aktenzeichen>2847412345678901232</Aktenzeichen><Anzeigepflichtige_Entitaet><AnredeId>03</AnredeId>"
+        "<Vorname_Firma1>Erika</Vorname_Firma1><Name_Firma2>Mustermann</Name_Firma2><IdNr>86095742719</IdNr>"
+        "<Str>K&#246;nigstra&#223;e</Str><HausNr>12</HausNr><Plz>70173</Plz><Ort>Stuttgart</Ort>"
+        "<Eigenschaft_Anzeigepflichtige_Entitaet>1</Eigenschaft_Anzeigepflichtige_Entitaet>"
+        "</Anzeigepflichtige_Entitaet><Lage><Str>K&#246;nigstra&#223;e</Str><HausNr>12</HausNr><Plz>70173</"
+        "Plz>"
+        "<Ort>Stuttgart</Ort></Lage><Empfangsv><Auswahl_Empfangsvollmacht>1</Auswahl_Empfangsvollmacht>"
+        "<AnredeId>02</AnredeId><Vorname_Firma1>Max</Vorname_Firma1><Name_Firma2>Mustermann</Name_Firma2>"
+        "<Str>K&#246;nigstra&#223;e</Str><HausNr>12</HausNr><Plz>70173</Plz><Ort>Stuttgart</Ort></Empfangsv>"
+        "<Aenderungsart><Aenderung_Grundvermoegen><Grundstuecksgroesse>X</Grundstuecksgroesse>"
+        "</Aenderung_Grundvermoegen></Aenderungsart><Aenderungsbeschreibung><Aenderungsbeschreibung_Freitext>"
+        "Anbau</Aenderungsbeschreibung_Freitext></Aenderungsbeschreibung><Unterschrift><Mitwirkung>"
+        "<Vorname>Max</Vorname><Name>Mustermann</Name><Str_HausNr>K&#246;nigstra&#223;e 12</Str_HausNr>"
+        "<Plz_Ort>70173 "
+        "Stuttgart</Plz_Ort></Mitwirkung></Unterschrift></Aenderungsanzeige></GrundsteuerAendAZBW>"
+        "<Anhaenge xmlns=\"http://xml.nubo.local/quarin/anhaenge/simple/v3\" version=\"3\">";
+    const std::string content(100000, 'A');
+    for (int i = 1; i <= attachments; ++i)
+        xml += "<Anhang><Dateibezeichnung>Anlage " + std::to_string(i) +
+               "</Dateibezeichnung><Dateityp>pdf</Dateityp><Dateiinhalt>" + content +
+               "</Dateiinhalt></Anhang>";
+    return xml +
+           "<Rueckmeldung><RueckmeldungGewuenscht>false</RueckmeldungGewuenscht></Rueckmeldung></Anhaenge>"
+           "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
+}
+
+Plugin& notices() {
+    static Plugin p("libgsbw.so", "grundsteueraendazbw");
+    return p;
 }
 
 Plugin& declarations() {
@@ -121,6 +165,9 @@ const std::vector<bench::Case>& allCases() {
              return makeTransfer({999, 9999, 9999, 99, 99999});
          },
          1},
+        {"BW notice: 1 attachment", notices, [] { return makeNotice(1); }},
+        {"BW notice: 10 attachments", notices, [] { return makeNotice(10); }, 3},
+        {"BW notice: 100 attachments", notices, [] { return makeNotice(100); }, 4},
     };
     return all;
 }

@@ -216,10 +216,38 @@ class GrundsteuerBWTables(unittest.TestCase):
         self.assertFalse(form['shell']['reader']['wrapInNutzdaten'])
 
 
+class GrundsteueraendazBWTables(unittest.TestCase):
+    def test_counts(self):
+        form = load('grundsteueraendazbw')
+        h = form['header']
+        self.assertEqual((h['namespace'], h['datenart'], h['rootElementName'], h['version']),
+                         ('nubo_grundsteueraendazbw_2', 'GrundsteuerAendAZBW', 'GrundsteuerAendAZBW', '10.0'))
+        self.assertEqual(h['dvlNamespacePath'], '/quarin/quarinnachricht/grundsteueraendazbw/v2')
+        self.assertEqual(len(form['containers']), 21)
+        self.assertEqual([c['path'] for c in form['containers'] if c['keyFields']], ['/Anhaenge/Anhaenge/Anhang'])
+        self.assertEqual([f['no'] for f in form['fields']], list(range(82)))
+        defs = {d['id']: d for d in form['defs']}
+        self.assertEqual(collections.Counter(defs[f['def']]['type'] for f in form['fields']),
+                         {0: 2, 1: 48, 2: 2, 4: 18, 5: 1, 6: 5, 7: 6})
+        used = collections.Counter(f['def'] for f in form['fields'])
+        for d in defs.values():
+            self.assertEqual(used[d['id']], d['fields'], d['id'])
+        self.assertEqual([len(d['codes']) for d in form['defs'] if d['type'] == 7], [14, 249, 2, 3, 8])
+        countries = [d for d in load('grundsteuerbw')['defs'] if d['type'] == 7 and len(d['codes']) == 249][0]
+        self.assertEqual([(d['codes'], d['labels']) for d in form['defs'] if d['type'] == 7][1],
+                         (countries['codes'], countries['labels']))
+        self.assertEqual(collections.Counter(defs[f['def']]['yes'] for f in form['fields']
+                                             if defs[f['def']]['type'] == 4), {'1': 6, 'X': 12})
+        self.assertEqual(len(form['legalCharRanges']), 16)
+        self.assertEqual(form['shell']['embeddedTables'], [])
+        self.assertTrue(form['shell']['reader']['wrapInNutzdaten'])
+        self.assertEqual(form['shell']['reader']['rootElementName'], '')
+
+
 class GeneratedTables(unittest.TestCase):
     def test_every_form_as_generated(self):
         for form in ('grundsteuerwert', 'grundsteueraendaz', 'grundsteuerni', 'grundsteueraendazni', 'grundsteuerby',
-                     'grundsteueraendazby', 'grundsteuerbw'):
+                     'grundsteueraendazby', 'grundsteuerbw', 'grundsteueraendazbw'):
             with tempfile.TemporaryDirectory() as tmp:
                 target = os.path.join(tmp, form)
                 os.mkdir(target)

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,12 @@ nubo::testsupport::PluginLibrary& library() {
     return lib;
 }
 
+// The declaration, then the change notice.
 const std::vector<nubo::testsupport::RegisteredForm> kForms{
     {"grundsteuerbw", "GrundsteuerBW_2", "GrundsteuerBW", "44.0", "GrundsteuerBW_44.0_zu_29.0_v2",
-     "2_grundsteuerbw.xml"}};
+     "2_grundsteuerbw.xml"},
+    {"grundsteueraendazbw", "GrundsteuerAendAZBW_2", "GrundsteuerAendAZBW", "10.0", "",
+     "2_grundsteueraendazbw.xml"}};
 
 TEST(GsbwPlugin, Registration) { nubo::testsupport::expectRegistration(library(), kForms); }
 
@@ -164,38 +168,169 @@ TEST(GsbwEndToEnd, DeclarationsThroughGshost) {
 TEST(GsbwEndToEnd, InfoShowsTheRegistration) {
     const auto run = runGshost("info gsbw");
     EXPECT_EQ(run.status, 0);
+    const std::string notice =
+        "  Datenart = GrundsteuerAendAZBW\n  JUX Runtime-Version = 54_0\n  Label-Information = 10.0\n  "
+        "Version = 2\n";
     const std::string properties =
         "  Datenart = GrundsteuerBW\n  JUX Runtime-Version = 54_0\n  Label-Information = 44.0\n  Version = "
         "2\n";
-    EXPECT_EQ(run.out,
-              "initialize: true\n"
-              "plugin: product version \"43, 2, 4, 0\", file version \"2025, 43, 2, 4\", required version "
-              "\"42.0.0.0\"\n"
-              "types: 2\n"
-              "service 1 GrundsteuerBW_2 nubo_plugin_get_selectlistservice_grundsteuerbw\n" +
-                  properties +
-                  "service 4 GrundsteuerBW_2 nubo_plugin_get_processinginformation_service_grundsteuerbw\n" +
-                  properties +
-                  "service 7 GrundsteuerBW_2 nubo_plugin_get_schema_resolver_service_grundsteuerbw\n" +
-                  properties +
-                  "service 2 GrundsteuerBW_2 nubo_plugin_get_dataprocessing_service_grundsteuerbw\n"
-                  "  Datenart = GrundsteuerBW\n  Druckvorlage-Information = 2_grundsteuerbw.xml*44.0\n"
-                  "  JUX Paketbezeichnung = GrundsteuerBW_44.0_zu_29.0_v2\n  JUX Runtime-Version = 54_0\n"
-                  "  Label-Information = 44.0\n  Version = 2\n");
+    EXPECT_EQ(
+        run.out,
+        "initialize: true\n"
+        "plugin: product version \"43, 2, 4, 0\", file version \"2025, 43, 2, 4\", required version "
+        "\"42.0.0.0\"\n"
+        "types: 2\n"
+        "service 1 GrundsteuerBW_2 nubo_plugin_get_selectlistservice_grundsteuerbw\n" +
+            properties +
+            "service 4 GrundsteuerBW_2 nubo_plugin_get_processinginformation_service_grundsteuerbw\n" +
+            properties + "service 7 GrundsteuerBW_2 nubo_plugin_get_schema_resolver_service_grundsteuerbw\n" +
+            properties +
+            "service 2 GrundsteuerBW_2 nubo_plugin_get_dataprocessing_service_grundsteuerbw\n"
+            "  Datenart = GrundsteuerBW\n  Druckvorlage-Information = 2_grundsteuerbw.xml*44.0\n"
+            "  JUX Paketbezeichnung = GrundsteuerBW_44.0_zu_29.0_v2\n  JUX Runtime-Version = 54_0\n"
+            "  Label-Information = 44.0\n  Version = 2\n"
+            "service 1 GrundsteuerAendAZBW_2 nubo_plugin_get_selectlistservice_grundsteueraendazbw\n" +
+            notice +
+            "service 4 GrundsteuerAendAZBW_2 "
+            "nubo_plugin_get_processinginformation_service_grundsteueraendazbw\n" +
+            notice +
+            "service 7 GrundsteuerAendAZBW_2 nubo_plugin_get_schema_resolver_service_grundsteueraendazbw\n" +
+            notice +
+            "service 2 GrundsteuerAendAZBW_2 nubo_plugin_get_dataprocessing_service_grundsteueraendazbw\n"
+            "  Datenart = GrundsteuerAendAZBW\n  Druckvorlage-Information = 2_grundsteueraendazbw.xml*10.0\n"
+            "  JUX Paketbezeichnung = \n  JUX Runtime-Version = 54_0\n  Label-Information = 10.0\n"
+            "  Version = 2\n");
 }
 
-// The declaration prints through its embedded template.
-TEST(GsbwEndToEnd, PrintsTheDeclaration) {
+TEST(GsbwPlugin, ChangeNoticeProcessingInformation) {
+    auto factory = library().get<iface::IProcessingInfoService* (*)(iface::HostContext*)>(
+        "nubo_plugin_get_processinginformation_service_grundsteueraendazbw");
+    ASSERT_NE(factory, nullptr);
+    std::unique_ptr<iface::IProcessingInfoService> service(factory(new nubo::standin::StandInHostContext()));
+    for (const auto& [key, value] :
+         std::vector<std::pair<std::string, std::string>>{{"verfahren", "QuarinNachricht"},
+                                                          {"datenArt", "GrundsteuerAendAZBW"},
+                                                          {"allowMultipleData", "1"},
+                                                          {"maxCompressedSize", "104857600"}}) {
+        std::string answer;
+        EXPECT_TRUE(service->getValue(key, answer)) << key;
+        EXPECT_EQ(answer, value) << key;
+    }
+}
+
+TEST(GsbwPlugin, ChangeNoticeSchemasAndValidDocuments) {
+    auto factory = library().get<iface::ISchemaResolverService* (*)(iface::HostContext*)>(
+        "nubo_plugin_get_schema_resolver_service_grundsteueraendazbw");
+    ASSERT_NE(factory, nullptr);
+    std::unique_ptr<iface::ISchemaResolverService> service(factory(new nubo::standin::StandInHostContext()));
+    const std::string main = "quarin11_GrundsteuerAendAZBW_2_extern.xsd";
+    std::string name;
+    EXPECT_TRUE(service->getMainSchemaName(name));
+    EXPECT_EQ(name, main);
+    EXPECT_FALSE(service->getSecondSchemaName(name));
+    EXPECT_EQ(service->getSchemaLabel(), "GrundsteuerAendAZBW (10.0-43.2-0)");
+    char dir[] = "/tmp/gsbwazxsdXXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    for (const std::string& file :
+         std::vector<std::string>{main, "GrundsteuerAendAZBW-2-Nutzdaten.xsd", "GrundsteuerAendAZBW-2.xsd",
+                                  "Anhaenge-simple-3.xsd"}) {
+        const unsigned char* data = nullptr;
+        uint64_t size = 0, compressed = 0;
+        ASSERT_TRUE(service->resolveSchema(file, data, size, compressed)) << file;
+        const std::string text = inflate(data, compressed, size);
+        if (file == "GrundsteuerAendAZBW-2.xsd") {
+            EXPECT_NE(text.find("/quarin/quarinnachricht/grundsteueraendazbw/v2"), std::string::npos);
+        }
+        std::ofstream(std::string(dir) + "/" + file, std::ios::binary) << text;
+    }
+    const unsigned char* data = nullptr;
+    uint64_t size = 0, compressed = 0;
+    EXPECT_FALSE(service->resolveSchema("GrundsteuerBW-2.xsd", data, size, compressed));
+    ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
+    for (const char* document :
+         {"aendazbw-clean.xml", "aendazbw-file-of-2848.xml", "aendazbw-no-kind-of-change.xml",
+          "aendazbw-postcode-80331.xml", "aendazbw-office-9201.xml"}) {
+        const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
+                                    " " + kData + document + " >/dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << document;
+    }
+    std::system((std::string("rm -rf ") + dir).c_str());
+}
+
+// The findings of a check as "ruleId@field", in order.
+std::vector<std::string> findingsOf(const std::string& out) {
+    static const std::regex finding("\"ruleId\":\"([^\"]*)\",\"ruleName\":\"[^\"]*\",\"field\":\"([^\"]*)\"");
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(out.begin(), out.end(), finding); it != std::sregex_iterator(); ++it)
+        found.push_back((*it)[1].str() + "@" + (*it)[2].str());
+    return found;
+}
+
+// Notices to the office 2847 with three attachments.
+TEST(GsbwEndToEnd, ChangeNoticesThroughGshost) {
+    struct Case {
+        std::string document, kind;
+        int status;
+        std::string code;
+        std::vector<std::string> findings;
+    };
+    const std::string attachments = "Anhaenge_9@/Anhaenge[1]/Anhaenge[1]/Anhang[1]/Dateibezeichnung[1]";
+    const std::string otherOffice = "GW5_1105@/Aenderungsanzeige[1]/Aktenzeichen[1]";
+    const std::string noKind =
+        "GW5_701@/Aenderungsanzeige[1]/Aenderungsart[1]/Aenderung_Sonstiges[1]/Sonstige_Aenderungen[1]";
+    const std::string postcode = "GW5_205@/Aenderungsanzeige[1]/Lage[1]/Plz[1]";
+    const std::vector<Case> cases{
+        {"aendazbw-clean.xml", "--errors", 0, "\"code\":0,", {}},
+        {"aendazbw-clean.xml", "--hints", 1, "\"code\":610001003,", {attachments}},
+        {"aendazbw-clean.xml", "--both", 1, "\"code\":610001003,", {attachments}},
+        {"aendazbw-file-of-2848.xml", "--errors", 2, "\"code\":610001002,", {otherOffice}},
+        {"aendazbw-no-kind-of-change.xml", "--errors", 2, "\"code\":610001002,", {noKind}},
+        {"aendazbw-postcode-80331.xml", "--errors", 0, "\"code\":0,", {}},
+        {"aendazbw-postcode-80331.xml", "--hints", 1, "\"code\":610001003,", {postcode, attachments}},
+        {"aendazbw-office-9201.xml", "--both", 3, "\"code\":610001869,", {}},
+    };
+    for (const Case& c : cases) {
+        const auto run =
+            runGshost("check gsbw --form grundsteueraendazbw " + kData + c.document + " --json " + c.kind);
+        EXPECT_EQ(run.status, c.status) << c.document << " " << c.kind;
+        EXPECT_EQ(run.out.rfind("{" + c.code + "\"codeName\"", 0), 0u)
+            << c.document << " " << c.kind << run.out;
+        EXPECT_NE(run.out.find("\"form\":\"grundsteueraendazbw\""), std::string::npos) << c.document;
+        EXPECT_EQ(findingsOf(run.out), c.findings) << c.document << " " << c.kind;
+    }
+    // The office's file-number finding names the receiving office.
+    const auto run = runGshost("check gsbw --form grundsteueraendazbw " + kData +
+                               "aendazbw-file-of-2848.xml --json --errors");
+    EXPECT_NE(run.out.find("Finanzamt mit der Bundesfinanzamtsnummer 2847. Bitte"), std::string::npos)
+        << run.out;
+}
+
+// A change notice reaches gsbw for a Baden-Wuerttemberg office only; the log line names the notice's
+// Datenart.
+TEST(GsbwEndToEnd, ChangeNoticeToAnotherStatesOffice) {
+    const auto run = gswert_test::runGshostWithLog("check gsbw --form grundsteueraendazbw " + kData +
+                                                   "aendazbw-office-9201.xml --json --errors");
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.log.find("Das Empfaenger-Element 9201 im NutzdatenHeader passt nicht zur Datenart "
+                           "GrundsteuerAendAZBW"),
+              std::string::npos)
+        << run.log;
+}
+
+// Both forms print through their own embedded templates.
+TEST(GsbwEndToEnd, PrintsBothForms) {
     char dir[] = "/tmp/gsbwprintXXXXXX";
     ASSERT_NE(::mkdtemp(dir), nullptr);
-    const std::string pdf = std::string(dir) + "/bw-clean.pdf";
-    const auto run = runGshost("print gsbw " + kData + "bw-clean.xml --pdf=" + pdf);
-    EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("print result: 0 NUBO_OK"), std::string::npos) << run.out;
-    std::ifstream in(pdf, std::ios::binary);
-    std::string head(4, '\0');
-    in.read(head.data(), 4);
-    EXPECT_EQ(head, "%PDF");
+    for (const char* document : {"bw-clean.xml", "aendazbw-clean.xml"}) {
+        const std::string pdf = std::string(dir) + "/" + document + ".pdf";
+        const auto run = runGshost("print gsbw " + kData + document + " --pdf=" + pdf);
+        EXPECT_EQ(run.status, 0) << document << run.out;
+        EXPECT_NE(run.out.find("print result: 0 NUBO_OK"), std::string::npos) << run.out;
+        std::ifstream in(pdf, std::ios::binary);
+        std::string head(4, '\0');
+        in.read(head.data(), 4);
+        EXPECT_EQ(head, "%PDF") << document;
+    }
     std::system((std::string("rm -rf ") + dir).c_str());
 }
 

@@ -176,6 +176,33 @@ TEST(GshhEndToEnd, DeclarationsThroughGshost) {
     }
 }
 
+const std::string kRow = "/GW2[1]/Ang_Grund[1]/Aufstellung[1]/Ang_GemarkungFlur[1]/GemarkungFlur[";
+const std::string kUnbuilt = kRow + "1]/Unbebautes_Grundstueck[1]/";
+const std::vector<std::string> kParcelListErrors{
+    "GW2_233@/GW1[1]/Ang_Feststellung[1]/E7401310[1]",
+    "GW1_701@/GW1[1]/BayGrSt_4[1]/E7411801[1]",
+    "GW2_245@" + kRow + "1]/FlurstueckNr[1]",
+    "GW2_240@" + kUnbuilt + "E7440501[1]",
+    "GW2_226@/GW2[1]/Ang_Grund[1]/Zusaetzliche_Angaben[1]/E7422350[1]",
+    "GW2_228@/GW2[1]/Ang_Grund[1]/Zusaetzliche_Angaben[1]/E7422350[1]",
+    "GW2_249@/GW2[1]/Ang_Grund[1]/Gesamt_Sum[1]/E7421801[1]",
+    "GW2_247@/GW2[1]/Ang_Grund[1]/Aufstellung[1]/Sum[1]/E7423562[1]",
+    "GW2_102@/GW2[1]/Ang_Grund[1]/Aufstellung[1]/Ang_Gemeinde[1]/E7423510[1]",
+    "GW2_060_HH@" + kRow + "1]/E7423511[1]",
+    "GW2_101@" + kRow + "1]/E7423517[1]",
+    "GW2_214_Gemarkung@" + kRow + "2]/E7423511[1]",
+    "GW2_214_Flurstueck_Zaehler@" + kRow + "2]/E7423514[1]",
+    "GW2_214_Anteil_Zaehler@" + kRow + "2]/E7423517[1]",
+    "GW2_214_Anteil_Nenner@" + kRow + "2]/E7423518[1]",
+    "GW2_215@" + kRow + "2]/E7423517[1]",
+    "GW2_241@" + kUnbuilt + "E7440501[1]",
+    "GW2_243@" + kUnbuilt + "E7440505[1]"};
+
+std::vector<std::string> withHint(std::vector<std::string> errors, const std::string& hint) {
+    errors.push_back(hint);
+    return errors;
+}
+
 // The form-level rules of the agriculture annex run without the annex; the identification number given twice
 // is found by the Bavarian rule the lists link.
 TEST(GshhEndToEnd, DeclarationFindingsThroughGshost) {
@@ -242,6 +269,20 @@ TEST(GshhEndToEnd, DeclarationFindingsThroughGshost) {
          2,
          {"GW1_101@/GW1[1]/Lage[1]/Einz[1]/E7403511[1]", "GW1_804@/GW1[1]/Lage[1]/Einz[1]/E7403511[1]"}},
         {"hh-supplementary-information.xml", "--hints", 1, {"GW1_301@/GW1[1]/Erg_Angaben[1]/E7411707[1]"}},
+        // The property annex's own rules: a built plot with an unbuilt row lacking designation and number
+        // under parcel 1 (running number 2, share 3/2, a district of Kiel), parcel 2 with its running number
+        // and area only, the municipality "Kiel", sums that differ, a built area beside an incomplete row.
+        {"hh-parcel-list-rules.xml", "--errors", 2, kParcelListErrors},
+        {"hh-parcel-list-rules.xml", "--hints", 1, {"GW2_216@" + row + "2]/E7423512[1]"}},
+        {"hh-parcel-list-rules.xml", "--both", 2,
+         withHint(kParcelListErrors, "GW2_216@" + row + "2]/E7423512[1]")},
+        // A plot whose annex has a total but no parcel list.
+        {"hh-without-parcel-list.xml",
+         "--both",
+         2,
+         {"GW2_211@/GW2[1]/Ang_Grund[1]/Aufstellung[1]/Ang_Gemeinde[1]/E7423510[1]",
+          "GW2_253@/GW2[1]/Ang_Grund[1]/Gesamt_Sum[1]/E7421801[1]"}},
+        {"hh-without-parcel-list.xml", "--hints", 0, {}},
     };
     for (const Case& c : cases) {
         const auto run = runGshost("check gshh " + kData + c.document + " --json " + c.kind);
@@ -250,14 +291,20 @@ TEST(GshhEndToEnd, DeclarationFindingsThroughGshost) {
     }
 }
 
-// The messages of the main form's own rules as gshost reports them.
-TEST(GshhEndToEnd, MainFormRuleTexts) {
-    const auto run = runGshost("check gshh " + kData + "hh-main-form-rules.xml --json --both");
+// The message of each rule's (first) finding of a check, by rule id.
+std::map<std::string, std::string> textsOf(const std::string& document) {
+    const auto run = runGshost("check gshh " + kData + document + " --json --both");
     std::map<std::string, std::string> texts;
     static const std::regex finding("\"ruleId\":\"([^\"]*)\",[^{}]*\"message\":\"((?:[^\"\\\\]|\\\\.)*)\"");
     for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), finding);
          it != std::sregex_iterator(); ++it)
-        texts[(*it)[1].str()] = std::regex_replace((*it)[2].str(), std::regex("\\\\\""), "\"");
+        texts.emplace((*it)[1].str(), std::regex_replace((*it)[2].str(), std::regex("\\\\\""), "\""));
+    return texts;
+}
+
+// The messages of the main form's own rules as gshost reports them.
+TEST(GshhEndToEnd, MainFormRuleTexts) {
+    auto texts = textsOf("hh-main-form-rules.xml");
     const std::map<std::string, std::string> expected{
         {"GW1_402",
          "Im aktuell verwendeten Programmmodul \"GrundsteuerHH\" für die Erklärung zur Feststellung des "
@@ -281,6 +328,32 @@ TEST(GshhEndToEnd, MainFormRuleTexts) {
          "Die Angabe in Zeile 66 zur/zum Empfangsbevollmächtigten im Sinne von § 183 der Abgabenordnung soll "
          "nur "
          "bei einer Bruchteilsgemeinschaft erfolgen."},
+    };
+    for (const auto& [rule, text] : expected)
+        EXPECT_EQ(texts[rule], text) << rule;
+}
+
+// Messages of the property annex's own rules with their placeholders expanded.
+TEST(GshhEndToEnd, ParcelListRuleTexts) {
+    auto texts = textsOf("hh-parcel-list-rules.xml");
+    const std::map<std::string, std::string> expected{
+        {"GW2_247",
+         "Die zur Gemeinde Kiel angegebene Summe der Flurstücksfläche(n) in m² entspricht nicht der Summe, "
+         "die "
+         "sich rechnerisch aus den zu dieser Gemeinde erklärten einzelnen Flurstücksflächen(n) ergibt."},
+        {"GW2_214_Anteil_Nenner",
+         "Bei den Angaben zum Grund und Boden zur laufenden Nummer des Flurstücks 3) wurde der Nenner des "
+         "Anteils "
+         "des Flurstücks, der zur wirtschaftlichen Einheit gehört, nicht angegeben. Der prozentuale Anteil "
+         "der "
+         "Gesamtfläche des Flurstücks, der zur wirtschaftlichen Einheit gehört, ist als mathematischer Bruch "
+         "mit "
+         "Zähler und Nenner anzugeben. Bitte ergänzen Sie die Angabe des Nenners für diesen Bruch."},
+        {"GW2_245",
+         "Verwenden Sie die laufende Nummer des Flurstücks bitte lückenlos aufsteigend und mit dem Wert 1 "
+         "beginnend."},
+        {"GW2_216",
+         "Die Angaben zum Grundbuchblatt fehlen. Ergänzen Sie bitte, falls möglich, diese Angabe."},
     };
     for (const auto& [rule, text] : expected)
         EXPECT_EQ(texts[rule], text) << rule;

@@ -270,7 +270,8 @@ TEST(GswertPlugin, TransferDocumentsNameTheProcedureOfTheirForm) {
          {"gswert --form grundsteuerwert", "gswert --form grundsteueraendaz", "gsni --form grundsteuerni",
           "gsni --form grundsteueraendazni", "gshe --form grundsteuerhe", "gshe --form grundsteueraendazhe",
           "gsby --form grundsteuerby", "gsby --form grundsteueraendazby", "gshh --form grundsteuerhh",
-          "gshh --form grundsteueraendazhh", "gsbw --form grundsteuerbw"}) {
+          "gshh --form grundsteueraendazhh", "gsbw --form grundsteuerbw",
+          "gsbw --form grundsteueraendazbw"}) {
         const gswert_test::GshostRun run = gshost("processing-info " + form);
         ASSERT_EQ(run.status, 0) << run.out;
         auto value = [&](const std::string& key) {
@@ -282,7 +283,7 @@ TEST(GswertPlugin, TransferDocumentsNameTheProcedureOfTheirForm) {
         };
         procedures[value("datenArt")] = value("verfahren");
     }
-    ASSERT_EQ(procedures.size(), 11u);
+    ASSERT_EQ(procedures.size(), 12u);
     const std::string source = NUBO_SOURCE_DIR;
     const std::vector<std::string> files =
         filesMatching(source + "/host/samples/*.xml " + source + "/forms/gswert/tests/data/*.xml " + source +

@@ -79,17 +79,19 @@ struct Template {
     const char* mainAttendant;
 };
 
-const Template kTemplates[] = {{"2_grundsteuerwert.xml", "grundsteuerwert", "ErklIteratorAttendant"},
-                               {"2_grundsteueraendaz.xml", "grundsteueraendaz", "BasicIteratorAttendant"},
-                               {"2_grundsteuerni.xml", "grundsteuerni", "ErklIteratorAttendant"},
-                               {"2_grundsteueraendazni.xml", "grundsteueraendazni", "BasicIteratorAttendant"},
-                               {"2_grundsteuerhe.xml", "grundsteuerhe", "ErklIteratorAttendant"},
-                               {"2_grundsteueraendazhe.xml", "grundsteueraendazhe", "BasicIteratorAttendant"},
-                               {"2_grundsteuerby.xml", "grundsteuerby", "ErklIteratorAttendant"},
-                               {"2_grundsteueraendazby.xml", "grundsteueraendazby", "BasicIteratorAttendant"},
-                               {"2_grundsteuerhh.xml", "grundsteuerhh", "ErklIteratorAttendant"},
-                               {"2_grundsteueraendazhh.xml", "grundsteueraendazhh", "BasicIteratorAttendant"},
-                               {"2_grundsteuerbw.xml", "grundsteuerbw", "ErklIteratorAttendant"}};
+const Template kTemplates[] = {
+    {"2_grundsteuerwert.xml", "grundsteuerwert", "ErklIteratorAttendant"},
+    {"2_grundsteueraendaz.xml", "grundsteueraendaz", "BasicIteratorAttendant"},
+    {"2_grundsteuerni.xml", "grundsteuerni", "ErklIteratorAttendant"},
+    {"2_grundsteueraendazni.xml", "grundsteueraendazni", "BasicIteratorAttendant"},
+    {"2_grundsteuerhe.xml", "grundsteuerhe", "ErklIteratorAttendant"},
+    {"2_grundsteueraendazhe.xml", "grundsteueraendazhe", "BasicIteratorAttendant"},
+    {"2_grundsteuerby.xml", "grundsteuerby", "ErklIteratorAttendant"},
+    {"2_grundsteueraendazby.xml", "grundsteueraendazby", "BasicIteratorAttendant"},
+    {"2_grundsteuerhh.xml", "grundsteuerhh", "ErklIteratorAttendant"},
+    {"2_grundsteueraendazhh.xml", "grundsteueraendazhh", "BasicIteratorAttendant"},
+    {"2_grundsteuerbw.xml", "grundsteuerbw", "ErklIteratorAttendant"},
+    {"2_grundsteueraendazbw.xml", "grundsteueraendazbw", "BasicIteratorAttendant"}};
 
 TEST(PrintTemplates, EveryYesNoFieldNamesItsYesValue) {
     for (const Template& t : kTemplates) {
@@ -122,7 +124,7 @@ TEST(PrintTemplates, ConditionsAreRegisteredForTheirPrint) {
     }
     for (const char* file :
          {"2_grundsteueraendaz.xml", "2_grundsteueraendazni.xml", "2_grundsteueraendazhe.xml",
-          "2_grundsteueraendazby.xml", "2_grundsteueraendazhh.xml"})
+          "2_grundsteueraendazby.xml", "2_grundsteueraendazhh.xml", "2_grundsteueraendazbw.xml"})
         for (const std::string& name : conditions(templateText(file))) {
             if (answeredByTheEngine(name))
                 continue;

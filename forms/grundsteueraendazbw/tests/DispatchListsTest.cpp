@@ -1,0 +1,201 @@
+#include "NoticeTestSupport.h"
+#include "frame/tests/RuleListOrder.h"
+#include "grundsteueraendazbw/DispatchLists.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nubo::forms::test::ListedRule;
+using nubo_grundsteueraendazbw_2::test::check;
+using nubo_grundsteueraendazbw_2::test::completeNotice;
+using nubo_grundsteueraendazbw_2::test::TracingLogger;
+
+const std::string kSource = NUBO_SOURCE_DIR;
+const std::string kListFile = kSource + "/forms/grundsteueraendazbw/RuleLists.txt";
+const std::string kFederalListFile = kSource + "/forms/grundsteueraendaz/RuleLists.txt";
+const std::string kNiListFile = kSource + "/forms/grundsteueraendazni/RuleLists.txt";
+const std::string kFederal = "nubo_grundsteueraendaz_2";
+const std::string kNi = "nubo_grundsteueraendazni_2";
+
+// Every row of every list in call order, each "owner:rule" without the "mvk_": F a rule the form shares with
+// the federal change notice, N one it shares with the Lower Saxony change notice, W one of its own.
+const std::map<std::string, std::string> kRows{
+    {"Aenderungsanzeige.Fehler",
+     "F:GW5_2 W:GW5_1102 W:GW5_1104 W:GW5_1105_nubo F:GW5_101 F:GW5_102_Bund_BW F:GW5_104 F:GW5_105 "
+     "F:GW5_106 F:GW5_110 F:GW5_111_Bund_BW_BY_HH_NI F:GW5_112_Bund_BW_BY_HH_NI F:GW5_113 F:GW5_114 "
+     "F:GW5_115_BUND_BW_BY_HH_NI F:GW5_116 F:GW5_203 F:GW5_206 F:GW5_207 N:GW5_300 N:GW5_301 "
+     "N:GW5_304_BW_BY_HE_NI F:GW5_401 F:GW5_402 F:GW5_403 F:GW5_404_Bund_BW_BY_HH_NI "
+     "F:GW5_405_Bund_BW_BY_HH_NI F:GW5_409_Bund_BW_BY_HH_NI F:GW5_410_Bund_BW_BY_HH_NI "
+     "F:GW5_411_Bund_BW_BY_HH_NI F:GW5_412_Bund_BW_BY_HH_NI F:GW5_413_Bund_BW_BY_HH_NI "
+     "F:GW5_414_Bund_BW_BY_HH_NI F:GW5_601 F:GW5_602 F:GW5_603 F:GW5_605 F:GW5_607"},
+    {"Aenderungsanzeige.Hinweise",
+     "F:GW5_103_Bund_BW F:GW5_107 F:GW5_108 F:GW5_109 F:GW5_118 F:GW5_201_Bund_BW F:GW5_202 F:GW5_204 "
+     "W:GW5_205_BW N:GW5_302 W:GW5_303_BW F:GW5_406_Bund_BW_BY_HH_NI F:GW5_407_Bund_BW_BY_HH_NI "
+     "F:GW5_408_Bund_BW_BY_HH_NI F:GW5_415_Bund_BW_BY_HH_NI F:GW5_416 W:GW5_702_BW F:GW5_901 "
+     "F:GW5_117_Bund_BW_BY_HH_NI F:GW5_604 F:GW5_606"},
+    {"Anhaenge.Fehler",
+     "F:Bezeichnung_eindeutig F:Mindestens_ein_Anhang F:Rueckmeldung_erforderlich "
+     "F:Dateigroesse_Anhaenge_Gesamt_ueberschritten F:Dateieigenschaften_gemeinsam_nubo "
+     "F:Dateigroesse_einzelner_Anhang_ueberschritten"},
+    {"Anhaenge.Hinweise", "F:Verarbeitung_Anhaenge_HW"},
+    {"Formebene.Fehler",
+     "F:GW5_1 W:GW5_1101 W:GW5_1103 F:GW5_100 F:GW5_200 N:GW5_305 W:GW5_701_BW F:GW5_801"},
+    {"Vorkommen",
+     "F:vk_vkRueckmeldungGewuenscht_req F:vk_vkDateibezeichnung_req F:vk_vkDateityp_req "
+     "F:vk_vkAnhang_vk_grp_Dateibezeichnung_unq"},
+};
+
+std::vector<std::string> rowsOf(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> rows;
+    for (std::string row; in >> row;)
+        rows.push_back(row);
+    return rows;
+}
+
+TEST(GrundsteueraendazbwDispatchLists, OrderAndOwnerOfEveryRow) {
+    const auto lists = nubo::forms::test::readListedRules(kListFile);
+    ASSERT_EQ(lists.size(), kRows.size());
+    std::map<char, std::set<std::string>> owners;
+    std::size_t rows = 0;
+    for (const auto& [name, text] : kRows) {
+        ASSERT_TRUE(lists.count(name)) << name;
+        const std::vector<ListedRule>& listed = lists.at(name);
+        const std::vector<std::string> expected = rowsOf(text);
+        ASSERT_EQ(listed.size(), expected.size()) << name;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const char owner = expected[i][0];
+            const std::string rule = "mvk_" + expected[i].substr(2);
+            EXPECT_EQ(listed[i].name, rule) << name << " " << i + 1;
+            EXPECT_EQ(listed[i].qualifier, owner == 'F' ? kFederal : owner == 'N' ? kNi : "") << rule;
+            owners[owner].insert(rule);
+            ++rows;
+        }
+    }
+    // 52 errors, 22 hints and the four occurrence rules.
+    EXPECT_EQ(rows, 78u);
+    EXPECT_EQ(owners['F'].size(), 64u);
+    EXPECT_EQ(owners['N'].size(), 5u);
+    EXPECT_EQ(owners['W'].size(), 9u);
+    const std::map<std::string, std::size_t> sizes{
+        {"Formebene.Fehler", 8},  {"Aenderungsanzeige.Fehler", 38},
+        {"Anhaenge.Fehler", 6},   {"Aenderungsanzeige.Hinweise", 21},
+        {"Anhaenge.Hinweise", 1}, {"Vorkommen", 4}};
+    for (const auto& [name, size] : sizes)
+        EXPECT_EQ(lists.at(name).size(), size) << name;
+}
+
+TEST(GrundsteueraendazbwDispatchLists, BuiltListsFollowTheFullOrder) {
+    const auto lists = nubo::forms::test::readRuleLists(kListFile);
+    const auto listed = nubo::forms::test::readListedRules(kListFile);
+    for (const auto& named : nubo_grundsteueraendazbw_2::namedRuleLists()) {
+        ASSERT_TRUE(lists.count(named.name)) << named.name;
+        nubo::forms::test::expectInOrder(named.name, *named.list, lists.at(named.name));
+        nubo::forms::test::expectBuiltEntries(named.name, *named.list, listed.at(named.name));
+    }
+    EXPECT_EQ(nubo_grundsteueraendazbw_2::namedRuleLists().size(), lists.size());
+}
+
+// Whether each of a form's own rules is built; none while the form does not exist yet.
+std::map<std::string, bool> ownRules(const std::string& file) {
+    std::map<std::string, bool> built;
+    if (!std::filesystem::exists(file))
+        return built;
+    for (const auto& [name, rules] : nubo::forms::test::readListedRules(file))
+        for (const ListedRule& rule : rules)
+            if (rule.qualifier.empty())
+                built[rule.name] = rule.built;
+    return built;
+}
+
+// A linked rule is built in this form's lists exactly when the change notice that owns it has built it.
+TEST(GrundsteueraendazbwDispatchLists, LinkedRulesAreBuiltWithTheirForm) {
+    const std::map<std::string, std::map<std::string, bool>> owners{{kFederal, ownRules(kFederalListFile)},
+                                                                    {kNi, ownRules(kNiListFile)}};
+    ASSERT_FALSE(owners.at(kFederal).empty());
+    std::map<std::string, std::size_t> linked;
+    for (const auto& [name, rules] : nubo::forms::test::readListedRules(kListFile))
+        for (const ListedRule& rule : rules) {
+            if (rule.qualifier.empty())
+                continue;
+            ++linked[rule.qualifier];
+            ASSERT_TRUE(owners.count(rule.qualifier)) << rule.qualifier;
+            const auto& owner = owners.at(rule.qualifier);
+            const auto it = owner.find(rule.name);
+            if (owner.empty()) {
+                EXPECT_FALSE(rule.built) << rule.qualifier << "::" << rule.name;
+                continue;
+            }
+            ASSERT_NE(it, owner.end()) << rule.name << " is no rule of " << rule.qualifier;
+            EXPECT_EQ(rule.built, it->second) << rule.qualifier << "::" << rule.name;
+        }
+    EXPECT_EQ(linked, (std::map<std::string, std::size_t>{{kFederal, 64}, {kNi, 5}}));
+}
+
+// The rules the check ran, in order, from their timing lines: the name, and "(0)" for the outer indices {0}.
+std::vector<std::string> rulesRun(const TracingLogger& logger) {
+    std::vector<std::string> names;
+    for (const std::string& line : logger.lines)
+        if (line.rfind("trace:mvk_", 0) == 0)
+            names.push_back(line.substr(6, line.find(':', 6) - 6));
+    return names;
+}
+
+const nubo::forms::RuleList& list(const std::string& name) {
+    for (const auto& named : nubo_grundsteueraendazbw_2::namedRuleLists())
+        if (name == named.name)
+            return *named.list;
+    throw std::logic_error("no list " + name);
+}
+
+std::vector<std::string> expectedRules(const std::vector<std::string>& lists) {
+    std::vector<std::string> names;
+    for (const std::string& name : lists) {
+        const bool formLevel = name.rfind("Formebene.", 0) == 0 || name == "Vorkommen";
+        for (const auto& entry : list(name))
+            names.push_back(std::string(entry.name) + (formLevel ? "(0)" : ""));
+    }
+    return names;
+}
+
+TEST(GrundsteueraendazbwDispatch, ListsOfEveryRuleKind) {
+    auto with = [](std::vector<std::string> lists) {
+        lists.insert(lists.begin(), "Vorkommen");
+        return expectedRules(lists);
+    };
+    const std::vector<std::pair<int, std::vector<std::string>>> cases{
+        {0, with({"Formebene.Fehler", "Aenderungsanzeige.Fehler", "Anhaenge.Fehler"})},
+        // No form-level hint list.
+        {1, with({"Aenderungsanzeige.Hinweise", "Anhaenge.Hinweise"})},
+        {2, with({})},
+        // Kinds 0 and 1 in list order, each level's errors before its hints.
+        {3, with({"Formebene.Fehler", "Aenderungsanzeige.Fehler", "Aenderungsanzeige.Hinweise",
+                  "Anhaenge.Fehler", "Anhaenge.Hinweise"})},
+    };
+    for (const auto& [regelart, expected] : cases) {
+        TracingLogger logger;
+        check(completeNotice(), regelart, &logger);
+        EXPECT_EQ(rulesRun(logger), expected) << regelart;
+    }
+    for (const int regelart : {4, 7}) {
+        TracingLogger logger;
+        try {
+            check(completeNotice(), regelart, &logger);
+            ADD_FAILURE() << regelart;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Regelart " + std::to_string(regelart) + " wird nicht unterstuetzt.");
+        }
+        EXPECT_EQ(rulesRun(logger), with({})) << regelart;
+    }
+}
+
+}  // namespace
