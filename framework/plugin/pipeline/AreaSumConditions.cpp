@@ -6,6 +6,7 @@
 #include "util/GermanNumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -72,31 +73,26 @@ RationalNumber toRational(const BigRational& value) {
                                         boost::multiprecision::denominator(value));
 }
 
-// The key of a value read by path and indices (no Usb), set anew for every read without copying the path;
-// its index list is never empty.
-class LookupKey final : public quarinrules_54_0::IIdentifier {
-public:
-    explicit LookupKey(std::vector<int> indices) : indices_(std::move(indices)) {}
-    const std::string& getPfadName() const override { return *path_; }
-    const std::vector<int>& getIndizes() const override { return indices_; }
-    int getLfdNr() const override { return -2; }
-    quarinrules_54_0::IIdentifier* clone() const override { return new JUXIdentifier(*path_, indices_, -2); }
-    int& index(std::size_t level) { return indices_.at(level); }
-    // The value of the path at the current indices; the empty text when absent.
-    std::string read(const quarinrules_54_0::IDaten& data, const std::string& path) {
-        path_ = &path;
-        return data.getWert(*this);
-    }
-
-private:
-    const std::string* path_ = nullptr;
-    std::vector<int> indices_;
-};
-
 std::string readValue(const quarinrules_54_0::IDaten& data, const std::string& path,
                       std::vector<int> indices) {
     return data.getWert(JUXIdentifier(path, std::move(indices), -2));
 }
+
+// Whether the identifier has no Usb and its indices are all 1 but those at the free positions, which are at
+// least 1: the instances the sums read.
+bool isKeyInstance(const quarinrules_54_0::IIdentifier& id, std::size_t count, std::size_t free,
+                   std::size_t alsoFree = std::string::npos) {
+    const std::vector<int>& indices = id.getIndizes();
+    if (id.getLfdNr() != -2 || indices.size() != count)
+        return false;
+    for (std::size_t i = 0; i < count; ++i)
+        if (i == free || i == alsoFree ? indices[i] < 1 : indices[i] != 1)
+            return false;
+    return true;
+}
+
+// The three values of a parcel row: area, numerator, denominator.
+using RowTexts = std::array<std::string, 3>;
 
 // parseDezimalzahl as an exact number. The plain form - blanks around, an optional "-", at most 18 digits
 // with at most one "," among them - is read directly; every other text goes through parseDezimalzahl, which
@@ -225,27 +221,30 @@ bool CheckSummeFlurstuecksflaechen::evaluate(quarinrules_54_0::IDaten* data,
         throw failure("Unerwarteter Kontextpfad");
 
     std::map<int, int> lastRow;  // "Aufstellung" key -> largest parcel row
+    // The rows' values at [1, 1, key, 1, row, 1], gathered in the walk rather than looked up one by one.
+    std::map<std::pair<int, int>, RowTexts> texts;
     std::unique_ptr<quarinrules_54_0::IDatenIterator> it(data->iterator());
     for (; it && it->isValid(); it->next()) {
         const quarinrules_54_0::IIdentifier& id = it->getIdentifier();
-        if (std::find(paths.begin(), paths.end(), id.getPfadName()) == paths.end())
+        const auto path = std::find(paths.begin(), paths.end(), id.getPfadName());
+        if (path == paths.end())
             continue;
         const std::vector<int>& indices = id.getIndizes();
         int row = indices.at(4);
         int& last = lastRow[indices.at(2)];
         last = std::max(last, row);
+        if (isKeyInstance(id, 6, 2, 4))
+            texts[{indices[2], indices[4]}][static_cast<std::size_t>(path - paths.begin())] = it->getWert();
     }
 
     RationalNumber sum(0);
     bool complete = false;
-    LookupKey at({1, 1, 1, 1, 1, 1});
+    static const RowTexts absent;
     for (const auto& [key, rows] : lastRow) {
-        at.index(2) = key;
         for (int r = 1; r <= rows; ++r) {
-            at.index(4) = r;
-            const std::string a = at.read(*data, paths[0]), z = at.read(*data, paths[1]),
-                              n = at.read(*data, paths[2]);
-            if (addRow(a, z, n, sum, complete))
+            const auto found = texts.find({key, r});
+            const RowTexts& row = found == texts.end() ? absent : found->second;
+            if (addRow(row[0], row[1], row[2], sum, complete))
                 return true;
         }
     }
@@ -288,31 +287,43 @@ bool CheckSummenFlaechenGrundvermoegen::evaluate(quarinrules_54_0::IDaten* data,
 
     int rows = 0;
     int areas = 0;
+    // The values at [1, 1, row, 1] and the land areas at [1, ..., area, 1], gathered in the walk rather than
+    // looked up one by one.
+    std::map<int, RowTexts> rowTexts;
+    std::map<int, std::string> areaTexts;
     std::unique_ptr<quarinrules_54_0::IDatenIterator> it(data->iterator());
     for (; it && it->isValid(); it->next()) {
         const quarinrules_54_0::IIdentifier& id = it->getIdentifier();
-        if (id.getPfadName() == paths[0])
+        const std::string& path = id.getPfadName();
+        std::size_t k = 0;
+        while (k < paths.size() && path != paths[k])
+            ++k;
+        if (k == 0) {
             rows = std::max(rows, id.getIndizes().at(2));
-        else if (id.getPfadName() == pathFlaeche)
+        } else if (path == pathFlaeche) {
             areas = std::max(areas, id.getIndizes().at(l - 2));
+            if (isKeyInstance(id, l, l - 2))
+                areaTexts[id.getIndizes()[l - 2]] = it->getWert();
+        }
+        if (k < paths.size() && isKeyInstance(id, 4, 2))
+            rowTexts[id.getIndizes()[2]][k] = it->getWert();
     }
 
     RationalNumber s1(0);
     bool has1 = false;
-    LookupKey row({1, 1, 1, 1});
+    static const RowTexts absent;
     for (int i = 1; i <= rows; ++i) {
-        row.index(2) = i;
-        const std::string a = row.read(*data, paths[0]), z = row.read(*data, paths[1]),
-                          n = row.read(*data, paths[2]);
-        if (addRow(a, z, n, s1, has1))
+        const auto found = rowTexts.find(i);
+        const RowTexts& row = found == rowTexts.end() ? absent : found->second;
+        if (addRow(row[0], row[1], row[2], s1, has1))
             return true;
     }
     RationalNumber s2(0);
     bool has2 = false;
-    LookupKey land(std::vector<int>(l, 1));
     for (int j = 1; j <= areas; ++j) {
-        land.index(l - 2) = j;
-        const std::string value = land.read(*data, pathFlaeche);
+        const auto found = areaTexts.find(j);
+        static const std::string none;
+        const std::string& value = found == areaTexts.end() ? none : found->second;
         if (!value.empty()) {
             s2 = RationalNumber::add(s2, readDezimalzahl(value));
             has2 = true;

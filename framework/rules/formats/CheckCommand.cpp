@@ -35,8 +35,8 @@ std::string replace(const std::string& text, const std::string& from, const std:
 }  // namespace
 
 FeldWerteIteratorWrapper::FeldWerteIteratorWrapper(ILogger* logger, IDatenIterator* iterator)
-    : logger_(logger), iterator_(iterator) {
-    if (logger_ != nullptr && logger_->isTraceEnabled()) {
+    : logger_(logger), iterator_(iterator), trace_(logger_ != nullptr && logger_->isTraceEnabled()) {
+    if (trace_) {
         logger_->trace("Neuer FeldWerteIteratorWrapper fuer iterator @" + address());
     }
 }
@@ -57,7 +57,7 @@ const IIdentifier& FeldWerteIteratorWrapper::getIdentifier() const {
         throw std::runtime_error(text);
     }
     const IIdentifier& identifier = iterator_->getIdentifier();
-    if (logger_ != nullptr && logger_->isTraceEnabled()) {
+    if (trace_) {
         logger_->trace("Aktuelles Element des FeldWerteIterators @" + address() + " liefert <" +
                        hexAddress(&identifier) + ">.");
     }
@@ -65,7 +65,7 @@ const IIdentifier& FeldWerteIteratorWrapper::getIdentifier() const {
 }
 
 void FeldWerteIteratorWrapper::next() {
-    if (logger_ != nullptr && logger_->isTraceEnabled()) {
+    if (trace_) {
         logger_->trace("FeldWerteIterator @" + address() + " wird weitergeschaltet.");
     }
     iterator_->next();
@@ -121,6 +121,7 @@ void CheckCommand::run(IErgebnis* sink) {
     usbRecorded_.clear();
     IDaten* daten = dataStore.getDaten();
     FeldWerteIteratorWrapper it(logger.getInner(), daten->iterator());
+    const bool trace = logger.isTraceEnabled();
     for (; it.isValid(); it.next()) {
         const IIdentifier& identifier = it.getIdentifier();
         PathFacts& facts = factsOf(identifier.getPfadName());
@@ -137,7 +138,7 @@ void CheckCommand::run(IErgebnis* sink) {
             !checkIndicesWithinMax(sink, identifier, maxima) || !checkUsb(sink, identifier, facts.maxUsb)) {
             continue;
         }
-        if (logger.isTraceEnabled()) {
+        if (trace) {
             logger.trace("Field == " + daten->getIndexPfad(identifier));
         }
         RtInternalIdentifier internal(facts.uniqueName, identifier.getIndizes(), identifier.getLfdNr());
@@ -177,8 +178,12 @@ void CheckCommand::run(IErgebnis* sink) {
 }
 
 CheckCommand::PathFacts& CheckCommand::factsOf(const std::string& path) {
+    if (lastFacts_ != nullptr && lastFacts_->first == path) {
+        return lastFacts_->second;
+    }
     auto found = pathFacts_.find(path);
     if (found != pathFacts_.end()) {
+        lastFacts_ = &*found;
         return found->second;
     }
     PathFacts facts;
@@ -201,7 +206,8 @@ CheckCommand::PathFacts& CheckCommand::factsOf(const std::string& path) {
             facts.maxUsb = getMaxUsb(path, *meta);
         }
     }
-    return pathFacts_.emplace(path, std::move(facts)).first->second;
+    lastFacts_ = &*pathFacts_.emplace(path, std::move(facts)).first;
+    return lastFacts_->second;
 }
 
 bool CheckCommand::checkIndexCount(IErgebnis* sink, const IIdentifier& identifier, std::size_t expected) {

@@ -46,6 +46,8 @@ private:
 
     ILogger* logger_;
     IDatenIterator* iterator_;
+    // Whether the logger traces, asked once: the walk asks for every value.
+    bool trace_;
 };
 
 // The formal check of one data block: identifiers, indices, sub-office numbers, lengths, characters and
@@ -126,6 +128,8 @@ private:
     void reportUnknownFields(IErgebnis* sink);
 
     std::unordered_map<std::string, PathFacts> pathFacts_;
+    // The entry asked for last: the values of one path come in a row.
+    std::pair<const std::string, PathFacts>* lastFacts_ = nullptr;
     std::unordered_set<RtInternalIdentifier, RtInternalIdentifierHash> usbRecorded_;
     // Values go to the store while checking (see storeValues); the facts of each value stored so far.
     bool streaming_ = false;

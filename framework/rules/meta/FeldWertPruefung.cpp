@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "rules/meta/FormalCheckContext.h"
@@ -24,6 +26,18 @@ namespace quarinrules_54_0 {
 namespace {
 
 const std::string kNull = "null";
+
+// Settings made from no presentation information depend on the separator and the base year only: made once
+// per thread for each pair.
+const DarstellungsEinstellungen& plainSettings(char separator, int basisJahr) {
+    thread_local std::map<std::pair<char, int>, std::unique_ptr<const DarstellungsEinstellungen>> made;
+    std::unique_ptr<const DarstellungsEinstellungen>& entry = made[{separator, basisJahr}];
+    if (!entry) {
+        entry = std::make_unique<const DarstellungsEinstellungen>(separator, DarstellungsInformation(),
+                                                                  basisJahr);
+    }
+    return *entry;
+}
 
 bool startsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
@@ -197,17 +211,22 @@ std::string FeldWertPruefung::convertFromDarstellung(const std::string& value,
     if (format_ == nullptr || (string != nullptr && string->skipsFormalCheck())) {
         return value;
     }
-    const auto settings = createDarstellungsEinstellungen(display);
+    const char separator = dezimalTrenner();
+    const int basisJahr = getBasisJahr();
+    std::unique_ptr<DarstellungsEinstellungen> given;
+    if (display != nullptr && !display->isEmpty()) {
+        given = createDarstellungsEinstellungen(display);
+    }
+    const DarstellungsEinstellungen& settings = given ? *given : plainSettings(separator, basisJahr);
     std::string kept;
     std::string fehler;
     if (toDarstellung) {
-        const auto intern = createDarstellungsEinstellungen(nullptr);
-        fehler = getFormalFehlertext(value, *intern, defdaten);
+        fehler = getFormalFehlertext(value, plainSettings(separator, basisJahr), defdaten);
     } else {
         if (feldtyp() == FELDTYP_Steuernummer) {
-            kept = format_->convert(value, *settings, false, defdaten);
+            kept = format_->convert(value, settings, false, defdaten);
         }
-        fehler = getFormalFehlertext(value, *settings, defdaten);
+        fehler = getFormalFehlertext(value, settings, defdaten);
     }
     if (!fehler.empty()) {
         throw FormalUngueltigException(
@@ -217,7 +236,7 @@ std::string FeldWertPruefung::convertFromDarstellung(const std::string& value,
     if (!kept.empty()) {
         return kept;
     }
-    return format_->convert(value, *settings, toDarstellung, defdaten);
+    return format_->convert(value, settings, toDarstellung, defdaten);
 }
 
 }  // namespace quarinrules_54_0

@@ -57,6 +57,7 @@ JXMLNutzdatenHandler::JXMLNutzdatenHandler(XMLReaderTarget& target, ILogger* log
       aliasDaten_(target.aliasDaten),
       mivoDaten_(target.mivoDaten),
       logger_(logger),
+      debug_(logger != nullptr && logger->isDebugEnabled()),
       errors_(errors),
       config_(config) {
     anhaengeVersion_ = steuerungsInformation_->getAnhaengeVersion();
@@ -232,7 +233,7 @@ void JXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
             indices.insert(indices.end(), stackCounts_.begin() + 1, stackCounts_.end());
         }
         const PathView identifier(anhaenge ? path : path_, anhaenge ? indices : stackCounts_);
-        if (logger_->isDebugEnabled()) {
+        if (debug_) {
             const std::string& path = identifier.getPfadName();
             const std::vector<int>& indices = identifier.getIndizes();
             std::string line = "Fuege Element '" + path + "' mit Indices ";

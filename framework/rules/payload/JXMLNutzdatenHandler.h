@@ -74,6 +74,8 @@ private:
     IMivoDaten* mivoDaten_;
     std::string text_;
     ILogger* logger_;
+    // Whether the logger writes debug lines, asked once: every value would ask.
+    bool debug_;
     std::vector<Einlesefehler>* errors_;
     JXMLReaderOptions config_;
     UniversalStringTranscoder transcoder_;

@@ -1,5 +1,6 @@
 #include "rules/runtime/BoundReference.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "rules/runtime/RtDataStore.h"
@@ -178,6 +179,25 @@ RtInternalIdentifier BoundReferenceCursor::nextInstance(IterationState& state) {
                             reference_->getSemanticIndex().evaluate(reference_->getBaseState()));
     identifier.setFieldId(reference_->fieldId());
     return identifier;
+}
+
+const RtInternalIdentifier& BoundReferenceCursor::nextInstanceInPlace() {
+    if (!reference_->getSemanticText().empty() || reference_->getSemanticIndex().getKind() != 0) {
+        current_ = nextInstance(state_);
+        return current_;
+    }
+    cursor_.next(state_);
+    const std::vector<int>& indices = state_.indices();
+    if (indices.empty() || std::find(indices.begin() + 1, indices.end(), INDEX_KEYS) != indices.end()) {
+        // A semantic level (or no lfd): the identifier as nextInstance builds it.
+        current_ = makeStateIdentifier(reference_->getName(), state_, reference_->getSemanticText(),
+                                       reference_->getSemanticIndex().evaluate(reference_->getBaseState()));
+        current_.setFieldId(reference_->fieldId());
+        return current_;
+    }
+    current_.assignPlain(reference_->getName(), reference_->fieldId(), indices[0], indices.data() + 1,
+                         indices.size() - 1);
+    return current_;
 }
 
 void BoundReferenceCursor::repoint(const BoundReference* reference) {

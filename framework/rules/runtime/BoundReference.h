@@ -72,12 +72,15 @@ public:
     bool hasNext() const { return cursor_.hasNext(); }
     RtInternalIdentifier nextInstance();
     RtInternalIdentifier nextInstance(IterationState& state);
+    // As nextInstance, in an identifier the cursor keeps: valid until the next call.
+    const RtInternalIdentifier& nextInstanceInPlace();
     void repoint(const BoundReference* reference);
 
 private:
     const BoundReference* reference_;
     IterationCursor cursor_;
     IterationState state_;
+    RtInternalIdentifier current_{std::string(), std::vector<int>(), 0};
 };
 
 // Walks several references inside the combinations of an outer reference: outer combination by outer

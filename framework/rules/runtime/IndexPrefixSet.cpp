@@ -111,8 +111,9 @@ void IndexPrefixSet::buildWildcardPosition(std::size_t position) {
     }
 }
 
-std::vector<int> IndexPrefixSet::wildcardCopy(const std::vector<int>& prefix, int level) {
-    std::vector<int> copy = prefix;
+const std::vector<int>& IndexPrefixSet::wildcardCopy(const std::vector<int>& prefix, int level) {
+    std::vector<int>& copy = copy_;
+    copy.assign(prefix.begin(), prefix.end());
     if (level < 0) {
         return copy;
     }
@@ -133,7 +134,7 @@ std::optional<int> IndexPrefixSet::nextWithWildcard(const std::vector<int>& pref
     if (prefix.empty() || from > to) {
         return std::nullopt;
     }
-    std::vector<int> copy = wildcardCopy(prefix, level);
+    const std::vector<int>& copy = wildcardCopy(prefix, level);
     const NodeId parent = find(copy, copy.size() - 1);
     if (parent == NONE) {
         return std::nullopt;

@@ -40,8 +40,9 @@ private:
     NodeId find(const std::vector<int>& prefix, std::size_t count) const;
     // Adds every prefix below source under target as well.
     void merge(NodeId target, NodeId source);
-    // Applies the wildcard of a level to a copy of the prefix, building the wildcard entries on first use.
-    std::vector<int> wildcardCopy(const std::vector<int>& prefix, int level);
+    // Applies the wildcard of a level to a copy of the prefix, building the wildcard entries on first use;
+    // the copy is valid until the next call.
+    const std::vector<int>& wildcardCopy(const std::vector<int>& prefix, int level);
     void buildWildcardPosition(std::size_t position);
 
     std::deque<Node> nodes_{Node()};
@@ -49,6 +50,8 @@ private:
     // The nodes of the identifier added last: its leading part shared with the next one is present already.
     std::vector<int> last_;
     std::vector<NodeId> lastNodes_;
+    // The storage of wildcardCopy.
+    std::vector<int> copy_;
 };
 
 }  // namespace quarinrules_54_0

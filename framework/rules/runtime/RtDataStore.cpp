@@ -21,30 +21,14 @@ int semanticPosition(const RtInternalIdentifier& identifier) {
 }
 }  // namespace
 
-uint64_t CheckedValueTable::hashOf(FieldId id, const int* indices, std::size_t count, int lfd) {
-    uint64_t h = 0x9e3779b97f4a7c15ULL * (id + 1);
-    auto mix = [&h](uint64_t v) {
-        h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-        h *= 0xff51afd7ed558ccdULL;
-    };
-    mix(static_cast<uint32_t>(lfd));
-    for (std::size_t i = 0; i < count; ++i) {
-        mix(static_cast<uint32_t>(indices[i]));
-    }
-    // Spreads neighbouring instances apart: the table probes linearly.
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ULL;
-    return h ^ (h >> 33);
-}
-
 template <typename Equal>
 std::size_t CheckedValueTable::probe(uint64_t hash, Equal equal) const {
     if (slots_.empty()) {
         return npos;
     }
     const std::size_t mask = slots_.size() - 1;
-    const auto tag = static_cast<uint32_t>(hash >> 32);
-    for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
+    const uint32_t tag = tagOf(hash);
+    for (std::size_t i = tag & mask;; i = (i + 1) & mask) {
         const Slot& slot = slots_[i];
         if (slot.entry == 0) {
             return npos;
@@ -71,8 +55,9 @@ std::size_t CheckedValueTable::findPlain(FieldId id, const int* indices, std::si
     const uint64_t hash = hashOf(id, indices, count, lfd);
     return probe(hash, [&](const Entry& entry) {
         const RtInternalIdentifier& stored = entry.identifier;
-        return stored.fieldId() == id && stored.getLfd() == lfd && stored.getIndices().size() == count &&
-               std::equal(indices, indices + count, stored.getIndices().begin()) &&
+        const std::vector<int>& storedIndices = stored.getIndices();
+        return stored.fieldId() == id && stored.getLfd() == lfd && storedIndices.size() == count &&
+               std::equal(indices, indices + count, storedIndices.begin()) &&
                stored.getSemanticIndex().isNone();
     });
 }
@@ -80,13 +65,15 @@ std::size_t CheckedValueTable::findPlain(FieldId id, const int* indices, std::si
 void CheckedValueTable::grow() {
     std::vector<Slot> slots(slots_.empty() ? 1024 : slots_.size() * 2);
     const std::size_t mask = slots.size() - 1;
-    for (std::size_t e = 0; e < size_; ++e) {
-        const uint64_t hash = hashOf(at(e).identifier);
-        std::size_t i = static_cast<std::size_t>(hash) & mask;
+    for (const Slot& slot : slots_) {
+        if (slot.entry == 0) {
+            continue;
+        }
+        std::size_t i = slot.tag & mask;
         while (slots[i].entry != 0) {
             i = (i + 1) & mask;
         }
-        slots[i] = Slot{static_cast<uint32_t>(e + 1), static_cast<uint32_t>(hash >> 32)};
+        slots[i] = slot;
     }
     slots_ = std::move(slots);
 }
@@ -114,11 +101,12 @@ std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(RtInternalIdentifier&
     }
     chunks_.back().emplace_back(std::move(identifier), std::move(enteredText), internal);
     const std::size_t mask = slots_.size() - 1;
-    std::size_t i = static_cast<std::size_t>(hash) & mask;
+    const uint32_t tag = tagOf(hash);
+    std::size_t i = tag & mask;
     while (slots_[i].entry != 0) {
         i = (i + 1) & mask;
     }
-    slots_[i] = Slot{static_cast<uint32_t>(size_ + 1), static_cast<uint32_t>(hash >> 32)};
+    slots_[i] = Slot{static_cast<uint32_t>(size_ + 1), tag};
     return {size_++, true};
 }
 

@@ -42,7 +42,21 @@ public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
     // Name id, the first count indices and lfd; the semantic index does not take part.
-    static uint64_t hashOf(FieldId id, const int* indices, std::size_t count, int lfd);
+    static uint64_t hashOf(FieldId id, const int* indices, std::size_t count, int lfd) {
+        uint64_t h = 0x9e3779b97f4a7c15ULL * (id + 1);
+        auto mix = [&h](uint64_t v) {
+            h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+            h *= 0xff51afd7ed558ccdULL;
+        };
+        mix(static_cast<uint32_t>(lfd));
+        for (std::size_t i = 0; i < count; ++i) {
+            mix(static_cast<uint32_t>(indices[i]));
+        }
+        // Spreads neighbouring instances apart: the table probes linearly.
+        h ^= h >> 33;
+        h *= 0xc4ceb9fe1a85ec53ULL;
+        return h ^ (h >> 33);
+    }
     static uint64_t hashOf(const RtInternalIdentifier& identifier) {
         return hashOf(identifier.fieldId(), identifier.getIndices().data(), identifier.getIndices().size(),
                       identifier.getLfd());
@@ -73,10 +87,12 @@ private:
     static constexpr std::size_t SHIFT = 10;
     static constexpr std::size_t CHUNK = std::size_t(1) << SHIFT;
     static constexpr std::size_t MASK = CHUNK - 1;
+    // The tag is the hash's upper half; its low bits are the slot's home, so growing needs no rehash.
     struct Slot {
         uint32_t entry = 0;  // position + 1; 0 = free
         uint32_t tag = 0;
     };
+    static uint32_t tagOf(uint64_t hash) { return static_cast<uint32_t>(hash >> 32); }
 
     template <typename Equal>
     std::size_t probe(uint64_t hash, Equal equal) const;

@@ -194,6 +194,15 @@ const std::string& RtInternalIdentifier::semanticText() const {
     return semantics_ ? semantics_->semanticText : none;
 }
 
+void RtInternalIdentifier::assignPlain(const std::string& name, FieldId id, int lfd, const int* indices,
+                                       std::size_t count) {
+    name_ = name;
+    fieldId_ = id;
+    lfd_ = lfd;
+    indices_.assign(indices, indices + count);
+    semantics_.reset();
+}
+
 std::vector<int> RtInternalIdentifier::lfdAndIndices() const {
     std::vector<int> result;
     appendLfdAndIndices(result);

@@ -106,6 +106,9 @@ public:
     int lastIndex() const { return indices_.back(); }
     bool isContainer() const { return !name_.empty() && name_[0] == '/'; }
     void setIndices(std::vector<int> indices) { indices_ = std::move(indices); }
+    // Makes this the instance of the name with the id at lfd and indices[0, count), without semantic index or
+    // text, in the storage it has.
+    void assignPlain(const std::string& name, FieldId id, int lfd, const int* indices, std::size_t count);
 
     // A copy whose index at the position is the value and whose semantic index is none.
     static RtInternalIdentifier withIndexAt(const RtInternalIdentifier& source, std::size_t position,

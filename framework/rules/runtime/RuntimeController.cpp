@@ -50,6 +50,14 @@ bool RuntimeController::isApplicable(const RtInternalIdentifier& id, bool strict
 }
 
 int RuntimeController::emptinessOf(const RtInternalIdentifier& id, bool strict) const {
+    if (!dataStore_->hasInvalidInstances() && id.getSemanticIndex().isNone()) {
+        // Every instance is applicable, and an instance without semantic index is found by id and indices.
+        if (holdsNoValue(id)) {
+            return 1;
+        }
+        const std::vector<int>& indices = id.getIndices();
+        return dataStore_->hasPlainValue(id.fieldId(), indices.data(), indices.size(), id.getLfd()) ? 0 : 1;
+    }
     if (!isApplicable(id, strict)) {
         return 2;
     }
@@ -71,6 +79,20 @@ int RuntimeController::emptinessAt(const IterationState& state, const FieldRefer
         return 1;
     }
     return dataStore_->hasPlainValue(at.fieldId, at.indices, at.count, at.lfd) ? 0 : 1;
+}
+
+namespace {
+// Below this many combinations a range is walked whole: a lookup per instance costs less than the index.
+constexpr int64_t kPresentOnlyFrom = 8;
+}  // namespace
+
+void RuntimeController::walkPresentOnly(BoundReference& reference) const {
+    if (!reference.enablePresenceIfLarge(*dataStore_) && !dataStore_->hasInvalidInstances() &&
+        reference.getSpace().combinationCount() > kPresentOnlyFrom) {
+        // While no instance was refused an absent instance is empty and decides no present-only walk: a
+        // smaller range is walked present-only as well.
+        reference.enablePresence(*dataStore_);
+    }
 }
 
 bool RuntimeController::limitToData(BoundReference& reference) const {

@@ -433,6 +433,8 @@ protected:
     bool hasStoredValue(const RtInternalIdentifier& id) const;
     // limitToData; groupPresent tells whether the reference's top-level group has occurrences.
     bool limitToData(BoundReference& reference, bool& groupPresent) const;
+    // Lets a present-only walk visit the present instances only where that answers as the whole walk does.
+    void walkPresentOnly(BoundReference& reference) const;
     // Cuts every position but a field reference's last to the data's largest occurrence.
     bool clampToOccurrences(BoundReference& reference) const;
     ValidationResultType tableTest(const IterationState& state, const FieldReferences& refs,
@@ -475,11 +477,11 @@ bool RuntimeController::walk(const IterationState& state, const FieldReference& 
         }
     }
     if (cut == Cut::ToDataPresentOnly) {
-        bound.enablePresenceIfLarge(*dataStore_);
+        walkPresentOnly(bound);
     }
     BoundReferenceCursor cursor(&bound);
     while (cursor.hasNext()) {
-        if (visit(cursor.nextInstance())) {
+        if (visit(cursor.nextInstanceInPlace())) {
             return true;
         }
     }

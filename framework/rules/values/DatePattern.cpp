@@ -359,10 +359,12 @@ TimePoint makeTimeOfDay(int hour, int minute, int second) {
 TimePoint parseDateOrNotADate(DatumText text, int year) {
     try {
         text.appendYearIfMissing(year);
-        if (!text.isParsable()) {
+        // Parsed once: parsable means parts, and the time point is made from them.
+        const DatumPartsList parts = datumPartsList(text, text.pattern);
+        if (parts.empty()) {
             return TimePoint(bpt::not_a_date_time);
         }
-        return text.toTimePoint();
+        return datumPartsToTimePoint(parts);
     } catch (...) {
         return TimePoint(bpt::not_a_date_time);
     }
@@ -372,10 +374,11 @@ TimePoint parseDateText(DatumText text, const PeriodBoundary& boundary, int year
     try {
         text.appendYearIfMissing(year);
         text.completeToBoundary(boundary);
-        if (!text.isParsable()) {
+        const DatumPartsList parts = datumPartsList(text, text.pattern);
+        if (parts.empty()) {
             return TimePoint(bpt::not_a_date_time);
         }
-        return text.toTimePoint();
+        return datumPartsToTimePoint(parts);
     } catch (...) {
         return TimePoint(bpt::not_a_date_time);
     }
