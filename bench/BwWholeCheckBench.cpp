@@ -3,8 +3,9 @@
 // from 1/100 and 1/10 to the maximum declaration: 999 owners, 9,999 parcel entries of the main form, 9,999
 // agricultural parcels of 8 uses each, 99 separable exempt parts and 99,999 reduction parts of the state-law
 // annex; change notices to the office 2847 grow from 1 and 10 to 100 attachments of 100,000 base64 characters
-// each. After the runs the ratio to the bare parse, the growth per size and the peak heap of one check of
-// each document are printed. Targets: at most 4 times the bare parse, linear growth.
+// each; and the agricultural parcels alone from 2,500 to 10,000. After the runs the ratio to the bare parse,
+// the growth per size and the peak heap of one check of each document are printed. Targets: at most 4 times
+// the bare parse, linear growth.
 
 #include <benchmark/benchmark.h>
 
@@ -168,6 +169,21 @@ const std::vector<bench::Case>& allCases() {
         {"BW notice: 1 attachment", notices, [] { return makeNotice(1); }},
         {"BW notice: 10 attachments", notices, [] { return makeNotice(10); }, 3},
         {"BW notice: 100 attachments", notices, [] { return makeNotice(100); }, 4},
+        // The agricultural parcels alone grow; the rest is the 1/100 declaration.
+        {"BW 2500 agricultural parcels", declarations,
+         [] {
+             return makeTransfer({10, 99, 2500, 1, 999});
+         }},
+        {"BW 5000 agricultural parcels", declarations,
+         [] {
+             return makeTransfer({10, 99, 5000, 1, 999});
+         },
+         6},
+        {"BW 10000 agricultural parcels", declarations,
+         [] {
+             return makeTransfer({10, 99, 10000, 1, 999});
+         },
+         7},
     };
     return all;
 }
