@@ -1,11 +1,11 @@
 // A whole check of generated Baden-Wuerttemberg declarations (read, formal check and rules through the gsbw
 // plug-in, as the host calls it) against a bare SAX parse of the same transfer document. Declarations grow
 // from 1/100 and 1/10 to the maximum declaration: 999 owners, 9,999 parcel entries of the main form, 9,999
-// agricultural parcels of 8 uses each, 99 separable exempt parts and 99,999 reduction parts of the state-law
-// annex; change notices to the office 2847 grow from 1 and 10 to 100 attachments of 100,000 base64 characters
-// each; and the agricultural parcels alone from 2,500 to 10,000. After the runs the ratio to the bare parse,
-// the growth per size and the peak heap of one check of each document are printed. Targets: at most 4 times
-// the bare parse, linear growth.
+// agricultural parcels of 8 uses each, 99 separable exempt parts (church fund, use number 6) and 99,999
+// reduction parts of the state-law annex, the last without its reduction number; change notices to the office
+// 2847 grow from 1 and 10 to 100 attachments of 100,000 base64 characters each; and the agricultural parcels
+// alone from 2,500 to 10,000. After the runs the ratio to the bare parse, the growth per size and the peak
+// heap of one check of each document are printed. Targets: at most 4 times the bare parse, linear growth.
 
 #include <benchmark/benchmark.h>
 
@@ -78,11 +78,11 @@ std::string makeTransfer(const Shape& s) {
     xml += "</Ang_Flurstuecke></Ang_Grundsteuerwert></GW3><GW4><Befreiung><Abgrenzbar><Grundbesitz>";
     for (int i = 1; i <= s.separableParts; ++i)
         xml += "<Einz><E7440202>Raum " + num(i) +
-               "</E7440202><E7403164>10</E7403164><E7403163>1</E7403163></Einz>";
+               "</E7440202><E7403164>10</E7403164><E7403163>6</E7403163></Einz>";
     xml += "</Grundbesitz></Abgrenzbar></Befreiung><Verguenstigung>";
     for (int i = 1; i <= s.reductionParts; ++i)
-        xml += "<Teil><E7440502>Wohnung " + num(i) +
-               "</E7440502><E7403165>1</E7403165><E7403166>10</E7403166></Teil>";
+        xml += "<Teil><E7440502>Wohnung " + num(i) + "</E7440502>" +
+               (i < s.reductionParts ? "<E7403165>1</E7403165>" : "") + "<E7403166>10</E7403166></Teil>";
     xml +=
         "</Verguenstigung></GW4><Vorsatz><Unterfallart>88</Unterfallart><Vorgang>01</Vorgang><Aktenzeichen>"
         "2801412345678901236</Aktenzeichen><Zeitraum>2022</Zeitraum><AbsName>Erika "

@@ -1,11 +1,12 @@
 // A whole check of generated Hamburg declarations (read, formal check and rules through the gshh plug-in, as
 // the host calls it) against a bare SAX parse of the same transfer document. Declarations grow from 1/100 and
-// 1/10 to the maximum declaration: 999 owners, 9,999 parcel rows of the property annex, 99,999 buildings,
-// 9,999 agricultural parcels of 8 uses each; the maximum also with one running number at all parcel rows of
-// the property annex and an exemption number on the last use of the last agricultural parcel, and with the
-// parcel rows numbered 1 to 9,999 but one repeated, each with an unbuilt row (both also at 1/10). After the
-// runs the ratio to the bare parse, the growth per size and the peak heap of one check of each document are
-// printed. Targets: at most 4 times the bare parse, linear growth.
+// 1/10 to the maximum declaration: 999 owners, 9,999 parcel rows of the property annex with one built row
+// each (the first with 99 rows of each kind), 99,999 buildings with a partial reduction for subsidised
+// housing each (the last with 99), 9,999 agricultural parcels of 8 uses each; the maximum also with one
+// running number at all parcel rows of the property annex and an exemption number on the last use of the last
+// agricultural parcel, and with the parcel rows numbered 1 to 9,999 but one repeated, each with an unbuilt
+// row (both also at 1/10). After the runs the ratio to the bare parse, the growth per size and the peak heap
+// of one check of each document are printed. Targets: at most 4 times the bare parse, linear growth.
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +41,20 @@ struct Shape {
     // an unbuilt row with a partial exemption.
     bool oneNumberRepeated = false;
 };
+
+// The first parcel's further rows: 99 unbuilt rows and 98 more built rows, each with an exempt part.
+std::string firstParcelRows() {
+    std::string rows;
+    for (int i = 1; i <= 99; ++i)
+        rows +=
+            "<Unbebautes_Grundstueck><E7440501>Weg</E7440501><E7440502>1</E7440502><E7440505>09</E7440505>"
+            "</Unbebautes_Grundstueck>";
+    for (int i = 2; i <= 99; ++i)
+        rows +=
+            "<Bebautes_Grundstueck><E7440508>Kapelle</E7440508><E7440509>1</E7440509><E7440510>07</E7440510>"
+            "</Bebautes_Grundstueck>";
+    return rows;
+}
 
 // Valid data of a built property in Hamburg (office 2216), with both annexes filled; the rules the form runs
 // so far decide on the data alone.
@@ -78,14 +93,23 @@ std::string makeTransfer(const Shape& s) {
             std::string(s.oneNumberRepeated ? "<Unbebautes_Grundstueck><E7440501>Park</E7440501><E7440502>10"
                                               "</E7440502><E7440505>03</E7440505></Unbebautes_Grundstueck>"
                                             : "") +
-            "<Bebautes_Grundstueck><E7440506>Wohnen</E7440506><E7440507>120</E7440507></Bebautes_Grundstueck>"
-            "</GemarkungFlur>";
+            "<Bebautes_Grundstueck><E7440506>Wohnen</E7440506><E7440507>120</E7440507></"
+            "Bebautes_Grundstueck>" +
+            (r == 1 ? firstParcelRows() : std::string()) + "</GemarkungFlur>";
     xml += "</Ang_GemarkungFlur></Aufstellung></Ang_Grund><Ang_Wohn>";
-    for (int w = 1; w <= s.buildings; ++w)
+    // Every building with a partial reduction for subsidised housing, the last with 99.
+    for (int w = 1; w <= s.buildings; ++w) {
         xml += "<Ang_WohnEinz><E7423611>Geb&#228;ude " + num(w) +
-               "</E7423611><E7423615>80</E7423615><E7423616>10</E7423616></Ang_WohnEinz>";
+               "</E7423611><E7423615>80</E7423615><E7423616>10</E7423616>";
+        for (int t = 1; t <= (w == s.buildings ? 99 : 1); ++t)
+            xml +=
+                "<Teil_Ermaessigung><E7422001>1</E7422001><E7422003>05</E7422003><E7445502>Wohnung</E7445502>"
+                "</Teil_Ermaessigung>";
+        xml += "</Ang_WohnEinz>";
+    }
     xml +=
-        "</Ang_Wohn></GW2><GW3><Ang_Grundsteuerwert><Ang_Gemeinde><Bundesland_GW3>HH</"
+        "</Ang_Wohn><Zusatz_Angaben><Wohnraum><E7443501>31.12.2030</E7443501></Wohnraum></Zusatz_Angaben></"
+        "GW2><GW3><Ang_Grundsteuerwert><Ang_Gemeinde><Bundesland_GW3>HH</"
         "Bundesland_GW3><E7402118>"
         "Hamburg</E7402118></Ang_Gemeinde><Ang_Flurstuecke>";
     for (int i = 1; i <= s.farmParcels; ++i) {

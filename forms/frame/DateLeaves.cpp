@@ -13,4 +13,17 @@ NumValue yearOf(const Eval& x, const DateValue& date) {
     });
 }
 
+DateValue firstOfJanuary(const Eval& x, const NumValue& year) {
+    return DateValue(&x, [&x, year]() {
+        const quarinrules_54_0::JUXRationalNumber one("1");
+        return x.controller().constructDate(one, one, year());
+    });
+}
+
+DateValue plusYears(const Eval& x, const DateValue& date, const std::string& years) {
+    return DateValue(&x, [&x, date, n = quarinrules_54_0::JUXRationalNumber(years)]() {
+        return x.controller().addYears(date(), n);
+    });
+}
+
 }  // namespace nubo::forms

@@ -19,4 +19,9 @@ bool EqualsFilter::operator()(const quarinrules_54_0::IterationState& state) con
            quarinrules_54_0::False;
 }
 
+bool CompareNumberFilter::operator()(const quarinrules_54_0::IterationState& state) const {
+    return controller_->compareNumbers(op_, controller_->getNumber(state, *field_), literal_) !=
+           quarinrules_54_0::False;
+}
+
 }  // namespace nubo::forms

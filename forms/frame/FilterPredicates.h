@@ -7,6 +7,7 @@
 #include "rules/runtime/FieldReference.h"
 #include "rules/runtime/IterationSpace.h"
 #include "rules/runtime/MainValidatorController.h"
+#include "rules/values/JUXRationalNumber.h"
 #include "rules/values/JUXString.h"
 
 #include <set>
@@ -40,6 +41,23 @@ private:
     quarinrules_54_0::MainValidatorController* controller_;
     const quarinrules_54_0::FieldReference* field_;
     std::string literal_;
+};
+
+// The field's number compared with the literal number (operator code as the runtime's Vergleichsoperator); an
+// empty field reads as an indeterminate 0, an invalid one compares False.
+class CompareNumberFilter : public quarinrules_54_0::FilterPredicate {
+public:
+    CompareNumberFilter(quarinrules_54_0::MainValidatorController* controller,
+                        const quarinrules_54_0::FieldReference* field,
+                        quarinrules_54_0::Vergleichsoperator op, const std::string& literal)
+        : controller_(controller), field_(field), op_(op), literal_(literal) {}
+    bool operator()(const quarinrules_54_0::IterationState& state) const override;
+
+private:
+    quarinrules_54_0::MainValidatorController* controller_;
+    const quarinrules_54_0::FieldReference* field_;
+    quarinrules_54_0::Vergleichsoperator op_;
+    quarinrules_54_0::JUXRationalNumber literal_;
 };
 
 }  // namespace nubo::forms

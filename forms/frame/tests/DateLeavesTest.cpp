@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,44 @@ TEST(DateLeaves, YearOfADate) {
         const auto year = nubo::forms::yearOf(x, x.date(day));
         EXPECT_EQ((year < x.number("2023"))(), c.less) << c.date;
         EXPECT_EQ((year == x.number("2023"))(), c.equal) << c.date;
+    }
+}
+
+// 1 January of a stored year against a stored date, and the date moved by a year.
+TEST(DateLeaves, FirstOfJanuaryAndPlusYears) {
+    struct Case {
+        std::string year, date;
+        qr::ValidationResultType after, yearLaterBefore;
+    };
+    const auto T = qr::True, F = qr::False;
+    const std::vector<Case> cases{
+        {"2022", "01.01.2022", F, F}, {"2022", "02.01.2022", T, F}, {"2022", "31.12.2020", F, T},
+        {"2022", "01.01.2021", F, F}, {"2022", "29.02.2020", F, T}, {"1399", "02.01.2022", F, F},
+    };
+    static const qr::FieldReference year = nubo::forms::ref("Zahl@-2@1@1@1");
+    static const qr::FieldReference day = nubo::forms::ref("Datum@-2@1@1@1");
+    for (const Case& c : cases) {
+        RuleApiFixture f;
+        f.set(RuleApiFixture::lage("Zahl"), c.year);
+        f.set(RuleApiFixture::lage("Datum"), c.date);
+        Eval x(f.controller());
+        const qr::IterationState state({-2, 1, 1, 1}, std::string());
+        x.setState(state);
+        const auto start = nubo::forms::firstOfJanuary(x, x.num(year));
+        EXPECT_EQ((x.date(day) > start)(), c.after) << c.year << " " << c.date;
+        EXPECT_EQ((nubo::forms::plusYears(x, x.date(day), "1") < start)(), c.yearLaterBefore)
+            << c.year << " " << c.date;
+    }
+    RuleApiFixture f;
+    f.set(RuleApiFixture::lage("Datum"), "31.12.9999");
+    Eval x(f.controller());
+    const qr::IterationState state({-2, 1, 1, 1}, std::string());
+    x.setState(state);
+    try {
+        nubo::forms::plusYears(x, x.date(day), "1")();
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Year is out of valid range: 1400..9999");
     }
 }
 

@@ -49,6 +49,22 @@ TEST(FilterPredicates, EqualsComparesExactly) {
     EXPECT_EQ(visited(lower, 6), (std::vector<int>{5}));
 }
 
+TEST(FilterPredicates, CompareNumberSelectsByTheComparison) {
+    RuleApiFixture f;
+    // Shares 1 to 4: 1, 0, (empty), 5; share 5 not applicable.
+    f.set(RuleApiFixture::owner("Anteil", 1), "1");
+    f.set(RuleApiFixture::owner("Anteil", 2), "0");
+    f.set(RuleApiFixture::owner("Anteil", 4), "5");
+    f.set(RuleApiFixture::owner("Anteil", 5), "7");
+    f.refuse(RuleApiFixture::owner("Anteil", 5));
+    const qr::FieldReference share = nubo::forms::ref("Anteil@-2@1@e@1");
+    nubo::forms::CompareNumberFilter atLeastOne(&f.controller(), &share, 4, "1");
+    nubo::forms::CompareNumberFilter belowOne(&f.controller(), &share, 2, "1");
+    EXPECT_EQ(visited(atLeastOne, 5), (std::vector<int>{1, 4}));
+    // The empty share is an indeterminate 0: possibly below 1.
+    EXPECT_EQ(visited(belowOne, 5), (std::vector<int>{2, 3}));
+}
+
 TEST(FilterPredicates, FilteredRangeMakesAPredicateUnknown) {
     RuleApiFixture f;
     fillOwners(f);

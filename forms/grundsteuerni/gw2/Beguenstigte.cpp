@@ -105,6 +105,11 @@ void mvk_GW2_608(const RuleObject&, MainValidatorController& c, const OuterIndic
     beneficiary(c, outer, "GW2_608");
 }
 
+void conditions::beneficiary(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row,
+                             const Space& space, const char* exemptionField) {
+    nubo_grundsteuerni_2::beneficiary(c, outer, row, space, exemptionField);
+}
+
 void conditions::GW2_608(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row) {
     const std::string exemption = gw2::kAbgrenzbar.field(row.anchor);
     beneficiary(c, outer, row, gw2::kAbgrenzbar.space, exemption.c_str());

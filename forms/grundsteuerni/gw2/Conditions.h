@@ -21,6 +21,9 @@ void GW2_403(MainValidatorController& c, const OuterIndices& outer, const RuleDe
 // admit the kind of ownership. The exemption number is the row's anchor field.
 void GW2_221(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row);
 void GW2_608(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row);
+// The same for the exemption number at the field (its reference text), over the states of the space.
+void beneficiary(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row,
+                 const nubo::forms::Space& space, const char* exemptionField);
 // A parcel row's district that the municipality table does not list under the state and the block's
 // municipality.
 void GW2_060(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row, const char* state);

@@ -116,7 +116,8 @@ TEST(GsbwPlugin, SchemaResolutionAndValidDocuments) {
     EXPECT_FALSE(service->resolveSchema("QUARIN11_GRUNDSTEUERNI_2_EXTERN.XSD", data, size, compressed));
     // The test documents are valid transfer documents.
     ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
-    for (const char* document : {"bw-clean.xml", "bw-no-kind-of-unit.xml"}) {
+    for (const char* document :
+         {"bw-clean.xml", "bw-no-kind-of-unit.xml", "bw-no-land-value-annex.xml", "bw-annexes.xml"}) {
         const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
                                     " " + kData + document + " >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << document;
@@ -162,6 +163,100 @@ TEST(GsbwEndToEnd, DeclarationsThroughGshost) {
         const auto run = runGshost("check gsbw " + kData + c.document + " --json " + c.kind);
         EXPECT_EQ(run.status, c.status) << c.document << " " << c.kind;
         EXPECT_EQ(withoutTeleNummern(run.out), c.out) << c.document << " " << c.kind;
+    }
+}
+
+// "kind ruleId field" of every finding of a JSON report, in order, and the message of each rule id.
+struct Reported {
+    std::vector<std::string> lines;
+    std::map<std::string, std::string> messages;
+};
+Reported reported(const std::string& json) {
+    static const std::regex finding(
+        R"re(\{"kind":"(\w+)","ruleId":"([^"]+)","ruleName":"[^"]*","field":"([^"]+)","message":"((?:[^"\\]|\\.)*)")re");
+    Reported out;
+    for (auto it = std::sregex_iterator(json.begin(), json.end(), finding); it != std::sregex_iterator();
+         ++it) {
+        out.lines.push_back((*it)[1].str() + " " + (*it)[2].str() + " " + (*it)[3].str());
+        out.messages[(*it)[2].str()] = (*it)[4].str();
+    }
+    return out;
+}
+
+TEST(GsbwEndToEnd, LandValueAndExemptionAnnexes) {
+    const std::string noAnnex =
+        "{\"code\":610001002,\"codeName\":\"NUBO_GLOBAL_PRUEF_FEHLER\",\"form\":\"grundsteuerbw\",\"stage\":"
+        "\"process\",\"findings\":[{\"kind\":\"error\",\"ruleId\":\"GW2_1016\",\"ruleName\":\"/GW2/"
+        "GW2_1016\","
+        "\"field\":\"/GW2[1]/Ang_Grund[1]/E7403010[1]\",\"message\":\"Auf dem Hauptvordruck wurde als Art "
+        "der "
+        "wirtschaftlichen Einheit ein Grundstück (wirtschaftliche Einheit des Grundvermögens) erklärt. Es "
+        "wurden "
+        "aber keinerlei Angaben auf der Anlage Grundstück getätigt. Bitte fügen Sie der Erklärung die Anlage "
+        "Grundstück hinzu und füllen Sie die erforderlichen Angaben auf der Anlage Grundstück "
+        "aus.\",\"ticket\":\"BW-0003\"}],\"messages\":[],\"teleNummern\":[{\"teleNummer\":\"###\",\"ticket\":"
+        "\"BW-0003\"}]}\n";
+    for (const char* kind : {"--errors", "--both"}) {
+        const auto run = runGshost("check gsbw " + kData + "bw-no-land-value-annex.xml --json " + kind);
+        EXPECT_EQ(run.status, 2) << kind;
+        EXPECT_EQ(withoutTeleNummern(run.out), noAnnex) << kind;
+    }
+    EXPECT_EQ(runGshost("check gsbw " + kData + "bw-no-land-value-annex.xml --json --hints").status, 0);
+
+    const std::string address = "/GW2[1]/Erbbaurecht[1]/Anschr_Erbauverpflicht[1]/";
+    const std::string whole = "/GW4[1]/Befreiung[1]/Gesamt[1]/E7401362[1]";
+    const std::vector<std::string> errors{
+        "error GW2_005 /GW2[1]/Ang_Grund[2]/E7403010[1]",
+        "error GW2_037 /GW2[1]/Zus_Angaben[1]/E7421701[1]",
+        "error GW2_027 /GW2[1]/Erbbaurecht[1]/E7401323[1]",
+        "error GW2_029 " + address + "E7424001[1]",
+        "error GW2_031 " + address + "E7424202[1]",
+        "error GW2_032 " + address + "E7424301[1]",
+        "error GW2_033 " + address + "E7422403[1]",
+        "error GW4_BW_01 " + whole,
+        "error GW4_BW_03 " + whole,
+        "error GW4_BW_04 " + whole,
+        "error GW4_BW_05 /GW4[1]/Verguenstigung[1]/Gesamt[1]/E7440401[1]",
+        "error GW4_BW_07 /GW4[1]/Verguenstigung[1]/Teil[1]/E7440502[1]",
+    };
+    const std::vector<std::string> hints{
+        "hint GW4_1601 " + whole,
+        "hint GW4_1602 /GW4[1]/Befreiung[1]/Abgrenzbar[1]/Grundbesitz[1]/Einz[1]/E7403163[1]",
+        "hint GW2_301 " + address + "E7423901[1]",
+        "hint GW2_302 " + address + "E7424101[1]",
+        "hint GW2_303 " + address + "E7424201[1]",
+        "hint GW4_1611 " + whole,
+    };
+    std::vector<std::string> all = errors;
+    all.insert(all.end(), hints.begin(), hints.end());
+    struct Case {
+        const char* kind;
+        int status;
+        const char* code;
+        std::vector<std::string> lines;
+    };
+    for (const Case& c : {Case{"--errors", 2, "{\"code\":610001002,", errors},
+                          Case{"--hints", 1, "{\"code\":610001003,", hints},
+                          Case{"--both", 2, "{\"code\":610001002,", all}}) {
+        const auto run = runGshost("check gsbw " + kData + "bw-annexes.xml --json " + c.kind);
+        EXPECT_EQ(run.status, c.status) << c.kind;
+        EXPECT_EQ(run.out.rfind(c.code, 0), 0u) << c.kind;
+        const Reported r = reported(run.out);
+        EXPECT_EQ(r.lines, c.lines) << c.kind;
+        if (std::string(c.kind) == "--both") {
+            EXPECT_EQ(
+                r.messages.at("GW2_301"),
+                "Sie haben bei dem/der Erbbauverpflichteten keine Angaben im Feld \\\"Vorname\\\" gemacht. "
+                "Bei einer Person ergänzen Sie bitte den Vornamen, sofern dieser existiert.");
+            EXPECT_EQ(
+                r.messages.at("GW4_BW_05"),
+                "Bei einer Verwendung des gesamten Grundbesitzes für steuerermäßigte Zwecke sind Angaben zur "
+                "Verwendung von Teilen des Grundbesitzes für steuerermäßigte Zwecke nicht zulässig.");
+            EXPECT_EQ(r.messages.at("GW4_1601"),
+                      "Beachten Sie bitte, dass Sie für die Gewährung der angegebenen Steuerbefreiung ein "
+                      "begünstigter Rechtsträger im Sinne der Vorschrift des Landesgrundsteuergesetzes sein "
+                      "müssen.");
+        }
     }
 }
 
