@@ -5,10 +5,10 @@
 // reduction parts of the state-law annex, the last without its reduction number; change notices to the office
 // 2847 grow from 1 and 10 to 100 attachments of 100,000 base64 characters each; the maximum declaration
 // without the state-law annex but with its exemption statement and one exemption number on the last
-// agricultural use; and declarations with parcel entries without their area and owners holding only their
-// running number (1/10 and maximum). After the runs the ratio to the bare parse, the growth per size and the
-// peak heap of one check of each document are printed. Targets: at most 4 times the bare parse, linear
-// growth.
+// agricultural use; declarations with parcel entries without their area and owners holding only their
+// running number (1/10 and maximum); and the agricultural parcels alone from 2,500 to 10,000. After the runs
+// the ratio to the bare parse, the growth per size and the peak heap of one check of each document are
+// printed. Targets: at most 4 times the bare parse, linear growth.
 
 #include <benchmark/benchmark.h>
 
@@ -206,6 +206,21 @@ const std::vector<bench::Case>& allCases() {
              return makeTransfer({999, 9999, 9999, 99, 99999, true});
          },
          7},
+        // The agricultural parcels alone grow; the rest is the 1/100 declaration.
+        {"BW 2500 agricultural parcels", declarations,
+         [] {
+             return makeTransfer({10, 99, 2500, 1, 999});
+         }},
+        {"BW 5000 agricultural parcels", declarations,
+         [] {
+             return makeTransfer({10, 99, 5000, 1, 999});
+         },
+         9},
+        {"BW 10000 agricultural parcels", declarations,
+         [] {
+             return makeTransfer({10, 99, 10000, 1, 999});
+         },
+         10},
     };
     return all;
 }
