@@ -19,6 +19,9 @@ inline const Section kAenderungsanzeige{"/Aenderungsanzeige", "@-2@1", "@-2@1@1"
 inline const Section kAnzeigepflichtige{"/Aenderungsanzeige/Anzeigepflichtige_Entitaet", "@-2@1@1",
                                         "@-2@1@1@1", Space::single({-2, 1, 1, 1})};
 inline const Section kLage{"/Aenderungsanzeige/Lage", "@-2@1@1", "@-2@1@1@1", Space::single({-2, 1, 1, 1})};
+// The location's cadastral sub-section: its fields at (-2, 1, 1, 1, 1).
+inline const Section kGemarkungFlurstueck{"/Aenderungsanzeige/Lage/Gemarkung_Flurstueck", "@-2@1@1@1",
+                                          "@-2@1@1@1@1", Space::single({-2, 1, 1, 1, 1})};
 inline const Section kEmpfangsv{"/Aenderungsanzeige/Empfangsv", "@-2@1@1", "@-2@1@1@1",
                                 Space::single({-2, 1, 1, 1})};
 // The participation block of the signature and the groups of the kind of change: their fields at (-2, 1, 1,
@@ -27,6 +30,10 @@ inline const Section kMitwirkung{"/Aenderungsanzeige/Unterschrift/Mitwirkung", "
                                  Space::single({-2, 1, 1, 1, 1})};
 inline const Section kAenderungsart{"/Aenderungsanzeige/Aenderungsart", "@-2@1@1", "@-2@1@1@1@1",
                                     Space::single({-2, 1, 1, 1, 1})};
+// The reference text of one group of the kind of change (each at (-2, 1, 1, 1)).
+inline std::string kindOfChange(const std::string& group) {
+    return "/Aenderungsanzeige/Aenderungsart/" + group + "@-2@1@1@1";
+}
 inline const Section kAenderungsbeschreibung{"/Aenderungsanzeige/Aenderungsbeschreibung", "@-2@1@1",
                                              "@-2@1@1@1", Space::single({-2, 1, 1, 1})};
 

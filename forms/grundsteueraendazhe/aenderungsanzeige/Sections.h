@@ -5,7 +5,7 @@
 // occurrence each, their fields at (-2, 1, 1, 1)), the participation block and the kind of change (their
 // fields at (-2, 1, 1, 1, 1)); the state number of Hesse.
 
-#include "frame/RuleFrame.h"
+#include "grundsteueraendaz/aenderungsanzeige/Sections.h"
 
 #include <string>
 
@@ -14,19 +14,13 @@ namespace nubo_grundsteueraendazhe_2::aenderungsanzeige {
 using nubo::forms::Section;
 using nubo::forms::Space;
 
-inline const Section kAenderungsanzeige{"/Aenderungsanzeige", "@-2@1", "@-2@1@1", Space::single({-2, 1, 1})};
-inline const Section kAnzeigepflichtige{"/Aenderungsanzeige/Anzeigepflichtige_Entitaet", "@-2@1@1",
-                                        "@-2@1@1@1", Space::single({-2, 1, 1, 1})};
-inline const Section kEmpfangsv{"/Aenderungsanzeige/Empfangsv", "@-2@1@1", "@-2@1@1@1",
-                                Space::single({-2, 1, 1, 1})};
-inline const Section kMitwirkung{"/Aenderungsanzeige/Unterschrift/Mitwirkung", "@-2@1@1@1", "@-2@1@1@1@1",
-                                 Space::single({-2, 1, 1, 1, 1})};
-// The groups of the kind of change: each at (-2, 1, 1, 1), their fields at (-2, 1, 1, 1, 1).
-inline const Section kAenderungsart{"/Aenderungsanzeige/Aenderungsart", "@-2@1@1", "@-2@1@1@1@1",
-                                    Space::single({-2, 1, 1, 1, 1})};
-inline std::string kindOfChange(const std::string& group) {
-    return "/Aenderungsanzeige/Aenderungsart/" + group + "@-2@1@1@1";
-}
+// Described once with the federal change notice, whose layout these parts keep.
+using nubo_grundsteueraendaz_2::aenderungsanzeige::kAenderungsanzeige;
+using nubo_grundsteueraendaz_2::aenderungsanzeige::kAenderungsart;
+using nubo_grundsteueraendaz_2::aenderungsanzeige::kAnzeigepflichtige;
+using nubo_grundsteueraendaz_2::aenderungsanzeige::kEmpfangsv;
+using nubo_grundsteueraendaz_2::aenderungsanzeige::kindOfChange;
+using nubo_grundsteueraendaz_2::aenderungsanzeige::kMitwirkung;
 
 // The number that the first two digits of a Hesse office number or file number read as.
 inline constexpr const char* kHesse = "26";

@@ -5,7 +5,7 @@
 // location's cadastral sub-section and the kind of change (their fields at (-2, 1, 1, 1, 1)); the number of
 // the Hamburg office for property.
 
-#include "frame/RuleFrame.h"
+#include "grundsteueraendaz/aenderungsanzeige/Sections.h"
 
 #include <string>
 
@@ -14,16 +14,12 @@ namespace nubo_grundsteueraendazhh_2::aenderungsanzeige {
 using nubo::forms::Section;
 using nubo::forms::Space;
 
-inline const Section kAenderungsanzeige{"/Aenderungsanzeige", "@-2@1", "@-2@1@1", Space::single({-2, 1, 1})};
-inline const Section kLage{"/Aenderungsanzeige/Lage", "@-2@1@1", "@-2@1@1@1", Space::single({-2, 1, 1, 1})};
-inline const Section kGemarkungFlurstueck{"/Aenderungsanzeige/Lage/Gemarkung_Flurstueck", "@-2@1@1@1",
-                                          "@-2@1@1@1@1", Space::single({-2, 1, 1, 1, 1})};
-// The groups of the kind of change: each at (-2, 1, 1, 1), their fields at (-2, 1, 1, 1, 1).
-inline const Section kAenderungsart{"/Aenderungsanzeige/Aenderungsart", "@-2@1@1", "@-2@1@1@1@1",
-                                    Space::single({-2, 1, 1, 1, 1})};
-inline std::string kindOfChange(const std::string& group) {
-    return "/Aenderungsanzeige/Aenderungsart/" + group + "@-2@1@1@1";
-}
+// Described once with the federal change notice, whose layout these parts keep.
+using nubo_grundsteueraendaz_2::aenderungsanzeige::kAenderungsanzeige;
+using nubo_grundsteueraendaz_2::aenderungsanzeige::kAenderungsart;
+using nubo_grundsteueraendaz_2::aenderungsanzeige::kGemarkungFlurstueck;
+using nubo_grundsteueraendaz_2::aenderungsanzeige::kindOfChange;
+using nubo_grundsteueraendaz_2::aenderungsanzeige::kLage;
 
 // The office that receives every Hamburg change notice and issues its tax numbers.
 inline constexpr const char* kHamburgOffice = "2216";
