@@ -205,7 +205,8 @@ void XmlReaderHandler::captureStart(const XMLCh* uri, const XMLCh* localname, co
     for (std::u16string& prefix : pendingPrefixes)
         declaredPrefixes.push_back(std::move(prefix));
     pendingPrefixes.clear();
-    if (!prefixDeclaredInside(qname))
+    // A qualified name that is the local name itself has no prefix (local names hold no colon).
+    if (qname != localname && !prefixDeclaredInside(qname))
         captureExact = false;
     const XMLSize_t attributeCount = attrs.getLength();
     for (XMLSize_t i = 0; i < attributeCount; ++i) {

@@ -29,8 +29,7 @@ TEST(UniversalStringTranscoder, AppendsUtf8) {
         {u"", "x", "x"},
         {u"abc", "", "abc"},
         {u"\u007F\u0080", "", "\x7F\xC2\x80"},
-        {u"Stra\u00DFe", "Nr ", "Nr Stra\xC3\x9F"
-                                "e"},
+        {u"Stra\u00DFe", "Nr ", "Nr Stra\303\237e"},
         {u"\u07FF\u0800", "", "\xDF\xBF\xE0\xA0\x80"},
         {u"\u20AC 5", "", "\xE2\x82\xAC 5"},
         {u"\uD7FF\uE000\uFFFD", "", "\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBD"},
