@@ -239,12 +239,13 @@ bool JUXDaten::store(const IIdentifier& identifier, const std::string& value, bo
             growSlots();
     }
     // Consecutive values mostly share their indices (siblings of one group): those share one copy.
-    if (indexSets_.empty() || indexSets_.back() != indices)
-        indexSets_.push_back(indices);
+    const std::vector<int>* set = indexSets_.empty() ? nullptr : &indexSets_.back();
+    if (set == nullptr || *set != indices)
+        set = &indexSets_.emplace_back(indices);
     const auto index = static_cast<uint32_t>(entries_.size());
     Entry& added = entries_.emplace_back();
     added.id.path = &paths_[path];
-    added.id.indices = &indexSets_.back();
+    added.id.indices = set;
     added.id.usb = usb;
     added.id.pathId = path;
     setValue(added, value);
@@ -285,16 +286,16 @@ void JUXDaten::setValue(Entry& entry, const std::string& value) {
     if (value.size() > UINT32_MAX)
         throw std::length_error("Die Werte eines Nutzdatenblocks sind zu umfangreich");
     // A value never spans two chunks; one longer than a chunk gets a chunk of its own.
-    if (valuePool_.empty() || valuePool_.back().size() + value.size() > CHUNK_SIZE) {
+    std::string* chunk = valuePool_.empty() ? nullptr : &valuePool_.back();
+    if (chunk == nullptr || chunk->size() + value.size() > CHUNK_SIZE) {
         if (valuePool_.size() > (UINT32_MAX >> CHUNK_BITS))
             throw std::length_error("Die Werte eines Nutzdatenblocks sind zu umfangreich");
-        std::string& chunk = valuePool_.emplace_back();
-        chunk.reserve(std::max<std::size_t>(CHUNK_SIZE, value.size()));
+        chunk = &valuePool_.emplace_back();
+        chunk->reserve(std::max<std::size_t>(CHUNK_SIZE, value.size()));
     }
-    std::string& chunk = valuePool_.back();
-    id.valueBegin = static_cast<uint32_t>(((valuePool_.size() - 1) << CHUNK_BITS) | chunk.size());
+    id.valueBegin = static_cast<uint32_t>(((valuePool_.size() - 1) << CHUNK_BITS) | chunk->size());
     id.valueLength = static_cast<uint32_t>(value.size());
-    chunk += value;
+    chunk->append(value);
 }
 
 bool JUXDaten::identifierLess(const detail::StoredIdentifier& a, const detail::StoredIdentifier& b) {
