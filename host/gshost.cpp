@@ -4,6 +4,7 @@
 #include "nuboapi/Services.h"
 #include "standin/CommandLineSettings.h"
 #include "standin/Factories.h"
+#include "standin/JsonText.h"
 #include "standin/ReferenceData.h"
 #include "standin/StandInHostContext.h"
 #include "standin/StandInPluginRegistry.h"
@@ -427,40 +428,7 @@ public:
     }
     // The text as a JSON string, quotes included.
     Output& quoted(std::string_view text) {
-        buffer_ += '"';
-        std::size_t plain = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const char c = text[i];
-            const auto u = static_cast<unsigned char>(c);
-            if (u >= 0x20 && c != '"' && c != '\\')
-                continue;
-            buffer_.append(text, plain, i - plain);
-            plain = i + 1;
-            switch (c) {
-                case '"':
-                    buffer_ += "\\\"";
-                    break;
-                case '\\':
-                    buffer_ += "\\\\";
-                    break;
-                case '\n':
-                    buffer_ += "\\n";
-                    break;
-                case '\r':
-                    buffer_ += "\\r";
-                    break;
-                case '\t':
-                    buffer_ += "\\t";
-                    break;
-                default: {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
-                    buffer_ += escaped;
-                }
-            }
-        }
-        buffer_.append(text, plain, text.size() - plain);
-        buffer_ += '"';
+        standin::appendJsonString(buffer_, text);
         return spill();
     }
     void flush() {
