@@ -236,6 +236,34 @@ std::vector<std::string> rulesRun(const Logger& logger) {
     return names;
 }
 
+// The linked rules of a form's lists ("namespace::rule") and the names of those built.
+struct LinkedRules {
+    std::set<std::string> linked;
+    std::set<std::string> built;
+};
+
+inline LinkedRules linkedRules(const std::string& listFile) {
+    LinkedRules out;
+    for (const auto& [name, rules] : readListedRules(listFile))
+        for (const ListedRule& rule : rules)
+            if (!rule.qualifier.empty()) {
+                out.linked.insert(rule.qualifier + "::" + rule.name);
+                if (rule.built)
+                    out.built.insert(rule.name);
+            }
+    return out;
+}
+
+// The names of the rules a check ran, each once, from the timing lines of its tracing logger.
+template <typename Logger>
+std::set<std::string> rulesRanOnce(const Logger& logger) {
+    std::set<std::string> ran;
+    for (const std::string& line : logger.lines)
+        if (line.rfind("trace:mvk_", 0) == 0)
+            ran.insert(line.substr(6, line.find_first_of("(:", 6) - 6));
+    return ran;
+}
+
 inline RuleList listNamed(std::span<const NamedRuleList> namedLists, const std::string& name) {
     for (const NamedRuleList& named : namedLists)
         if (name == named.name)
