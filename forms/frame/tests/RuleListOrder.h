@@ -284,4 +284,22 @@ inline std::vector<std::string> expectedRules(std::span<const NamedRuleList> nam
     return names;
 }
 
+// A check of each unsupported rule kind (check(regelart, logger)) is refused with "Regelart <n> wird nicht
+// unterstuetzt." after the rules given (the occurrence lists) ran.
+template <typename Logger, typename Check>
+void expectRuleKindsRefused(const std::vector<int>& kinds, const std::vector<std::string>& ranFirst,
+                            Check check) {
+    for (const int regelart : kinds) {
+        Logger logger;
+        try {
+            check(regelart, logger);
+            ADD_FAILURE() << regelart;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Regelart " + std::to_string(regelart) + " wird nicht unterstuetzt.");
+        }
+        EXPECT_EQ(rulesRun(logger), ranFirst) << regelart;
+    }
+}
+
 }  // namespace nubo::forms::test

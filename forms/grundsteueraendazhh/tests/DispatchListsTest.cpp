@@ -89,17 +89,9 @@ TEST(GrundsteueraendazhhDispatch, ListsOfEveryRuleKind) {
         check(completeNotice(), regelart, &logger);
         EXPECT_EQ(nubo::forms::test::rulesRun(logger), expected) << regelart;
     }
-    for (const int regelart : {4, 7}) {
-        TracingLogger logger;
-        try {
-            check(completeNotice(), regelart, &logger);
-            ADD_FAILURE() << regelart;
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "Regelart " + std::to_string(regelart) + " wird nicht unterstuetzt.");
-        }
-        EXPECT_EQ(nubo::forms::test::rulesRun(logger), with({})) << regelart;
-    }
+    nubo::forms::test::expectRuleKindsRefused<TracingLogger>(
+        {4, 7}, with({}),
+        [](int regelart, TracingLogger& logger) { check(completeNotice(), regelart, &logger); });
 }
 
 }  // namespace

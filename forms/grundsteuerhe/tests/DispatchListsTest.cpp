@@ -174,20 +174,13 @@ TEST(GrundsteuerHEDispatch, ListsOfEveryRuleKind) {
         EXPECT_EQ(nubo::forms::test::rulesRun(logger), c.expected) << c.regelart;
     }
     // The occurrence lists run before an unsupported rule kind is refused.
-    for (const int regelart : {4, -1}) {
-        Declaration d;
-        addSections(d, true);
-        TracingLogger logger;
-        d.logger = &logger;
-        try {
-            d.check(regelart);
-            ADD_FAILURE() << regelart;
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "Regelart " + std::to_string(regelart) + " wird nicht unterstuetzt.");
-        }
-        EXPECT_EQ(nubo::forms::test::rulesRun(logger), with({})) << regelart;
-    }
+    nubo::forms::test::expectRuleKindsRefused<TracingLogger>({4, -1}, with({}),
+                                                             [&](int regelart, TracingLogger& logger) {
+                                                                 Declaration d;
+                                                                 addSections(d, true);
+                                                                 d.logger = &logger;
+                                                                 d.check(regelart);
+                                                             });
 }
 
 }  // namespace

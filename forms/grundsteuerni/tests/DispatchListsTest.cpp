@@ -230,17 +230,13 @@ TEST(GrundsteuerNIDispatch, ListsOfEveryRuleKind) {
         EXPECT_EQ(nubo::forms::test::rulesRun(logger), c.expected) << c.regelart;
     }
     // The occurrence lists run before an unsupported rule kind is refused.
-    Declaration d;
-    addSections(d, true);
-    TracingLogger logger;
-    d.logger = &logger;
-    try {
-        d.check(4);
-        ADD_FAILURE();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Regelart 4 wird nicht unterstuetzt.");
-    }
-    EXPECT_EQ(nubo::forms::test::rulesRun(logger), with({}));
+    nubo::forms::test::expectRuleKindsRefused<TracingLogger>({4}, with({}),
+                                                             [&](int regelart, TracingLogger& logger) {
+                                                                 Declaration d;
+                                                                 addSections(d, true);
+                                                                 d.logger = &logger;
+                                                                 d.check(regelart);
+                                                             });
 }
 
 }  // namespace
