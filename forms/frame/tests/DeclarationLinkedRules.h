@@ -32,7 +32,8 @@ struct FullDeclaration {
 // A valid value of the field by its format record: the smallest number, a text of the shortest length
 // matching the pattern, the first code, a checked identifier; no tax number (the reference kind is the file
 // number).
-inline std::string validDeclarationValue(const FullDeclaration& form, const quarinrules_54_0::FeldEintrag& f) {
+inline std::string validDeclarationValue(const FullDeclaration& form,
+                                         const quarinrules_54_0::FeldEintrag& f) {
     namespace qr = quarinrules_54_0;
     if (const auto it = form.fixed.find(f.uniqueName); it != form.fixed.end())
         return it->second;
@@ -57,10 +58,11 @@ inline std::string validDeclarationValue(const FullDeclaration& form, const quar
         case 5:
             return "1";
         case 6: {
-            const std::map<std::string, std::string> byType{{"IDNr", "86095742719"},
-                                                            {"WirtschaftsIdentifikationsnummer", "DE136695976"},
-                                                            {"EinheitswertAktenzeichen", form.fileNumber},
-                                                            {"EMail", "erika.mustermann@example.de"}};
+            const std::map<std::string, std::string> byType{
+                {"IDNr", "86095742719"},
+                {"WirtschaftsIdentifikationsnummer", "DE136695976"},
+                {"EinheitswertAktenzeichen", form.fileNumber},
+                {"EMail", "erika.mustermann@example.de"}};
             const std::string type = static_cast<const qr::FormatDatenVordefiniert*>(f.formatDaten)->typName;
             return type == "Steuernummer" ? "" : byType.at(type);
         }
