@@ -7,8 +7,8 @@
 //     inline constexpr nubo::forms::test::annex::Check<Form> check{};
 
 #include "frame/RuleFrame.h"
-#include "rules/meta/MetaDatenartVZApp.h"
 #include "rules/meta/MetaDataValidierungIntern.h"
+#include "rules/meta/MetaDatenartVZApp.h"
 #include "testsupport/RuleApiTestSupport.h"
 
 #include <gtest/gtest.h>
