@@ -12,7 +12,8 @@ namespace {
 bool needsEscape(uint64_t bytes) {
     constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
     const uint64_t quotes = bytes ^ (ones * '"'), backslashes = bytes ^ (ones * '\\');
-    return (((bytes - ones * 0x20) & ~bytes) | ((quotes - ones) & ~quotes) | ((backslashes - ones) & ~backslashes)) &
+    return (((bytes - ones * 0x20) & ~bytes) | ((quotes - ones) & ~quotes) |
+            ((backslashes - ones) & ~backslashes)) &
            highs;
 }
 

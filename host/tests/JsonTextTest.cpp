@@ -32,7 +32,10 @@ TEST(JsonText, EscapesQuotesBackslashesAndControlBytesAnywhereInTheText) {
         {std::string("1234567\0", 8), "\"1234567\\u0000\""},
         {"\x01\x1f\x20\x7f", "\"\\u0001\\u001f \x7f\""},
         // Bytes from 0x80 on (UTF-8) stay as they are, also next to bytes that need escaping.
-        {"Stra\xc3\x9f" "e \xc3\xa4\xc3\xb6\xc3\xbc\n", "\"Stra\xc3\x9f" "e \xc3\xa4\xc3\xb6\xc3\xbc\\n\""},
+        {"Stra\xc3\x9f"
+         "e \xc3\xa4\xc3\xb6\xc3\xbc\n",
+         "\"Stra\xc3\x9f"
+         "e \xc3\xa4\xc3\xb6\xc3\xbc\\n\""},
         {"\xff\xfe\xfd\xfc\xfb\xfa\xf9\xf8\x1f", "\"\xff\xfe\xfd\xfc\xfb\xfa\xf9\xf8\\u001f\""},
         // Bytes just above the ones escaped: '!' (0x21), '#' (0x23), '[' (0x5b), ']' (0x5d).
         {"!#[]!#[]!#[]", "\"!#[]!#[]!#[]\""},
