@@ -78,11 +78,11 @@ inline Values completeStateNotice(const NoticeOffice& office) {
     return values;
 }
 
-// Checks the values through the notice's validator with the rule kind: every finding as a line, or only the
-// formal check's.
+// Runs the notice's validator on the values with the rule kind and the stand-in host's tax-office data; the
+// findings go to the result.
 template <typename Validator>
-std::vector<std::string> checkNotice(const Values& values, int regelart, qr::ILogger* logger = nullptr,
-                                     bool formalOnly = false) {
+void checkNoticeInto(const Values& values, int regelart, qr::ruleapi::RecordingErgebnis& ergebnis,
+                     qr::ILogger& logger) {
     static const Validator validator;
     static nubo::standin::ReferenceData referenceData =
         nubo::standin::ReferenceData::fromFile(nubo::standin::ReferenceData::defaultFixturePath());
@@ -90,14 +90,22 @@ std::vector<std::string> checkNotice(const Values& values, int regelart, qr::ILo
     nubo::jux2::JUXDaten daten("");
     for (const Value& v : values)
         daten.addWert(nubo::jux2::JUXIdentifier(v.path, v.indices, -2), v.text);
-    qr::ruleapi::RecordingErgebnis ergebnis;
-    qr::ruleapi::RecordingLogger ownLogger;
     qr::ValidationOptions options;
     options.regelart = regelart;
     options.defdaten = &defdaten;
     options.checkMode = 2;
     options.now = referenceTime();
-    validator.checkAll(daten, {}, ergebnis, options, logger ? *logger : ownLogger);
+    validator.checkAll(daten, {}, ergebnis, options, logger);
+}
+
+// Checks the values through the notice's validator with the rule kind: every finding as a line, or only the
+// formal check's.
+template <typename Validator>
+std::vector<std::string> checkNotice(const Values& values, int regelart, qr::ILogger* logger = nullptr,
+                                     bool formalOnly = false) {
+    qr::ruleapi::RecordingErgebnis ergebnis;
+    qr::ruleapi::RecordingLogger ownLogger;
+    checkNoticeInto<Validator>(values, regelart, ergebnis, logger ? *logger : ownLogger);
     std::vector<std::string> lines;
     for (const auto& f : ergebnis.findings)
         if (!formalOnly || f.rulePath == "formalePruefung")
