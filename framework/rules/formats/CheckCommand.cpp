@@ -7,6 +7,7 @@
 #include "rules/runtime/IErgebnis.h"
 #include "rules/runtime/IMetaDataValidierung.h"
 #include "rules/runtime/MetaLookups.h"
+#include "rules/runtime/MetaPath.h"
 #include "rules/runtime/RtExternalIdentifier.h"
 #include "rules/runtime/RuntimeConstants.h"
 #include "rules/runtime/Utf8CodePoints.h"
@@ -22,6 +23,15 @@ namespace quarinrules_54_0 {
 
 namespace {
 const std::string ENUMERATION("Enumeration");
+
+bool equalIndices(const int* a, const int* b, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) {
+        if (a[k] != b[k]) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::string hexAddress(const void* p) {
     std::ostringstream out;
@@ -134,20 +144,25 @@ void CheckCommand::run(IErgebnis* sink) {
             continue;
         }
         const MaxIndexVector& maxima = *facts.maxima;
-        if (!checkIndexCount(sink, identifier, maxima.size()) || !checkIndicesPositive(sink, identifier) ||
-            !checkIndicesWithinMax(sink, identifier, maxima) || !checkUsb(sink, identifier, facts.maxUsb)) {
+        if (!hasValidIndices(identifier, maxima, facts.maxUsb) &&
+            (!checkIndexCount(sink, identifier, maxima.size()) || !checkIndicesPositive(sink, identifier) ||
+             !checkIndicesWithinMax(sink, identifier, maxima) || !checkUsb(sink, identifier, facts.maxUsb))) {
             continue;
         }
         if (trace) {
             logger.trace("Field == " + daten->getIndexPfad(identifier));
         }
-        RtInternalIdentifier internal(facts.uniqueName, identifier.getIndizes(), identifier.getLfdNr());
+        const std::vector<int>& indices = identifier.getIndizes();
+        RtInternalIdentifier& internal = instance_;
+        internal.assignPlain(facts.uniqueName, facts.id, identifier.getLfdNr(), indices.data(),
+                             indices.size());
         if (facts.skipsFormalCheck) {
-            recordValue(recorded, std::move(internal), SKIP_MARKER, SKIP_MARKER, facts);
+            recordValue(recorded, internal, std::string(SKIP_MARKER), std::string(SKIP_MARKER), facts);
             continue;
         }
         std::string value = it.getWert();
-        if (utf8Length(value) >= 100000) {
+        // A text has at most as many characters as bytes.
+        if (value.size() >= 100000 && utf8Length(value) >= 100000) {
             addFormalError(sink, &identifier, ERRORKEY_wertZuLang, getFormalErrorText(86));
             dataStore.addExternalIdentifier(&identifier);
             continue;
@@ -166,7 +181,7 @@ void CheckCommand::run(IErgebnis* sink) {
         }
         std::string converted =
             format != nullptr ? format->convert(value, darstellung, false, defdaten_) : value;
-        recordValue(recorded, std::move(internal), std::move(value), std::move(converted), facts);
+        recordValue(recorded, internal, std::move(value), std::move(converted), facts);
     }
     storeValues(recorded);
     usbRecorded_.clear();
@@ -188,6 +203,7 @@ CheckCommand::PathFacts& CheckCommand::factsOf(const std::string& path) {
     }
     PathFacts facts;
     facts.field = meta->hasMetaFeld(path);
+    facts.uniqueName = path;
     if (facts.field) {
         facts.uniqueName = getUniqueNameOfPfad(path, *meta);
         facts.maxima = &meta->getMaxIndices(facts.uniqueName);
@@ -206,8 +222,23 @@ CheckCommand::PathFacts& CheckCommand::factsOf(const std::string& path) {
             facts.maxUsb = getMaxUsb(path, *meta);
         }
     }
+    facts.id = internFieldName(facts.uniqueName);
     lastFacts_ = &*pathFacts_.emplace(path, std::move(facts)).first;
     return lastFacts_->second;
+}
+
+bool CheckCommand::hasValidIndices(const IIdentifier& identifier, const MaxIndexVector& maxima, int maxUsb) {
+    const std::vector<int>& indices = identifier.getIndizes();
+    if (indices.size() != maxima.size()) {
+        return false;
+    }
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        if (indices[k] < 1 || indices[k] > maxima[k]) {
+            return false;
+        }
+    }
+    const int lfd = identifier.getLfdNr();
+    return maxUsb == INDEX_NO_LFD ? lfd == INDEX_NO_LFD : lfd != INDEX_NO_LFD && lfd >= 1 && lfd <= maxUsb;
 }
 
 bool CheckCommand::checkIndexCount(IErgebnis* sink, const IIdentifier& identifier, std::size_t expected) {
@@ -336,7 +367,7 @@ int CheckCommand::checkValue(IErgebnis* sink, const IIdentifier& identifier, con
     if (format == nullptr) {
         return 0;
     }
-    FormalCheckContext context(value, identifier, sink, !reportsFormalErrors_, darstellung, defdaten_,
+    FormalCheckContext context(&value, identifier, sink, !reportsFormalErrors_, darstellung, defdaten_,
                                &logger, dataStore.getDaten());
     return format->check(context, meta);
 }
@@ -350,15 +381,15 @@ void CheckCommand::recordContainerEntry(IErgebnis* sink, const IIdentifier& iden
     }
     if (!text.empty()) {
         std::string converted = text;
-        recordValue(
-            recorded,
-            RtInternalIdentifier(identifier.getPfadName(), identifier.getIndizes(), identifier.getLfdNr()),
-            std::move(text), std::move(converted), facts);
+        const std::vector<int>& indices = identifier.getIndizes();
+        instance_.assignPlain(facts.uniqueName, facts.id, identifier.getLfdNr(), indices.data(),
+                              indices.size());
+        recordValue(recorded, instance_, std::move(text), std::move(converted), facts);
     }
 }
 
-void CheckCommand::recordValue(std::vector<Recorded>& recorded, RtInternalIdentifier&& identifier,
-                               std::string delivered, std::string converted, PathFacts& facts) {
+void CheckCommand::recordValue(std::vector<Recorded>& recorded, const RtInternalIdentifier& identifier,
+                               std::string&& delivered, std::string&& converted, PathFacts& facts) {
     const int maxUsb = facts.maxUsb;
     if (maxUsb != -2) {
         // The running-number table hears of the first of equal instances only, in the data's order.
@@ -378,13 +409,13 @@ void CheckCommand::recordValue(std::vector<Recorded>& recorded, RtInternalIdenti
         }
     }
     if (streaming_) {
-        if (dataStore.addCheckedValue(std::move(identifier), std::move(delivered), std::move(converted),
+        if (dataStore.addCheckedValue(identifier, std::move(delivered), std::move(converted),
                                       facts.storeHint) != CheckedValueTable::npos) {
             storedFacts_.push_back(&facts);
         }
         return;
     }
-    recorded.push_back(Recorded{std::move(identifier), std::move(delivered), std::move(converted), maxUsb});
+    recorded.push_back(Recorded{identifier, std::move(delivered), std::move(converted), maxUsb});
 }
 
 void CheckCommand::recordEnclosingContainers(RecordedValues& recorded) {
@@ -425,40 +456,56 @@ void CheckCommand::storeValues(std::vector<Recorded>& recorded) {
 }
 
 // Every container instance enclosing a stored value gets a skip marker. A container found stored already has
-// its own enclosing containers stored.
+// its own enclosing containers stored; values in a row mostly share their container instance.
 void CheckCommand::storeEnclosingContainers() {
     const std::size_t values = storedFacts_.size();
+    const PathFacts* previousFacts = nullptr;
+    RtDataStore::StoredInstance previous{0, 0, nullptr, 0};
     for (std::size_t i = 0; i < values; ++i) {
-        const RtInternalIdentifier& identifier = dataStore.checkedIdentifier(i);
+        const RtDataStore::StoredInstance stored = dataStore.checkedInstance(i);
         PathFacts& facts = *storedFacts_[i];
-        if (facts.storedPath == nullptr) {
-            facts.storedPath = &meta->getPfadName(identifier.getName());
+        const bool sameFacts = &facts == previousFacts;
+        const RtDataStore::StoredInstance before = previous;
+        previousFacts = &facts;
+        previous = stored;
+        if (facts.ancestors.empty()) {
+            std::string parent = parentPath(meta->getPfadName(facts.uniqueName));
+            const FieldId id = parent.empty() ? 0 : internFieldName(parent);
+            facts.ancestors.push_back(Ancestor{std::move(parent), id, {}});
         }
-        const std::string& path = *facts.storedPath;
-        const std::size_t slash = path.rfind('/');
-        const std::string_view parentPath =
-            slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(0, slash);
-        const std::vector<int>& indices = identifier.getIndices();
-        if (parentPath.empty()) {
+        if (facts.ancestors[0].id == 0) {
             continue;
         }
-        if (facts.parentId == 0) {
-            facts.parentId = internFieldName(parentPath);
-        }
-        if (dataStore.hasPlainValue(facts.parentId, indices.data(),
-                                    indices.size() > 1 ? indices.size() - 1 : indices.size(),
-                                    identifier.getLfd())) {
+        const std::size_t count = stored.count > 1 ? stored.count - 1 : stored.count;
+        // The value before of the same path in the same container instance has seen to it.
+        if (sameFacts && before.lfd == stored.lfd && before.count == stored.count &&
+            equalIndices(before.indices, stored.indices, count)) {
             continue;
         }
-        std::optional<RtInternalIdentifier> parent = makeParentIdentifier(identifier, path);
-        while (parent) {
-            const std::size_t added = dataStore.addCheckedValue(std::move(*parent), std::string(SKIP_MARKER),
-                                                                std::string(SKIP_MARKER));
-            if (added == CheckedValueTable::npos) {
+        if (dataStore.hasPlainValue(facts.ancestors[0].id, stored.indices, count, stored.lfd)) {
+            continue;
+        }
+        // The enclosing containers up to the first one stored; each level has one index less (one index
+        // stays).
+        std::vector<int>& indices = ancestorIndices_;
+        indices.assign(stored.indices, stored.indices + count);
+        for (std::size_t level = 0;; ++level) {
+            if (level == facts.ancestors.size()) {
+                const std::string next = parentPath(facts.ancestors[level - 1].path);
+                facts.ancestors.push_back(Ancestor{next, next.empty() ? 0 : internFieldName(next), {}});
+            }
+            Ancestor& ancestor = facts.ancestors[level];
+            if (ancestor.id == 0) {
                 break;
             }
-            const RtInternalIdentifier& stored = dataStore.checkedIdentifier(added);
-            parent = makeParentIdentifier(stored, stored.getName());
+            instance_.assignPlain(ancestor.path, ancestor.id, stored.lfd, indices.data(), indices.size());
+            if (dataStore.addCheckedValue(instance_, std::string(SKIP_MARKER), std::string(SKIP_MARKER),
+                                          ancestor.storeHint) == CheckedValueTable::npos) {
+                break;
+            }
+            if (indices.size() > 1) {
+                indices.pop_back();
+            }
         }
     }
 }

@@ -84,10 +84,19 @@ public:
 private:
     void report(IErgebnis* sink, const IIdentifier* identifier, const std::string& errorKey,
                 const std::string& message, bool log);
+    // Whether the index count, every index and the sub-office number are within the maxima: the checks
+    // below would all pass.
+    static bool hasValidIndices(const IIdentifier& identifier, const MaxIndexVector& maxima, int maxUsb);
     bool checkIndexCount(IErgebnis* sink, const IIdentifier& identifier, std::size_t expected);
     bool checkIndicesPositive(IErgebnis* sink, const IIdentifier& identifier);
     bool checkIndicesWithinMax(IErgebnis* sink, const IIdentifier& identifier, const MaxIndexVector& maxima);
     bool checkIndexRanges(IErgebnis* sink, const IIdentifier& identifier, const MaxIndexVector& maxima);
+    // An enclosing container: its path (its name), the path's id and the store's hint for it.
+    struct Ancestor {
+        std::string path;
+        FieldId id = 0;
+        RtDataStore::NameHint storeHint;
+    };
     // What the check asks of the meta model about one payload path, looked up once per run.
     struct PathFacts {
         bool field = false;
@@ -98,11 +107,12 @@ private:
         const IFormatDefinition* format = nullptr;
         bool skipsFormalCheck = false;
         bool enumeration = false;
-        // The payload path of the stored name, asked when the enclosing containers are stored.
-        const std::string* storedPath = nullptr;
-        // The id of the enclosing container's name (0 not yet asked).
-        FieldId parentId = 0;
+        // The id of the name the values are stored under (uniqueName: a field's unique name, a container's
+        // path).
+        FieldId id = 0;
         RtDataStore::NameHint storeHint;
+        // The enclosing containers, innermost first, as far as asked; an id 0 ends the chain.
+        std::vector<Ancestor> ancestors;
     };
     // One accepted value, in the data's order.
     struct Recorded {
@@ -119,8 +129,8 @@ private:
                    const PathFacts& facts);
     void recordContainerEntry(IErgebnis* sink, const IIdentifier& identifier, std::string text,
                               std::vector<Recorded>& recorded);
-    void recordValue(std::vector<Recorded>& recorded, RtInternalIdentifier&& identifier,
-                     std::string delivered, std::string converted, PathFacts& facts);
+    void recordValue(std::vector<Recorded>& recorded, const RtInternalIdentifier& identifier,
+                     std::string&& delivered, std::string&& converted, PathFacts& facts);
     void storeValues(std::vector<Recorded>& recorded);
     void storeInOrder(std::vector<Recorded>& recorded);
     void recordEnclosingContainers(RecordedValues& recorded);
@@ -134,6 +144,9 @@ private:
     // Values go to the store while checking (see storeValues); the facts of each value stored so far.
     bool streaming_ = false;
     std::vector<PathFacts*> storedFacts_;
+    // The instance being recorded, filled in place for each value.
+    RtInternalIdentifier instance_{std::string(), std::vector<int>(), INDEX_NO_LFD};
+    std::vector<int> ancestorIndices_;
 
     bool reportsFormalErrors_;
     IDefdatenSteuernummer* defdaten_;

@@ -17,7 +17,8 @@ public:
     FormalCheckContext(std::string wert, const IIdentifier& identifier, IErgebnis* sink,
                        bool meldungUnterdrueckt, const DarstellungsEinstellungen& settings,
                        IDefdatenSteuernummer* defdaten, ValidationLogger* logger, IDaten* daten)
-        : wert_(std::move(wert)),
+        : owned_(std::move(wert)),
+          wert_(&owned_),
           identifier_(&identifier),
           sink_(sink),
           meldungUnterdrueckt_(meldungUnterdrueckt),
@@ -25,9 +26,23 @@ public:
           defdaten_(defdaten),
           logger_(logger),
           daten_(daten) {}
+    // The same for a value held by the caller while the context lives.
+    FormalCheckContext(const std::string* wert, const IIdentifier& identifier, IErgebnis* sink,
+                       bool meldungUnterdrueckt, const DarstellungsEinstellungen& settings,
+                       IDefdatenSteuernummer* defdaten, ValidationLogger* logger, IDaten* daten)
+        : wert_(wert),
+          identifier_(&identifier),
+          sink_(sink),
+          meldungUnterdrueckt_(meldungUnterdrueckt),
+          settings_(&settings),
+          defdaten_(defdaten),
+          logger_(logger),
+          daten_(daten) {}
+    FormalCheckContext(const FormalCheckContext&) = delete;
+    FormalCheckContext& operator=(const FormalCheckContext&) = delete;
 
-    const std::string& getWert() const { return wert_; }
-    void copyWert(std::string& target) const { target = wert_; }
+    const std::string& getWert() const { return *wert_; }
+    void copyWert(std::string& target) const { target = *wert_; }
     const IIdentifier& getIdentifier() const { return *identifier_; }
     IErgebnis* getFehlerSink() const { return sink_; }
     bool isMeldungUnterdrueckt() const { return meldungUnterdrueckt_; }
@@ -37,7 +52,8 @@ public:
     IDaten* getDaten() const { return daten_; }
 
 private:
-    std::string wert_;
+    std::string owned_;
+    const std::string* wert_;
     const IIdentifier* identifier_;
     IErgebnis* sink_;
     bool meldungUnterdrueckt_;

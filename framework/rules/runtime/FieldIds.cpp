@@ -44,4 +44,10 @@ FieldId internFieldName(std::string_view name) {
     return id;
 }
 
+const std::string& fieldName(FieldId id) {
+    FieldNameTable& t = table();
+    std::shared_lock<std::shared_mutex> lock(t.mutex);
+    return t.names.at(id - 1);
+}
+
 }  // namespace quarinrules_54_0

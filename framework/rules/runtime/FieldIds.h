@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace quarinrules_54_0 {
@@ -10,5 +11,7 @@ namespace quarinrules_54_0 {
 using FieldId = uint32_t;
 
 FieldId internFieldName(std::string_view name);
+// The name of an id handed out by internFieldName; it lives as long as the process.
+const std::string& fieldName(FieldId id);
 
 }  // namespace quarinrules_54_0

@@ -15,19 +15,31 @@ IndexPrefixSet::NodeId IndexPrefixSet::child(NodeId node, int value) const {
 }
 
 IndexPrefixSet::NodeId IndexPrefixSet::addChild(NodeId node, int value) {
+    uint32_t position = 0;
+    return addChild(node, value, position);
+}
+
+IndexPrefixSet::NodeId IndexPrefixSet::addChild(NodeId node, int value, uint32_t& position) {
     auto& children = nodes_[node].children;
-    // Values mostly arrive in ascending order: try the end first.
-    if (!children.empty() && children.back().first < value) {
-        const auto id = static_cast<NodeId>(nodes_.size());
+    // Values mostly arrive in ascending order: try the child after the last one, then the end.
+    if (position < children.size() && children[position].first == value) {
+        return children[position].second;
+    }
+    if (position + 1 < children.size() && children[position + 1].first == value) {
+        return children[++position].second;
+    }
+    const auto id = static_cast<NodeId>(nodes_.size());
+    if (children.empty() || children.back().first < value) {
+        position = static_cast<uint32_t>(children.size());
         children.emplace_back(value, id);
         nodes_.emplace_back();
         return id;
     }
     auto it = std::lower_bound(children.begin(), children.end(), value, valueLess);
+    position = static_cast<uint32_t>(it - children.begin());
     if (it != children.end() && it->first == value) {
         return it->second;
     }
-    const auto id = static_cast<NodeId>(nodes_.size());
     children.emplace(it, value, id);
     nodes_.emplace_back();
     return id;
@@ -35,10 +47,14 @@ IndexPrefixSet::NodeId IndexPrefixSet::addChild(NodeId node, int value) {
 
 void IndexPrefixSet::addIdentifier(const RtInternalIdentifier& identifier) {
     const std::vector<int>& indices = identifier.getIndices();
-    const std::size_t size = indices.size() + 1;
+    add(identifier.getLfd(), indices.data(), indices.size());
+}
+
+void IndexPrefixSet::add(int lfd, const int* indices, std::size_t count) {
+    const std::size_t size = count + 1;
     // Prefixes only ever get added, so those shared with the last identifier need no lookup.
     std::size_t shared = 0;
-    if (!last_.empty() && last_[0] == identifier.getLfd()) {
+    if (!last_.empty() && last_[0] == lfd) {
         shared = 1;
         while (shared < size && shared < last_.size() && last_[shared] == indices[shared - 1]) {
             ++shared;
@@ -46,12 +62,15 @@ void IndexPrefixSet::addIdentifier(const RtInternalIdentifier& identifier) {
     }
     last_.resize(size);
     lastNodes_.resize(size + 1);
+    if (lastPositions_.size() < size) {
+        lastPositions_.resize(size, 0);
+    }
     lastNodes_[0] = ROOT;
     NodeId node = lastNodes_[shared];
     for (std::size_t k = shared; k < size; ++k) {
-        const int value = k == 0 ? identifier.getLfd() : indices[k - 1];
+        const int value = k == 0 ? lfd : indices[k - 1];
         last_[k] = value;
-        node = addChild(node, value);
+        node = addChild(node, value, lastPositions_[k]);
         lastNodes_[k + 1] = node;
     }
 }

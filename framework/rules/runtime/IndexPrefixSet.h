@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <set>
 #include <utility>
@@ -18,6 +17,8 @@ namespace quarinrules_54_0 {
 class IndexPrefixSet {
 public:
     void addIdentifier(const RtInternalIdentifier& identifier);
+    // The same for the instance at lfd with indices[0, count).
+    void add(int lfd, const int* indices, std::size_t count);
     bool contains(const std::vector<int>& prefix) const;
     bool containsWithWildcard(const std::vector<int>& prefix, int level);
     // The smallest v in [from, to] for which containsWithWildcard answers true when the last element of the
@@ -36,6 +37,8 @@ private:
 
     NodeId child(NodeId node, int value) const;
     NodeId addChild(NodeId node, int value);
+    // The same; position is where the child was found last at this depth and becomes where it is now.
+    NodeId addChild(NodeId node, int value, uint32_t& position);
     // The node of the first count elements of the prefix; NONE when that prefix is absent.
     NodeId find(const std::vector<int>& prefix, std::size_t count) const;
     // Adds every prefix below source under target as well.
@@ -45,11 +48,13 @@ private:
     const std::vector<int>& wildcardCopy(const std::vector<int>& prefix, int level);
     void buildWildcardPosition(std::size_t position);
 
-    std::deque<Node> nodes_{Node()};
+    std::vector<Node> nodes_{Node()};
     std::set<int> wildcardPositions_;
     // The nodes of the identifier added last: its leading part shared with the next one is present already.
     std::vector<int> last_;
     std::vector<NodeId> lastNodes_;
+    // Per depth the position among its siblings of the child taken last: instances mostly come in order.
+    std::vector<uint32_t> lastPositions_;
     // The storage of wildcardCopy.
     std::vector<int> copy_;
 };

@@ -39,27 +39,54 @@ std::size_t CheckedValueTable::probe(uint64_t hash, Equal equal) const {
     }
 }
 
+bool CheckedValueTable::isPlainWide(const Entry& entry, const int* indices, std::size_t count) const {
+    const RtInternalIdentifier& whole = wideOf(entry);
+    const std::vector<int>& wholeIndices = whole.getIndices();
+    return whole.hasNoSemanticIndex() && wholeIndices.size() == count &&
+           std::equal(indices, indices + count, wholeIndices.begin());
+}
+
+bool CheckedValueTable::holds(const Entry& entry, FieldId id, const RtInternalIdentifier& identifier) const {
+    const std::vector<int>& indices = identifier.getIndices();
+    if (entry.id != id || entry.lfd != identifier.getLfd()) {
+        return false;
+    }
+    if ((entry.shape & Entry::WIDE) != 0) {
+        const RtInternalIdentifier& whole = wideOf(entry);
+        return whole.getIndices() == indices && whole.getSemanticIndex() == identifier.getSemanticIndex();
+    }
+    if (entry.shape != indices.size() || !identifier.hasNoSemanticIndex()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < entry.shape; ++i) {
+        if (entry.indices[i] != indices[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+RtInternalIdentifier CheckedValueTable::identifierOf(const Entry& entry) const {
+    if ((entry.shape & Entry::WIDE) != 0) {
+        return wideOf(entry);
+    }
+    RtInternalIdentifier identifier(fieldName(entry.id),
+                                    std::vector<int>(entry.indices, entry.indices + entry.shape), entry.lfd);
+    identifier.setFieldId(entry.id);
+    return identifier;
+}
+
 const CheckedValueTable::Entry* CheckedValueTable::find(const RtInternalIdentifier& identifier) const {
     const FieldId id = identifier.fieldId();
     const std::vector<int>& indices = identifier.getIndices();
     const uint64_t hash = hashOf(id, indices.data(), indices.size(), identifier.getLfd());
-    const std::size_t found = probe(hash, [&](const Entry& entry) {
-        const RtInternalIdentifier& stored = entry.identifier;
-        return stored.fieldId() == id && stored.getLfd() == identifier.getLfd() &&
-               stored.getIndices() == indices && stored.getSemanticIndex() == identifier.getSemanticIndex();
-    });
+    const std::size_t found = probe(hash, [&](const Entry& entry) { return holds(entry, id, identifier); });
     return found == npos ? nullptr : &at(found);
 }
 
 std::size_t CheckedValueTable::findPlain(FieldId id, const int* indices, std::size_t count, int lfd) const {
     const uint64_t hash = hashOf(id, indices, count, lfd);
-    return probe(hash, [&](const Entry& entry) {
-        const RtInternalIdentifier& stored = entry.identifier;
-        const std::vector<int>& storedIndices = stored.getIndices();
-        return stored.fieldId() == id && stored.getLfd() == lfd && storedIndices.size() == count &&
-               std::equal(indices, indices + count, storedIndices.begin()) &&
-               stored.getSemanticIndex().isNone();
-    });
+    return probe(hash, [&](const Entry& entry) { return isPlain(entry, id, indices, count, lfd); });
 }
 
 void CheckedValueTable::grow() {
@@ -78,17 +105,22 @@ void CheckedValueTable::grow() {
     slots_ = std::move(slots);
 }
 
-std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(RtInternalIdentifier&& identifier,
+std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(const RtInternalIdentifier& identifier, FieldId id,
                                                            std::string&& enteredText,
                                                            std::string&& internalValue) {
-    identifier.setFieldId(identifier.fieldId());
-    const uint64_t hash = hashOf(identifier);
-    const std::size_t found = probe(hash, [&](const Entry& entry) { return entry.identifier == identifier; });
-    if (found != npos) {
-        return {found, false};
-    }
-    if ((size_ + 1) * 2 > slots_.size()) {
+    const std::vector<int>& indices = identifier.getIndices();
+    const uint64_t hash = hashOf(id, indices.data(), indices.size(), identifier.getLfd());
+    if ((size_ + 1) * 4 > slots_.size() * 3) {
         grow();
+    }
+    // One probe finds the instance or the free slot for it.
+    const std::size_t mask = slots_.size() - 1;
+    const uint32_t tag = tagOf(hash);
+    std::size_t i = tag & mask;
+    for (; slots_[i].entry != 0; i = (i + 1) & mask) {
+        if (slots_[i].tag == tag && holds(at(slots_[i].entry - 1), id, identifier)) {
+            return {slots_[i].entry - 1, false};
+        }
     }
     if ((size_ & MASK) == 0) {
         chunks_.emplace_back();
@@ -99,12 +131,17 @@ std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(RtInternalIdentifier&
         internal = static_cast<uint32_t>(internals_.size());
         internals_.push_back(std::move(internalValue));
     }
-    chunks_.back().emplace_back(std::move(identifier), std::move(enteredText), internal);
-    const std::size_t mask = slots_.size() - 1;
-    const uint32_t tag = tagOf(hash);
-    std::size_t i = tag & mask;
-    while (slots_[i].entry != 0) {
-        i = (i + 1) & mask;
+    const bool wide = indices.size() > INLINE || identifier.hasSemantics();
+    const auto shape = static_cast<uint32_t>(wide ? Entry::WIDE | wides_.size() : indices.size());
+    Entry& entry =
+        chunks_.back().emplace_back(id, identifier.getLfd(), shape, internal, std::move(enteredText));
+    if (wide) {
+        wides_.push_back(identifier);
+        wides_.back().setFieldId(id);
+    } else {
+        for (std::size_t k = 0; k < indices.size(); ++k) {
+            entry.indices[k] = indices[k];
+        }
     }
     slots_[i] = Slot{static_cast<uint32_t>(size_ + 1), tag};
     return {size_++, true};
@@ -118,12 +155,13 @@ CheckedValueTable::takeAll() {
         for (Entry& entry : chunk) {
             std::string internal =
                 entry.internal == Entry::SAME ? entry.enteredText : std::move(internals_[entry.internal]);
-            taken.emplace_back(std::move(entry.identifier),
+            taken.emplace_back(identifierOf(entry),
                                std::make_pair(std::move(entry.enteredText), std::move(internal)));
         }
     }
     chunks_.clear();
     internals_.clear();
+    wides_.clear();
     slots_.clear();
     size_ = 0;
     return taken;
@@ -149,30 +187,35 @@ void RtDataStore::setValue(const RtInternalIdentifier& identifier, const std::st
     keyTable_.onValue(identifier, internalValue);
     NameFacts& facts = factsOf(identifier.getName());
     recordIndices(identifier, facts);
-    auto [position, inserted] = values_.tryEmplace(RtInternalIdentifier(identifier), std::string(enteredText),
-                                                   std::string(internalValue));
+    auto [position, inserted] =
+        values_.tryEmplace(identifier, facts.id, std::string(enteredText), std::string(internalValue));
     if (inserted) {
         recordRepetition(position, facts);
     }
 }
 
 void RtDataStore::recordRepetition(std::size_t position, NameFacts& facts) {
-    if (facts.eindeutig && !values_.at(position).identifier.getIndices().empty()) {
+    if (facts.eindeutig && values_.countOf(values_.at(position)) != 0) {
         facts.repeated.push_back(static_cast<uint32_t>(position));
     }
 }
 
 std::size_t RtDataStore::addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
                                          std::string&& internalValue) {
-    return addChecked(std::move(identifier), std::move(enteredText), std::move(internalValue), nullptr);
+    return addChecked(identifier, std::move(enteredText), std::move(internalValue), nullptr);
 }
 
 std::size_t RtDataStore::addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
                                          std::string&& internalValue, NameHint& hint) {
-    return addChecked(std::move(identifier), std::move(enteredText), std::move(internalValue), &hint);
+    return addChecked(identifier, std::move(enteredText), std::move(internalValue), &hint);
 }
 
-std::size_t RtDataStore::addChecked(RtInternalIdentifier&& identifier, std::string&& enteredText,
+std::size_t RtDataStore::addCheckedValue(const RtInternalIdentifier& identifier, std::string&& enteredText,
+                                         std::string&& internalValue, NameHint& hint) {
+    return addChecked(identifier, std::move(enteredText), std::move(internalValue), &hint);
+}
+
+std::size_t RtDataStore::addChecked(const RtInternalIdentifier& identifier, std::string&& enteredText,
                                     std::string&& internalValue, NameHint* hint) {
     NameFacts* known = nullptr;
     if (hint != nullptr && hint->generation_ == factsGeneration_) {
@@ -185,35 +228,34 @@ std::size_t RtDataStore::addChecked(RtInternalIdentifier&& identifier, std::stri
         }
     }
     NameFacts& facts = *known;
-    identifier.setFieldId(facts.id);
     auto [position, inserted] =
-        values_.tryEmplace(std::move(identifier), std::move(enteredText), std::move(internalValue));
+        values_.tryEmplace(identifier, facts.id, std::move(enteredText), std::move(internalValue));
     if (!inserted) {
         return CheckedValueTable::npos;
     }
-    const RtInternalIdentifier& stored = values_.at(position).identifier;
     if (facts.indexField) {
         pendingKeys_.push_back(position);
     }
-    keyTable_.recordOccurrence(stored);
-    recordIndices(stored, facts);
+    keyTable_.recordOccurrence(identifier);
+    recordIndices(identifier, facts);
     recordRepetition(position, facts);
     return position;
 }
 
 void RtDataStore::recordPendingKeys() {
-    const auto less = [this](std::size_t a, std::size_t b) {
-        return values_.at(a).identifier < values_.at(b).identifier;
-    };
-    if (!std::is_sorted(pendingKeys_.begin(), pendingKeys_.end(), less)) {
-        std::sort(pendingKeys_.begin(), pendingKeys_.end(), less);
-    }
+    std::vector<std::pair<RtInternalIdentifier, std::size_t>> keys;
+    keys.reserve(pendingKeys_.size());
     for (std::size_t position : pendingKeys_) {
-        const CheckedValueTable::Entry& entry = values_.at(position);
-        keyTable_.recordKeyOfIndexField(entry.identifier, values_.internalValue(entry));
+        keys.emplace_back(values_.identifierOf(values_.at(position)), position);
     }
-    pendingKeys_.clear();
-    pendingKeys_.shrink_to_fit();
+    std::vector<std::size_t>().swap(pendingKeys_);
+    const auto less = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(keys.begin(), keys.end(), less)) {
+        std::sort(keys.begin(), keys.end(), less);
+    }
+    for (const auto& [identifier, position] : keys) {
+        keyTable_.recordKeyOfIndexField(identifier, values_.internalValue(values_.at(position)));
+    }
 }
 
 std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>>
@@ -284,14 +326,18 @@ void RtDataStore::recordIndices(const RtInternalIdentifier& identifier, NameFact
                 facts.pathKnown ? facts.top : firstPathSegment(meta_->getPfadName(identifier.getName()));
             facts.occurrences = &containerOccurrences_[top];
         }
-        std::set<int>& occurrences = (*facts.occurrences)[identifier.getLfd()];
+        if (facts.occurrenceSet == nullptr || facts.occurrenceLfd != identifier.getLfd()) {
+            facts.occurrenceSet = &(*facts.occurrences)[identifier.getLfd()];
+            facts.occurrenceLfd = identifier.getLfd();
+        }
+        std::set<int>& occurrences = *facts.occurrenceSet;
         if (&occurrences != lastOccurrenceSet_ || lastOccurrence_ != indices[0]) {
             occurrences.insert(indices[0]);
             lastOccurrenceSet_ = &occurrences;
             lastOccurrence_ = indices[0];
         }
     }
-    instanceIndex_.addIdentifier(identifier);
+    instanceIndex_.add(identifier.getLfd(), indices.data(), indices.size());
 }
 
 void RtDataStore::addExternalIdentifier(const IIdentifier* identifier) {
@@ -579,10 +625,12 @@ const std::map<std::vector<int>, int>* RtDataStore::findRepetitionTable(const st
     NameFacts& facts = found->second;
     std::vector<int> prefix;
     for (; facts.tabled < facts.repeated.size(); ++facts.tabled) {
-        const RtInternalIdentifier& identifier = values_.at(facts.repeated[facts.tabled]).identifier;
-        prefix.clear();
-        identifier.appendRepetitionPrefix(prefix);
-        const int repetition = identifier.getIndices().back();
+        const CheckedValueTable::Entry& stored = values_.at(facts.repeated[facts.tabled]);
+        const int* indices = values_.indicesOf(stored);
+        const std::size_t count = values_.countOf(stored);
+        prefix.assign(1, stored.lfd);
+        prefix.insert(prefix.end(), indices, indices + count - 1);
+        const int repetition = indices[count - 1];
         auto [entry, inserted] = facts.repetitions.try_emplace(prefix, repetition);
         if (!inserted) {
             entry->second = std::max(entry->second, repetition);

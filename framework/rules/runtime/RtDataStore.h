@@ -30,14 +30,24 @@ class IterationState;
 // open-addressing index.
 class CheckedValueTable {
 public:
-    // The internal value is held apart only where it differs from the entered text.
+    // Up to this many indices sit in the entry itself.
+    static constexpr std::size_t INLINE = 4;
+    // An instance and its entered text, held in place: the name's id, the lfd and the indices. An instance
+    // with more indices or with a semantic index or text is held whole apart (wide). The internal value is
+    // held apart only where it differs from the entered text.
     struct Entry {
         static constexpr uint32_t SAME = UINT32_MAX;
-        Entry(RtInternalIdentifier&& id, std::string&& text, uint32_t internalText)
-            : identifier(std::move(id)), enteredText(std::move(text)), internal(internalText) {}
-        RtInternalIdentifier identifier;
-        std::string enteredText;
+        static constexpr uint32_t WIDE = 0x80000000u;
+        Entry(FieldId name, int32_t atLfd, uint32_t indexShape, uint32_t internalText, std::string&& text)
+            : id(name), lfd(atLfd), internal(internalText), shape(indexShape), enteredText(std::move(text)) {}
+        FieldId id;
+        int32_t lfd;
         uint32_t internal;
+        // The index count of an inline instance; WIDE with the position of the whole identifier in the
+        // table's wide instances otherwise.
+        uint32_t shape;
+        int32_t indices[INLINE] = {};
+        std::string enteredText;
     };
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
@@ -66,6 +76,15 @@ public:
     std::size_t size() const { return size_; }
     Entry& at(std::size_t i) { return chunks_[i >> SHIFT][i & MASK]; }
     const Entry& at(std::size_t i) const { return chunks_[i >> SHIFT][i & MASK]; }
+    // The entry's indices (count of them).
+    const int* indicesOf(const Entry& entry) const {
+        return (entry.shape & Entry::WIDE) == 0 ? entry.indices : wideOf(entry).getIndices().data();
+    }
+    std::size_t countOf(const Entry& entry) const {
+        return (entry.shape & Entry::WIDE) == 0 ? entry.shape : wideOf(entry).getIndices().size();
+    }
+    // The entry's instance as an identifier.
+    RtInternalIdentifier identifierOf(const Entry& entry) const;
     const Entry* find(const RtInternalIdentifier& identifier) const;
     // The entry of the instance (name, first count indices, lfd) without semantic index; npos when absent.
     std::size_t findPlain(std::string_view name, const std::vector<int>& indices, std::size_t count,
@@ -75,7 +94,12 @@ public:
     std::size_t findPlain(FieldId id, const int* indices, std::size_t count, int lfd) const;
     // The entry's position and whether it is new; an existing entry keeps its texts.
     std::pair<std::size_t, bool> tryEmplace(RtInternalIdentifier&& identifier, std::string&& enteredText,
-                                            std::string&& internalValue);
+                                            std::string&& internalValue) {
+        return tryEmplace(identifier, identifier.fieldId(), std::move(enteredText), std::move(internalValue));
+    }
+    // The same for an identifier whose name has the id.
+    std::pair<std::size_t, bool> tryEmplace(const RtInternalIdentifier& identifier, FieldId id,
+                                            std::string&& enteredText, std::string&& internalValue);
     const std::string& internalValue(const Entry& entry) const {
         return entry.internal == Entry::SAME ? entry.enteredText : internals_[entry.internal];
     }
@@ -93,6 +117,26 @@ private:
         uint32_t tag = 0;
     };
     static uint32_t tagOf(uint64_t hash) { return static_cast<uint32_t>(hash >> 32); }
+    // Whether the entry is the plain instance (id, lfd, indices[0, count)).
+    bool isPlain(const Entry& entry, FieldId id, const int* indices, std::size_t count, int lfd) const {
+        if (entry.id != id || entry.lfd != lfd) {
+            return false;
+        }
+        if (entry.shape != count) {
+            return (entry.shape & Entry::WIDE) != 0 && isPlainWide(entry, indices, count);
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            if (entry.indices[i] != indices[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+    bool isPlainWide(const Entry& entry, const int* indices, std::size_t count) const;
+    const RtInternalIdentifier& wideOf(const Entry& entry) const {
+        return wides_[entry.shape & ~Entry::WIDE];
+    }
+    bool holds(const Entry& entry, FieldId id, const RtInternalIdentifier& identifier) const;
 
     template <typename Equal>
     std::size_t probe(uint64_t hash, Equal equal) const;
@@ -100,6 +144,7 @@ private:
 
     std::vector<std::vector<Entry>> chunks_;
     std::deque<std::string> internals_;
+    std::deque<RtInternalIdentifier> wides_;
     std::vector<Slot> slots_;
     std::size_t size_ = 0;
 };
@@ -138,10 +183,24 @@ public:
     // As above; the hint must only ever be used with values of one name.
     std::size_t addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
                                 std::string&& internalValue, NameHint& hint);
+    // As above; the store keeps a copy of the instance.
+    std::size_t addCheckedValue(const RtInternalIdentifier& identifier, std::string&& enteredText,
+                                std::string&& internalValue, NameHint& hint);
     std::size_t valueCount() const { return values_.size(); }
-    // The identifier of a stored value by position (in the order of storing); valid until the next value.
-    const RtInternalIdentifier& checkedIdentifier(std::size_t position) const {
-        return values_.at(position).identifier;
+    // The identifier of a stored value by position (in the order of storing).
+    RtInternalIdentifier checkedIdentifier(std::size_t position) const {
+        return values_.identifierOf(values_.at(position));
+    }
+    // The stored instance by position: its name's id, lfd and indices (count of them).
+    struct StoredInstance {
+        FieldId id;
+        int lfd;
+        const int* indices;
+        std::size_t count;
+    };
+    StoredInstance checkedInstance(std::size_t position) const {
+        const CheckedValueTable::Entry& entry = values_.at(position);
+        return StoredInstance{entry.id, entry.lfd, values_.indicesOf(entry), values_.countOf(entry)};
     }
     // Whether the instance (name, the first count indices, lfd) has a value.
     bool hasPlainValue(std::string_view name, const std::vector<int>& indices, std::size_t count,
@@ -227,6 +286,9 @@ private:
         FieldId id = 0;
         std::string top;  // first segment of the payload path
         OccurrenceTable* occurrences = nullptr;
+        // The occurrences of the lfd asked last.
+        std::set<int>* occurrenceSet = nullptr;
+        int occurrenceLfd = 0;
         // Stored values of the name with indices (unique names only) and the repetition table built from
         // the first `tabled` of them when asked for.
         std::vector<uint32_t> repeated;
@@ -234,7 +296,7 @@ private:
         std::map<std::vector<int>, int> repetitions;
     };
     NameFacts& factsOf(const std::string& name);
-    std::size_t addChecked(RtInternalIdentifier&& identifier, std::string&& enteredText,
+    std::size_t addChecked(const RtInternalIdentifier& identifier, std::string&& enteredText,
                            std::string&& internalValue, NameHint* hint);
     void recordIndices(const RtInternalIdentifier& identifier, NameFacts& facts);
     void recordRepetition(std::size_t position, NameFacts& facts);

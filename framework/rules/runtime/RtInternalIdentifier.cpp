@@ -196,7 +196,10 @@ const std::string& RtInternalIdentifier::semanticText() const {
 
 void RtInternalIdentifier::assignPlain(const std::string& name, FieldId id, int lfd, const int* indices,
                                        std::size_t count) {
-    name_ = name;
+    // Equal ids are equal names.
+    if (id == 0 || id != fieldId_) {
+        name_ = name;
+    }
     fieldId_ = id;
     lfd_ = lfd;
     indices_.assign(indices, indices + count);

@@ -97,6 +97,10 @@ public:
     void setLfd(int lfd) { lfd_ = lfd; }
     const SemanticIndexSpec& getSemanticIndex() const;
     const std::string& semanticText() const;
+    // Whether the identifier has a semantic index or a semantic text.
+    bool hasSemantics() const { return semantics_ != nullptr; }
+    // getSemanticIndex().isNone(), without the call.
+    bool hasNoSemanticIndex() const { return !semantics_ || semantics_->semanticIndex.isNone(); }
 
     // The lfd followed by all indices.
     std::vector<int> lfdAndIndices() const;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "rules/runtime/IndexPrefixSet.h"
@@ -48,6 +49,40 @@ TEST(IndexPrefixSetTest, IdentifierWithoutIndicesAndEmptySet) {
     set.addIdentifier(RtInternalIdentifier("/GW1", {}, -2));
     EXPECT_TRUE(set.contains({-2}));
     EXPECT_FALSE(set.contains({-2, 1}));
+}
+
+// Instances in ascending order, descending order, with repeats and alternating between two groups of
+// different depth hold the same prefixes.
+TEST(IndexPrefixSetTest, ArrivalOrderDoesNotMatter) {
+    std::vector<std::vector<int>> rows;
+    for (int row = 1; row <= 30; ++row) {
+        rows.push_back({1, 1, row, 1});
+        rows.push_back({1, row % 4 + 1, 1});
+    }
+    std::vector<std::vector<std::vector<int>>> orders{
+        rows, std::vector<std::vector<int>>(rows.rbegin(), rows.rend())};
+    std::vector<std::vector<int>> repeated;
+    for (const std::vector<int>& row : rows) {
+        repeated.push_back(row);
+        repeated.push_back(row);
+        repeated.push_back(rows.front());
+    }
+    orders.push_back(repeated);
+    for (const auto& order : orders) {
+        IndexPrefixSet set;
+        for (const std::vector<int>& indices : order) {
+            set.add(-2, indices.data(), indices.size());
+        }
+        for (int row = 0; row <= 31; ++row) {
+            const bool present = row >= 1 && row <= 30;
+            EXPECT_EQ(set.contains({-2, 1, 1, row}), present) << row;
+            EXPECT_EQ(set.contains({-2, 1, 1, row, 1}), present) << row;
+            EXPECT_FALSE(set.contains({-2, 1, 1, row, 2}));
+            EXPECT_EQ(set.contains({-2, 1, row}), row >= 1 && row <= 4) << row;
+            EXPECT_EQ(set.nextWithWildcard({-2, 1, 1, 0}, -1, row, 31),
+                      row <= 30 ? std::optional<int>(std::max(row, 1)) : std::nullopt);
+        }
+    }
 }
 
 // The ordered lookup answers exactly the first value that the hash test accepts.
