@@ -4,6 +4,7 @@
 #include "nuboapi/Services.h"
 #include "standin/CommandLineSettings.h"
 #include "standin/Factories.h"
+#include "standin/JsonText.h"
 #include "standin/ReferenceData.h"
 #include "standin/StandInHostContext.h"
 #include "standin/StandInPluginRegistry.h"
@@ -24,14 +25,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace iface = nubo::plugin2::iface;
@@ -402,40 +404,49 @@ std::string chooseForm(const Plugin& plugin, const Options& options, const std::
 
 std::string codeLine(int code) { return std::to_string(code) + " " + nubo::util::getErrorCodeName(code); }
 
-std::string jsonEscape(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (u < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", u);
-                    out += buf;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out;
-}
+// Standard output gathered into pieces of some kilobytes, each written with one call.
+class Output {
+public:
+    Output() { buffer_.reserve(kPiece + 4096); }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+    ~Output() { flush(); }
 
-std::string quoted(const std::string& text) { return "\"" + jsonEscape(text) + "\""; }
+    Output& operator<<(std::string_view text) {
+        buffer_.append(text);
+        return spill();
+    }
+    Output& operator<<(char c) {
+        buffer_ += c;
+        return spill();
+    }
+    Output& operator<<(long long number) {
+        char digits[24];
+        const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        buffer_.append(digits, static_cast<std::size_t>(end - digits));
+        return spill();
+    }
+    // The text as a JSON string, quotes included.
+    Output& quoted(std::string_view text) {
+        standin::appendJsonString(buffer_, text);
+        return spill();
+    }
+    void flush() {
+        std::cout.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        buffer_.clear();
+    }
+
+private:
+    static constexpr std::size_t kPiece = 1 << 16;
+
+    Output& spill() {
+        if (buffer_.size() >= kPiece)
+            flush();
+        return *this;
+    }
+
+    std::string buffer_;
+};
 
 int exitStatus(int code) {
     if (code == 0)
@@ -594,16 +605,21 @@ struct PrintOutcome {
 
 void printFindings(const Options& options, int code, const standin::StandInResultList& results,
                    const std::string& form, bool readFailed, const PrintOutcome* printed = nullptr) {
+    Output out;
     if (options.json) {
-        std::ostringstream out;
-        out << "{\"code\":" << code << ",\"codeName\":" << quoted(nubo::util::getErrorCodeName(code))
-            << ",\"form\":" << quoted(form) << ",\"stage\":" << quoted(readFailed ? "read" : "process")
-            << ",\"findings\":[";
+        out << "{\"code\":" << static_cast<long long>(code) << ",\"codeName\":";
+        out.quoted(nubo::util::getErrorCodeName(code)) << ",\"form\":";
+        out.quoted(form) << ",\"stage\":";
+        out.quoted(readFailed ? "read" : "process") << ",\"findings\":[";
         bool first = true;
-        auto finding = [&](const char* kind, const standin::StandInResultEntry& e) {
-            out << (first ? "" : ",") << "{\"kind\":" << quoted(kind) << ",\"ruleId\":" << quoted(e.regelId)
-                << ",\"ruleName\":" << quoted(e.regelName) << ",\"field\":" << quoted(e.feld)
-                << ",\"message\":" << quoted(e.nachricht) << ",\"ticket\":" << quoted(e.ticket) << "}";
+        auto finding = [&](std::string_view kind, const standin::StandInResultEntry& e) {
+            out << (first ? "{\"kind\":" : ",{\"kind\":");
+            out.quoted(kind) << ",\"ruleId\":";
+            out.quoted(e.getRegelId()) << ",\"ruleName\":";
+            out.quoted(e.getRegelName()) << ",\"field\":";
+            out.quoted(e.getFeld()) << ",\"message\":";
+            out.quoted(e.getNachricht()) << ",\"ticket\":";
+            out.quoted(e.getTicket()) << '}';
             first = false;
         };
         for (const auto& e : results.errors)
@@ -613,47 +629,52 @@ void printFindings(const Options& options, int code, const standin::StandInResul
         out << "],\"messages\":[";
         first = true;
         for (const auto& [ticket, number] : results.meldungen) {
-            out << (first ? "" : ",") << "{\"number\":" << number << ",\"ticket\":" << quoted(ticket) << "}";
+            out << (first ? "{\"number\":" : ",{\"number\":") << static_cast<long long>(number)
+                << ",\"ticket\":";
+            out.quoted(ticket) << '}';
             first = false;
         }
         out << "],\"teleNummern\":[";
         first = true;
         for (const auto& [nummer, ticket] : results.teleNummern) {
-            out << (first ? "" : ",") << "{\"teleNummer\":" << quoted(nummer)
-                << ",\"ticket\":" << quoted(ticket) << "}";
+            out << (first ? "{\"teleNummer\":" : ",{\"teleNummer\":");
+            out.quoted(nummer) << ",\"ticket\":";
+            out.quoted(ticket) << '}';
             first = false;
         }
-        out << "]";
+        out << ']';
         if (printed) {
-            out << ",\"printCode\":" << printed->code
-                << ",\"printCodeName\":" << quoted(nubo::util::getErrorCodeName(printed->code))
-                << ",\"pdfs\":[";
-            for (std::size_t i = 0; i < printed->files.size(); ++i)
-                out << (i ? "," : "") << quoted(printed->files[i]);
-            out << "]";
+            out << ",\"printCode\":" << static_cast<long long>(printed->code) << ",\"printCodeName\":";
+            out.quoted(nubo::util::getErrorCodeName(printed->code)) << ",\"pdfs\":[";
+            for (std::size_t i = 0; i < printed->files.size(); ++i) {
+                if (i)
+                    out << ',';
+                out.quoted(printed->files[i]);
+            }
+            out << ']';
         }
-        out << "}";
-        std::cout << out.str() << "\n";
+        out << "}\n";
         return;
     }
-    std::cout << "form: " << form << "\n";
-    auto line = [](const char* kind, const standin::StandInResultEntry& e) {
-        std::cout << kind << " " << e.regelId << " " << (e.feld.empty() ? std::string("-") : e.feld) << ": "
-                  << e.nachricht << "\n";
+    out << "form: " << form << '\n';
+    auto line = [&out](std::string_view kind, const standin::StandInResultEntry& e) {
+        const std::string& feld = e.getFeld();
+        out << kind << ' ' << e.getRegelId() << ' ' << (feld.empty() ? std::string_view("-") : feld) << ": "
+            << e.getNachricht() << '\n';
     };
     for (const auto& e : results.errors)
         line("error", e);
     for (const auto& e : results.hints)
         line("hint", e);
     for (const auto& [ticket, number] : results.meldungen)
-        std::cout << "message " << number << " ticket " << ticket << "\n";
+        out << "message " << static_cast<long long>(number) << " ticket " << ticket << '\n';
     for (const auto& [nummer, ticket] : results.teleNummern)
-        std::cout << "TeleNummer " << nummer << " ticket " << ticket << "\n";
-    std::cout << (readFailed ? "read result: " : "result: ") << codeLine(code) << "\n";
+        out << "TeleNummer " << nummer << " ticket " << ticket << '\n';
+    out << (readFailed ? "read result: " : "result: ") << codeLine(code) << '\n';
     if (printed) {
         for (const std::string& file : printed->files)
-            std::cout << "pdf: " << file << "\n";
-        std::cout << "print result: " << codeLine(printed->code) << "\n";
+            out << "pdf: " << file << '\n';
+        out << "print result: " << codeLine(printed->code) << '\n';
     }
 }
 

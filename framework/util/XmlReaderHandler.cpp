@@ -188,6 +188,7 @@ void XmlReaderHandler::startElement(const XMLCh* const uri, const XMLCh* const l
             captureRootEnd = 0;
             pendingPrefixes.clear();
             declaredPrefixes.clear();
+            prefixMarks.clear();
         }
     }
 }
@@ -200,19 +201,27 @@ void XmlReaderHandler::captureStart(const XMLCh* uri, const XMLCh* localname, co
             captureExact = false;
         captureRootSeen = true;
     }
-    declaredPrefixes.push_back(std::move(pendingPrefixes));
+    prefixMarks.push_back(declaredPrefixes.size());
+    for (std::u16string& prefix : pendingPrefixes)
+        declaredPrefixes.push_back(std::move(prefix));
     pendingPrefixes.clear();
-    if (!prefixDeclaredInside(qname))
+    // A qualified name that is the local name itself has no prefix (local names hold no colon).
+    if (qname != localname && !prefixDeclaredInside(qname))
         captureExact = false;
-    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+    const XMLSize_t attributeCount = attrs.getLength();
+    for (XMLSize_t i = 0; i < attributeCount; ++i) {
         const XMLCh* name = attrs.getQName(i);
         if (!isNamespaceDeclaration(name) && !prefixDeclaredInside(name))
             captureExact = false;
     }
     if (captureExact) {
         try {
-            const PlainAttributes plain(attrs);
-            captureTarget->startElement(uri, localname, qname, plain);
+            if (attributeCount == 0) {
+                captureTarget->startElement(uri, localname, qname, attrs);
+            } else {
+                const PlainAttributes plain(attrs);
+                captureTarget->startElement(uri, localname, qname, plain);
+            }
         } catch (...) {
             captureExact = false;
         }
@@ -229,8 +238,10 @@ void XmlReaderHandler::captureEnd(const XMLCh* uri, const XMLCh* localname, cons
                 captureExact = false;
             }
         }
-        if (!declaredPrefixes.empty())
-            declaredPrefixes.pop_back();
+        if (!prefixMarks.empty()) {
+            declaredPrefixes.resize(prefixMarks.back());
+            prefixMarks.pop_back();
+        }
         if (--captureDepth == 1)
             captureRootEnd = srcOffset();
         return;
@@ -244,17 +255,19 @@ void XmlReaderHandler::captureEnd(const XMLCh* uri, const XMLCh* localname, cons
 }
 
 bool XmlReaderHandler::prefixDeclaredInside(const XMLCh* qname) const {
-    const std::u16string_view q = view(qname);
-    const std::size_t colon = q.find(u':');
-    if (colon == std::u16string_view::npos)
+    if (!qname)
         return true;
-    const std::u16string_view prefix = q.substr(0, colon);
+    std::size_t colon = 0;
+    while (qname[colon] != 0 && qname[colon] != u':')
+        ++colon;
+    if (qname[colon] == 0)
+        return true;
+    const std::u16string_view prefix(reinterpret_cast<const char16_t*>(qname), colon);
     if (prefix == u"xml")
         return true;
-    for (const std::vector<std::u16string>& level : declaredPrefixes)
-        for (const std::u16string& p : level)
-            if (p == prefix)
-                return true;
+    for (const std::u16string& p : declaredPrefixes)
+        if (p == prefix)
+            return true;
     return false;
 }
 

@@ -47,6 +47,9 @@ public:
     XmlReaderHandler& operator=(const XmlReaderHandler&) = delete;
 
     void setTokenStart(uint64_t offset) { tokenStart = offset; }
+    // False while the next token cannot use its start offset: deeper than the first level below a
+    // captured element whose content is passed over.
+    bool needsTokenStart() const { return captureDepth <= 2 || skipDepth <= 1; }
     bool isStopped() const { return stopped; }
     const QueryResult& getRootResult() const { return rootResult; }
     // Appends the rest of the input to the transformation output.
@@ -122,7 +125,9 @@ private:
     uint64_t captureContentStart = 0;
     uint64_t captureRootEnd = 0;
     std::vector<std::u16string> pendingPrefixes;
-    std::vector<std::vector<std::u16string>> declaredPrefixes;
+    // The prefixes declared on the open elements inside the capture; per element where its own begin.
+    std::vector<std::u16string> declaredPrefixes;
+    std::vector<std::size_t> prefixMarks;
 };
 
 }  // namespace nubo::util::xml

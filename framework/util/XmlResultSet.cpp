@@ -240,8 +240,10 @@ XmlResultSet::XmlResultSet(const char* xml, std::size_t length, const XPathQuery
             more = state->moreToParse && !state->broken;
         }
         while (more) {
-            state->tokenStart = state->srcOffset();
-            handler.setTokenStart(state->tokenStart);
+            if (handler.needsTokenStart()) {
+                state->tokenStart = state->srcOffset();
+                handler.setTokenStart(state->tokenStart);
+            }
             more = reader.parseNext(state->token);
             if (handler.isStopped())
                 break;

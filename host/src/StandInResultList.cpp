@@ -1,58 +1,77 @@
 #include "standin/StandInResultList.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace nubo::standin {
 
-void StandInResultEntry::setTicket(const std::string& value) {
-    ticket = value;
-    setterOrder.push_back(12);
-}
-void StandInResultEntry::setFeld(const std::string& value) {
-    feld = value;
-    setterOrder.push_back(13);
-}
-void StandInResultEntry::setLetzterIndex(const std::string& value) {
-    letzterIndex = value;
-    setterOrder.push_back(14);
-}
-void StandInResultEntry::setErsterIndex(const std::string& value) {
-    ersterIndex = value;
-    setterOrder.push_back(15);
-}
-void StandInResultEntry::setVordruckZeilennummer(const std::string& value) {
-    vordruckZeilennummer = value;
-    vordruckZeilennummerSet = true;
-    setterOrder.push_back(16);
-}
-void StandInResultEntry::setTextList(const TextList& value) {
-    textList = value;
-    setterOrder.push_back(17);
-}
-void StandInResultEntry::setUsb(const std::string& value) {
-    usb = value;
-    usbSet = true;
-    setterOrder.push_back(18);
-}
-void StandInResultEntry::setPrivateKennnummer(const std::string& value) {
-    privateKennnummer = value;
-    privateKennnummerSet = true;
-    setterOrder.push_back(19);
-}
-void StandInResultEntry::setRegelName(const std::string& value) {
-    regelName = value;
-    setterOrder.push_back(20);
-}
-void StandInResultEntry::setRegelId(const std::string& value) {
-    regelId = value;
-    setterOrder.push_back(21);
-}
-void StandInResultEntry::setNachricht(const std::string& value) {
-    nachricht = value;
-    setterOrder.push_back(22);
+ResultTextPool::ResultTextPool() : texts_(1), textLists_(1), orders_(1, OrderStep{0, 0, {}}) {}
+
+uint32_t ResultTextPool::holdTextList(const TextList& value) {
+    if (value.empty())
+        return 0;
+    if (textLists_[lastTextList_] == value)
+        return lastTextList_;
+    textLists_.push_back(value);
+    lastTextList_ = static_cast<uint32_t>(textLists_.size() - 1);
+    return lastTextList_;
 }
 
-nubo::plugin2::iface::ResultEntry* StandInResultList::createEntry() const { return new StandInResultEntry(); }
+uint32_t ResultTextPool::addOrder(uint32_t before, int slot) {
+    const auto step = static_cast<uint32_t>(orders_.size());
+    orders_.push_back(OrderStep{before, slot, {}});
+    orders_[before].next.emplace_back(slot, step);
+    return step;
+}
+
+std::vector<int> ResultTextPool::slotsOf(uint32_t order) const {
+    std::vector<int> slots;
+    for (; order != 0; order = orders_[order].before)
+        slots.push_back(orders_[order].slot);
+    std::reverse(slots.begin(), slots.end());
+    return slots;
+}
+
+void StandInResultEntry::setVordruckZeilennummer(const std::string& value) {
+    set(kVordruckZeilennummer, 16, value);
+    flags_ |= kVordruckZeilennummerSet;
+}
+
+void StandInResultEntry::setTextList(const TextList& value) {
+    textList_ = pool_->holdTextList(value);
+    order_ = pool_->continueOrder(order_, 17);
+}
+
+void StandInResultEntry::setUsb(const std::string& value) {
+    set(kUsb, 18, value);
+    flags_ |= kUsbSet;
+}
+
+void StandInResultEntry::setPrivateKennnummer(const std::string& value) {
+    set(kPrivateKennnummer, 19, value);
+    flags_ |= kPrivateKennnummerSet;
+}
+
+void StandInResultEntry::assignFrom(const ResultEntry& other) {
+    const std::array<const std::string*, ResultTextPool::kTextSetters> values{
+        &other.getTicket(),
+        &other.getFeld(),
+        &other.getLetzterIndex(),
+        &other.getErsterIndex(),
+        &other.getVordruckZeilennummer(),
+        &other.getUsb(),
+        &other.getPrivateKennnummer(),
+        &other.getRegelName(),
+        &other.getRegelId(),
+        &other.getNachricht()};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        texts_[i] = pool_->holdText(i, *values[i]);
+    textList_ = pool_->holdTextList(other.getTextList());
+}
+
+nubo::plugin2::iface::ResultEntry* StandInResultList::createEntry() const {
+    return new StandInResultEntry(*pool_);
+}
 
 int StandInResultList::addMeldung(const std::string& ticket, int32_t meldungsNummer) {
     meldungen.emplace_back(ticket, meldungsNummer);
@@ -65,39 +84,39 @@ int StandInResultList::addErrorEntry(const std::string& ticket, const std::strin
                                      const std::string& usb, const std::string& privateKennnummer,
                                      const std::string& regelName, const std::string& regelId,
                                      const std::string& nachricht) {
-    StandInResultEntry entry;
-    entry.ticket = ticket;
-    entry.feld = feld;
-    entry.letzterIndex = letzterIndex;
-    entry.ersterIndex = ersterIndex;
-    entry.vordruckZeilennummer = vordruckZeilennummer;
-    entry.textList = textList;
-    entry.usb = usb;
-    entry.privateKennnummer = privateKennnummer;
-    entry.regelName = regelName;
-    entry.regelId = regelId;
-    entry.nachricht = nachricht;
-    errors.push_back(std::move(entry));
+    using E = StandInResultEntry;
+    E& entry = errors.emplace_back(*pool_);
+    const std::array<std::pair<E::Text, const std::string*>, ResultTextPool::kTextSetters> values{{
+        {E::kTicket, &ticket},
+        {E::kFeld, &feld},
+        {E::kLetzterIndex, &letzterIndex},
+        {E::kErsterIndex, &ersterIndex},
+        {E::kVordruckZeilennummer, &vordruckZeilennummer},
+        {E::kUsb, &usb},
+        {E::kPrivateKennnummer, &privateKennnummer},
+        {E::kRegelName, &regelName},
+        {E::kRegelId, &regelId},
+        {E::kNachricht, &nachricht},
+    }};
+    for (const auto& [which, value] : values)
+        entry.texts_[which] = pool_->holdText(which, *value);
+    entry.textList_ = pool_->holdTextList(textList);
     return 0;
 }
 
 void StandInResultList::addCopy(std::deque<StandInResultEntry>& to, const ResultEntry& entry) {
-    if (const auto* own = dynamic_cast<const StandInResultEntry*>(&entry)) {
-        to.emplace_back(*own);
+    const auto* own = dynamic_cast<const StandInResultEntry*>(&entry);
+    if (own && own->pool_ == pool_.get()) {
+        to.push_back(*own);
         return;
     }
-    StandInResultEntry& copy = to.emplace_back();
-    copy.ticket = entry.getTicket();
-    copy.feld = entry.getFeld();
-    copy.letzterIndex = entry.getLetzterIndex();
-    copy.ersterIndex = entry.getErsterIndex();
-    copy.vordruckZeilennummer = entry.getVordruckZeilennummer();
-    copy.textList = entry.getTextList();
-    copy.usb = entry.getUsb();
-    copy.privateKennnummer = entry.getPrivateKennnummer();
-    copy.regelName = entry.getRegelName();
-    copy.regelId = entry.getRegelId();
-    copy.nachricht = entry.getNachricht();
+    StandInResultEntry& copy = to.emplace_back(*pool_);
+    copy.assignFrom(entry);
+    if (own) {
+        copy.flags_ = own->flags_;
+        for (int slot : own->setterOrder())
+            copy.order_ = pool_->continueOrder(copy.order_, slot);
+    }
 }
 
 int StandInResultList::addError(const ResultEntry& entry) {
@@ -126,8 +145,8 @@ int StandInResultList::addTeleNummer(const std::string& teleNummer, const std::s
 std::string StandInResultList::describe() const {
     std::ostringstream out;
     auto line = [&out](const char* kind, const StandInResultEntry& e) {
-        out << kind << ' ' << e.ticket << ' ' << e.regelId << ' ' << e.feld << " [" << e.ersterIndex << ','
-            << e.letzterIndex << "] " << e.nachricht << '\n';
+        out << kind << ' ' << e.getTicket() << ' ' << e.getRegelId() << ' ' << e.getFeld() << " ["
+            << e.getErsterIndex() << ',' << e.getLetzterIndex() << "] " << e.getNachricht() << '\n';
     };
     for (const auto& e : errors)
         line("Fehler", e);

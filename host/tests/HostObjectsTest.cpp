@@ -78,7 +78,7 @@ TEST(StandInResultList, CollectsFindingsAndMessages) {
     EXPECT_EQ(list.getError(1)->getTicket(), "T2");
     EXPECT_EQ(list.getHint(0)->getRegelId(), "H");
     EXPECT_EQ(list.getError(2), nullptr);
-    EXPECT_EQ(list.errors[0].textList.size(), 1u);
+    EXPECT_EQ(list.errors[0].getTextList().size(), 1u);
     EXPECT_NE(list.describe().find("Meldung T 10150"), std::string::npos);
 }
 

@@ -96,24 +96,14 @@ using NoticeCheck = std::vector<std::string> (*)(const Values&, int, qr::ILogger
 // The linked rules of the form's rule list file (their number as expected) on the full notice.
 inline void expectLinkedRulesRunClean(const FullNotice& form, const std::string& listFile,
                                       std::size_t linkedCount, NoticeCheck check) {
-    std::set<std::string> linked, built;
-    for (const auto& [name, rules] : readListedRules(listFile))
-        for (const auto& rule : rules)
-            if (!rule.qualifier.empty()) {
-                linked.insert(rule.qualifier + "::" + rule.name);
-                if (rule.built)
-                    built.insert(rule.name);
-            }
-    EXPECT_EQ(linked.size(), linkedCount);
+    const LinkedRules rules = linkedRules(listFile);
+    EXPECT_EQ(rules.linked.size(), linkedCount);
 
     TracingLogger logger;
     std::vector<std::string> findings;
     ASSERT_NO_THROW(findings = check(everyNoticeField(form), 3, &logger, false));
-    std::set<std::string> ran;
-    for (const std::string& line : logger.lines)
-        if (line.rfind("trace:mvk_", 0) == 0)
-            ran.insert(line.substr(6, line.find_first_of("(:", 6) - 6));
-    for (const std::string& rule : built)
+    const std::set<std::string> ran = rulesRanOnce(logger);
+    for (const std::string& rule : rules.built)
         EXPECT_TRUE(ran.count(rule)) << rule << " did not run";
     for (const std::string& line : findings)
         EXPECT_EQ(line.find("Es trat ein Fehler beim Auswerten"), std::string::npos) << line;

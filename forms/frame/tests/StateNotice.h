@@ -20,6 +20,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nubo::forms::test {
@@ -30,11 +31,58 @@ public:
     bool isTraceEnabled() const override { return true; }
 };
 
-// Checks the values through the notice's validator with the rule kind: every finding as a line, or only the
-// formal check's.
+// The office a complete notice goes to and the place it names: the notice's reference field ("Aktenzeichen"
+// or "StNr") with a checked reference of the office, the street, postcode and town of the party and the
+// location, and the attachments (name, content).
+struct NoticeOffice {
+    std::string referenceField;
+    std::string reference;
+    std::string street;
+    std::string postcode;
+    std::string town;
+    std::vector<std::pair<std::string, std::string>> attachments;
+};
+
+// A complete notice to the office: a natural person with identification number and street address, the
+// location with street, house number, postcode and town, another kind of change and its description, the
+// attachments as pdf, and no feedback asked for.
+inline Values completeStateNotice(const NoticeOffice& office) {
+    const std::string n = "/Aenderungsanzeige/";
+    const std::string p = n + "Anzeigepflichtige_Entitaet/";
+    const std::string a = "/Anhaenge/Anhaenge/";
+    Values values{
+        {n + "Aenderungsstichtag", {1, 1}, "2025"},
+        {n + office.referenceField, {1, 1}, office.reference},
+        {p + "AnredeId", {1, 1, 1}, "03"},
+        {p + "Vorname_Firma1", {1, 1, 1}, "Erika"},
+        {p + "Name_Firma2", {1, 1, 1}, "Mustermann"},
+        {p + "IdNr", {1, 1, 1}, "86095742719"},
+        {p + "Str", {1, 1, 1}, office.street},
+        {p + "HausNr", {1, 1, 1}, "12"},
+        {p + "Plz", {1, 1, 1}, office.postcode},
+        {p + "Ort", {1, 1, 1}, office.town},
+        {p + "Eigenschaft_Anzeigepflichtige_Entitaet", {1, 1, 1}, "1"},
+        {n + "Lage/Str", {1, 1, 1}, office.street},
+        {n + "Lage/HausNr", {1, 1, 1}, "12"},
+        {n + "Lage/Plz", {1, 1, 1}, office.postcode},
+        {n + "Lage/Ort", {1, 1, 1}, office.town},
+        {n + "Aenderungsart/Aenderung_Sonstiges/Sonstige_Aenderungen", {1, 1, 1, 1}, "X"},
+        {n + "Aenderungsbeschreibung/Aenderungsbeschreibung_Freitext", {1, 1, 1}, "Anbau einer Garage"}};
+    for (std::size_t i = 0; i < office.attachments.size(); ++i) {
+        const std::vector<int> at{1, 1, static_cast<int>(i) + 1, 1};
+        values.push_back({a + "Anhang/Dateibezeichnung", at, office.attachments[i].first});
+        values.push_back({a + "Anhang/Dateityp", at, "pdf"});
+        values.push_back({a + "Anhang/Dateiinhalt", at, office.attachments[i].second});
+    }
+    values.push_back({a + "Rueckmeldung/RueckmeldungGewuenscht", {1, 1, 1, 1}, "false"});
+    return values;
+}
+
+// Runs the notice's validator on the values with the rule kind and the stand-in host's tax-office data; the
+// findings go to the result.
 template <typename Validator>
-std::vector<std::string> checkNotice(const Values& values, int regelart, qr::ILogger* logger = nullptr,
-                                     bool formalOnly = false) {
+void checkNoticeInto(const Values& values, int regelart, qr::ruleapi::RecordingErgebnis& ergebnis,
+                     qr::ILogger& logger) {
     static const Validator validator;
     static nubo::standin::ReferenceData referenceData =
         nubo::standin::ReferenceData::fromFile(nubo::standin::ReferenceData::defaultFixturePath());
@@ -42,14 +90,22 @@ std::vector<std::string> checkNotice(const Values& values, int regelart, qr::ILo
     nubo::jux2::JUXDaten daten("");
     for (const Value& v : values)
         daten.addWert(nubo::jux2::JUXIdentifier(v.path, v.indices, -2), v.text);
-    qr::ruleapi::RecordingErgebnis ergebnis;
-    qr::ruleapi::RecordingLogger ownLogger;
     qr::ValidationOptions options;
     options.regelart = regelart;
     options.defdaten = &defdaten;
     options.checkMode = 2;
     options.now = referenceTime();
-    validator.checkAll(daten, {}, ergebnis, options, logger ? *logger : ownLogger);
+    validator.checkAll(daten, {}, ergebnis, options, logger);
+}
+
+// Checks the values through the notice's validator with the rule kind: every finding as a line, or only the
+// formal check's.
+template <typename Validator>
+std::vector<std::string> checkNotice(const Values& values, int regelart, qr::ILogger* logger = nullptr,
+                                     bool formalOnly = false) {
+    qr::ruleapi::RecordingErgebnis ergebnis;
+    qr::ruleapi::RecordingLogger ownLogger;
+    checkNoticeInto<Validator>(values, regelart, ergebnis, logger ? *logger : ownLogger);
     std::vector<std::string> lines;
     for (const auto& f : ergebnis.findings)
         if (!formalOnly || f.rulePath == "formalePruefung")

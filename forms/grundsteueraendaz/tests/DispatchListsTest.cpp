@@ -23,17 +23,9 @@ TEST(GrundsteueraendazDispatchLists, FullOrderHasTheListSizes) {
 }
 
 TEST(GrundsteueraendazDispatchLists, BuiltListsFollowTheFullOrder) {
-    const auto lists = nubo::forms::test::readRuleLists(kListFile);
-    const auto listed = nubo::forms::test::readListedRules(kListFile);
-    for (const auto& named : nubo_grundsteueraendaz_2::namedRuleLists()) {
-        ASSERT_TRUE(lists.count(named.name)) << named.name;
-        nubo::forms::test::expectInOrder(named.name, *named.list, lists.at(named.name));
-        nubo::forms::test::expectBuiltEntries(named.name, *named.list, listed.at(named.name));
-    }
-    EXPECT_EQ(nubo_grundsteueraendaz_2::namedRuleLists().size(), lists.size());
-    // Every list is complete: each listed rule is built.
-    for (const auto& named : nubo_grundsteueraendaz_2::namedRuleLists())
-        EXPECT_EQ(named.list->size(), lists.at(named.name).size()) << named.name;
+    nubo::forms::test::expectBuiltListsFollowTheFullOrder(kListFile,
+                                                          nubo_grundsteueraendaz_2::namedRuleLists());
+    nubo::forms::test::expectEveryListComplete(kListFile, nubo_grundsteueraendaz_2::namedRuleLists());
 }
 
 }  // namespace

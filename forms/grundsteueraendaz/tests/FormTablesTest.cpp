@@ -1,3 +1,4 @@
+#include "frame/tests/FormTables.h"
 #include "grundsteueraendaz/FormProperties.h"
 #include "grundsteueraendaz/MetaTables.h"
 #include "grundsteueraendaz/Meta_nubo_grundsteueraendaz_2.h"
@@ -18,31 +19,19 @@ namespace az = nubo_grundsteueraendaz_2;
 namespace qr = quarinrules_54_0;
 
 const qr::FeldEintrag* field(const std::string& uniqueName) {
-    for (const qr::FeldEintrag* f = az::kFeldTabelle; f->pfad; ++f)
-        if (uniqueName == f->uniqueName)
-            return f;
-    return nullptr;
+    return nubo::forms::test::fieldEntry(az::kFeldTabelle, uniqueName);
 }
 
 TEST(GrundsteueraendazTables, CountsOfTheTables) {
-    std::size_t containers = 0;
-    while (az::kContainerTabelle[containers].pfad)
-        ++containers;
-    EXPECT_EQ(containers, 21u);
-    std::size_t fields = 0;
-    std::map<int, int> fieldsPerType;
-    std::set<const void*> records;
-    for (; az::kFeldTabelle[fields].pfad; ++fields) {
-        ++fieldsPerType[az::kFeldTabelle[fields].formatTyp];
-        records.insert(az::kFeldTabelle[fields].formatDaten);
-    }
-    EXPECT_EQ(records.size(), 32u);
-    EXPECT_EQ(records.count(nullptr), 0u);
-    EXPECT_EQ(fields, 87u);
-    EXPECT_EQ(az::kFormatAnzahl, 32u);
-    EXPECT_EQ(fieldsPerType, (std::map<int, int>{{0, 1}, {1, 44}, {2, 2}, {4, 27}, {5, 1}, {6, 6}, {7, 6}}));
-    EXPECT_EQ(az::kFeldTabelle[87].formatTyp, 10);
-    EXPECT_EQ(az::kZeichenBereichAnzahl, 16u);
+    nubo::forms::test::expectTableCounts(
+        {az::kContainerTabelle, az::kFeldTabelle, az::kZeichenBereiche, az::kZeichenBereichAnzahl,
+         az::kFormatAnzahl},
+        {.containers = 21,
+         .fields = 87,
+         .fieldsPerType = std::map<int, int>{{0, 1}, {1, 44}, {2, 2}, {4, 27}, {5, 1}, {6, 6}, {7, 6}},
+         .formatRecords = 32,
+         .formats = 32,
+         .ranges = 16});
 }
 
 TEST(GrundsteueraendazTables, SelectedRecords) {
@@ -74,26 +63,18 @@ TEST(GrundsteueraendazTables, SelectedRecords) {
 }
 
 TEST(GrundsteueraendazProperties, AnswersItsConstants) {
-    EXPECT_EQ(boost::any_cast<std::string>(az::getFormProperty("Datenart")), "GrundsteuerAendAZ");
-    EXPECT_EQ(boost::any_cast<std::string>(az::getFormProperty("Version")), "8.0");
-    EXPECT_EQ(boost::any_cast<char>(az::getFormProperty("Dezimaltrenner")), ',');
-    EXPECT_TRUE(az::getFormProperty("VZ").empty());
-    EXPECT_THROW(az::getFormProperty("vz"), std::runtime_error);
+    nubo::forms::test::expectFormConstants(az::getFormProperty, "GrundsteuerAendAZ", "8.0", {"vz"});
 }
 
 TEST(GrundsteueraendazMeta, ModelFromTheTables) {
+    nubo::forms::test::expectMetaModel(
+        az::getMetaInstance,
+        {"nubo_GrundsteuerAendAZ_2_54.0.1",
+         {{"Datenart", "GrundsteuerAendAZ"}, {"Version", "8.0"}, {"AnhaengeVersion", "3"}},
+         {},
+         {"Aenderungsanzeige", "Anhaenge"}});
     qr::IMetaDatenartVZApp* meta = az::getMetaInstance();
-    ASSERT_NE(meta, nullptr);
-    EXPECT_EQ(meta->getName(), "nubo_GrundsteuerAendAZ_2_54.0.1");
-    EXPECT_EQ(boost::any_cast<std::string>(meta->getWert("Datenart")), "GrundsteuerAendAZ");
-    EXPECT_EQ(boost::any_cast<std::string>(meta->getWert("Version")), "8.0");
-    EXPECT_EQ(boost::any_cast<std::string>(meta->getWert("AnhaengeVersion")), "3");
     EXPECT_TRUE(boost::any_cast<bool>(meta->getWert("IndexFields")));
-    const auto& top =
-        boost::any_cast<const std::vector<const qr::IMetaContainer*>&>(meta->getWert("ContainerListe"));
-    ASSERT_EQ(top.size(), 2u);
-    EXPECT_EQ(top[0]->getName(), "Aenderungsanzeige");
-    EXPECT_EQ(top[1]->getName(), "Anhaenge");
 }
 
 }  // namespace

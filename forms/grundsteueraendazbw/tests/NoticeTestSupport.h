@@ -25,35 +25,13 @@ inline const qr::MetaDatenartVZApp& model() {
 // with identification number and street address, the location with street, house number, postcode and town,
 // another kind of change and its description, and three attachments.
 inline Values completeNotice() {
-    const std::string n = "/Aenderungsanzeige/";
-    const std::string p = n + "Anzeigepflichtige_Entitaet/";
-    const std::string a = "/Anhaenge/Anhaenge/";
-    Values values{
-        {n + "Aenderungsstichtag", {1, 1}, "2025"},
-        {n + "Aktenzeichen", {1, 1}, "2801412345678901236"},
-        {p + "AnredeId", {1, 1, 1}, "03"},
-        {p + "Vorname_Firma1", {1, 1, 1}, "Erika"},
-        {p + "Name_Firma2", {1, 1, 1}, "Mustermann"},
-        {p + "IdNr", {1, 1, 1}, "86095742719"},
-        {p + "Str", {1, 1, 1}, "Königstraße"},
-        {p + "HausNr", {1, 1, 1}, "12"},
-        {p + "Plz", {1, 1, 1}, "70173"},
-        {p + "Ort", {1, 1, 1}, "Stuttgart"},
-        {p + "Eigenschaft_Anzeigepflichtige_Entitaet", {1, 1, 1}, "1"},
-        {n + "Lage/Str", {1, 1, 1}, "Königstraße"},
-        {n + "Lage/HausNr", {1, 1, 1}, "12"},
-        {n + "Lage/Plz", {1, 1, 1}, "70173"},
-        {n + "Lage/Ort", {1, 1, 1}, "Stuttgart"},
-        {n + "Aenderungsart/Aenderung_Sonstiges/Sonstige_Aenderungen", {1, 1, 1, 1}, "X"},
-        {n + "Aenderungsbeschreibung/Aenderungsbeschreibung_Freitext", {1, 1, 1}, "Anbau einer Garage"},
-        {a + "Rueckmeldung/RueckmeldungGewuenscht", {1, 1, 1, 1}, "false"}};
-    const char* const names[] = {"Lageplan", "Bauzeichnung", "Foto"};
-    for (int i = 0; i < 3; ++i) {
-        values.push_back({a + "Anhang/Dateibezeichnung", {1, 1, i + 1, 1}, names[i]});
-        values.push_back({a + "Anhang/Dateityp", {1, 1, i + 1, 1}, "pdf"});
-        values.push_back({a + "Anhang/Dateiinhalt", {1, 1, i + 1, 1}, "QUJDRA=="});
-    }
-    return values;
+    return nubo::forms::test::completeStateNotice(
+        {"Aktenzeichen",
+         "2801412345678901236",
+         "Königstraße",
+         "70173",
+         "Stuttgart",
+         {{"Lageplan", "QUJDRA=="}, {"Bauzeichnung", "QUJDRA=="}, {"Foto", "QUJDRA=="}}});
 }
 
 // Checks the values through the notice's validator with the rule kind: every finding as a line, or only the

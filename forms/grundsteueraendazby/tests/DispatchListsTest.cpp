@@ -51,85 +51,30 @@ const std::map<std::string, std::string> kRows{
      "F:vk_vkAnhang_vk_grp_Dateibezeichnung_unq"},
 };
 
-std::vector<std::string> rowsOf(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> rows;
-    for (std::string row; in >> row;)
-        rows.push_back(row);
-    return rows;
-}
-
 TEST(GrundsteueraendazbyDispatchLists, OrderAndOwnerOfEveryRow) {
-    const auto lists = nubo::forms::test::readListedRules(kListFile);
-    ASSERT_EQ(lists.size(), kRows.size());
-    std::map<char, std::set<std::string>> owners;
-    std::set<std::string> all;
-    std::size_t rows = 0;
-    for (const auto& [name, text] : kRows) {
-        ASSERT_TRUE(lists.count(name)) << name;
-        const std::vector<ListedRule>& listed = lists.at(name);
-        const std::vector<std::string> expected = rowsOf(text);
-        ASSERT_EQ(listed.size(), expected.size()) << name;
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            const char owner = expected[i][0];
-            const std::string rule = "mvk_" + expected[i].substr(2);
-            EXPECT_EQ(listed[i].name, rule) << name << " " << i + 1;
-            EXPECT_EQ(listed[i].qualifier, owner == 'F'   ? kFederal
-                                           : owner == 'N' ? kLowerSaxony
-                                                          : "")
-                << rule;
-            owners[owner].insert(rule);
-            all.insert(rule);
-            ++rows;
-        }
-    }
-    EXPECT_EQ(rows, 76u);
-    EXPECT_EQ(all.size(), 76u);
-    EXPECT_EQ(owners['F'].size(), 58u);
-    EXPECT_EQ(owners['N'].size(), 8u);
-    EXPECT_EQ(owners['B'].size(), 10u);
-    const std::map<std::string, std::size_t> sizes{
-        {"Formebene.Fehler", 8}, {"Aenderungsanzeige.Fehler", 38}, {"Aenderungsanzeige.Hinweise", 19},
-        {"Anhaenge.Fehler", 6},  {"Anhaenge.Hinweise", 1},         {"Vorkommen", 4}};
-    for (const auto& [name, size] : sizes)
-        EXPECT_EQ(lists.at(name).size(), size) << name;
+    nubo::forms::test::expectListedRows(kListFile, kRows, {{'F', kFederal}, {'N', kLowerSaxony}},
+                                        {.rows = 76,
+                                         .distinct = 76,
+                                         .perOwner = {{'F', 58}, {'N', 8}, {'B', 10}},
+                                         .listSizes = {{"Formebene.Fehler", 8},
+                                                       {"Aenderungsanzeige.Fehler", 38},
+                                                       {"Aenderungsanzeige.Hinweise", 19},
+                                                       {"Anhaenge.Fehler", 6},
+                                                       {"Anhaenge.Hinweise", 1},
+                                                       {"Vorkommen", 4}}});
 }
 
 TEST(GrundsteueraendazbyDispatchLists, BuiltListsFollowTheFullOrder) {
-    const auto lists = nubo::forms::test::readRuleLists(kListFile);
-    const auto listed = nubo::forms::test::readListedRules(kListFile);
-    for (const auto& named : nubo_grundsteueraendazby_2::namedRuleLists()) {
-        ASSERT_TRUE(lists.count(named.name)) << named.name;
-        nubo::forms::test::expectInOrder(named.name, *named.list, lists.at(named.name));
-        nubo::forms::test::expectBuiltEntries(named.name, *named.list, listed.at(named.name));
-    }
-    EXPECT_EQ(nubo_grundsteueraendazby_2::namedRuleLists().size(), lists.size());
-    // Every list is complete: each listed rule is built.
-    for (const auto& named : nubo_grundsteueraendazby_2::namedRuleLists())
-        EXPECT_EQ(named.list->size(), lists.at(named.name).size()) << named.name;
+    nubo::forms::test::expectBuiltListsFollowTheFullOrder(kListFile,
+                                                          nubo_grundsteueraendazby_2::namedRuleLists());
+    nubo::forms::test::expectEveryListComplete(kListFile, nubo_grundsteueraendazby_2::namedRuleLists());
 }
 
 // The shared rows are built rules of the form they come from, its own there.
 TEST(GrundsteueraendazbyDispatchLists, SharedRulesAreBuiltRulesOfTheirForms) {
-    std::map<std::string, std::map<std::string, bool>> own;
-    for (const auto& [ns, file] :
-         std::map<std::string, std::string>{{kFederal, kFederalListFile}, {kLowerSaxony, kNiListFile}})
-        for (const auto& [name, rules] : nubo::forms::test::readListedRules(file))
-            for (const ListedRule& rule : rules)
-                if (rule.qualifier.empty())
-                    own[ns][rule.name] = rule.built;
-    std::map<std::string, std::size_t> shared;
-    for (const auto& [name, rules] : nubo::forms::test::readListedRules(kListFile))
-        for (const ListedRule& rule : rules)
-            if (!rule.qualifier.empty()) {
-                ++shared[rule.qualifier];
-                ASSERT_TRUE(own.count(rule.qualifier)) << rule.qualifier;
-                ASSERT_TRUE(own.at(rule.qualifier).count(rule.name))
-                    << rule.name << " is no rule of " << rule.qualifier;
-                EXPECT_TRUE(rule.built) << rule.name;
-                EXPECT_TRUE(own.at(rule.qualifier).at(rule.name)) << rule.name;
-            }
-    EXPECT_EQ(shared, (std::map<std::string, std::size_t>{{kFederal, 58}, {kLowerSaxony, 8}}));
+    nubo::forms::test::expectLinkedRulesBuiltWithTheirForms(
+        kListFile, {{kFederal, kFederalListFile}, {kLowerSaxony, kNiListFile}},
+        {{kFederal, 58}, {kLowerSaxony, 8}}, true);
 }
 
 // Logs the timing line of every rule the check runs.
@@ -138,37 +83,10 @@ public:
     bool isTraceEnabled() const override { return true; }
 };
 
-// The rules the check ran, in order, from their timing lines, each with "(0)" when it ran with the outer
-// indices {0}.
-std::vector<std::string> rulesRun(const TracingLogger& logger) {
-    std::vector<std::string> names;
-    for (const std::string& line : logger.lines)
-        if (line.rfind("trace:mvk_", 0) == 0)
-            names.push_back(line.substr(6, line.find(':', 6) - 6));
-    return names;
-}
-
-const nubo::forms::RuleList& list(const std::string& name) {
-    for (const auto& named : nubo_grundsteueraendazby_2::namedRuleLists())
-        if (name == named.name)
-            return *named.list;
-    throw std::logic_error("no list " + name);
-}
-
-std::vector<std::string> expectedRules(const std::vector<std::string>& lists) {
-    std::vector<std::string> names;
-    for (const std::string& name : lists) {
-        const bool formLevel = name.rfind("Formebene.", 0) == 0 || name == "Vorkommen";
-        for (const auto& entry : list(name))
-            names.push_back(std::string(entry.name) + (formLevel ? "(0)" : ""));
-    }
-    return names;
-}
-
 std::vector<std::string> run(const bynotice::Values& values, int regelart, TracingLogger& logger) {
     qr::ruleapi::RecordingErgebnis ergebnis;
     bynotice::checkInto(values, regelart, ergebnis, logger);
-    return rulesRun(logger);
+    return nubo::forms::test::rulesRun(logger);
 }
 
 TEST(GrundsteueraendazbyDispatch, ListsOfEveryRuleKind) {
@@ -186,21 +104,30 @@ TEST(GrundsteueraendazbyDispatch, ListsOfEveryRuleKind) {
     };
     const std::vector<Case> cases{
         {"errors", withAttachment, 0,
-         expectedRules({"Vorkommen", "Formebene.Fehler", "Aenderungsanzeige.Fehler", "Anhaenge.Fehler"})},
+         nubo::forms::test::expectedRules(
+             nubo_grundsteueraendazby_2::namedRuleLists(),
+             {"Vorkommen", "Formebene.Fehler", "Aenderungsanzeige.Fehler", "Anhaenge.Fehler"})},
         // No form-level hint list: kind 1 runs no form-level rule.
         {"hints", withAttachment, 1,
-         expectedRules({"Vorkommen", "Aenderungsanzeige.Hinweise", "Anhaenge.Hinweise"})},
-        {"occurrences only", withAttachment, 2, expectedRules({"Vorkommen"})},
+         nubo::forms::test::expectedRules(nubo_grundsteueraendazby_2::namedRuleLists(),
+                                          {"Vorkommen", "Aenderungsanzeige.Hinweise", "Anhaenge.Hinweise"})},
+        {"occurrences only", withAttachment, 2,
+         nubo::forms::test::expectedRules(nubo_grundsteueraendazby_2::namedRuleLists(), {"Vorkommen"})},
         {"both", withAttachment, 3,
-         expectedRules({"Vorkommen", "Formebene.Fehler", "Aenderungsanzeige.Fehler",
-                        "Aenderungsanzeige.Hinweise", "Anhaenge.Fehler", "Anhaenge.Hinweise"})},
+         nubo::forms::test::expectedRules(
+             nubo_grundsteueraendazby_2::namedRuleLists(),
+             {"Vorkommen", "Formebene.Fehler", "Aenderungsanzeige.Fehler", "Aenderungsanzeige.Hinweise",
+              "Anhaenge.Fehler", "Anhaenge.Hinweise"})},
         // A notice without attachments skips their lists; the occurrence rules run.
         {"no attachments", bynotice::completeNotice(), 3,
-         expectedRules(
+         nubo::forms::test::expectedRules(
+             nubo_grundsteueraendazby_2::namedRuleLists(),
              {"Vorkommen", "Formebene.Fehler", "Aenderungsanzeige.Fehler", "Aenderungsanzeige.Hinweise"})},
         // Without the notice the form-level list still runs.
         {"no notice", onlyAttachment, 3,
-         expectedRules({"Vorkommen", "Formebene.Fehler", "Anhaenge.Fehler", "Anhaenge.Hinweise"})},
+         nubo::forms::test::expectedRules(
+             nubo_grundsteueraendazby_2::namedRuleLists(),
+             {"Vorkommen", "Formebene.Fehler", "Anhaenge.Fehler", "Anhaenge.Hinweise"})},
     };
     for (const Case& c : cases) {
         TracingLogger logger;
@@ -208,7 +135,8 @@ TEST(GrundsteueraendazbyDispatch, ListsOfEveryRuleKind) {
     }
     TracingLogger logger;
     EXPECT_THROW(run(withAttachment, 4, logger), std::runtime_error);
-    EXPECT_EQ(rulesRun(logger), expectedRules({"Vorkommen"}));
+    EXPECT_EQ(nubo::forms::test::rulesRun(logger),
+              nubo::forms::test::expectedRules(nubo_grundsteueraendazby_2::namedRuleLists(), {"Vorkommen"}));
     ASSERT_FALSE(logger.lines.empty());
     EXPECT_EQ(
         logger.lines.back(),

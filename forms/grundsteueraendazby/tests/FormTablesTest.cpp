@@ -1,3 +1,4 @@
+#include "frame/tests/FormTables.h"
 #include "grundsteueraendazby/FormProperties.h"
 #include "grundsteueraendazby/MetaTables.h"
 #include "grundsteueraendazby/Meta_nubo_grundsteueraendazby_2.h"
@@ -19,17 +20,7 @@ namespace by = nubo_grundsteueraendazby_2;
 namespace qr = quarinrules_54_0;
 
 const qr::FeldEintrag* field(const std::string& uniqueName) {
-    for (const qr::FeldEintrag* f = by::kFeldTabelle; f->pfad; ++f)
-        if (uniqueName == f->uniqueName)
-            return f;
-    return nullptr;
-}
-
-std::vector<std::string> listOf(const char* const* values) {
-    std::vector<std::string> out;
-    for (; values && *values; ++values)
-        out.push_back(*values);
-    return out;
+    return nubo::forms::test::fieldEntry(by::kFeldTabelle, uniqueName);
 }
 
 const qr::FormatDatenEnumeration& enumeration(const std::string& uniqueName) {
@@ -37,33 +28,23 @@ const qr::FormatDatenEnumeration& enumeration(const std::string& uniqueName) {
 }
 
 TEST(GrundsteueraendazbyTables, CountsOfTheTables) {
-    std::size_t containers = 0;
-    while (by::kContainerTabelle[containers].pfad)
-        ++containers;
-    EXPECT_EQ(containers, 22u);
-    EXPECT_EQ(by::kContainerAnzahl, 22u);
-    std::size_t fields = 0;
-    std::map<int, int> recordsPerType;
-    std::set<const void*> records;
-    for (; by::kFeldTabelle[fields].pfad; ++fields) {
-        EXPECT_EQ(by::kFeldTabelle[fields].feldNummer, static_cast<int>(fields));
-        if (records.insert(by::kFeldTabelle[fields].formatDaten).second)
-            ++recordsPerType[by::kFeldTabelle[fields].formatTyp];
-    }
-    EXPECT_EQ(fields, 89u);
-    EXPECT_EQ(by::kFeldAnzahl, 89u);
-    EXPECT_EQ(by::kFeldTabelle[89].formatTyp, 10);
     // 1 number, 18 string, 2 date, 2 yes, 1 yes/no, 5 predefined, 5 enumeration definitions.
-    EXPECT_EQ(records.size(), 34u);
-    EXPECT_EQ(records.count(nullptr), 0u);
-    EXPECT_EQ(by::kFormatAnzahl, 34u);
-    EXPECT_EQ(recordsPerType, (std::map<int, int>{{0, 1}, {1, 18}, {2, 2}, {4, 2}, {5, 1}, {6, 5}, {7, 5}}));
-    EXPECT_EQ(by::kZeichenBereichAnzahl, 16u);
-    EXPECT_EQ(by::kZeichenBereiche[15].first, 8364);
+    nubo::forms::test::expectTableCounts(
+        {by::kContainerTabelle, by::kFeldTabelle, by::kZeichenBereiche, by::kZeichenBereichAnzahl,
+         by::kFormatAnzahl},
+        {.containers = 22,
+         .fields = 89,
+         .formatRecords = 34,
+         .recordsPerType = std::map<int, int>{{0, 1}, {1, 18}, {2, 2}, {4, 2}, {5, 1}, {6, 5}, {7, 5}},
+         .formats = 34,
+         .ranges = 16,
+         .lastRangeStart = 8364});
+    EXPECT_EQ(by::kContainerAnzahl, 22u);
+    EXPECT_EQ(by::kFeldAnzahl, 89u);
     std::map<std::string, std::size_t> sizes;
     for (const std::string name : {"AnredeId_0", "StaatId_0", "Eigenschaft_Anzeigepflichtige_Entitaet",
                                    "Auswahl_Empfangsvollmacht", "AnredeId_1"})
-        sizes[name] = listOf(enumeration(name).werte).size();
+        sizes[name] = nubo::forms::test::listOf(enumeration(name).werte).size();
     EXPECT_EQ(sizes, (std::map<std::string, std::size_t>{{"AnredeId_0", 14},
                                                          {"StaatId_0", 249},
                                                          {"Eigenschaft_Anzeigepflichtige_Entitaet", 4},
@@ -110,46 +91,31 @@ TEST(GrundsteueraendazbyTables, SelectedRecords) {
 
 // The labels of the value lists carry their leading number; the agent's salutations with the administrators.
 TEST(GrundsteueraendazbyTables, LabelsOfTheValueLists) {
-    EXPECT_EQ(listOf(enumeration("Eigenschaft_Anzeigepflichtige_Entitaet").oberflaechenwerte).front(),
-              "1 (Mit)Eigentümer/-in des Grundbesitzes");
-    EXPECT_EQ(listOf(enumeration("Auswahl_Empfangsvollmacht").oberflaechenwerte).front(),
+    EXPECT_EQ(
+        nubo::forms::test::listOf(enumeration("Eigenschaft_Anzeigepflichtige_Entitaet").oberflaechenwerte)
+            .front(),
+        "1 (Mit)Eigentümer/-in des Grundbesitzes");
+    EXPECT_EQ(nubo::forms::test::listOf(enumeration("Auswahl_Empfangsvollmacht").oberflaechenwerte).front(),
               "1 Die dem Finanzamt vorliegende Empfangsvollmacht wird widerrufen.");
-    EXPECT_EQ(listOf(enumeration("AnredeId_1").werte),
+    EXPECT_EQ(nubo::forms::test::listOf(enumeration("AnredeId_1").werte),
               (std::vector<std::string>{"01", "02", "03", "07", "12", "16", "18", "19"}));
-    EXPECT_EQ(listOf(enumeration("AnredeId_1").oberflaechenwerte),
+    EXPECT_EQ(nubo::forms::test::listOf(enumeration("AnredeId_1").oberflaechenwerte),
               (std::vector<std::string>{"ohne Anrede", "Herrn", "Frau", "Firma", "Sozietät",
                                         "Partnergesellschaft", "Insolvenzverwalter", "Zwangsverwalter"}));
 }
 
 TEST(GrundsteueraendazbyProperties, AnswersItsConstants) {
-    EXPECT_EQ(boost::any_cast<std::string>(by::getFormProperty("Datenart")), "GrundsteuerAendAZBY");
-    EXPECT_EQ(boost::any_cast<std::string>(by::getFormProperty("Version")), "8.0");
-    EXPECT_EQ(boost::any_cast<std::string>(by::getFormProperty("AppVersion")), "2");
-    EXPECT_EQ(boost::any_cast<std::string>(by::getFormProperty("BranchUrsprung")), "");
-    EXPECT_EQ(boost::any_cast<char>(by::getFormProperty("Dezimaltrenner")), ',');
-    EXPECT_FALSE(boost::any_cast<bool>(by::getFormProperty("VZbasiert")));
-    EXPECT_TRUE(boost::any_cast<bool>(by::getFormProperty("Z94DV")));
-    EXPECT_TRUE(by::getFormProperty("VZ").empty());
-    try {
-        by::getFormProperty("Jahr");
-        ADD_FAILURE();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Der Schlüssel wird nicht unterstützt!");
-    }
+    nubo::forms::test::expectFormConstants(by::getFormProperty, "GrundsteuerAendAZBY", "8.0", {"Jahr"});
 }
 
 TEST(GrundsteueraendazbyMeta, ModelFromTheTables) {
+    nubo::forms::test::expectMetaModel(by::getMetaInstance,
+                                       {"nubo_GrundsteuerAendAZBY_2_54.0.1",
+                                        {{"Datenart", "GrundsteuerAendAZBY"}, {"AnhaengeVersion", "3"}},
+                                        {},
+                                        {"Aenderungsanzeige", "Anhaenge"}});
     qr::IMetaDatenartVZApp* meta = by::getMetaInstance();
-    ASSERT_NE(meta, nullptr);
-    EXPECT_EQ(meta->getName(), "nubo_GrundsteuerAendAZBY_2_54.0.1");
-    EXPECT_EQ(boost::any_cast<std::string>(meta->getWert("Datenart")), "GrundsteuerAendAZBY");
-    EXPECT_EQ(boost::any_cast<std::string>(meta->getWert("AnhaengeVersion")), "3");
     EXPECT_TRUE(boost::any_cast<bool>(meta->getWert("IndexFields")));
-    const auto& top =
-        boost::any_cast<const std::vector<const qr::IMetaContainer*>&>(meta->getWert("ContainerListe"));
-    ASSERT_EQ(top.size(), 2u);
-    EXPECT_EQ(top[0]->getName(), "Aenderungsanzeige");
-    EXPECT_EQ(top[1]->getName(), "Anhaenge");
     // The change notice has no table cache.
     EXPECT_THROW(static_cast<by::Meta_nubo_grundsteueraendazby_2*>(meta)->model().getTableCache(),
                  std::runtime_error);

@@ -53,117 +53,27 @@ const std::map<std::string, std::string> kRows{
      "F:vk_vkAnhang_vk_grp_Dateibezeichnung_unq"},
 };
 
-std::vector<std::string> rowsOf(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> rows;
-    for (std::string row; in >> row;)
-        rows.push_back(row);
-    return rows;
-}
-
 TEST(GrundsteueraendazhhDispatchLists, OrderAndOwnerOfEveryRow) {
-    const auto lists = nubo::forms::test::readListedRules(kListFile);
-    ASSERT_EQ(lists.size(), kRows.size());
-    std::map<char, std::set<std::string>> owners;
-    std::size_t rows = 0;
-    for (const auto& [name, text] : kRows) {
-        ASSERT_TRUE(lists.count(name)) << name;
-        const std::vector<ListedRule>& listed = lists.at(name);
-        const std::vector<std::string> expected = rowsOf(text);
-        ASSERT_EQ(listed.size(), expected.size()) << name;
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            const char owner = expected[i][0];
-            const std::string rule = "mvk_" + expected[i].substr(2);
-            EXPECT_EQ(listed[i].name, rule) << name << " " << i + 1;
-            EXPECT_EQ(listed[i].qualifier, owner == 'F' ? kFederal : owner == 'N' ? kNi : "") << rule;
-            owners[owner].insert(rule);
-            ++rows;
-        }
-    }
-    EXPECT_EQ(rows, 76u);
-    EXPECT_EQ(owners['F'].size(), 61u);
-    EXPECT_EQ(owners['N'].size(), 8u);
-    EXPECT_EQ(owners['H'].size(), 7u);
+    nubo::forms::test::expectListedRows(kListFile, kRows, {{'F', kFederal}, {'N', kNi}},
+                                        {.rows = 76, .perOwner = {{'F', 61}, {'N', 8}, {'H', 7}}});
 }
 
 TEST(GrundsteueraendazhhDispatchLists, BuiltListsFollowTheFullOrder) {
-    const auto lists = nubo::forms::test::readRuleLists(kListFile);
-    const auto listed = nubo::forms::test::readListedRules(kListFile);
-    for (const auto& named : nubo_grundsteueraendazhh_2::namedRuleLists()) {
-        ASSERT_TRUE(lists.count(named.name)) << named.name;
-        nubo::forms::test::expectInOrder(named.name, *named.list, lists.at(named.name));
-        nubo::forms::test::expectBuiltEntries(named.name, *named.list, listed.at(named.name));
-    }
-    EXPECT_EQ(nubo_grundsteueraendazhh_2::namedRuleLists().size(), lists.size());
-}
-
-// Whether each of a form's own rules is built; none while the form does not exist yet.
-std::map<std::string, bool> ownRules(const std::string& file) {
-    std::map<std::string, bool> built;
-    if (!std::filesystem::exists(file))
-        return built;
-    for (const auto& [name, rules] : nubo::forms::test::readListedRules(file))
-        for (const ListedRule& rule : rules)
-            if (rule.qualifier.empty())
-                built[rule.name] = rule.built;
-    return built;
+    nubo::forms::test::expectBuiltListsFollowTheFullOrder(kListFile,
+                                                          nubo_grundsteueraendazhh_2::namedRuleLists());
 }
 
 // A linked rule is built in this form's lists exactly when the change notice that owns it has built it; the
 // Lower Saxony notice's rules stay to come while that form is not there.
 TEST(GrundsteueraendazhhDispatchLists, LinkedRulesAreBuiltWithTheirForm) {
-    const std::map<std::string, std::map<std::string, bool>> owners{{kFederal, ownRules(kFederalListFile)},
-                                                                    {kNi, ownRules(kNiListFile)}};
-    ASSERT_FALSE(owners.at(kFederal).empty());
-    std::map<std::string, std::size_t> linked;
-    for (const auto& [name, rules] : nubo::forms::test::readListedRules(kListFile))
-        for (const ListedRule& rule : rules) {
-            if (rule.qualifier.empty())
-                continue;
-            ++linked[rule.qualifier];
-            ASSERT_TRUE(owners.count(rule.qualifier)) << rule.qualifier;
-            const auto& owner = owners.at(rule.qualifier);
-            const auto it = owner.find(rule.name);
-            if (owner.empty()) {
-                EXPECT_FALSE(rule.built) << rule.qualifier << "::" << rule.name;
-                continue;
-            }
-            ASSERT_NE(it, owner.end()) << rule.name << " is no rule of " << rule.qualifier;
-            EXPECT_EQ(rule.built, it->second) << rule.qualifier << "::" << rule.name;
-        }
-    EXPECT_EQ(linked, (std::map<std::string, std::size_t>{{kFederal, 61}, {kNi, 8}}));
-}
-
-// The rules the check ran, in order, from their timing lines: the name, and "(0)" for the outer indices {0}.
-std::vector<std::string> rulesRun(const TracingLogger& logger) {
-    std::vector<std::string> names;
-    for (const std::string& line : logger.lines)
-        if (line.rfind("trace:mvk_", 0) == 0)
-            names.push_back(line.substr(6, line.find(':', 6) - 6));
-    return names;
-}
-
-const nubo::forms::RuleList& list(const std::string& name) {
-    for (const auto& named : nubo_grundsteueraendazhh_2::namedRuleLists())
-        if (name == named.name)
-            return *named.list;
-    throw std::logic_error("no list " + name);
-}
-
-std::vector<std::string> expectedRules(const std::vector<std::string>& lists) {
-    std::vector<std::string> names;
-    for (const std::string& name : lists) {
-        const bool formLevel = name.rfind("Formebene.", 0) == 0 || name == "Vorkommen";
-        for (const auto& entry : list(name))
-            names.push_back(std::string(entry.name) + (formLevel ? "(0)" : ""));
-    }
-    return names;
+    nubo::forms::test::expectLinkedRulesBuiltWithTheirForms(
+        kListFile, {{kFederal, kFederalListFile}, {kNi, kNiListFile}}, {{kFederal, 61}, {kNi, 8}});
 }
 
 TEST(GrundsteueraendazhhDispatch, ListsOfEveryRuleKind) {
     auto with = [](std::vector<std::string> lists) {
         lists.insert(lists.begin(), "Vorkommen");
-        return expectedRules(lists);
+        return nubo::forms::test::expectedRules(nubo_grundsteueraendazhh_2::namedRuleLists(), lists);
     };
     const std::vector<std::pair<int, std::vector<std::string>>> cases{
         {0, with({"Formebene.Fehler", "Aenderungsanzeige.Fehler", "Anhaenge.Fehler"})},
@@ -177,19 +87,11 @@ TEST(GrundsteueraendazhhDispatch, ListsOfEveryRuleKind) {
     for (const auto& [regelart, expected] : cases) {
         TracingLogger logger;
         check(completeNotice(), regelart, &logger);
-        EXPECT_EQ(rulesRun(logger), expected) << regelart;
+        EXPECT_EQ(nubo::forms::test::rulesRun(logger), expected) << regelart;
     }
-    for (const int regelart : {4, 7}) {
-        TracingLogger logger;
-        try {
-            check(completeNotice(), regelart, &logger);
-            ADD_FAILURE() << regelart;
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "Regelart " + std::to_string(regelart) + " wird nicht unterstuetzt.");
-        }
-        EXPECT_EQ(rulesRun(logger), with({})) << regelart;
-    }
+    nubo::forms::test::expectRuleKindsRefused<TracingLogger>(
+        {4, 7}, with({}),
+        [](int regelart, TracingLogger& logger) { check(completeNotice(), regelart, &logger); });
 }
 
 }  // namespace

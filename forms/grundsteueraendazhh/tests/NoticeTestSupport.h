@@ -25,33 +25,12 @@ inline const qr::MetaDatenartVZApp& model() {
 // identification number and street address, the location with street, house number, postcode and town,
 // another kind of change and its description, and two attachments.
 inline Values completeNotice() {
-    const std::string n = "/Aenderungsanzeige/";
-    const std::string p = n + "Anzeigepflichtige_Entitaet/";
-    const std::string a = "/Anhaenge/Anhaenge/";
-    return {{n + "Aenderungsstichtag", {1, 1}, "2025"},
-            {n + "StNr", {1, 1}, "2216012345674"},
-            {p + "AnredeId", {1, 1, 1}, "03"},
-            {p + "Vorname_Firma1", {1, 1, 1}, "Erika"},
-            {p + "Name_Firma2", {1, 1, 1}, "Mustermann"},
-            {p + "IdNr", {1, 1, 1}, "86095742719"},
-            {p + "Str", {1, 1, 1}, "Mönckebergstraße"},
-            {p + "HausNr", {1, 1, 1}, "12"},
-            {p + "Plz", {1, 1, 1}, "20095"},
-            {p + "Ort", {1, 1, 1}, "Hamburg"},
-            {p + "Eigenschaft_Anzeigepflichtige_Entitaet", {1, 1, 1}, "1"},
-            {n + "Lage/Str", {1, 1, 1}, "Mönckebergstraße"},
-            {n + "Lage/HausNr", {1, 1, 1}, "12"},
-            {n + "Lage/Plz", {1, 1, 1}, "20095"},
-            {n + "Lage/Ort", {1, 1, 1}, "Hamburg"},
-            {n + "Aenderungsart/Aenderung_Sonstiges/Sonstige_Aenderungen", {1, 1, 1, 1}, "X"},
-            {n + "Aenderungsbeschreibung/Aenderungsbeschreibung_Freitext", {1, 1, 1}, "Anbau einer Garage"},
-            {a + "Anhang/Dateibezeichnung", {1, 1, 1, 1}, "Lageplan"},
-            {a + "Anhang/Dateityp", {1, 1, 1, 1}, "pdf"},
-            {a + "Anhang/Dateiinhalt", {1, 1, 1, 1}, "QUJDRA=="},
-            {a + "Anhang/Dateibezeichnung", {1, 1, 2, 1}, "Bauzeichnung"},
-            {a + "Anhang/Dateityp", {1, 1, 2, 1}, "pdf"},
-            {a + "Anhang/Dateiinhalt", {1, 1, 2, 1}, "RUZHSA=="},
-            {a + "Rueckmeldung/RueckmeldungGewuenscht", {1, 1, 1, 1}, "false"}};
+    return nubo::forms::test::completeStateNotice({"StNr",
+                                                   "2216012345674",
+                                                   "Mönckebergstraße",
+                                                   "20095",
+                                                   "Hamburg",
+                                                   {{"Lageplan", "QUJDRA=="}, {"Bauzeichnung", "RUZHSA=="}}});
 }
 
 // Checks the values through the notice's validator with the rule kind: every finding as a line, or only the

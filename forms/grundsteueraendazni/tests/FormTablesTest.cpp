@@ -1,3 +1,4 @@
+#include "frame/tests/FormTables.h"
 #include "grundsteueraendazni/FormProperties.h"
 #include "grundsteueraendazni/MetaTables.h"
 #include "grundsteueraendazni/Meta_nubo_grundsteueraendazni_2.h"
@@ -19,17 +20,7 @@ namespace ni = nubo_grundsteueraendazni_2;
 namespace qr = quarinrules_54_0;
 
 const qr::FeldEintrag* field(const std::string& uniqueName) {
-    for (const qr::FeldEintrag* f = ni::kFeldTabelle; f->pfad; ++f)
-        if (uniqueName == f->uniqueName)
-            return f;
-    return nullptr;
-}
-
-std::vector<std::string> listOf(const char* const* values) {
-    std::vector<std::string> out;
-    for (; values && *values; ++values)
-        out.push_back(*values);
-    return out;
+    return nubo::forms::test::fieldEntry(ni::kFeldTabelle, uniqueName);
 }
 
 const qr::FormatDatenEnumeration& enumeration(const std::string& uniqueName) {
@@ -37,33 +28,23 @@ const qr::FormatDatenEnumeration& enumeration(const std::string& uniqueName) {
 }
 
 TEST(GrundsteueraendazniTables, CountsOfTheTables) {
-    std::size_t containers = 0;
-    while (ni::kContainerTabelle[containers].pfad)
-        ++containers;
-    EXPECT_EQ(containers, 22u);
-    EXPECT_EQ(ni::kContainerAnzahl, 22u);
-    std::size_t fields = 0;
-    std::map<int, int> recordsPerType;
-    std::set<const void*> records;
-    for (; ni::kFeldTabelle[fields].pfad; ++fields) {
-        EXPECT_EQ(ni::kFeldTabelle[fields].feldNummer, static_cast<int>(fields));
-        if (records.insert(ni::kFeldTabelle[fields].formatDaten).second)
-            ++recordsPerType[ni::kFeldTabelle[fields].formatTyp];
-    }
-    EXPECT_EQ(fields, 90u);
-    EXPECT_EQ(ni::kFeldAnzahl, 90u);
-    EXPECT_EQ(ni::kFeldTabelle[90].formatTyp, 10);
     // 2 number, 18 string, 2 date, 2 yes, 1 yes/no, 5 predefined, 5 enumeration definitions.
-    EXPECT_EQ(records.size(), 35u);
-    EXPECT_EQ(records.count(nullptr), 0u);
-    EXPECT_EQ(ni::kFormatAnzahl, 35u);
-    EXPECT_EQ(recordsPerType, (std::map<int, int>{{0, 2}, {1, 18}, {2, 2}, {4, 2}, {5, 1}, {6, 5}, {7, 5}}));
-    EXPECT_EQ(ni::kZeichenBereichAnzahl, 16u);
-    EXPECT_EQ(ni::kZeichenBereiche[15].first, 8364);
+    nubo::forms::test::expectTableCounts(
+        {ni::kContainerTabelle, ni::kFeldTabelle, ni::kZeichenBereiche, ni::kZeichenBereichAnzahl,
+         ni::kFormatAnzahl},
+        {.containers = 22,
+         .fields = 90,
+         .formatRecords = 35,
+         .recordsPerType = std::map<int, int>{{0, 2}, {1, 18}, {2, 2}, {4, 2}, {5, 1}, {6, 5}, {7, 5}},
+         .formats = 35,
+         .ranges = 16,
+         .lastRangeStart = 8364});
+    EXPECT_EQ(ni::kContainerAnzahl, 22u);
+    EXPECT_EQ(ni::kFeldAnzahl, 90u);
     std::map<std::string, std::size_t> sizes;
     for (const std::string name : {"AnredeId_0", "StaatId_0", "Eigenschaft_Anzeigepflichtige_Entitaet",
                                    "Auswahl_Empfangsvollmacht", "AnredeId_1"})
-        sizes[name] = listOf(enumeration(name).werte).size();
+        sizes[name] = nubo::forms::test::listOf(enumeration(name).werte).size();
     EXPECT_EQ(sizes, (std::map<std::string, std::size_t>{{"AnredeId_0", 14},
                                                          {"StaatId_0", 249},
                                                          {"Eigenschaft_Anzeigepflichtige_Entitaet", 4},
@@ -119,52 +100,35 @@ TEST(GrundsteueraendazniTables, SelectedRecords) {
 // the administrators.
 TEST(GrundsteueraendazniTables, LabelsOfTheValueLists) {
     EXPECT_EQ(
-        listOf(enumeration("Eigenschaft_Anzeigepflichtige_Entitaet").oberflaechenwerte),
+        nubo::forms::test::listOf(enumeration("Eigenschaft_Anzeigepflichtige_Entitaet").oberflaechenwerte),
         (std::vector<std::string>{
             "(Mit)Eigentümer/-in des Grundbesitzes", "Erbbauberechtigte/-r",
             "Eigentümer/-in des mit einem fremdem Gebäude bebauten Grund und Bodens",
             "(wirtschaftliche/-r) Eigentümer/-in des auf fremdem Grund und Boden errichteten Gebäudes"}));
     EXPECT_EQ(
-        listOf(enumeration("Auswahl_Empfangsvollmacht").oberflaechenwerte),
+        nubo::forms::test::listOf(enumeration("Auswahl_Empfangsvollmacht").oberflaechenwerte),
         (std::vector<std::string>{"Die dem Finanzamt vorliegende Empfangsvollmacht wird widerrufen.",
                                   "Die dem Finanzamt vorliegende Empfangsvollmacht ist weiterhin gültig.",
                                   "Die Bescheide sollen nicht mir / uns zugesandt werden, sondern:"}));
-    EXPECT_EQ(listOf(enumeration("AnredeId_1").werte),
+    EXPECT_EQ(nubo::forms::test::listOf(enumeration("AnredeId_1").werte),
               (std::vector<std::string>{"01", "02", "03", "07", "12", "16", "18", "19"}));
-    EXPECT_EQ(listOf(enumeration("AnredeId_1").oberflaechenwerte),
+    EXPECT_EQ(nubo::forms::test::listOf(enumeration("AnredeId_1").oberflaechenwerte),
               (std::vector<std::string>{"ohne Anrede", "Herrn", "Frau", "Firma", "Sozietät",
                                         "Partnergesellschaft", "Insolvenzverwalter", "Zwangsverwalter"}));
 }
 
 TEST(GrundsteueraendazniProperties, AnswersItsConstants) {
-    EXPECT_EQ(boost::any_cast<std::string>(ni::getFormProperty("Datenart")), "GrundsteuerAendAZNI");
-    EXPECT_EQ(boost::any_cast<std::string>(ni::getFormProperty("Version")), "8.0");
-    EXPECT_EQ(boost::any_cast<std::string>(ni::getFormProperty("AppVersion")), "2");
-    EXPECT_EQ(boost::any_cast<std::string>(ni::getFormProperty("BranchUrsprung")), "");
-    EXPECT_EQ(boost::any_cast<char>(ni::getFormProperty("Dezimaltrenner")), ',');
-    EXPECT_FALSE(boost::any_cast<bool>(ni::getFormProperty("VZbasiert")));
-    EXPECT_TRUE(boost::any_cast<bool>(ni::getFormProperty("Z94DV")));
-    EXPECT_TRUE(ni::getFormProperty("VZ").empty());
-    try {
-        ni::getFormProperty("Jahr");
-        ADD_FAILURE();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Der Schlüssel wird nicht unterstützt!");
-    }
+    nubo::forms::test::expectFormConstants(ni::getFormProperty, "GrundsteuerAendAZNI", "8.0", {"Jahr"});
 }
 
 TEST(GrundsteueraendazniMeta, ModelFromTheTables) {
+    nubo::forms::test::expectMetaModel(ni::getMetaInstance,
+                                       {"nubo_GrundsteuerAendAZNI_2_54.0.1",
+                                        {{"Datenart", "GrundsteuerAendAZNI"}, {"AnhaengeVersion", "3"}},
+                                        {},
+                                        {"Aenderungsanzeige", "Anhaenge"}});
     qr::IMetaDatenartVZApp* meta = ni::getMetaInstance();
-    ASSERT_NE(meta, nullptr);
-    EXPECT_EQ(meta->getName(), "nubo_GrundsteuerAendAZNI_2_54.0.1");
-    EXPECT_EQ(boost::any_cast<std::string>(meta->getWert("Datenart")), "GrundsteuerAendAZNI");
-    EXPECT_EQ(boost::any_cast<std::string>(meta->getWert("AnhaengeVersion")), "3");
     EXPECT_TRUE(boost::any_cast<bool>(meta->getWert("IndexFields")));
-    const auto& top =
-        boost::any_cast<const std::vector<const qr::IMetaContainer*>&>(meta->getWert("ContainerListe"));
-    ASSERT_EQ(top.size(), 2u);
-    EXPECT_EQ(top[0]->getName(), "Aenderungsanzeige");
-    EXPECT_EQ(top[1]->getName(), "Anhaenge");
     // The change notice has no table cache.
     EXPECT_THROW(static_cast<ni::Meta_nubo_grundsteueraendazni_2*>(meta)->model().getTableCache(),
                  std::runtime_error);

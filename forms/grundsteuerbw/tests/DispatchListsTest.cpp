@@ -94,114 +94,41 @@ const std::map<std::string, std::string> kRows{
      "F:Rueckuebermittlung_Bescheid_nicht_gewuenscht"},
 };
 
-std::vector<std::string> rowsOf(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> rows;
-    for (std::string row; in >> row;)
-        rows.push_back(row);
-    return rows;
-}
-
 TEST(GrundsteuerBWDispatchLists, OrderAndOwnerOfEveryRow) {
-    const auto lists = nubo::forms::test::readListedRules(kListFile);
-    ASSERT_EQ(lists.size(), kRows.size());
-    std::map<char, std::set<std::string>> owners;
-    std::set<std::string> all;
-    std::size_t rows = 0;
-    for (const auto& [name, text] : kRows) {
-        ASSERT_TRUE(lists.count(name)) << name;
-        const std::vector<ListedRule>& listed = lists.at(name);
-        const std::vector<std::string> expected = rowsOf(text);
-        ASSERT_EQ(listed.size(), expected.size()) << name;
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            const char owner = expected[i][0];
-            const std::string rule = "mvk_" + expected[i].substr(2);
-            EXPECT_EQ(listed[i].name, rule) << name << " " << i + 1;
-            EXPECT_EQ(listed[i].qualifier, owner == 'F'   ? kFederal
-                                           : owner == 'N' ? kNi
-                                           : owner == 'H' ? kHh
-                                                          : "")
-                << rule;
-            owners[owner].insert(rule);
-            all.insert(rule);
-            ++rows;
-        }
-    }
     // 305 rows of the rule kinds and six of the occurrence lists, each rule once.
-    EXPECT_EQ(rows, 311u);
-    EXPECT_EQ(all.size(), 311u);
-    EXPECT_EQ(owners['F'].size(), 228u);
-    EXPECT_EQ(owners['N'].size(), 1u);
-    EXPECT_EQ(owners['H'].size(), 2u);
-    EXPECT_EQ(owners['W'].size(), 80u);
-    const std::map<std::string, std::size_t> sizes{
-        {"Formebene.Fehler", 47}, {"GW1.Fehler", 57},           {"GW2.Fehler", 10},
-        {"GW3.Fehler", 113},      {"GW3A.Fehler", 3},           {"GW4.Fehler", 7},
-        {"Vorsatz.Fehler", 12},   {"Formebene.Hinweise", 10},   {"GW1.Hinweise", 30},
-        {"GW2.Hinweise", 4},      {"GW3.Hinweise", 7},          {"GW3A.Hinweise", 2},
-        {"GW4.Hinweise", 3},      {"Vorkommen.Eigentuemer", 3}, {"Vorkommen.Flurstuecke", 3}};
-    for (const auto& [name, size] : sizes)
-        EXPECT_EQ(lists.at(name).size(), size) << name;
+    nubo::forms::test::expectListedRows(kListFile, kRows, {{'F', kFederal}, {'N', kNi}, {'H', kHh}},
+                                        {.rows = 311,
+                                         .distinct = 311,
+                                         .perOwner = {{'F', 228}, {'N', 1}, {'H', 2}, {'W', 80}},
+                                         .listSizes = {{"Formebene.Fehler", 47},
+                                                       {"GW1.Fehler", 57},
+                                                       {"GW2.Fehler", 10},
+                                                       {"GW3.Fehler", 113},
+                                                       {"GW3A.Fehler", 3},
+                                                       {"GW4.Fehler", 7},
+                                                       {"Vorsatz.Fehler", 12},
+                                                       {"Formebene.Hinweise", 10},
+                                                       {"GW1.Hinweise", 30},
+                                                       {"GW2.Hinweise", 4},
+                                                       {"GW3.Hinweise", 7},
+                                                       {"GW3A.Hinweise", 2},
+                                                       {"GW4.Hinweise", 3},
+                                                       {"Vorkommen.Eigentuemer", 3},
+                                                       {"Vorkommen.Flurstuecke", 3}}});
 }
 
 TEST(GrundsteuerBWDispatchLists, BuiltListsFollowTheFullOrder) {
-    const auto lists = nubo::forms::test::readRuleLists(kListFile);
-    const auto listed = nubo::forms::test::readListedRules(kListFile);
-    for (const auto& named : nubo_grundsteuerbw_2::namedRuleLists()) {
-        ASSERT_TRUE(lists.count(named.name)) << named.name;
-        nubo::forms::test::expectInOrder(named.name, *named.list, lists.at(named.name));
-        nubo::forms::test::expectBuiltEntries(named.name, *named.list, listed.at(named.name));
-    }
-    EXPECT_EQ(nubo_grundsteuerbw_2::namedRuleLists().size(), lists.size());
-}
-
-// Whether each rule of a form's lists is built; with a qualifier only the rules of that namespace.
-std::map<std::string, bool> builtRules(const std::string& file, const std::string& qualifier) {
-    std::map<std::string, bool> built;
-    for (const auto& [name, rules] : nubo::forms::test::readListedRules(file))
-        for (const ListedRule& rule : rules)
-            if (rule.qualifier == qualifier)
-                built[rule.name] = rule.built;
-    return built;
+    nubo::forms::test::expectBuiltListsFollowTheFullOrder(kListFile, nubo_grundsteuerbw_2::namedRuleLists());
 }
 
 // A linked rule is built in this form's lists exactly when the form that owns it has built it.
 TEST(GrundsteuerBWDispatchLists, LinkedRulesAreBuiltWithTheirForm) {
-    const std::map<std::string, std::map<std::string, bool>> owners{
-        {kFederal, builtRules(kSource + "/forms/grundsteuerwert/RuleLists.txt", "")},
-        {kNi, builtRules(kSource + "/forms/grundsteuerni/RuleLists.txt", "")},
-        {kHh, builtRules(kSource + "/forms/grundsteuerhh/RuleLists.txt", "")}};
-    std::map<std::string, std::size_t> linked;
-    for (const auto& [name, rules] : nubo::forms::test::readListedRules(kListFile))
-        for (const ListedRule& rule : rules) {
-            if (rule.qualifier.empty())
-                continue;
-            ++linked[rule.qualifier];
-            ASSERT_TRUE(owners.count(rule.qualifier)) << rule.qualifier;
-            const auto& owner = owners.at(rule.qualifier);
-            ASSERT_TRUE(owner.count(rule.name)) << rule.name << " is no rule of " << rule.qualifier;
-            EXPECT_EQ(rule.built, owner.at(rule.name)) << rule.qualifier << "::" << rule.name;
-        }
-    EXPECT_EQ(linked, (std::map<std::string, std::size_t>{{kFederal, 228}, {kNi, 1}, {kHh, 2}}));
-}
-
-const nubo::forms::RuleList& list(const std::string& name) {
-    for (const auto& named : nubo_grundsteuerbw_2::namedRuleLists())
-        if (name == named.name)
-            return *named.list;
-    throw std::logic_error("no list " + name);
-}
-
-// The lists' built rules in the order given; a level's rules carry "(0)" (the form level and the occurrence
-// lists run with the outer indices {0}).
-std::vector<std::string> expectedRules(const std::vector<std::string>& lists) {
-    std::vector<std::string> names;
-    for (const std::string& name : lists) {
-        const bool formLevel = name.rfind("Formebene.", 0) == 0 || name.rfind("Vorkommen.", 0) == 0;
-        for (const auto& entry : list(name))
-            names.push_back(std::string(entry.name) + (formLevel ? "(0)" : ""));
-    }
-    return names;
+    nubo::forms::test::expectLinkedRulesBuiltWithTheirForms(
+        kListFile,
+        {{kFederal, kSource + "/forms/grundsteuerwert/RuleLists.txt"},
+         {kNi, kSource + "/forms/grundsteuerni/RuleLists.txt"},
+         {kHh, kSource + "/forms/grundsteuerhh/RuleLists.txt"}},
+        {{kFederal, 228}, {kNi, 1}, {kHh, 2}});
 }
 
 // One value in each section, the agriculture annex and the state-law annex when asked for.
@@ -220,7 +147,7 @@ TEST(GrundsteuerBWDispatch, ListsOfEveryRuleKind) {
     const std::vector<std::string> occurrences{"Vorkommen.Eigentuemer", "Vorkommen.Flurstuecke"};
     auto with = [&](std::vector<std::string> lists) {
         lists.insert(lists.begin(), occurrences.begin(), occurrences.end());
-        return expectedRules(lists);
+        return nubo::forms::test::expectedRules(nubo_grundsteuerbw_2::namedRuleLists(), lists);
     };
     struct Case {
         int regelart;

@@ -1,5 +1,7 @@
 #include "BwTestSupport.h"
 
+#include "frame/tests/FormalCheckCases.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,31 +12,6 @@
 namespace {
 
 using nubo_grundsteuerbw_2::test::Declaration;
-
-using Values = std::vector<std::pair<std::string, std::string>>;  // payload path, value
-
-// Values at the first occurrence of every level through the formal check: the formal errors they get
-// ("field: key: text"). "$F$" in a text stands for the field's index path between "$".
-struct Case {
-    Values values;
-    std::vector<std::string> errors;
-};
-
-std::vector<int> firstOccurrences(const std::string& path) {
-    return std::vector<int>(static_cast<std::size_t>(std::count(path.begin(), path.end(), '/')), 1);
-}
-
-std::string indexPath(const std::string& path) {
-    std::string out;
-    for (std::size_t from = 1; from < path.size();) {
-        std::size_t to = path.find('/', from);
-        if (to == std::string::npos)
-            to = path.size();
-        out += "/" + path.substr(from, to - from) + "[1]";
-        from = to + 1;
-    }
-    return "$" + out + "$";
-}
 
 const std::string kLandValue = "/GW2/Ang_Grund/E7403011";
 const std::string kShare = "/GW1/Gemarkungen/Gemarkung/E7410702";
@@ -52,7 +29,7 @@ const std::string kCharacters =
     ": ZeichenNichtImZeichensatz: Das Feld '$F$' enthält ein oder mehrere ungültige Zeichen.";
 
 TEST(GrundsteuerBWFormalCheck, ValuesOfTheFormats) {
-    const std::vector<Case> cases{
+    const std::vector<nubo::forms::test::FormalCase> cases{
         // Two decimal places are required for the standard land value.
         {{{kLandValue, "1234,50"}}, {}},
         {{{kLandValue, "1234,5"}}, {kLandValue + ": zahlFalscheAnzahlNachkommastellen" + kMoney}},
@@ -111,25 +88,7 @@ TEST(GrundsteuerBWFormalCheck, ValuesOfTheFormats) {
          {"/GW3/Ang_Grundsteuerwert/Ang_Gemeinde/E7402118: stringFalschesMuster: Der Gemeindename ist nicht "
           "bekannt."}},
     };
-    for (const Case& c : cases) {
-        Declaration d;
-        for (const auto& [path, value] : c.values)
-            d.add(path, firstOccurrences(path), value);
-        std::vector<std::string> errors;
-        for (const auto& f : d.check(0))
-            if (f.rulePath == "formalePruefung" && f.ruleId != "mandatoryField")
-                errors.push_back(f.path + ": " + f.ruleId + ": " + f.text);
-        std::vector<std::string> expected;
-        for (std::string text : c.errors) {
-            const std::size_t at = text.find("$F$");
-            if (at != std::string::npos)
-                text.replace(at, 3, indexPath(text.substr(0, text.find(':'))));
-            expected.push_back(text);
-        }
-        std::sort(errors.begin(), errors.end());
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(errors, expected) << c.values.front().first << " " << c.values.front().second;
-    }
+    nubo::forms::test::expectFormalErrors<Declaration>(cases);
 }
 
 }  // namespace

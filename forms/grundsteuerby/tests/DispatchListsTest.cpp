@@ -108,120 +108,35 @@ const std::map<std::string, std::string> kRows{
     {"GW3A.Hinweise", "F:GW3A_Ferkelzukauf_kleiner_Ferkelverkauf_HW F:GW3A_020"},
 };
 
-std::vector<std::string> rowsOf(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> rows;
-    for (std::string row; in >> row;)
-        rows.push_back(row);
-    return rows;
-}
-
 TEST(GrundsteuerBYDispatchLists, OrderAndOwnerOfEveryRow) {
-    const auto lists = nubo::forms::test::readListedRules(kListFile);
-    ASSERT_EQ(lists.size(), kRows.size());
-    std::map<char, std::set<std::string>> owners;
-    std::set<std::string> all;
-    std::size_t rows = 0;
-    for (const auto& [name, text] : kRows) {
-        ASSERT_TRUE(lists.count(name)) << name;
-        const std::vector<ListedRule>& listed = lists.at(name);
-        const std::vector<std::string> expected = rowsOf(text);
-        ASSERT_EQ(listed.size(), expected.size()) << name;
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            const char owner = expected[i][0];
-            const std::string rule = "mvk_" + expected[i].substr(2);
-            EXPECT_EQ(listed[i].name, rule) << name << " " << i + 1;
-            EXPECT_EQ(listed[i].qualifier, owner == 'F'   ? kFederal
-                                           : owner == 'N' ? kLowerSaxony
-                                                          : "")
-                << rule;
-            owners[owner].insert(rule);
-            all.insert(rule);
-            ++rows;
-        }
-    }
-    EXPECT_EQ(rows, 396u);
-    EXPECT_EQ(all.size(), 396u);
-    EXPECT_EQ(owners['F'].size(), 196u);
-    EXPECT_EQ(owners['N'].size(), 170u);
-    EXPECT_EQ(owners['B'].size(), 30u);
-    const std::map<std::string, std::size_t> sizes{{"Formebene.Fehler", 61},
-                                                   {"GW1.Fehler", 53},
-                                                   {"GW2.Fehler", 67},
-                                                   {"GW3.Fehler", 112},
-                                                   {"GW3A.Fehler", 3},
-                                                   {"Vorsatz.Fehler", 12},
-                                                   {"Formebene.Hinweise", 21},
-                                                   {"GW1.Hinweise", 29},
-                                                   {"GW2.Hinweise", 21},
-                                                   {"GW3.Hinweise", 6},
-                                                   {"GW3A.Hinweise", 2},
-                                                   {"Vorkommen.Eigentuemer", 3},
-                                                   {"Vorkommen.GemarkungFlur", 3},
-                                                   {"Vorkommen.Flurstuecke", 3}};
-    for (const auto& [name, size] : sizes)
-        EXPECT_EQ(lists.at(name).size(), size) << name;
+    nubo::forms::test::expectListedRows(kListFile, kRows, {{'F', kFederal}, {'N', kLowerSaxony}},
+                                        {.rows = 396,
+                                         .distinct = 396,
+                                         .perOwner = {{'F', 196}, {'N', 170}, {'B', 30}},
+                                         .listSizes = {{"Formebene.Fehler", 61},
+                                                       {"GW1.Fehler", 53},
+                                                       {"GW2.Fehler", 67},
+                                                       {"GW3.Fehler", 112},
+                                                       {"GW3A.Fehler", 3},
+                                                       {"Vorsatz.Fehler", 12},
+                                                       {"Formebene.Hinweise", 21},
+                                                       {"GW1.Hinweise", 29},
+                                                       {"GW2.Hinweise", 21},
+                                                       {"GW3.Hinweise", 6},
+                                                       {"GW3A.Hinweise", 2},
+                                                       {"Vorkommen.Eigentuemer", 3},
+                                                       {"Vorkommen.GemarkungFlur", 3},
+                                                       {"Vorkommen.Flurstuecke", 3}}});
 }
 
 TEST(GrundsteuerBYDispatchLists, BuiltListsFollowTheFullOrder) {
-    const auto lists = nubo::forms::test::readRuleLists(kListFile);
-    const auto listed = nubo::forms::test::readListedRules(kListFile);
-    for (const auto& named : nubo_grundsteuerby_2::namedRuleLists()) {
-        ASSERT_TRUE(lists.count(named.name)) << named.name;
-        nubo::forms::test::expectInOrder(named.name, *named.list, lists.at(named.name));
-        nubo::forms::test::expectBuiltEntries(named.name, *named.list, listed.at(named.name));
-    }
-    EXPECT_EQ(nubo_grundsteuerby_2::namedRuleLists().size(), lists.size());
+    nubo::forms::test::expectBuiltListsFollowTheFullOrder(kListFile, nubo_grundsteuerby_2::namedRuleLists());
 }
 
 // A linked rule is built in this form's lists exactly when the form it comes from has built it as its own.
 TEST(GrundsteuerBYDispatchLists, LinkedRulesAreBuiltWithTheirForms) {
-    std::map<std::string, std::map<std::string, bool>> own;
-    for (const auto& [ns, file] : kLinkedListFiles)
-        for (const auto& [name, rules] : nubo::forms::test::readListedRules(file))
-            for (const ListedRule& rule : rules)
-                if (rule.qualifier.empty())
-                    own[ns][rule.name] = rule.built;
-    std::map<std::string, std::size_t> linked;
-    for (const auto& [name, rules] : nubo::forms::test::readListedRules(kListFile))
-        for (const ListedRule& rule : rules)
-            if (!rule.qualifier.empty()) {
-                ++linked[rule.qualifier];
-                ASSERT_TRUE(own.count(rule.qualifier)) << rule.qualifier;
-                ASSERT_TRUE(own.at(rule.qualifier).count(rule.name))
-                    << rule.name << " is no rule of " << rule.qualifier;
-                EXPECT_EQ(rule.built, own.at(rule.qualifier).at(rule.name))
-                    << rule.qualifier << "::" << rule.name;
-            }
-    EXPECT_EQ(linked, (std::map<std::string, std::size_t>{{kFederal, 196}, {kLowerSaxony, 170}}));
-}
-
-// The rules the check ran, in order, from their timing lines: the name, and "(0)" for the outer indices {0}.
-std::vector<std::string> rulesRun(const TracingLogger& logger) {
-    std::vector<std::string> names;
-    for (const std::string& line : logger.lines)
-        if (line.rfind("trace:mvk_", 0) == 0)
-            names.push_back(line.substr(6, line.find(':', 6) - 6));
-    return names;
-}
-
-const nubo::forms::RuleList& list(const std::string& name) {
-    for (const auto& named : nubo_grundsteuerby_2::namedRuleLists())
-        if (name == named.name)
-            return *named.list;
-    throw std::logic_error("no list " + name);
-}
-
-// The lists' built rules in the order given; a level's rules carry "(0)" (the form level and the occurrence
-// lists run with the outer indices {0}).
-std::vector<std::string> expectedRules(const std::vector<std::string>& lists) {
-    std::vector<std::string> names;
-    for (const std::string& name : lists) {
-        const bool formLevel = name.rfind("Formebene.", 0) == 0 || name.rfind("Vorkommen.", 0) == 0;
-        for (const auto& entry : list(name))
-            names.push_back(std::string(entry.name) + (formLevel ? "(0)" : ""));
-    }
-    return names;
+    nubo::forms::test::expectLinkedRulesBuiltWithTheirForms(kListFile, kLinkedListFiles,
+                                                            {{kFederal, 196}, {kLowerSaxony, 170}});
 }
 
 void addSections(Declaration& d, bool agriculture) {
@@ -238,7 +153,7 @@ TEST(GrundsteuerBYDispatch, ListsOfEveryRuleKind) {
                                                "Vorkommen.Flurstuecke"};
     auto with = [&](std::vector<std::string> lists) {
         lists.insert(lists.begin(), occurrences.begin(), occurrences.end());
-        return expectedRules(lists);
+        return nubo::forms::test::expectedRules(nubo_grundsteuerby_2::namedRuleLists(), lists);
     };
     struct Case {
         int regelart;
@@ -269,20 +184,16 @@ TEST(GrundsteuerBYDispatch, ListsOfEveryRuleKind) {
         TracingLogger logger;
         d.logger = &logger;
         d.check(c.regelart);
-        EXPECT_EQ(rulesRun(logger), c.expected) << c.regelart;
+        EXPECT_EQ(nubo::forms::test::rulesRun(logger), c.expected) << c.regelart;
     }
     // The occurrence lists run before an unsupported rule kind is refused.
-    Declaration d;
-    addSections(d, true);
-    TracingLogger logger;
-    d.logger = &logger;
-    try {
-        d.check(4);
-        ADD_FAILURE();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Regelart 4 wird nicht unterstuetzt.");
-    }
-    EXPECT_EQ(rulesRun(logger), with({}));
+    nubo::forms::test::expectRuleKindsRefused<TracingLogger>({4}, with({}),
+                                                             [&](int regelart, TracingLogger& logger) {
+                                                                 Declaration d;
+                                                                 addSections(d, true);
+                                                                 d.logger = &logger;
+                                                                 d.check(regelart);
+                                                             });
 }
 
 // Every row of the rule lists, in the order the check calls the lists: each of the 396 operations runs.
@@ -318,7 +229,7 @@ TEST(GrundsteuerBYDispatch, EveryListedOperationRunsInOrder) {
         TracingLogger logger;
         d.logger = &logger;
         d.check(regelart);
-        EXPECT_EQ(rulesRun(logger), expected) << regelart;
+        EXPECT_EQ(nubo::forms::test::rulesRun(logger), expected) << regelart;
     }
     EXPECT_EQ(rows(both).size(), 396u);
 }

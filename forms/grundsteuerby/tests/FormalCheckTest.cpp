@@ -1,5 +1,7 @@
 #include "ByTestSupport.h"
 
+#include "frame/tests/FormalCheckCases.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,28 +10,6 @@
 namespace {
 
 using nubo_grundsteuerby_2::test::Declaration;
-
-// One value of one field through the formal check: the formal error it gets ("key: text"), none for a valid
-// value. "$F$" in a text stands for the field's index path between "$".
-struct Case {
-    std::string path;
-    std::vector<int> indices;
-    std::string value;
-    std::string error;
-};
-
-std::string indexPath(const std::string& path, const std::vector<int>& indices) {
-    std::string out;
-    std::size_t from = 1, level = 0;
-    while (from < path.size()) {
-        std::size_t to = path.find('/', from);
-        if (to == std::string::npos)
-            to = path.size();
-        out += "/" + path.substr(from, to - from) + "[" + std::to_string(indices.at(level++)) + "]";
-        from = to + 1;
-    }
-    return "$" + out + "$";
-}
 
 const std::string kStreet = "/GW1/Lage/E7401124";
 const std::string kOwner = "/GW1/Eigentuemer/";
@@ -42,7 +22,7 @@ const std::string kNotAllowed =
 const std::string kZero = "zahlIstNull: Feld '$F$': Der Wert muss größer als 0 sein.";
 
 TEST(GrundsteuerBYFormalCheck, ValuesOfTheFormats) {
-    const std::vector<Case> cases{
+    const std::vector<nubo::forms::test::FormalValueCase> cases{
         {kOwner + "Beteiligter", {1, 1, 1}, "1", ""},
         {kOwner + "Beteiligter", {1, 1, 1}, "0", kZero},
         {kOwner + "Beteiligter",
@@ -105,28 +85,9 @@ TEST(GrundsteuerBYFormalCheck, ValuesOfTheFormats) {
         {kStreet, {1, 1, 1}, "Haupt\tstraße", kNotAllowed},
         {kStreet, {1, 1, 1}, "Haupt\u201Astraße", kNotAllowed},
     };
-    for (const Case& c : cases) {
-        Declaration d;
-        d.add(c.path, c.indices, c.value);
-        std::vector<std::string> errors;
-        // The values' own formal errors; a lone value of a group with a key field also lacks the key, and a
-        // lone key stands alone, which the occurrence rules report.
-        for (const auto& f : d.check(0))
-            if (f.rulePath == "formalePruefung" && f.ruleId != "mandatoryField" &&
-                f.ruleId != "solitaryIndex") {
-                EXPECT_EQ(f.path, c.path);
-                errors.push_back(f.ruleId + ": " + f.text);
-            }
-        std::vector<std::string> expected;
-        if (!c.error.empty()) {
-            std::string text = c.error;
-            const std::size_t at = text.find("$F$");
-            if (at != std::string::npos)
-                text.replace(at, 3, indexPath(c.path, c.indices));
-            expected.push_back(text);
-        }
-        EXPECT_EQ(errors, expected) << c.path << " " << c.value;
-    }
+    // The values' own formal errors; a lone value of a group with a key field also lacks the key, and a
+    // lone key stands alone, which the occurrence rules report.
+    nubo::forms::test::expectFormalError<Declaration>(cases, {"solitaryIndex"});
 }
 
 }  // namespace

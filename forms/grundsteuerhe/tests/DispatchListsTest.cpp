@@ -96,116 +96,35 @@ const std::map<std::string, std::string> kRows{
     {"GW3A.Hinweise", "F:GW3A_Ferkelzukauf_kleiner_Ferkelverkauf_HW F:GW3A_020"},
 };
 
-std::vector<std::string> rowsOf(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> rows;
-    for (std::string row; in >> row;)
-        rows.push_back(row);
-    return rows;
-}
-
 TEST(GrundsteuerHEDispatchLists, OrderAndOwnerOfEveryRow) {
-    const auto lists = nubo::forms::test::readListedRules(kListFile);
-    ASSERT_EQ(lists.size(), kRows.size());
-    std::map<char, std::set<std::string>> owners;
-    std::set<std::string> all;
-    std::size_t rows = 0;
-    for (const auto& [name, text] : kRows) {
-        ASSERT_TRUE(lists.count(name)) << name;
-        const std::vector<ListedRule>& listed = lists.at(name);
-        const std::vector<std::string> expected = rowsOf(text);
-        ASSERT_EQ(listed.size(), expected.size()) << name;
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            const char owner = expected[i][0];
-            const std::string rule = "mvk_" + expected[i].substr(2);
-            EXPECT_EQ(listed[i].name, rule) << name << " " << i + 1;
-            EXPECT_EQ(listed[i].qualifier, owner == 'F' ? kFederal : owner == 'N' ? kNi : "") << rule;
-            owners[owner].insert(rule);
-            all.insert(rule);
-            ++rows;
-        }
-    }
-    EXPECT_EQ(rows, 314u);
-    EXPECT_EQ(all.size(), 314u);
-    EXPECT_EQ(owners['F'].size(), 181u);
-    EXPECT_EQ(owners['N'].size(), 7u);
-    EXPECT_EQ(owners['H'].size(), 126u);
-    const std::map<std::string, std::size_t> sizes{
-        {"Formebene.Fehler", 42},    {"GW1.Fehler", 56},   {"GW2.Fehler", 35},
-        {"GW3.Fehler", 115},         {"GW3A.Fehler", 3},   {"Vorsatz.Fehler", 12},
-        {"Formebene.Hinweise", 8},   {"GW1.Hinweise", 28}, {"GW2.Hinweise", 2},
-        {"GW3.Hinweise", 5},         {"GW3A.Hinweise", 2}, {"Vorkommen.Eigentuemer", 3},
-        {"Vorkommen.Flurstuecke", 3}};
-    for (const auto& [name, size] : sizes)
-        EXPECT_EQ(lists.at(name).size(), size) << name;
+    nubo::forms::test::expectListedRows(kListFile, kRows, {{'F', kFederal}, {'N', kNi}},
+                                        {.rows = 314,
+                                         .distinct = 314,
+                                         .perOwner = {{'F', 181}, {'N', 7}, {'H', 126}},
+                                         .listSizes = {{"Formebene.Fehler", 42},
+                                                       {"GW1.Fehler", 56},
+                                                       {"GW2.Fehler", 35},
+                                                       {"GW3.Fehler", 115},
+                                                       {"GW3A.Fehler", 3},
+                                                       {"Vorsatz.Fehler", 12},
+                                                       {"Formebene.Hinweise", 8},
+                                                       {"GW1.Hinweise", 28},
+                                                       {"GW2.Hinweise", 2},
+                                                       {"GW3.Hinweise", 5},
+                                                       {"GW3A.Hinweise", 2},
+                                                       {"Vorkommen.Eigentuemer", 3},
+                                                       {"Vorkommen.Flurstuecke", 3}}});
 }
 
 TEST(GrundsteuerHEDispatchLists, BuiltListsFollowTheFullOrder) {
-    const auto lists = nubo::forms::test::readRuleLists(kListFile);
-    const auto listed = nubo::forms::test::readListedRules(kListFile);
-    for (const auto& named : nubo_grundsteuerhe_2::namedRuleLists()) {
-        ASSERT_TRUE(lists.count(named.name)) << named.name;
-        nubo::forms::test::expectInOrder(named.name, *named.list, lists.at(named.name));
-        nubo::forms::test::expectBuiltEntries(named.name, *named.list, listed.at(named.name));
-    }
-    EXPECT_EQ(nubo_grundsteuerhe_2::namedRuleLists().size(), lists.size());
-}
-
-// Whether each rule of a form's lists is built; with a qualifier only the rules of that namespace.
-std::map<std::string, bool> builtRules(const std::string& file, const std::string& qualifier) {
-    std::map<std::string, bool> built;
-    for (const auto& [name, rules] : nubo::forms::test::readListedRules(file))
-        for (const ListedRule& rule : rules)
-            if (rule.qualifier == qualifier)
-                built[rule.name] = rule.built;
-    return built;
+    nubo::forms::test::expectBuiltListsFollowTheFullOrder(kListFile, nubo_grundsteuerhe_2::namedRuleLists());
 }
 
 // A linked rule is built in this form's lists exactly when the form that owns it has built it: the federal
 // rules in the federal lists, the Lower Saxony rules among that form's own rules.
 TEST(GrundsteuerHEDispatchLists, LinkedRulesAreBuiltWithTheirForm) {
-    const std::map<std::string, std::map<std::string, bool>> owners{
-        {kFederal, builtRules(kFederalListFile, "")}, {kNi, builtRules(kNiListFile, "")}};
-    std::map<std::string, std::size_t> linked;
-    for (const auto& [name, rules] : nubo::forms::test::readListedRules(kListFile))
-        for (const ListedRule& rule : rules) {
-            if (rule.qualifier.empty())
-                continue;
-            ++linked[rule.qualifier];
-            ASSERT_TRUE(owners.count(rule.qualifier)) << rule.qualifier;
-            const auto& owner = owners.at(rule.qualifier);
-            ASSERT_TRUE(owner.count(rule.name)) << rule.name << " is no rule of " << rule.qualifier;
-            EXPECT_EQ(rule.built, owner.at(rule.name)) << rule.qualifier << "::" << rule.name;
-        }
-    EXPECT_EQ(linked, (std::map<std::string, std::size_t>{{kFederal, 181}, {kNi, 7}}));
-}
-
-// The rules the check ran, in order, from their timing lines: the name, and "(0)" for the outer indices {0}.
-std::vector<std::string> rulesRun(const TracingLogger& logger) {
-    std::vector<std::string> names;
-    for (const std::string& line : logger.lines)
-        if (line.rfind("trace:mvk_", 0) == 0)
-            names.push_back(line.substr(6, line.find(':', 6) - 6));
-    return names;
-}
-
-const nubo::forms::RuleList& list(const std::string& name) {
-    for (const auto& named : nubo_grundsteuerhe_2::namedRuleLists())
-        if (name == named.name)
-            return *named.list;
-    throw std::logic_error("no list " + name);
-}
-
-// The lists' built rules in the order given; a level's rules carry "(0)" (the form level and the occurrence
-// lists run with the outer indices {0}).
-std::vector<std::string> expectedRules(const std::vector<std::string>& lists) {
-    std::vector<std::string> names;
-    for (const std::string& name : lists) {
-        const bool formLevel = name.rfind("Formebene.", 0) == 0 || name.rfind("Vorkommen.", 0) == 0;
-        for (const auto& entry : list(name))
-            names.push_back(std::string(entry.name) + (formLevel ? "(0)" : ""));
-    }
-    return names;
+    nubo::forms::test::expectLinkedRulesBuiltWithTheirForms(
+        kListFile, {{kFederal, kFederalListFile}, {kNi, kNiListFile}}, {{kFederal, 181}, {kNi, 7}});
 }
 
 void addSections(Declaration& d, bool agriculture) {
@@ -221,7 +140,7 @@ TEST(GrundsteuerHEDispatch, ListsOfEveryRuleKind) {
     const std::vector<std::string> occurrences{"Vorkommen.Eigentuemer", "Vorkommen.Flurstuecke"};
     auto with = [&](std::vector<std::string> lists) {
         lists.insert(lists.begin(), occurrences.begin(), occurrences.end());
-        return expectedRules(lists);
+        return nubo::forms::test::expectedRules(nubo_grundsteuerhe_2::namedRuleLists(), lists);
     };
     struct Case {
         int regelart;
@@ -252,23 +171,16 @@ TEST(GrundsteuerHEDispatch, ListsOfEveryRuleKind) {
         TracingLogger logger;
         d.logger = &logger;
         d.check(c.regelart);
-        EXPECT_EQ(rulesRun(logger), c.expected) << c.regelart;
+        EXPECT_EQ(nubo::forms::test::rulesRun(logger), c.expected) << c.regelart;
     }
     // The occurrence lists run before an unsupported rule kind is refused.
-    for (const int regelart : {4, -1}) {
-        Declaration d;
-        addSections(d, true);
-        TracingLogger logger;
-        d.logger = &logger;
-        try {
-            d.check(regelart);
-            ADD_FAILURE() << regelart;
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "Regelart " + std::to_string(regelart) + " wird nicht unterstuetzt.");
-        }
-        EXPECT_EQ(rulesRun(logger), with({})) << regelart;
-    }
+    nubo::forms::test::expectRuleKindsRefused<TracingLogger>({4, -1}, with({}),
+                                                             [&](int regelart, TracingLogger& logger) {
+                                                                 Declaration d;
+                                                                 addSections(d, true);
+                                                                 d.logger = &logger;
+                                                                 d.check(regelart);
+                                                             });
 }
 
 }  // namespace

@@ -1,117 +1,30 @@
 #include "HeTestSupport.h"
-#include "frame/tests/RuleListOrder.h"
+#include "frame/tests/DeclarationLinkedRules.h"
 #include "grundsteuerhe/MetaTables.h"
-#include "rules/runtime/FormatDefinitionString.h"
-#include "rules/runtime/FormatDefinitionVordefiniert.h"
-#include "rules/values/FormatDefinitionZahl.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
-#include <set>
 #include <string>
-#include <vector>
 
 namespace {
 
 namespace he = nubo_grundsteuerhe_2;
-namespace qr = quarinrules_54_0;
-using he::test::Declaration;
-using he::test::TracingLogger;
 
-// A valid value of the field by its format record: the smallest number, a text of the shortest length
-// matching the pattern, the first code, the Darmstadt row of the municipality table, a checked identifier of
-// the Hesse office 2613.
-std::string validValue(const qr::FeldEintrag& f) {
-    static const std::map<std::string, std::string> fixed{
-        {"Zeitraum", "2022"},     {"E7401121", "64283"},     {"AbsPlz", "64283"},
-        {"Bundesland_GW3", "HE"}, {"E7402118", "Darmstadt"}, {"E7402119", "Darmstadt"},
-        {"E7402111", "060201"},   {"OrdNrArt", "A"}};
-    if (const auto it = fixed.find(f.uniqueName); it != fixed.end())
-        return it->second;
-    switch (f.formatTyp) {
-        case 0: {
-            const auto* r = static_cast<const qr::FormatDatenZahl*>(f.formatDaten);
-            return r->minWert && *r->minWert ? r->minWert : "1";
-        }
-        case 1: {
-            const auto* r = static_cast<const qr::FormatDatenString*>(f.formatDaten);
-            static const std::map<std::string, std::string> byPattern{
-                {"[0-9]{1,5}[A-Za-z0-9]{0,1}", "12"}, {"88", "88"}, {"INTERNET|PK", "INTERNET"}};
-            const std::string pattern = r->muster ? r->muster : "";
-            if (const auto it = byPattern.find(pattern); it != byPattern.end())
-                return it->second;
-            const std::size_t length = static_cast<std::size_t>(std::max(r->minLaengeParameter, 1));
-            return std::string(length, pattern.empty() ? 'a' : '1');
-        }
-        case 2:
-            return "01.02.2020";
-        case 4:
-        case 5:
-            return "1";
-        case 6: {
-            static const std::map<std::string, std::string> byType{
-                {"IDNr", "86095742719"},
-                {"WirtschaftsIdentifikationsnummer", "DE136695976"},
-                {"EinheitswertAktenzeichen", "2613412345678901232"},
-                {"EMail", "erika.mustermann@example.de"}};
-            const std::string type = static_cast<const qr::FormatDatenVordefiniert*>(f.formatDaten)->typName;
-            // No tax number: the reference kind is the file number.
-            return type == "Steuernummer" ? "" : byType.at(type);
-        }
-        case 7:
-            return static_cast<const qr::FormatDatenEnumeration*>(f.formatDaten)->werte[0];
-        default:
-            ADD_FAILURE() << f.uniqueName << " has no value";
-            return "";
-    }
-}
-
-// Every field of the declaration given once, at the first occurrence of every level; the fields the pipeline
-// fills ("J") stay empty.
-void addEveryField(Declaration& d) {
-    for (const qr::FeldEintrag* f = he::kFeldTabelle; f->pfad; ++f) {
-        if (std::string(f->eingefuegtKennzeichen) == "J")
-            continue;
-        const std::string value = validValue(*f);
-        if (value.empty())
-            continue;
-        const std::string path = f->pfad;
-        d.add(path, std::vector<int>(static_cast<std::size_t>(std::count(path.begin(), path.end(), '/')), 1),
-              value);
-    }
-}
+// Postcodes, the Darmstadt row of the municipality table, a checked identifier of the Hesse office 2613.
+const nubo::forms::test::FullDeclaration kFullDeclaration{he::kFeldTabelle,
+                                                          {{"Zeitraum", "2022"},
+                                                           {"E7401121", "64283"},
+                                                           {"AbsPlz", "64283"},
+                                                           {"Bundesland_GW3", "HE"},
+                                                           {"E7402118", "Darmstadt"},
+                                                           {"E7402119", "Darmstadt"},
+                                                           {"E7402111", "060201"},
+                                                           {"OrdNrArt", "A"}},
+                                                          "2613412345678901232"};
 
 TEST(GrundsteuerHELinkedRules, RunOnAFullDeclarationWithoutEvaluationError) {
-    std::set<std::string> linked, built;
-    for (const auto& [name, rules] : nubo::forms::test::readListedRules(std::string(NUBO_SOURCE_DIR) +
-                                                                        "/forms/grundsteuerhe/RuleLists.txt"))
-        for (const auto& rule : rules)
-            if (!rule.qualifier.empty()) {
-                linked.insert(rule.qualifier + "::" + rule.name);
-                if (rule.built)
-                    built.insert(rule.name);
-            }
-    EXPECT_EQ(linked.size(), 188u);
-
-    Declaration d;
-    addEveryField(d);
-    TracingLogger logger;
-    d.logger = &logger;
-    const std::vector<qr::ruleapi::Finding>* findings = nullptr;
-    ASSERT_NO_THROW(findings = &d.check(3));
-    std::set<std::string> ran;
-    for (const std::string& line : logger.lines)
-        if (line.rfind("trace:mvk_", 0) == 0)
-            ran.insert(line.substr(6, line.find_first_of("(:", 6) - 6));
-    for (const std::string& rule : built)
-        EXPECT_TRUE(ran.count(rule)) << rule << " did not run";
-    for (const auto& f : *findings) {
-        EXPECT_NE(f.rulePath, "formalePruefung") << f.path << ": " << f.ruleId << ": " << f.text;
-        EXPECT_EQ(f.text.rfind("Es trat ein Fehler beim Auswerten", 0), std::string::npos)
-            << f.ruleId << ": " << f.text;
-    }
+    nubo::forms::test::expectLinkedRulesRunOnAFullDeclaration<he::test::Declaration, he::test::TracingLogger>(
+        kFullDeclaration, std::string(NUBO_SOURCE_DIR) + "/forms/grundsteuerhe/RuleLists.txt", 188u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "HhTestSupport.h"
 
+#include "frame/tests/FormalCheckCases.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,30 +13,7 @@ namespace {
 
 using nubo_grundsteuerhh_2::test::Declaration;
 
-using Values = std::vector<std::pair<std::string, std::string>>;  // payload path, value
-
-// Values at the first occurrence of every level through the formal check: the formal errors they get
-// ("field: key: text"). "$F$" in a text stands for the field's index path between "$".
-struct Case {
-    Values values;
-    std::vector<std::string> errors;
-};
-
-std::vector<int> firstOccurrences(const std::string& path) {
-    return std::vector<int>(static_cast<std::size_t>(std::count(path.begin(), path.end(), '/')), 1);
-}
-
-std::string indexPath(const std::string& path) {
-    std::string out;
-    for (std::size_t from = 1; from < path.size();) {
-        std::size_t to = path.find('/', from);
-        if (to == std::string::npos)
-            to = path.size();
-        out += "/" + path.substr(from, to - from) + "[1]";
-        from = to + 1;
-    }
-    return "$" + out + "$";
-}
+using Values = nubo::forms::test::FormalValues;
 
 const std::string kShare = "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/E7423517";
 const std::string kDistrict = "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/E7423511";
@@ -58,7 +37,7 @@ Values parcel(const std::string& state, const std::string& municipality, const s
 }
 
 TEST(GrundsteuerHHFormalCheck, ValuesOfTheFormats) {
-    const std::vector<Case> cases{
+    const std::vector<nubo::forms::test::FormalCase> cases{
         {{{kShare, "0"}}, {kShare + ": zahlIstNull: Feld '$F$': Der Wert muss größer als 0 sein."}},
         {{{kShare, "1,00000"}}, {}},
         {{{kShare, "123456,12345"}}, {}},
@@ -93,25 +72,7 @@ TEST(GrundsteuerHHFormalCheck, ValuesOfTheFormats) {
         {{{"/GW2/Ang_Grund/Aufstellung/Ang_Gemeinde/E7423510", "Hamburg"}, {kDistrict, "Altona Nord"}},
          {kDistrict + ": stringFalschesMuster: Die Gemarkung ist nicht bekannt"}},
     };
-    for (const Case& c : cases) {
-        Declaration d;
-        for (const auto& [path, value] : c.values)
-            d.add(path, firstOccurrences(path), value);
-        std::vector<std::string> errors;
-        for (const auto& f : d.check(0))
-            if (f.rulePath == "formalePruefung" && f.ruleId != "mandatoryField")
-                errors.push_back(f.path + ": " + f.ruleId + ": " + f.text);
-        std::vector<std::string> expected;
-        for (std::string text : c.errors) {
-            const std::size_t at = text.find("$F$");
-            if (at != std::string::npos)
-                text.replace(at, 3, indexPath(text.substr(0, text.find(':'))));
-            expected.push_back(text);
-        }
-        std::sort(errors.begin(), errors.end());
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(errors, expected) << c.values.front().first << " " << c.values.front().second;
-    }
+    nubo::forms::test::expectFormalErrors<Declaration>(cases);
 }
 
 }  // namespace

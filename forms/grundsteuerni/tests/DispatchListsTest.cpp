@@ -111,91 +111,42 @@ const std::map<std::string, std::string> kRows{
     {"GW3A.Hinweise", "F:GW3A_Ferkelzukauf_kleiner_Ferkelverkauf_HW F:GW3A_020"},
 };
 
-std::vector<std::string> rowsOf(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> rows;
-    for (std::string row; in >> row;)
-        rows.push_back(row);
-    return rows;
-}
-
 TEST(GrundsteuerNIDispatchLists, OrderAndOwnerOfEveryRow) {
-    const auto lists = nubo::forms::test::readListedRules(kListFile);
-    ASSERT_EQ(lists.size(), kRows.size());
-    std::map<char, std::set<std::string>> owners;
-    std::set<std::string> all;
-    std::size_t rows = 0;
-    for (const auto& [name, text] : kRows) {
-        ASSERT_TRUE(lists.count(name)) << name;
-        const std::vector<ListedRule>& listed = lists.at(name);
-        const std::vector<std::string> expected = rowsOf(text);
-        ASSERT_EQ(listed.size(), expected.size()) << name;
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            const char owner = expected[i][0];
-            const std::string rule = "mvk_" + expected[i].substr(2);
-            EXPECT_EQ(listed[i].name, rule) << name << " " << i + 1;
-            EXPECT_EQ(listed[i].qualifier, owner == 'F' ? kFederal : "") << rule;
-            owners[owner].insert(rule);
-            all.insert(rule);
-            ++rows;
-        }
-    }
-    EXPECT_EQ(rows, 400u);
-    EXPECT_EQ(all.size(), 400u);
-    EXPECT_EQ(owners['F'].size(), 198u);
-    EXPECT_EQ(owners['A'].size(), 122u);
-    EXPECT_EQ(owners['N'].size(), 80u);
-    const std::map<std::string, std::size_t> sizes{{"Formebene.Fehler", 61},
-                                                   {"GW1.Fehler", 54},
-                                                   {"GW2.Fehler", 68},
-                                                   {"GW3.Fehler", 113},
-                                                   {"GW3A.Fehler", 3},
-                                                   {"Vorsatz.Fehler", 12},
-                                                   {"Formebene.Hinweise", 21},
-                                                   {"GW1.Hinweise", 29},
-                                                   {"GW2.Hinweise", 21},
-                                                   {"GW3.Hinweise", 7},
-                                                   {"GW3A.Hinweise", 2},
-                                                   {"Vorkommen.Eigentuemer", 3},
-                                                   {"Vorkommen.GemarkungFlur", 3},
-                                                   {"Vorkommen.Flurstuecke", 3}};
-    for (const auto& [name, size] : sizes)
-        EXPECT_EQ(lists.at(name).size(), size) << name;
+    nubo::forms::test::expectListedRows(kListFile, kRows, {{'F', kFederal}},
+                                        {.rows = 400,
+                                         .distinct = 400,
+                                         .perOwner = {{'F', 198}, {'A', 122}, {'N', 80}},
+                                         .listSizes = {{"Formebene.Fehler", 61},
+                                                       {"GW1.Fehler", 54},
+                                                       {"GW2.Fehler", 68},
+                                                       {"GW3.Fehler", 113},
+                                                       {"GW3A.Fehler", 3},
+                                                       {"Vorsatz.Fehler", 12},
+                                                       {"Formebene.Hinweise", 21},
+                                                       {"GW1.Hinweise", 29},
+                                                       {"GW2.Hinweise", 21},
+                                                       {"GW3.Hinweise", 7},
+                                                       {"GW3A.Hinweise", 2},
+                                                       {"Vorkommen.Eigentuemer", 3},
+                                                       {"Vorkommen.GemarkungFlur", 3},
+                                                       {"Vorkommen.Flurstuecke", 3}}});
 }
 
 TEST(GrundsteuerNIDispatchLists, BuiltListsFollowTheFullOrder) {
-    const auto lists = nubo::forms::test::readRuleLists(kListFile);
-    const auto listed = nubo::forms::test::readListedRules(kListFile);
-    for (const auto& named : nubo_grundsteuerni_2::namedRuleLists()) {
-        ASSERT_TRUE(lists.count(named.name)) << named.name;
-        nubo::forms::test::expectInOrder(named.name, *named.list, lists.at(named.name));
-        nubo::forms::test::expectBuiltEntries(named.name, *named.list, listed.at(named.name));
-    }
-    EXPECT_EQ(nubo_grundsteuerni_2::namedRuleLists().size(), lists.size());
+    nubo::forms::test::expectBuiltListsFollowTheFullOrder(kListFile, nubo_grundsteuerni_2::namedRuleLists());
 }
 
 // A shared rule is built in this form's lists exactly when the federal form has built it.
 TEST(GrundsteuerNIDispatchLists, SharedRulesAreBuiltWithTheFederalForm) {
-    std::map<std::string, bool> federal;
-    for (const auto& [name, rules] : nubo::forms::test::readListedRules(kFederalListFile))
-        for (const ListedRule& rule : rules)
-            federal[rule.name] = rule.built;
-    std::size_t shared = 0;
-    for (const auto& [name, rules] : nubo::forms::test::readListedRules(kListFile))
-        for (const ListedRule& rule : rules)
-            if (rule.qualifier == kFederal) {
-                ++shared;
-                ASSERT_TRUE(federal.count(rule.name)) << rule.name << " is no rule of the federal form";
-                EXPECT_EQ(rule.built, federal.at(rule.name)) << rule.name;
-            }
-    EXPECT_EQ(shared, 198u);
+    nubo::forms::test::expectLinkedRulesBuiltWithTheirForms(kListFile, {{kFederal, kFederalListFile}},
+                                                            {{kFederal, 198}});
 }
 
 // Every row of the form's own header, state, occurrence, main-form and agriculture rules is built.
 TEST(GrundsteuerNIDispatchLists, OwnRulesAreBuilt) {
     std::set<std::string> own;
     for (const auto& [name, text] : kRows)
-        for (const std::string& row : rowsOf(text))
+        for (const std::string& row : nubo::forms::test::rowsOf(text))
             if (row[0] == 'N')
                 own.insert("mvk_" + row.substr(2));
     ASSERT_EQ(own.size(), 80u);
@@ -213,7 +164,7 @@ TEST(GrundsteuerNIDispatchLists, OwnRulesAreBuilt) {
 TEST(GrundsteuerNIDispatchLists, BuiltPropertyAnnexRules) {
     std::set<std::string> annex;
     for (const auto& [name, text] : kRows)
-        for (const std::string& row : rowsOf(text))
+        for (const std::string& row : nubo::forms::test::rowsOf(text))
             if (row[0] == 'A')
                 annex.insert("mvk_" + row.substr(2));
     std::set<std::string> built;
@@ -231,34 +182,6 @@ TEST(GrundsteuerNIDispatchLists, BuiltPropertyAnnexRules) {
         EXPECT_TRUE(built.count(rule)) << rule;
 }
 
-// The rules the check ran, in order, from their timing lines: the name, and "(0)" for the outer indices {0}.
-std::vector<std::string> rulesRun(const TracingLogger& logger) {
-    std::vector<std::string> names;
-    for (const std::string& line : logger.lines)
-        if (line.rfind("trace:mvk_", 0) == 0)
-            names.push_back(line.substr(6, line.find(':', 6) - 6));
-    return names;
-}
-
-const nubo::forms::RuleList& list(const std::string& name) {
-    for (const auto& named : nubo_grundsteuerni_2::namedRuleLists())
-        if (name == named.name)
-            return *named.list;
-    throw std::logic_error("no list " + name);
-}
-
-// The lists' built rules in the order given; a level's rules carry "(0)" (the form level and the occurrence
-// lists run with the outer indices {0}).
-std::vector<std::string> expectedRules(const std::vector<std::string>& lists) {
-    std::vector<std::string> names;
-    for (const std::string& name : lists) {
-        const bool formLevel = name.rfind("Formebene.", 0) == 0 || name.rfind("Vorkommen.", 0) == 0;
-        for (const auto& entry : list(name))
-            names.push_back(std::string(entry.name) + (formLevel ? "(0)" : ""));
-    }
-    return names;
-}
-
 void addSections(Declaration& d, bool agriculture) {
     d.add("/GW1/Lage/E7401124", {1, 1, 1}, "Lange Straße");
     d.add("/GW2/Ang_Grund/Zusaetzliche_Angaben/E7422350", {1, 1, 1, 1}, "12");
@@ -273,7 +196,7 @@ TEST(GrundsteuerNIDispatch, ListsOfEveryRuleKind) {
                                                "Vorkommen.Flurstuecke"};
     auto with = [&](std::vector<std::string> lists) {
         lists.insert(lists.begin(), occurrences.begin(), occurrences.end());
-        return expectedRules(lists);
+        return nubo::forms::test::expectedRules(nubo_grundsteuerni_2::namedRuleLists(), lists);
     };
     struct Case {
         int regelart;
@@ -304,20 +227,16 @@ TEST(GrundsteuerNIDispatch, ListsOfEveryRuleKind) {
         TracingLogger logger;
         d.logger = &logger;
         d.check(c.regelart);
-        EXPECT_EQ(rulesRun(logger), c.expected) << c.regelart;
+        EXPECT_EQ(nubo::forms::test::rulesRun(logger), c.expected) << c.regelart;
     }
     // The occurrence lists run before an unsupported rule kind is refused.
-    Declaration d;
-    addSections(d, true);
-    TracingLogger logger;
-    d.logger = &logger;
-    try {
-        d.check(4);
-        ADD_FAILURE();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Regelart 4 wird nicht unterstuetzt.");
-    }
-    EXPECT_EQ(rulesRun(logger), with({}));
+    nubo::forms::test::expectRuleKindsRefused<TracingLogger>({4}, with({}),
+                                                             [&](int regelart, TracingLogger& logger) {
+                                                                 Declaration d;
+                                                                 addSections(d, true);
+                                                                 d.logger = &logger;
+                                                                 d.check(regelart);
+                                                             });
 }
 
 }  // namespace

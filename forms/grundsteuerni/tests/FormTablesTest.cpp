@@ -1,3 +1,4 @@
+#include "frame/tests/FormTables.h"
 #include "grundsteuerni/FormProperties.h"
 #include "grundsteuerni/MetaTables.h"
 #include "grundsteuerni/Meta_nubo_grundsteuerni_2.h"
@@ -19,79 +20,47 @@ namespace ni = nubo_grundsteuerni_2;
 namespace qr = quarinrules_54_0;
 
 const qr::ContainerEintrag* container(const std::string& path) {
-    for (const qr::ContainerEintrag* c = ni::kContainerTabelle; c->pfad; ++c)
-        if (path == c->pfad)
-            return c;
-    return nullptr;
+    return nubo::forms::test::containerEntry(ni::kContainerTabelle, path);
 }
 
 const qr::FeldEintrag* field(const std::string& id) {
-    for (const qr::FeldEintrag* f = ni::kFeldTabelle; f->pfad; ++f)
-        if (id == f->uniqueName)
-            return f;
-    return nullptr;
+    return nubo::forms::test::fieldEntry(ni::kFeldTabelle, id);
 }
 
 TEST(GrundsteuerNITables, GeneratedTablesHoldTheCounts) {
-    std::size_t containers = 0;
-    while (ni::kContainerTabelle[containers].pfad)
-        ++containers;
-    EXPECT_EQ(containers, 61u);
-    std::size_t fields = 0;
-    std::set<const void*> records;
-    std::map<int, int> fieldsPerType;
-    for (; ni::kFeldTabelle[fields].pfad; ++fields) {
-        EXPECT_EQ(ni::kFeldTabelle[fields].feldNummer, static_cast<int32_t>(fields));
-        ++fieldsPerType[ni::kFeldTabelle[fields].formatTyp];
-        records.insert(ni::kFeldTabelle[fields].formatDaten);
-    }
-    EXPECT_EQ(fields, 231u);
-    EXPECT_EQ(ni::kFeldTabelle[231].formatTyp, 10);
-    EXPECT_EQ(records.size(), 74u);
-    EXPECT_EQ(fieldsPerType,
-              (std::map<int, int>{{0, 82}, {1, 95}, {2, 4}, {4, 7}, {5, 1}, {6, 9}, {7, 28}, {9, 5}}));
-    EXPECT_EQ(ni::kZeichenBereichAnzahl, 16u);
-    EXPECT_EQ(ni::kZeichenBereiche[15].first, 8364);
+    nubo::forms::test::expectTableCounts(
+        {ni::kContainerTabelle, ni::kFeldTabelle, ni::kZeichenBereiche, ni::kZeichenBereichAnzahl,
+         ni::kFormatAnzahl},
+        {.containers = 61,
+         .fields = 231,
+         .fieldsPerType =
+             std::map<int, int>{{0, 82}, {1, 95}, {2, 4}, {4, 7}, {5, 1}, {6, 9}, {7, 28}, {9, 5}},
+         .formatRecords = 74,
+         .ranges = 16,
+         .lastRangeStart = 8364});
 }
 
 TEST(GrundsteuerNITables, ContainersAndFields) {
-    struct Row {
-        std::string path;
-        int32_t maxIndex;
-        std::string keyFields;
-    };
-    for (const Row& r : std::vector<Row>{
-             {"/GW1/Eigentuemer", 999, "Beteiligter"},
-             {"/GW2/Ang_Grund/Aufstellung", 99999, ""},
-             {"/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur", 99999, "FlurstueckNr"},
-             {"/GW2/Ang_Wohn/Ang_WohnEinz", 99999, ""},
-             {"/GW2/Ang_Wohn/Ang_WohnEinz/Teil_Ermaessigung", 99, ""},
-             {"/GW2/Ang_Wohn", 1, ""},
-             {"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck", 99999, "FlurstueckNr"},
-             {"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung", 99, ""}}) {
-        const qr::ContainerEintrag* c = container(r.path);
-        ASSERT_NE(c, nullptr) << r.path;
-        EXPECT_EQ(c->maxIndex, r.maxIndex) << r.path;
-        EXPECT_EQ(c->indexFelder, r.keyFields) << r.path;
-    }
+    nubo::forms::test::expectContainers(
+        ni::kContainerTabelle,
+        {{"/GW1/Eigentuemer", 999, "Beteiligter"},
+         {"/GW2/Ang_Grund/Aufstellung", 99999, ""},
+         {"/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur", 99999, "FlurstueckNr"},
+         {"/GW2/Ang_Wohn/Ang_WohnEinz", 99999, ""},
+         {"/GW2/Ang_Wohn/Ang_WohnEinz/Teil_Ermaessigung", 99, ""},
+         {"/GW2/Ang_Wohn", 1, ""},
+         {"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck", 99999, "FlurstueckNr"},
+         {"/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung", 99, ""}});
     EXPECT_EQ(container("/GW2/Ang_Wohn/Garagen"), nullptr);
 
     EXPECT_STREQ(field("FlurstueckNr_0")->pfad,
                  "/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur/FlurstueckNr");
     EXPECT_STREQ(field("FlurstueckNr_1")->pfad,
                  "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/FlurstueckNr");
-    std::vector<std::string> keyFields, transient, annotated;
-    for (const qr::FeldEintrag* f = ni::kFeldTabelle; f->pfad; ++f) {
-        if (f->indexField)
-            keyFields.push_back(f->uniqueName);
-        if (f->transientField)
-            transient.push_back(f->uniqueName);
-        if (f->annotationen)
-            annotated.push_back(f->uniqueName);
-    }
-    EXPECT_EQ(keyFields, (std::vector<std::string>{"Beteiligter", "FlurstueckNr_0", "FlurstueckNr_1"}));
-    EXPECT_EQ(transient, (std::vector<std::string>{"Bundesfinanzamtsnummer"}));
-    EXPECT_EQ(annotated, (std::vector<std::string>{"StNr", "ID", "IDEhefrau"}));
+    const nubo::forms::test::FieldMarks marks = nubo::forms::test::fieldMarks(ni::kFeldTabelle);
+    EXPECT_EQ(marks.keyFields, (std::vector<std::string>{"Beteiligter", "FlurstueckNr_0", "FlurstueckNr_1"}));
+    EXPECT_EQ(marks.transient, (std::vector<std::string>{"Bundesfinanzamtsnummer"}));
+    EXPECT_EQ(marks.annotated, (std::vector<std::string>{"StNr", "ID", "IDEhefrau"}));
     EXPECT_EQ(field("E7401311"), nullptr);
     EXPECT_EQ(field("E7403010"), nullptr);
     EXPECT_EQ(field("AdresseRueckuebermittlung")->feldNummer, 230);
@@ -118,65 +87,29 @@ TEST(GrundsteuerNITables, ContainersAndFields) {
 }
 
 TEST(GrundsteuerNIProperties, AnswersItsConstantsWithTheirTypes) {
-    EXPECT_EQ(boost::any_cast<std::string>(ni::getFormProperty("Datenart")), "GrundsteuerNI");
-    EXPECT_EQ(boost::any_cast<std::string>(ni::getFormProperty("AppVersion")), "2");
-    EXPECT_EQ(boost::any_cast<std::string>(ni::getFormProperty("Version")), "45.0");
-    EXPECT_EQ(boost::any_cast<std::string>(ni::getFormProperty("Anwendung")), "nubo");
-    EXPECT_EQ(boost::any_cast<std::string>(ni::getFormProperty("BranchUrsprung")), "");
-    EXPECT_EQ(boost::any_cast<char>(ni::getFormProperty("Dezimaltrenner")), ',');
-    EXPECT_EQ(boost::any_cast<bool>(ni::getFormProperty("VZbasiert")), false);
-    EXPECT_EQ(boost::any_cast<bool>(ni::getFormProperty("Z94DV")), true);
-    EXPECT_TRUE(ni::getFormProperty("VZ").empty());
-    for (const std::string key : {"DezimalTrenner", "Version ", "", "datenart"}) {
-        try {
-            ni::getFormProperty(key);
-            ADD_FAILURE() << key;
-        } catch (const std::runtime_error& e) {
-            EXPECT_STREQ(e.what(), "Der Schlüssel wird nicht unterstützt!");
-        }
-    }
+    nubo::forms::test::expectFormConstants(ni::getFormProperty, "GrundsteuerNI", "45.0",
+                                           {"DezimalTrenner", "Version ", "", "datenart"});
 }
 
 TEST(GrundsteuerNITableCache, HoldsTheFederalMunicipalityTable) {
-    qr::ITableCache* cache = ni::getTableCacheInstance();
-    EXPECT_EQ(cache, ni::getTableCacheInstance());
-    EXPECT_NE(cache, nubo_grundsteuerwert_2::getTableCacheInstance());
-    EXPECT_EQ(cache->tabellen, nubo_grundsteuerwert_2::getTableCacheInstance()->tabellen);
-    EXPECT_EQ(cache->getTabelle("gemarkungen").size(), 5u);
+    nubo::forms::test::expectOwnTableCache(ni::getTableCacheInstance,
+                                           nubo_grundsteuerwert_2::getTableCacheInstance);
 }
 
 TEST(GrundsteuerNIMeta, ModelFromTheTables) {
-    qr::IMetaDatenartVZApp* meta = ni::getMetaInstance();
-    EXPECT_EQ(meta, ni::getMetaInstance());
-    EXPECT_EQ(meta->getName(), "nubo_GrundsteuerNI_2_54.0.1");
-    EXPECT_EQ(boost::any_cast<std::string>(meta->getWert("Datenart")), "GrundsteuerNI");
-    EXPECT_EQ(boost::any_cast<std::string>(meta->getWert("Version")), "45.0");
-    EXPECT_EQ(boost::any_cast<std::string>(meta->getWert("jXMLRootElementName")), "E88");
-    EXPECT_NE(boost::any_cast<std::string>(meta->getWert("DVLNamespace"))
-                  .find("/quarin/quarinerklaerung/grundsteuerni/e88/v2"),
-              std::string::npos);
-    EXPECT_TRUE(meta->getWert("VZ").empty());
-    const auto& top =
-        boost::any_cast<const std::vector<const qr::IMetaContainer*>&>(meta->getWert("ContainerListe"));
-    std::vector<std::string> names;
-    for (const auto* c : top)
-        names.push_back(c->getName());
-    EXPECT_EQ(names, (std::vector<std::string>{"GW1", "GW2", "GW3", "GW3A", "Vorsatz"}));
+    nubo::forms::test::expectMetaModel(
+        ni::getMetaInstance,
+        {"nubo_GrundsteuerNI_2_54.0.1",
+         {{"Datenart", "GrundsteuerNI"}, {"Version", "45.0"}, {"jXMLRootElementName", "E88"}},
+         {{"DVLNamespace", "/quarin/quarinerklaerung/grundsteuerni/e88/v2"}},
+         {"GW1", "GW2", "GW3", "GW3A", "Vorsatz"}});
 }
 
 // The display texts of a code in the exemption and reduction lists, as the print and the select lists read
 // them.
 std::string displayText(const std::string& fieldId, const std::string& code) {
-    const auto& model = static_cast<ni::Meta_nubo_grundsteuerni_2*>(ni::getMetaInstance())->model();
-    const qr::IFormatDefinition* format = model.getFormatDefinition(fieldId);
-    const auto& codes =
-        boost::any_cast<const std::vector<std::string>&>(format->getParameter("EnumerationWerte"));
-    const auto& texts = boost::any_cast<const std::vector<std::string>&>(
-        format->getParameter("EnumerationOberflaechenwerte"));
-    for (std::size_t i = 0; i < codes.size(); ++i)
-        if (codes[i] == code)
-            return texts.at(i);
-    return "(kein Code " + code + ")";
+    return nubo::forms::test::displayText(
+        static_cast<ni::Meta_nubo_grundsteuerni_2*>(ni::getMetaInstance())->model(), fieldId, code);
 }
 
 TEST(GrundsteuerNIMeta, ValueListsWithTheirOwnDisplayTexts) {

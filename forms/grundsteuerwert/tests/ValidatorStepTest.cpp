@@ -89,8 +89,8 @@ TEST(ValidatorStep, CodesOfTheDeclarationsFindings) {
         EXPECT_EQ(call.run(step), 610001002);
         // GW1_001, and GW2_004 and GW2_009 for the annex without plot data and residential buildings.
         ASSERT_EQ(call.results.errors.size(), 3u);
-        EXPECT_EQ(call.results.errors[0].regelId, "GW1_001");
-        EXPECT_EQ(call.results.errors[0].nachricht,
+        EXPECT_EQ(call.results.errors[0].getRegelId(), "GW1_001");
+        EXPECT_EQ(call.results.errors[0].getNachricht(),
                   "Auf dem Vordruck Hauptvordruck wurden keine Angaben getätigt.");
         EXPECT_TRUE(scope.logger.contains("Es wurden 3 Plausibilisierungsfehler gefunden", 2));
     }
@@ -226,11 +226,11 @@ TEST(ValidatorStep, EmptyGroupIsReportedBeforeTheRules) {
     EXPECT_EQ(call.run(step), 610001002);
     ASSERT_EQ(call.results.errors.size(), 1u);
     const auto& e = call.results.errors[0];
-    EXPECT_EQ(e.regelName, "formalePruefung");
-    EXPECT_EQ(e.regelId, "kontextLeer");
-    EXPECT_EQ(e.ticket, "T1");
-    EXPECT_EQ(e.nachricht, "Der Kontext '" + e.feld + "' ist leer.");
-    EXPECT_EQ(e.ersterIndex, "1");
+    EXPECT_EQ(e.getRegelName(), "formalePruefung");
+    EXPECT_EQ(e.getRegelId(), "kontextLeer");
+    EXPECT_EQ(e.getTicket(), "T1");
+    EXPECT_EQ(e.getNachricht(), "Der Kontext '" + e.getFeld() + "' ist leer.");
+    EXPECT_EQ(e.getErsterIndex(), "1");
     EXPECT_TRUE(scope.logger.contains("Es wurden 1 Plausibilisierungsfehler gefunden", 2));
 }
 

@@ -1,28 +1,19 @@
 #include "../../gswert/tests/GshostRun.h"
-#include "nuboapi/Services.h"
-#include "standin/StandInHostContext.h"
-#include "standin/StandInPluginRegistry.h"
 #include "testsupport/GshostRun.h"
 #include "testsupport/PluginChecks.h"
 #include "testsupport/PluginLibrary.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <map>
-#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace iface = nubo::plugin2::iface;
 using nubo::testsupport::runGshost;
 using nubo::testsupport::withoutTeleNummern;
 
@@ -45,111 +36,29 @@ TEST(GsbwPlugin, Registration) { nubo::testsupport::expectRegistration(library()
 TEST(GsbwPlugin, ExactlyTheExports) { nubo::testsupport::expectExactExports(NUBO_GSBW_LIBRARY, kForms); }
 
 TEST(GsbwPlugin, ProcessingInformation) {
-    auto factory = library().get<iface::IProcessingInfoService* (*)(iface::HostContext*)>(
-        "nubo_plugin_get_processinginformation_service_grundsteuerbw");
-    ASSERT_NE(factory, nullptr);
-    std::unique_ptr<iface::IProcessingInfoService> service(factory(new nubo::standin::StandInHostContext()));
-    const std::vector<std::pair<std::string, std::string>> expected{
-        {"isBetaVersion", "false"},
-        {"verfahren", "QuarinErklaerung"},
-        {"datenArt", "GrundsteuerBW"},
-        {"allowNonAuthenticatedTransmission", "false"},
-        {"allowAuthenticatedTransmission", "true"},
-        {"allowPrinting", "true"},
-        {"transformNutzdaten", "true"},
-        {"allowTransportSchluessel", "false"},
-        {"validateXmlFull", "true"},
-        {"allowMultipleData", "4294967295"}};
-    for (const auto& [key, value] : expected) {
-        std::string answer;
-        EXPECT_TRUE(service->getValue(key, answer)) << key;
-        EXPECT_EQ(answer, value) << key;
-    }
-    std::string answer = "unchanged";
-    EXPECT_FALSE(service->getValue("maxInputSize", answer));
-    EXPECT_FALSE(service->getValue("maxCompressedSize", answer));
-    EXPECT_EQ(answer, "unchanged");
+    nubo::testsupport::expectDeclarationProcessingInformation(library(), kForms[0]);
 }
 
-std::string inflate(const unsigned char* data, uint64_t compressed, uint64_t size) {
-    std::string text(size, '\0');
-    uLongf length = static_cast<uLongf>(size);
-    EXPECT_EQ(
-        ::uncompress(reinterpret_cast<Bytef*>(text.data()), &length, data, static_cast<uLong>(compressed)),
-        Z_OK);
-    EXPECT_EQ(length, size);
-    return text;
-}
-
+// The test documents are valid transfer documents.
 TEST(GsbwPlugin, SchemaResolutionAndValidDocuments) {
-    auto factory = library().get<iface::ISchemaResolverService* (*)(iface::HostContext*)>(
-        "nubo_plugin_get_schema_resolver_service_grundsteuerbw");
-    ASSERT_NE(factory, nullptr);
-    std::unique_ptr<iface::ISchemaResolverService> service(factory(new nubo::standin::StandInHostContext()));
-    const std::string main = "quarin11_GrundsteuerBW_2_extern.xsd";
-    std::string name;
-    EXPECT_TRUE(service->getMainSchemaName(name));
-    EXPECT_EQ(name, main);
-    EXPECT_FALSE(service->getSecondSchemaName(name));
-    EXPECT_EQ(service->getSchemaLabel(), "2");
-    char dir[] = "/tmp/gsbwxsdXXXXXX";
-    ASSERT_NE(::mkdtemp(dir), nullptr);
-    for (const std::string& file :
-         std::vector<std::string>{main, "GrundsteuerBW-2-Nutzdaten.xsd", "GrundsteuerBW-2.xsd"}) {
-        const unsigned char* data = nullptr;
-        uint64_t size = 0, compressed = 0;
-        ASSERT_TRUE(service->resolveSchema(file, data, size, compressed)) << file;
-        const std::string text = inflate(data, compressed, size);
-        if (file == main) {
-            EXPECT_NE(text.find("<xs:element name=\"Quarin\">"), std::string::npos);
-        }
-        if (file == "GrundsteuerBW-2.xsd") {
-            EXPECT_NE(text.find("/quarin/quarinerklaerung/grundsteuerbw/e88/v2"), std::string::npos);
-        }
-        std::ofstream(std::string(dir) + "/" + file, std::ios::binary) << text;
-    }
-    const unsigned char* data = nullptr;
-    uint64_t size = 7, compressed = 0;
-    EXPECT_FALSE(service->resolveSchema("Anhaenge-simple-3.xsd", data, size, compressed));
-    EXPECT_EQ(size, 0u);
-    EXPECT_FALSE(service->resolveSchema("quarin11_Grundsteuerwert_2_extern.xsd", data, size, compressed));
-    EXPECT_FALSE(service->resolveSchema("QUARIN11_GRUNDSTEUERNI_2_EXTERN.XSD", data, size, compressed));
-    // The test documents are valid transfer documents.
-    ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
-    for (const char* document :
-         {"bw-clean.xml", "bw-no-kind-of-unit.xml", "bw-no-land-value-annex.xml", "bw-annexes.xml",
-          "bw-preparer-client-number.xml", "bw-areas-and-exemption.xml", "bw-share-denominator-zero.xml",
-          "bw-own-rules-2801.xml", "bw-office-9102.xml", "bw-lone-owner.xml"}) {
-        const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
-                                    " " + kData + document + " >/dev/null 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << document;
-    }
-    std::system((std::string("rm -rf ") + dir).c_str());
+    nubo::testsupport::expectSchemas(
+        library(), nubo::testsupport::declarationSchemas(kForms[0]), kData,
+        {"bw-clean.xml", "bw-no-kind-of-unit.xml", "bw-no-land-value-annex.xml", "bw-annexes.xml",
+         "bw-preparer-client-number.xml", "bw-areas-and-exemption.xml", "bw-share-denominator-zero.xml",
+         "bw-own-rules-2801.xml", "bw-office-9102.xml", "bw-lone-owner.xml"});
 }
 
+// The declaration has no open enumerations.
 TEST(GsbwPlugin, SelectLists) {
-    auto factory = library().get<iface::ISelectListService* (*)(iface::HostContext*)>(
-        "nubo_plugin_get_selectlistservice_grundsteuerbw");
-    ASSERT_NE(factory, nullptr);
-    std::unique_ptr<iface::ISelectListService> service(factory(new nubo::standin::StandInHostContext()));
-    // The declaration has no open enumerations.
-    std::string out;
-    EXPECT_EQ(service->getSelectList("", out), 610001008);
-    EXPECT_EQ(service->getSelectList("/GW1/Lage/E7401124", out), 610001008);
-    EXPECT_EQ(out, "");
+    nubo::testsupport::expectNoSelectLists(library(), kForms[0].part, {"", "/GW1/Lage/E7401124"});
 }
 
 TEST(GsbwEndToEnd, DeclarationsThroughGshost) {
-    struct Case {
-        std::string document, kind;
-        int status;
-        std::string out;
-    };
     const std::string clean =
         "{\"code\":0,\"codeName\":\"NUBO_OK\",\"form\":\"grundsteuerbw\",\"stage\":\"process\",\"findings\":["
         "],"
         "\"messages\":[],\"teleNummern\":[{\"teleNummer\":\"###\",\"ticket\":\"BW-0001\"}]}\n";
-    const std::vector<Case> cases{
+    const std::vector<nubo::testsupport::JsonCheck> cases{
         {"bw-clean.xml", "--errors", 0, clean},
         {"bw-clean.xml", "--hints", 0, clean},
         {"bw-clean.xml", "--both", 0, clean},
@@ -161,11 +70,7 @@ TEST(GsbwEndToEnd, DeclarationsThroughGshost) {
          "Art der wirtschaftlichen Einheit wurde nicht angegeben.\",\"ticket\":\"BW-0002\"}],\"messages\":[],"
          "\"teleNummern\":[{\"teleNummer\":\"###\",\"ticket\":\"BW-0002\"}]}\n"},
     };
-    for (const Case& c : cases) {
-        const auto run = runGshost("check gsbw " + kData + c.document + " --json " + c.kind);
-        EXPECT_EQ(run.status, c.status) << c.document << " " << c.kind;
-        EXPECT_EQ(withoutTeleNummern(run.out), c.out) << c.document << " " << c.kind;
-    }
+    nubo::testsupport::expectJsonChecks("check gsbw", kData, cases);
 }
 
 // "kind ruleId field" of every finding of a JSON report, in order, and the message of each rule id.
@@ -267,121 +172,27 @@ TEST(GsbwEndToEnd, LandValueAndExemptionAnnexes) {
     }
 }
 
-TEST(GsbwEndToEnd, InfoShowsTheRegistration) {
-    const auto run = runGshost("info gsbw");
-    EXPECT_EQ(run.status, 0);
-    const std::string notice =
-        "  Datenart = GrundsteuerAendAZBW\n  JUX Runtime-Version = 54_0\n  Label-Information = 10.0\n  "
-        "Version = 2\n";
-    const std::string properties =
-        "  Datenart = GrundsteuerBW\n  JUX Runtime-Version = 54_0\n  Label-Information = 44.0\n  Version = "
-        "2\n";
-    EXPECT_EQ(
-        run.out,
-        "initialize: true\n"
-        "plugin: product version \"43, 2, 4, 0\", file version \"2025, 43, 2, 4\", required version "
-        "\"42.0.0.0\"\n"
-        "types: 2\n"
-        "service 1 GrundsteuerBW_2 nubo_plugin_get_selectlistservice_grundsteuerbw\n" +
-            properties +
-            "service 4 GrundsteuerBW_2 nubo_plugin_get_processinginformation_service_grundsteuerbw\n" +
-            properties + "service 7 GrundsteuerBW_2 nubo_plugin_get_schema_resolver_service_grundsteuerbw\n" +
-            properties +
-            "service 2 GrundsteuerBW_2 nubo_plugin_get_dataprocessing_service_grundsteuerbw\n"
-            "  Datenart = GrundsteuerBW\n  Druckvorlage-Information = 2_grundsteuerbw.xml*44.0\n"
-            "  JUX Paketbezeichnung = GrundsteuerBW_44.0_zu_29.0_v2\n  JUX Runtime-Version = 54_0\n"
-            "  Label-Information = 44.0\n  Version = 2\n"
-            "service 1 GrundsteuerAendAZBW_2 nubo_plugin_get_selectlistservice_grundsteueraendazbw\n" +
-            notice +
-            "service 4 GrundsteuerAendAZBW_2 "
-            "nubo_plugin_get_processinginformation_service_grundsteueraendazbw\n" +
-            notice +
-            "service 7 GrundsteuerAendAZBW_2 nubo_plugin_get_schema_resolver_service_grundsteueraendazbw\n" +
-            notice +
-            "service 2 GrundsteuerAendAZBW_2 nubo_plugin_get_dataprocessing_service_grundsteueraendazbw\n"
-            "  Datenart = GrundsteuerAendAZBW\n  Druckvorlage-Information = 2_grundsteueraendazbw.xml*10.0\n"
-            "  JUX Paketbezeichnung = \n  JUX Runtime-Version = 54_0\n  Label-Information = 10.0\n"
-            "  Version = 2\n");
-}
+TEST(GsbwEndToEnd, InfoShowsTheRegistration) { nubo::testsupport::expectInfo("gsbw", kForms); }
 
 TEST(GsbwPlugin, ChangeNoticeProcessingInformation) {
-    auto factory = library().get<iface::IProcessingInfoService* (*)(iface::HostContext*)>(
-        "nubo_plugin_get_processinginformation_service_grundsteueraendazbw");
-    ASSERT_NE(factory, nullptr);
-    std::unique_ptr<iface::IProcessingInfoService> service(factory(new nubo::standin::StandInHostContext()));
-    for (const auto& [key, value] :
-         std::vector<std::pair<std::string, std::string>>{{"verfahren", "QuarinNachricht"},
-                                                          {"datenArt", "GrundsteuerAendAZBW"},
-                                                          {"allowMultipleData", "1"},
-                                                          {"maxCompressedSize", "104857600"}}) {
-        std::string answer;
-        EXPECT_TRUE(service->getValue(key, answer)) << key;
-        EXPECT_EQ(answer, value) << key;
-    }
+    nubo::testsupport::expectNoticeProcessingInformation(library(), kForms[1]);
 }
 
 TEST(GsbwPlugin, ChangeNoticeSchemasAndValidDocuments) {
-    auto factory = library().get<iface::ISchemaResolverService* (*)(iface::HostContext*)>(
-        "nubo_plugin_get_schema_resolver_service_grundsteueraendazbw");
-    ASSERT_NE(factory, nullptr);
-    std::unique_ptr<iface::ISchemaResolverService> service(factory(new nubo::standin::StandInHostContext()));
-    const std::string main = "quarin11_GrundsteuerAendAZBW_2_extern.xsd";
-    std::string name;
-    EXPECT_TRUE(service->getMainSchemaName(name));
-    EXPECT_EQ(name, main);
-    EXPECT_FALSE(service->getSecondSchemaName(name));
-    EXPECT_EQ(service->getSchemaLabel(), "GrundsteuerAendAZBW (10.0-43.2-0)");
-    char dir[] = "/tmp/gsbwazxsdXXXXXX";
-    ASSERT_NE(::mkdtemp(dir), nullptr);
-    for (const std::string& file :
-         std::vector<std::string>{main, "GrundsteuerAendAZBW-2-Nutzdaten.xsd", "GrundsteuerAendAZBW-2.xsd",
-                                  "Anhaenge-simple-3.xsd"}) {
-        const unsigned char* data = nullptr;
-        uint64_t size = 0, compressed = 0;
-        ASSERT_TRUE(service->resolveSchema(file, data, size, compressed)) << file;
-        const std::string text = inflate(data, compressed, size);
-        if (file == "GrundsteuerAendAZBW-2.xsd") {
-            EXPECT_NE(text.find("/quarin/quarinnachricht/grundsteueraendazbw/v2"), std::string::npos);
-        }
-        std::ofstream(std::string(dir) + "/" + file, std::ios::binary) << text;
-    }
-    const unsigned char* data = nullptr;
-    uint64_t size = 0, compressed = 0;
-    EXPECT_FALSE(service->resolveSchema("GrundsteuerBW-2.xsd", data, size, compressed));
-    ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
-    for (const char* document :
-         {"aendazbw-clean.xml", "aendazbw-file-of-2848.xml", "aendazbw-no-kind-of-change.xml",
-          "aendazbw-postcode-80331.xml", "aendazbw-office-9201.xml"}) {
-        const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
-                                    " " + kData + document + " >/dev/null 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << document;
-    }
-    std::system((std::string("rm -rf ") + dir).c_str());
-}
-
-// The findings of a check as "ruleId@field", in order.
-std::vector<std::string> findingsOf(const std::string& out) {
-    static const std::regex finding("\"ruleId\":\"([^\"]*)\",\"ruleName\":\"[^\"]*\",\"field\":\"([^\"]*)\"");
-    std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(out.begin(), out.end(), finding); it != std::sregex_iterator(); ++it)
-        found.push_back((*it)[1].str() + "@" + (*it)[2].str());
-    return found;
+    nubo::testsupport::expectSchemas(
+        library(), nubo::testsupport::noticeSchemas(kForms[1], kForms[0]), kData,
+        {"aendazbw-clean.xml", "aendazbw-file-of-2848.xml", "aendazbw-no-kind-of-change.xml",
+         "aendazbw-postcode-80331.xml", "aendazbw-office-9201.xml"});
 }
 
 // Notices to the office 2847 with three attachments.
 TEST(GsbwEndToEnd, ChangeNoticesThroughGshost) {
-    struct Case {
-        std::string document, kind;
-        int status;
-        std::string code;
-        std::vector<std::string> findings;
-    };
     const std::string attachments = "Anhaenge_9@/Anhaenge[1]/Anhaenge[1]/Anhang[1]/Dateibezeichnung[1]";
     const std::string otherOffice = "GW5_1105@/Aenderungsanzeige[1]/Aktenzeichen[1]";
     const std::string noKind =
         "GW5_701@/Aenderungsanzeige[1]/Aenderungsart[1]/Aenderung_Sonstiges[1]/Sonstige_Aenderungen[1]";
     const std::string postcode = "GW5_205@/Aenderungsanzeige[1]/Lage[1]/Plz[1]";
-    const std::vector<Case> cases{
+    const std::vector<nubo::testsupport::FindingsCheck> cases{
         {"aendazbw-clean.xml", "--errors", 0, "\"code\":0,", {}},
         {"aendazbw-clean.xml", "--hints", 1, "\"code\":610001003,", {attachments}},
         {"aendazbw-clean.xml", "--both", 1, "\"code\":610001003,", {attachments}},
@@ -391,15 +202,8 @@ TEST(GsbwEndToEnd, ChangeNoticesThroughGshost) {
         {"aendazbw-postcode-80331.xml", "--hints", 1, "\"code\":610001003,", {postcode, attachments}},
         {"aendazbw-office-9201.xml", "--both", 3, "\"code\":610001869,", {}},
     };
-    for (const Case& c : cases) {
-        const auto run =
-            runGshost("check gsbw --form grundsteueraendazbw " + kData + c.document + " --json " + c.kind);
-        EXPECT_EQ(run.status, c.status) << c.document << " " << c.kind;
-        EXPECT_EQ(run.out.rfind("{" + c.code + "\"codeName\"", 0), 0u)
-            << c.document << " " << c.kind << run.out;
-        EXPECT_NE(run.out.find("\"form\":\"grundsteueraendazbw\""), std::string::npos) << c.document;
-        EXPECT_EQ(findingsOf(run.out), c.findings) << c.document << " " << c.kind;
-    }
+    nubo::testsupport::expectFindingsChecks("check gsbw --form grundsteueraendazbw", "grundsteueraendazbw",
+                                            kData, cases);
     // The office's file-number finding names the receiving office.
     const auto run = runGshost("check gsbw --form grundsteueraendazbw " + kData +
                                "aendazbw-file-of-2848.xml --json --errors");
@@ -421,19 +225,7 @@ TEST(GsbwEndToEnd, ChangeNoticeToAnotherStatesOffice) {
 
 // Both forms print through their own embedded templates.
 TEST(GsbwEndToEnd, PrintsBothForms) {
-    char dir[] = "/tmp/gsbwprintXXXXXX";
-    ASSERT_NE(::mkdtemp(dir), nullptr);
-    for (const char* document : {"bw-clean.xml", "aendazbw-clean.xml"}) {
-        const std::string pdf = std::string(dir) + "/" + document + ".pdf";
-        const auto run = runGshost("print gsbw " + kData + document + " --pdf=" + pdf);
-        EXPECT_EQ(run.status, 0) << document << run.out;
-        EXPECT_NE(run.out.find("print result: 0 NUBO_OK"), std::string::npos) << run.out;
-        std::ifstream in(pdf, std::ios::binary);
-        std::string head(4, '\0');
-        in.read(head.data(), 4);
-        EXPECT_EQ(head, "%PDF") << document;
-    }
-    std::system((std::string("rm -rf ") + dir).c_str());
+    nubo::testsupport::expectPrints("gsbw", kData, {"bw-clean.xml", "aendazbw-clean.xml"});
 }
 
 }  // namespace

@@ -1,29 +1,22 @@
-#include "nuboapi/Services.h"
-#include "standin/StandInHostContext.h"
-#include "standin/StandInPluginRegistry.h"
 #include "testsupport/GshostRun.h"
 #include "testsupport/PluginChecks.h"
 #include "testsupport/PluginLibrary.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace iface = nubo::plugin2::iface;
 using nubo::testsupport::runGshost;
-using nubo::testsupport::withoutTeleNummern;
 
 const std::string kData = std::string(NUBO_TEST_DATA_DIR) + "/";
 
@@ -44,104 +37,22 @@ TEST(GsbyPlugin, Registration) { nubo::testsupport::expectRegistration(library()
 TEST(GsbyPlugin, ExactlyTheExports) { nubo::testsupport::expectExactExports(NUBO_GSBY_LIBRARY, kForms); }
 
 TEST(GsbyPlugin, ProcessingInformation) {
-    auto factory = library().get<iface::IProcessingInfoService* (*)(iface::HostContext*)>(
-        "nubo_plugin_get_processinginformation_service_grundsteuerby");
-    ASSERT_NE(factory, nullptr);
-    std::unique_ptr<iface::IProcessingInfoService> service(factory(new nubo::standin::StandInHostContext()));
-    const std::vector<std::pair<std::string, std::string>> expected{
-        {"isBetaVersion", "false"},
-        {"verfahren", "QuarinErklaerung"},
-        {"datenArt", "GrundsteuerBY"},
-        {"allowNonAuthenticatedTransmission", "false"},
-        {"allowAuthenticatedTransmission", "true"},
-        {"allowPrinting", "true"},
-        {"transformNutzdaten", "true"},
-        {"allowTransportSchluessel", "false"},
-        {"validateXmlFull", "true"},
-        {"allowMultipleData", "4294967295"}};
-    for (const auto& [key, value] : expected) {
-        std::string answer;
-        EXPECT_TRUE(service->getValue(key, answer)) << key;
-        EXPECT_EQ(answer, value) << key;
-    }
-    std::string answer = "unchanged";
-    EXPECT_FALSE(service->getValue("maxInputSize", answer));
-    EXPECT_FALSE(service->getValue("maxCompressedSize", answer));
-    EXPECT_EQ(answer, "unchanged");
+    nubo::testsupport::expectDeclarationProcessingInformation(library(), kForms[0]);
 }
 
-std::string inflate(const unsigned char* data, uint64_t compressed, uint64_t size) {
-    std::string text(size, '\0');
-    uLongf length = static_cast<uLongf>(size);
-    EXPECT_EQ(
-        ::uncompress(reinterpret_cast<Bytef*>(text.data()), &length, data, static_cast<uLong>(compressed)),
-        Z_OK);
-    EXPECT_EQ(length, size);
-    return text;
-}
-
+// The test documents are valid transfer documents.
 TEST(GsbyPlugin, SchemaResolutionAndValidDocuments) {
-    auto factory = library().get<iface::ISchemaResolverService* (*)(iface::HostContext*)>(
-        "nubo_plugin_get_schema_resolver_service_grundsteuerby");
-    ASSERT_NE(factory, nullptr);
-    std::unique_ptr<iface::ISchemaResolverService> service(factory(new nubo::standin::StandInHostContext()));
-    const std::string main = "quarin11_GrundsteuerBY_2_extern.xsd";
-    std::string name;
-    EXPECT_TRUE(service->getMainSchemaName(name));
-    EXPECT_EQ(name, main);
-    EXPECT_FALSE(service->getSecondSchemaName(name));
-    EXPECT_EQ(service->getSchemaLabel(), "2");
-    char dir[] = "/tmp/gsbyxsdXXXXXX";
-    ASSERT_NE(::mkdtemp(dir), nullptr);
-    for (const std::string& file :
-         std::vector<std::string>{main, "GrundsteuerBY-2-Nutzdaten.xsd", "GrundsteuerBY-2.xsd"}) {
-        const unsigned char* data = nullptr;
-        uint64_t size = 0, compressed = 0;
-        ASSERT_TRUE(service->resolveSchema(file, data, size, compressed)) << file;
-        const std::string text = inflate(data, compressed, size);
-        if (file == main) {
-            EXPECT_NE(text.find("<xs:element name=\"Quarin\">"), std::string::npos);
-        }
-        if (file == "GrundsteuerBY-2.xsd") {
-            EXPECT_NE(text.find("/quarin/quarinerklaerung/grundsteuerby/e88/v2"), std::string::npos);
-        }
-        std::ofstream(std::string(dir) + "/" + file, std::ios::binary) << text;
-    }
-    const unsigned char* data = nullptr;
-    uint64_t size = 7, compressed = 0;
-    EXPECT_FALSE(service->resolveSchema("Anhaenge-simple-3.xsd", data, size, compressed));
-    EXPECT_EQ(size, 0u);
-    EXPECT_FALSE(service->resolveSchema("quarin11_Grundsteuerwert_2_extern.xsd", data, size, compressed));
-    EXPECT_FALSE(service->resolveSchema("QUARIN11_GRUNDSTEUERNI_2_EXTERN.XSD", data, size, compressed));
-    // The test documents are valid transfer documents.
-    ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
-    for (const char* document : {"by-clean.xml", "by-no-kind-of-unit.xml", "by-farm-usage-over-area.xml",
-                                 "by-district-of-another-municipality.xml"}) {
-        const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
-                                    " " + kData + document + " >/dev/null 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << document;
-    }
-    std::system((std::string("rm -rf ") + dir).c_str());
+    nubo::testsupport::expectSchemas(library(), nubo::testsupport::declarationSchemas(kForms[0]), kData,
+                                     {"by-clean.xml", "by-no-kind-of-unit.xml", "by-farm-usage-over-area.xml",
+                                      "by-district-of-another-municipality.xml"});
 }
 
+// The declaration has no open enumerations.
 TEST(GsbyPlugin, SelectLists) {
-    auto factory = library().get<iface::ISelectListService* (*)(iface::HostContext*)>(
-        "nubo_plugin_get_selectlistservice_grundsteuerby");
-    ASSERT_NE(factory, nullptr);
-    std::unique_ptr<iface::ISelectListService> service(factory(new nubo::standin::StandInHostContext()));
-    // The declaration has no open enumerations.
-    std::string out;
-    EXPECT_EQ(service->getSelectList("", out), 610001008);
-    EXPECT_EQ(service->getSelectList("/GW1/Lage/E7401124", out), 610001008);
-    EXPECT_EQ(out, "");
+    nubo::testsupport::expectNoSelectLists(library(), kForms[0].part, {"", "/GW1/Lage/E7401124"});
 }
 
 TEST(GsbyEndToEnd, DeclarationsThroughGshost) {
-    struct Case {
-        std::string document, kind;
-        int status;
-        std::string out;
-    };
     const std::string clean =
         "{\"code\":0,\"codeName\":\"NUBO_OK\",\"form\":\"grundsteuerby\",\"stage\":\"process\",\"findings\":["
         "],"
@@ -159,7 +70,7 @@ TEST(GsbyEndToEnd, DeclarationsThroughGshost) {
         "schlüssig. Bitte prüfen Sie ihre "
         "Angaben.\",\"ticket\":\"BY-0001\"}],\"messages\":[],\"teleNummern\":[{"
         "\"teleNummer\":\"###\",\"ticket\":\"BY-0001\"}]}\n";
-    const std::vector<Case> cases{
+    const std::vector<nubo::testsupport::JsonCheck> cases{
         {"by-clean.xml", "--errors", 0, clean},
         {"by-clean.xml", "--hints", 0, clean},
         {"by-clean.xml", "--both", 0, clean},
@@ -188,50 +99,10 @@ TEST(GsbyEndToEnd, DeclarationsThroughGshost) {
         {"by-district-of-another-municipality.xml", "--both", 2, district},
         {"by-district-of-another-municipality.xml", "--hints", 0, clean},
     };
-    for (const Case& c : cases) {
-        const auto run = runGshost("check gsby " + kData + c.document + " --json " + c.kind);
-        EXPECT_EQ(run.status, c.status) << c.document << " " << c.kind;
-        EXPECT_EQ(withoutTeleNummern(run.out), c.out) << c.document << " " << c.kind;
-    }
+    nubo::testsupport::expectJsonChecks("check gsby", kData, cases);
 }
 
-TEST(GsbyEndToEnd, InfoShowsTheRegistration) {
-    const auto run = runGshost("info gsby");
-    EXPECT_EQ(run.status, 0);
-    const std::string properties =
-        "  Datenart = GrundsteuerBY\n  JUX Runtime-Version = 54_0\n  Label-Information = 44.0\n  Version = "
-        "2\n";
-    const std::string notice =
-        "  Datenart = GrundsteuerAendAZBY\n  JUX Runtime-Version = 54_0\n  Label-Information = 8.0\n  "
-        "Version = "
-        "2\n";
-    EXPECT_EQ(
-        run.out,
-        "initialize: true\n"
-        "plugin: product version \"43, 2, 4, 0\", file version \"2025, 43, 2, 4\", required version "
-        "\"42.0.0.0\"\n"
-        "types: 2\n"
-        "service 1 GrundsteuerBY_2 nubo_plugin_get_selectlistservice_grundsteuerby\n" +
-            properties +
-            "service 4 GrundsteuerBY_2 nubo_plugin_get_processinginformation_service_grundsteuerby\n" +
-            properties + "service 7 GrundsteuerBY_2 nubo_plugin_get_schema_resolver_service_grundsteuerby\n" +
-            properties +
-            "service 2 GrundsteuerBY_2 nubo_plugin_get_dataprocessing_service_grundsteuerby\n"
-            "  Datenart = GrundsteuerBY\n  Druckvorlage-Information = 2_grundsteuerby.xml*44.0\n"
-            "  JUX Paketbezeichnung = GrundsteuerBY_44.0_zu_26.0_v2\n  JUX Runtime-Version = 54_0\n"
-            "  Label-Information = 44.0\n  Version = 2\n" +
-            "service 1 GrundsteuerAendAZBY_2 nubo_plugin_get_selectlistservice_grundsteueraendazby\n" +
-            notice +
-            "service 4 GrundsteuerAendAZBY_2 "
-            "nubo_plugin_get_processinginformation_service_grundsteueraendazby\n" +
-            notice +
-            "service 7 GrundsteuerAendAZBY_2 nubo_plugin_get_schema_resolver_service_grundsteueraendazby\n" +
-            notice +
-            "service 2 GrundsteuerAendAZBY_2 nubo_plugin_get_dataprocessing_service_grundsteueraendazby\n"
-            "  Datenart = GrundsteuerAendAZBY\n  Druckvorlage-Information = 2_grundsteueraendazby.xml*8.0\n"
-            "  JUX Paketbezeichnung = \n  JUX Runtime-Version = 54_0\n  Label-Information = 8.0\n"
-            "  Version = 2\n");
-}
+TEST(GsbyEndToEnd, InfoShowsTheRegistration) { nubo::testsupport::expectInfo("gsby", kForms); }
 
 std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,25 +1,18 @@
 // The Bavarian change notice through the plug-in: its processing information, schemas and checks of
 // whole transfer documents through gshost.
 
-#include "nuboapi/Services.h"
-#include "standin/StandInHostContext.h"
 #include "testsupport/GshostRun.h"
+#include "testsupport/PluginChecks.h"
 #include "testsupport/PluginLibrary.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-#include <zlib.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace iface = nubo::plugin2::iface;
 using nubo::testsupport::runGshost;
 
 const std::string kData = std::string(NUBO_TEST_DATA_DIR) + "/";
@@ -29,29 +22,16 @@ nubo::testsupport::PluginLibrary& library() {
     return lib;
 }
 
+// The declaration and the change notice.
+const nubo::testsupport::RegisteredForm kDeclaration{
+    "grundsteuerby",      "GrundsteuerBY_2", "GrundsteuerBY", "44.0", "GrundsteuerBY_44.0_zu_26.0_v2",
+    "2_grundsteuerby.xml"};
+const nubo::testsupport::RegisteredForm kNotice{
+    "grundsteueraendazby",      "GrundsteuerAendAZBY_2", "GrundsteuerAendAZBY", "8.0", "",
+    "2_grundsteueraendazby.xml"};
+
 TEST(GsbyNotice, ProcessingInformation) {
-    auto factory = library().get<iface::IProcessingInfoService* (*)(iface::HostContext*)>(
-        "nubo_plugin_get_processinginformation_service_grundsteueraendazby");
-    ASSERT_NE(factory, nullptr);
-    std::unique_ptr<iface::IProcessingInfoService> service(factory(new nubo::standin::StandInHostContext()));
-    const std::vector<std::pair<std::string, std::string>> expected{
-        {"isBetaVersion", "false"},
-        {"verfahren", "QuarinNachricht"},
-        {"datenArt", "GrundsteuerAendAZBY"},
-        {"allowNonAuthenticatedTransmission", "false"},
-        {"allowAuthenticatedTransmission", "true"},
-        {"allowPrinting", "true"},
-        {"transformNutzdaten", "true"},
-        {"allowTransportSchluessel", "false"},
-        {"validateXmlFull", "true"},
-        {"maxInputSize", "52428800"},
-        {"maxCompressedSize", "104857600"},
-        {"allowMultipleData", "1"}};
-    for (const auto& [key, value] : expected) {
-        std::string answer;
-        EXPECT_TRUE(service->getValue(key, answer)) << key;
-        EXPECT_EQ(answer, value) << key;
-    }
+    nubo::testsupport::expectNoticeProcessingInformation(library(), kNotice);
     const auto run = runGshost("processing-info gsby --form grundsteueraendazby");
     EXPECT_EQ(run.status, 0);
     for (const std::string line : {"maxInputSize = 52428800\n", "maxCompressedSize = 104857600\n",
@@ -59,56 +39,15 @@ TEST(GsbyNotice, ProcessingInformation) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line;
 }
 
-std::string inflate(const unsigned char* data, uint64_t compressed, uint64_t size) {
-    std::string text(size, '\0');
-    uLongf length = static_cast<uLongf>(size);
-    EXPECT_EQ(
-        ::uncompress(reinterpret_cast<Bytef*>(text.data()), &length, data, static_cast<uLong>(compressed)),
-        Z_OK);
-    EXPECT_EQ(length, size);
-    return text;
-}
-
 TEST(GsbyNotice, SchemaResolutionAndValidDocuments) {
-    auto factory = library().get<iface::ISchemaResolverService* (*)(iface::HostContext*)>(
-        "nubo_plugin_get_schema_resolver_service_grundsteueraendazby");
-    ASSERT_NE(factory, nullptr);
-    std::unique_ptr<iface::ISchemaResolverService> service(factory(new nubo::standin::StandInHostContext()));
-    const std::string main = "quarin11_GrundsteuerAendAZBY_2_extern.xsd";
-    std::string name;
-    EXPECT_TRUE(service->getMainSchemaName(name));
-    EXPECT_EQ(name, main);
-    EXPECT_FALSE(service->getSecondSchemaName(name));
-    EXPECT_EQ(service->getSchemaLabel(), "GrundsteuerAendAZBY (8.0-43.2-0)");
-    char dir[] = "/tmp/gsbynoticexsdXXXXXX";
-    ASSERT_NE(::mkdtemp(dir), nullptr);
-    for (const std::string& file :
-         std::vector<std::string>{main, "GrundsteuerAendAZBY-2-Nutzdaten.xsd", "GrundsteuerAendAZBY-2.xsd",
-                                  "Anhaenge-simple-3.xsd"}) {
-        const unsigned char* data = nullptr;
-        uint64_t size = 0, compressed = 0;
-        ASSERT_TRUE(service->resolveSchema(file, data, size, compressed)) << file;
-        const std::string text = inflate(data, compressed, size);
-        if (file == "GrundsteuerAendAZBY-2.xsd") {
-            EXPECT_NE(text.find("/quarin/quarinnachricht/grundsteueraendazby/v2"), std::string::npos);
-            EXPECT_EQ(text.find("\"Flur\""), std::string::npos);
-        }
-        std::ofstream(std::string(dir) + "/" + file, std::ios::binary) << text;
-    }
-    const unsigned char* data = nullptr;
-    uint64_t size = 7, compressed = 0;
-    EXPECT_FALSE(service->resolveSchema("GrundsteuerBY-2.xsd", data, size, compressed));
-    EXPECT_EQ(size, 0u);
     // The test documents are valid transfer documents.
-    ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
-    for (const char* document :
-         {"by-notice-clean.xml", "by-notice-other-state-office.xml", "by-notice-other-office-file.xml",
-          "by-notice-no-file.xml", "by-notice-lower-saxony-file.xml", "by-notice-postcode-outside.xml"}) {
-        const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
-                                    " " + kData + document + " >/dev/null 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << document;
-    }
-    std::system((std::string("rm -rf ") + dir).c_str());
+    nubo::testsupport::expectSchemas(
+        library(), nubo::testsupport::noticeSchemas(kNotice, kDeclaration), kData,
+        {"by-notice-clean.xml", "by-notice-other-state-office.xml", "by-notice-other-office-file.xml",
+         "by-notice-no-file.xml", "by-notice-lower-saxony-file.xml", "by-notice-postcode-outside.xml"});
+    EXPECT_EQ(nubo::testsupport::resolvedSchema(library(), kNotice.part, "GrundsteuerAendAZBY-2.xsd")
+                  .find("\"Flur\""),
+              std::string::npos);
 }
 
 // "kind ruleId field" of every finding of gshost's JSON output, and the result code.

@@ -1,30 +1,20 @@
 #include "../../gswert/tests/GshostRun.h"
-#include "nuboapi/Services.h"
-#include "standin/StandInHostContext.h"
-#include "standin/StandInPluginRegistry.h"
 #include "testsupport/GshostRun.h"
 #include "testsupport/PluginChecks.h"
 #include "testsupport/PluginLibrary.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <map>
-#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace iface = nubo::plugin2::iface;
 using nubo::testsupport::runGshost;
-using nubo::testsupport::withoutTeleNummern;
 
 const std::string kData = std::string(NUBO_TEST_DATA_DIR) + "/";
 
@@ -45,119 +35,28 @@ TEST(GshhPlugin, Registration) { nubo::testsupport::expectRegistration(library()
 TEST(GshhPlugin, ExactlyTheExports) { nubo::testsupport::expectExactExports(NUBO_GSHH_LIBRARY, kForms); }
 
 TEST(GshhPlugin, ProcessingInformation) {
-    auto factory = library().get<iface::IProcessingInfoService* (*)(iface::HostContext*)>(
-        "nubo_plugin_get_processinginformation_service_grundsteuerhh");
-    ASSERT_NE(factory, nullptr);
-    std::unique_ptr<iface::IProcessingInfoService> service(factory(new nubo::standin::StandInHostContext()));
-    const std::vector<std::pair<std::string, std::string>> expected{
-        {"isBetaVersion", "false"},
-        {"verfahren", "QuarinErklaerung"},
-        {"datenArt", "GrundsteuerHH"},
-        {"allowNonAuthenticatedTransmission", "false"},
-        {"allowAuthenticatedTransmission", "true"},
-        {"allowPrinting", "true"},
-        {"transformNutzdaten", "true"},
-        {"allowTransportSchluessel", "false"},
-        {"validateXmlFull", "true"},
-        {"allowMultipleData", "4294967295"}};
-    for (const auto& [key, value] : expected) {
-        std::string answer;
-        EXPECT_TRUE(service->getValue(key, answer)) << key;
-        EXPECT_EQ(answer, value) << key;
-    }
-    std::string answer = "unchanged";
-    EXPECT_FALSE(service->getValue("maxInputSize", answer));
-    EXPECT_FALSE(service->getValue("maxCompressedSize", answer));
-    EXPECT_EQ(answer, "unchanged");
+    nubo::testsupport::expectDeclarationProcessingInformation(library(), kForms[0]);
 }
 
-std::string inflate(const unsigned char* data, uint64_t compressed, uint64_t size) {
-    std::string text(size, '\0');
-    uLongf length = static_cast<uLongf>(size);
-    EXPECT_EQ(
-        ::uncompress(reinterpret_cast<Bytef*>(text.data()), &length, data, static_cast<uLong>(compressed)),
-        Z_OK);
-    EXPECT_EQ(length, size);
-    return text;
-}
-
+// The test documents are valid transfer documents.
 TEST(GshhPlugin, SchemaResolutionAndValidDocuments) {
-    auto factory = library().get<iface::ISchemaResolverService* (*)(iface::HostContext*)>(
-        "nubo_plugin_get_schema_resolver_service_grundsteuerhh");
-    ASSERT_NE(factory, nullptr);
-    std::unique_ptr<iface::ISchemaResolverService> service(factory(new nubo::standin::StandInHostContext()));
-    const std::string main = "quarin11_GrundsteuerHH_2_extern.xsd";
-    std::string name;
-    EXPECT_TRUE(service->getMainSchemaName(name));
-    EXPECT_EQ(name, main);
-    EXPECT_FALSE(service->getSecondSchemaName(name));
-    EXPECT_EQ(service->getSchemaLabel(), "2");
-    char dir[] = "/tmp/gshhxsdXXXXXX";
-    ASSERT_NE(::mkdtemp(dir), nullptr);
-    for (const std::string& file :
-         std::vector<std::string>{main, "GrundsteuerHH-2-Nutzdaten.xsd", "GrundsteuerHH-2.xsd"}) {
-        const unsigned char* data = nullptr;
-        uint64_t size = 0, compressed = 0;
-        ASSERT_TRUE(service->resolveSchema(file, data, size, compressed)) << file;
-        const std::string text = inflate(data, compressed, size);
-        if (file == main) {
-            EXPECT_NE(text.find("<xs:element name=\"Quarin\">"), std::string::npos);
-        }
-        if (file == "GrundsteuerHH-2.xsd") {
-            EXPECT_NE(text.find("/quarin/quarinerklaerung/grundsteuerhh/e88/v2"), std::string::npos);
-        }
-        std::ofstream(std::string(dir) + "/" + file, std::ios::binary) << text;
-    }
-    const unsigned char* data = nullptr;
-    uint64_t size = 7, compressed = 0;
-    EXPECT_FALSE(service->resolveSchema("Anhaenge-simple-3.xsd", data, size, compressed));
-    EXPECT_EQ(size, 0u);
-    EXPECT_FALSE(service->resolveSchema("quarin11_Grundsteuerwert_2_extern.xsd", data, size, compressed));
-    EXPECT_FALSE(service->resolveSchema("QUARIN11_GRUNDSTEUERNI_2_EXTERN.XSD", data, size, compressed));
-    // The test documents are valid transfer documents.
-    ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
-    for (const char* document :
-         {"hh-clean.xml", "hh-no-kind-of-unit.xml", "hh-no-gw3.xml", "hh-two-owners-one-idnr.xml",
-          "hh-office-9201.xml", "hh-main-form-rules.xml", "hh-supplementary-information.xml"}) {
-        const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
-                                    " " + kData + document + " >/dev/null 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << document;
-    }
-    std::system((std::string("rm -rf ") + dir).c_str());
+    nubo::testsupport::expectSchemas(
+        library(), nubo::testsupport::declarationSchemas(kForms[0]), kData,
+        {"hh-clean.xml", "hh-no-kind-of-unit.xml", "hh-no-gw3.xml", "hh-two-owners-one-idnr.xml",
+         "hh-office-9201.xml", "hh-main-form-rules.xml", "hh-supplementary-information.xml"});
 }
 
+// The declaration has no open enumerations.
 TEST(GshhPlugin, SelectLists) {
-    auto factory = library().get<iface::ISelectListService* (*)(iface::HostContext*)>(
-        "nubo_plugin_get_selectlistservice_grundsteuerhh");
-    ASSERT_NE(factory, nullptr);
-    std::unique_ptr<iface::ISelectListService> service(factory(new nubo::standin::StandInHostContext()));
-    // The declaration has no open enumerations.
-    std::string out;
-    EXPECT_EQ(service->getSelectList("", out), 610001008);
-    EXPECT_EQ(service->getSelectList("/GW1/Lage/E7401124", out), 610001008);
-    EXPECT_EQ(out, "");
-}
-
-// The findings of a check as "ruleId@field", in order.
-std::vector<std::string> findingsOf(const std::string& out) {
-    static const std::regex finding("\"ruleId\":\"([^\"]*)\",\"ruleName\":\"[^\"]*\",\"field\":\"([^\"]*)\"");
-    std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(out.begin(), out.end(), finding); it != std::sregex_iterator(); ++it)
-        found.push_back((*it)[1].str() + "@" + (*it)[2].str());
-    return found;
+    nubo::testsupport::expectNoSelectLists(library(), kForms[0].part, {"", "/GW1/Lage/E7401124"});
 }
 
 TEST(GshhEndToEnd, DeclarationsThroughGshost) {
-    struct Case {
-        std::string document, kind;
-        int status;
-        std::string out;
-    };
     const std::string clean =
         "{\"code\":0,\"codeName\":\"NUBO_OK\",\"form\":\"grundsteuerhh\",\"stage\":\"process\",\"findings\":["
         "],"
         "\"messages\":[],\"teleNummern\":[{\"teleNummer\":\"###\",\"ticket\":\"HH-0001\"}]}\n";
-    const std::vector<Case> cases{
+    const std::vector<nubo::testsupport::JsonCheck> cases{
         {"hh-clean.xml", "--errors", 0, clean},
         {"hh-clean.xml", "--hints", 0, clean},
         {"hh-clean.xml", "--both", 0, clean},
@@ -169,11 +68,7 @@ TEST(GshhEndToEnd, DeclarationsThroughGshost) {
          "Art der wirtschaftlichen Einheit wurde nicht angegeben.\",\"ticket\":\"HH-0002\"}],\"messages\":[],"
          "\"teleNummern\":[{\"teleNummer\":\"###\",\"ticket\":\"HH-0002\"}]}\n"},
     };
-    for (const Case& c : cases) {
-        const auto run = runGshost("check gshh " + kData + c.document + " --json " + c.kind);
-        EXPECT_EQ(run.status, c.status) << c.document << " " << c.kind;
-        EXPECT_EQ(withoutTeleNummern(run.out), c.out) << c.document << " " << c.kind;
-    }
+    nubo::testsupport::expectJsonChecks("check gshh", kData, cases);
 }
 
 const std::string kRow = "/GW2[1]/Ang_Grund[1]/Aufstellung[1]/Ang_GemarkungFlur[1]/GemarkungFlur[";
@@ -287,7 +182,7 @@ TEST(GshhEndToEnd, DeclarationFindingsThroughGshost) {
     for (const Case& c : cases) {
         const auto run = runGshost("check gshh " + kData + c.document + " --json " + c.kind);
         EXPECT_EQ(run.status, c.status) << c.document << " " << c.kind;
-        EXPECT_EQ(findingsOf(run.out), c.findings) << c.document << " " << c.kind;
+        EXPECT_EQ(nubo::testsupport::ruleFieldsOf(run.out), c.findings) << c.document << " " << c.kind;
     }
 }
 
@@ -359,103 +254,18 @@ TEST(GshhEndToEnd, ParcelListRuleTexts) {
         EXPECT_EQ(texts[rule], text) << rule;
 }
 
-TEST(GshhEndToEnd, InfoShowsTheRegistration) {
-    const auto run = runGshost("info gshh");
-    EXPECT_EQ(run.status, 0);
-    const std::string notice =
-        "  Datenart = GrundsteuerAendAZHH\n  JUX Runtime-Version = 54_0\n  Label-Information = 10.0\n  "
-        "Version = 2\n";
-    const std::string properties =
-        "  Datenart = GrundsteuerHH\n  JUX Runtime-Version = 54_0\n  Label-Information = 43.0\n  Version = "
-        "2\n";
-    EXPECT_EQ(
-        run.out,
-        "initialize: true\n"
-        "plugin: product version \"43, 2, 4, 0\", file version \"2025, 43, 2, 4\", required version "
-        "\"42.0.0.0\"\n"
-        "types: 2\n"
-        "service 1 GrundsteuerHH_2 nubo_plugin_get_selectlistservice_grundsteuerhh\n" +
-            properties +
-            "service 4 GrundsteuerHH_2 nubo_plugin_get_processinginformation_service_grundsteuerhh\n" +
-            properties + "service 7 GrundsteuerHH_2 nubo_plugin_get_schema_resolver_service_grundsteuerhh\n" +
-            properties +
-            "service 2 GrundsteuerHH_2 nubo_plugin_get_dataprocessing_service_grundsteuerhh\n"
-            "  Datenart = GrundsteuerHH\n  Druckvorlage-Information = 2_grundsteuerhh.xml*43.0\n"
-            "  JUX Paketbezeichnung = GrundsteuerHH_43.0_zu_25.0_v2\n  JUX Runtime-Version = 54_0\n"
-            "  Label-Information = 43.0\n  Version = 2\n"
-            "service 1 GrundsteuerAendAZHH_2 nubo_plugin_get_selectlistservice_grundsteueraendazhh\n" +
-            notice +
-            "service 4 GrundsteuerAendAZHH_2 "
-            "nubo_plugin_get_processinginformation_service_grundsteueraendazhh\n" +
-            notice +
-            "service 7 GrundsteuerAendAZHH_2 nubo_plugin_get_schema_resolver_service_grundsteueraendazhh\n" +
-            notice +
-            "service 2 GrundsteuerAendAZHH_2 nubo_plugin_get_dataprocessing_service_grundsteueraendazhh\n"
-            "  Datenart = GrundsteuerAendAZHH\n  Druckvorlage-Information = 2_grundsteueraendazhh.xml*10.0\n"
-            "  JUX Paketbezeichnung = \n  JUX Runtime-Version = 54_0\n  Label-Information = 10.0\n"
-            "  Version = 2\n");
-}
+TEST(GshhEndToEnd, InfoShowsTheRegistration) { nubo::testsupport::expectInfo("gshh", kForms); }
 
 TEST(GshhPlugin, ChangeNoticeProcessingInformation) {
-    auto factory = library().get<iface::IProcessingInfoService* (*)(iface::HostContext*)>(
-        "nubo_plugin_get_processinginformation_service_grundsteueraendazhh");
-    ASSERT_NE(factory, nullptr);
-    std::unique_ptr<iface::IProcessingInfoService> service(factory(new nubo::standin::StandInHostContext()));
-    for (const auto& [key, value] :
-         std::vector<std::pair<std::string, std::string>>{{"verfahren", "QuarinNachricht"},
-                                                          {"datenArt", "GrundsteuerAendAZHH"},
-                                                          {"allowMultipleData", "1"},
-                                                          {"maxCompressedSize", "104857600"}}) {
-        std::string answer;
-        EXPECT_TRUE(service->getValue(key, answer)) << key;
-        EXPECT_EQ(answer, value) << key;
-    }
+    nubo::testsupport::expectNoticeProcessingInformation(library(), kForms[1]);
 }
 
 TEST(GshhPlugin, ChangeNoticeSchemasAndValidDocuments) {
-    auto factory = library().get<iface::ISchemaResolverService* (*)(iface::HostContext*)>(
-        "nubo_plugin_get_schema_resolver_service_grundsteueraendazhh");
-    ASSERT_NE(factory, nullptr);
-    std::unique_ptr<iface::ISchemaResolverService> service(factory(new nubo::standin::StandInHostContext()));
-    const std::string main = "quarin11_GrundsteuerAendAZHH_2_extern.xsd";
-    std::string name;
-    EXPECT_TRUE(service->getMainSchemaName(name));
-    EXPECT_EQ(name, main);
-    EXPECT_FALSE(service->getSecondSchemaName(name));
-    EXPECT_EQ(service->getSchemaLabel(), "GrundsteuerAendAZHH (10.0-43.2-0)");
-    char dir[] = "/tmp/gshhazxsdXXXXXX";
-    ASSERT_NE(::mkdtemp(dir), nullptr);
-    for (const std::string& file :
-         std::vector<std::string>{main, "GrundsteuerAendAZHH-2-Nutzdaten.xsd", "GrundsteuerAendAZHH-2.xsd",
-                                  "Anhaenge-simple-3.xsd"}) {
-        const unsigned char* data = nullptr;
-        uint64_t size = 0, compressed = 0;
-        ASSERT_TRUE(service->resolveSchema(file, data, size, compressed)) << file;
-        const std::string text = inflate(data, compressed, size);
-        if (file == "GrundsteuerAendAZHH-2.xsd") {
-            EXPECT_NE(text.find("/quarin/quarinnachricht/grundsteueraendazhh/v2"), std::string::npos);
-        }
-        std::ofstream(std::string(dir) + "/" + file, std::ios::binary) << text;
-    }
-    const unsigned char* data = nullptr;
-    uint64_t size = 0, compressed = 0;
-    EXPECT_FALSE(service->resolveSchema("GrundsteuerHH-2.xsd", data, size, compressed));
-    ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
-    for (const char* document : {"aendazhh-clean.xml", "aendazhh-other-state.xml"}) {
-        const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
-                                    " " + kData + document + " >/dev/null 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << document;
-    }
-    std::system((std::string("rm -rf ") + dir).c_str());
+    nubo::testsupport::expectSchemas(library(), nubo::testsupport::noticeSchemas(kForms[1], kForms[0]), kData,
+                                     {"aendazhh-clean.xml", "aendazhh-other-state.xml"});
 }
 
 TEST(GshhEndToEnd, ChangeNoticesThroughGshost) {
-    struct Case {
-        std::string document, kind;
-        int status;
-        std::string code;
-        std::vector<std::string> findings;
-    };
     const std::string attachments = "Anhaenge_9@/Anhaenge[1]/Anhaenge[1]/Anhang[1]/Dateibezeichnung[1]";
     // The Hamburg rules of a notice under a tax number of office 9201, located by a district without parcel
     // number and a postcode 19..., for real property with an agricultural change.
@@ -469,7 +279,7 @@ TEST(GshhEndToEnd, ChangeNoticesThroughGshost) {
         "GW5_302@/Aenderungsanzeige[1]/Lage[1]/Gemarkung_Flurstueck[1]/Grundbuchblatt[1]";
     const std::string kindOfProperty =
         "GW5_702@/Aenderungsanzeige[1]/Aenderungsart[1]/Aenderung_Vermoegensart[1]/Grundvermoegen[1]";
-    const std::vector<Case> cases{
+    const std::vector<nubo::testsupport::FindingsCheck> cases{
         {"aendazhh-clean.xml", "--errors", 0, "\"code\":0,", {}},
         {"aendazhh-clean.xml", "--hints", 1, "\"code\":610001003,", {attachments}},
         {"aendazhh-clean.xml", "--both", 1, "\"code\":610001003,", {attachments}},
@@ -486,15 +296,8 @@ TEST(GshhEndToEnd, ChangeNoticesThroughGshost) {
          "\"code\":610001002,",
          {taxNumber, parcel, street, houseNumber, postcode, sheet, kindOfProperty, attachments}},
     };
-    for (const Case& c : cases) {
-        const auto run =
-            runGshost("check gshh --form grundsteueraendazhh " + kData + c.document + " --json " + c.kind);
-        EXPECT_EQ(run.status, c.status) << c.document << " " << c.kind;
-        EXPECT_EQ(run.out.rfind("{" + c.code + "\"codeName\"", 0), 0u)
-            << c.document << " " << c.kind << run.out;
-        EXPECT_NE(run.out.find("\"form\":\"grundsteueraendazhh\""), std::string::npos) << c.document;
-        EXPECT_EQ(findingsOf(run.out), c.findings) << c.document << " " << c.kind;
-    }
+    nubo::testsupport::expectFindingsChecks("check gshh --form grundsteueraendazhh", "grundsteueraendazhh",
+                                            kData, cases);
 }
 
 // A change notice reaches gshh for a Hamburg office only; the log line names the notice's Datenart.
@@ -510,19 +313,7 @@ TEST(GshhEndToEnd, ChangeNoticeToAnotherStatesOffice) {
 
 // Both forms print through their own embedded templates.
 TEST(GshhEndToEnd, PrintsBothForms) {
-    char dir[] = "/tmp/gshhprintXXXXXX";
-    ASSERT_NE(::mkdtemp(dir), nullptr);
-    for (const char* document : {"hh-clean.xml", "aendazhh-clean.xml"}) {
-        const std::string pdf = std::string(dir) + "/" + document + ".pdf";
-        const auto run = runGshost("print gshh " + kData + document + " --pdf=" + pdf);
-        EXPECT_EQ(run.status, 0) << document << run.out;
-        EXPECT_NE(run.out.find("print result: 0 NUBO_OK"), std::string::npos) << run.out;
-        std::ifstream in(pdf, std::ios::binary);
-        std::string head(4, '\0');
-        in.read(head.data(), 4);
-        EXPECT_EQ(head, "%PDF") << document;
-    }
-    std::system((std::string("rm -rf ") + dir).c_str());
+    nubo::testsupport::expectPrints("gshh", kData, {"hh-clean.xml", "aendazhh-clean.xml"});
 }
 
 }  // namespace

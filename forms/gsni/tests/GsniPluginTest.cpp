@@ -1,20 +1,12 @@
-#include "nuboapi/Services.h"
-#include "standin/StandInHostContext.h"
-#include "standin/StandInPluginRegistry.h"
 #include "testsupport/GshostRun.h"
 #include "testsupport/PluginChecks.h"
 #include "testsupport/PluginLibrary.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <map>
-#include <memory>
 #include <regex>
 #include <set>
 #include <string>
@@ -22,9 +14,7 @@
 
 namespace {
 
-namespace iface = nubo::plugin2::iface;
 using nubo::testsupport::runGshost;
-using nubo::testsupport::withoutTeleNummern;
 
 const std::string kData = std::string(NUBO_TEST_DATA_DIR) + "/";
 
@@ -45,113 +35,31 @@ TEST(GsniPlugin, Registration) { nubo::testsupport::expectRegistration(library()
 TEST(GsniPlugin, ExactlyTheExports) { nubo::testsupport::expectExactExports(NUBO_GSNI_LIBRARY, kForms); }
 
 TEST(GsniPlugin, ProcessingInformation) {
-    auto factory = library().get<iface::IProcessingInfoService* (*)(iface::HostContext*)>(
-        "nubo_plugin_get_processinginformation_service_grundsteuerni");
-    ASSERT_NE(factory, nullptr);
-    std::unique_ptr<iface::IProcessingInfoService> service(factory(new nubo::standin::StandInHostContext()));
-    const std::vector<std::pair<std::string, std::string>> expected{
-        {"isBetaVersion", "false"},
-        {"verfahren", "QuarinErklaerung"},
-        {"datenArt", "GrundsteuerNI"},
-        {"allowNonAuthenticatedTransmission", "false"},
-        {"allowAuthenticatedTransmission", "true"},
-        {"allowPrinting", "true"},
-        {"transformNutzdaten", "true"},
-        {"allowTransportSchluessel", "false"},
-        {"validateXmlFull", "true"},
-        {"allowMultipleData", "4294967295"}};
-    for (const auto& [key, value] : expected) {
-        std::string answer;
-        EXPECT_TRUE(service->getValue(key, answer)) << key;
-        EXPECT_EQ(answer, value) << key;
-    }
-    std::string answer = "unchanged";
-    EXPECT_FALSE(service->getValue("maxInputSize", answer));
-    EXPECT_FALSE(service->getValue("maxCompressedSize", answer));
-    EXPECT_EQ(answer, "unchanged");
+    nubo::testsupport::expectDeclarationProcessingInformation(library(), kForms[0]);
 }
 
-std::string inflate(const unsigned char* data, uint64_t compressed, uint64_t size) {
-    std::string text(size, '\0');
-    uLongf length = static_cast<uLongf>(size);
-    EXPECT_EQ(
-        ::uncompress(reinterpret_cast<Bytef*>(text.data()), &length, data, static_cast<uLong>(compressed)),
-        Z_OK);
-    EXPECT_EQ(length, size);
-    return text;
-}
-
+// The test documents are valid transfer documents.
 TEST(GsniPlugin, SchemaResolutionAndValidDocuments) {
-    auto factory = library().get<iface::ISchemaResolverService* (*)(iface::HostContext*)>(
-        "nubo_plugin_get_schema_resolver_service_grundsteuerni");
-    ASSERT_NE(factory, nullptr);
-    std::unique_ptr<iface::ISchemaResolverService> service(factory(new nubo::standin::StandInHostContext()));
-    const std::string main = "quarin11_GrundsteuerNI_2_extern.xsd";
-    std::string name;
-    EXPECT_TRUE(service->getMainSchemaName(name));
-    EXPECT_EQ(name, main);
-    EXPECT_FALSE(service->getSecondSchemaName(name));
-    EXPECT_EQ(service->getSchemaLabel(), "2");
-    char dir[] = "/tmp/gsnixsdXXXXXX";
-    ASSERT_NE(::mkdtemp(dir), nullptr);
-    for (const std::string& file :
-         std::vector<std::string>{main, "GrundsteuerNI-2-Nutzdaten.xsd", "GrundsteuerNI-2.xsd"}) {
-        const unsigned char* data = nullptr;
-        uint64_t size = 0, compressed = 0;
-        ASSERT_TRUE(service->resolveSchema(file, data, size, compressed)) << file;
-        const std::string text = inflate(data, compressed, size);
-        if (file == main) {
-            EXPECT_NE(text.find("<xs:element name=\"Quarin\">"), std::string::npos);
-        }
-        if (file == "GrundsteuerNI-2.xsd") {
-            EXPECT_NE(text.find("/quarin/quarinerklaerung/grundsteuerni/e88/v2"), std::string::npos);
-        }
-        std::ofstream(std::string(dir) + "/" + file, std::ios::binary) << text;
-    }
-    const unsigned char* data = nullptr;
-    uint64_t size = 7, compressed = 0;
-    EXPECT_FALSE(service->resolveSchema("Anhaenge-simple-3.xsd", data, size, compressed));
-    EXPECT_EQ(size, 0u);
-    EXPECT_FALSE(service->resolveSchema("quarin11_Grundsteuerwert_2_extern.xsd", data, size, compressed));
-    EXPECT_FALSE(service->resolveSchema("QUARIN11_GRUNDSTEUERNI_2_EXTERN.XSD", data, size, compressed));
-    // The test documents are valid transfer documents.
-    ASSERT_EQ(std::system((std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir).c_str()), 0);
-    for (const char* document :
-         {"ni-clean.xml", "ni-no-kind-of-unit.xml", "ni-unknown-office.xml", "ni-tax-number.xml",
-          "ni-other-office-file-number.xml", "ni-office-of-another-state.xml", "ni-location-hints.xml",
-          "ni-equal-parcel-numbers.xml", "ni-repeated-identification-number.xml",
-          "ni-owner-preparer-exemption.xml", "ni-agriculture-other-states.xml",
-          "ni-district-of-another-district.xml"}) {
-        const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + main +
-                                    " " + kData + document + " >/dev/null 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << document;
-    }
-    std::system((std::string("rm -rf ") + dir).c_str());
+    nubo::testsupport::expectSchemas(
+        library(), nubo::testsupport::declarationSchemas(kForms[0]), kData,
+        {"ni-clean.xml", "ni-no-kind-of-unit.xml", "ni-unknown-office.xml", "ni-tax-number.xml",
+         "ni-other-office-file-number.xml", "ni-office-of-another-state.xml", "ni-location-hints.xml",
+         "ni-equal-parcel-numbers.xml", "ni-repeated-identification-number.xml",
+         "ni-owner-preparer-exemption.xml", "ni-agriculture-other-states.xml",
+         "ni-district-of-another-district.xml"});
 }
 
+// The declaration has no open enumerations.
 TEST(GsniPlugin, SelectLists) {
-    auto factory = library().get<iface::ISelectListService* (*)(iface::HostContext*)>(
-        "nubo_plugin_get_selectlistservice_grundsteuerni");
-    ASSERT_NE(factory, nullptr);
-    std::unique_ptr<iface::ISelectListService> service(factory(new nubo::standin::StandInHostContext()));
-    // The declaration has no open enumerations.
-    std::string out;
-    EXPECT_EQ(service->getSelectList("", out), 610001008);
-    EXPECT_EQ(service->getSelectList("/GW1/Lage/E7401124", out), 610001008);
-    EXPECT_EQ(out, "");
+    nubo::testsupport::expectNoSelectLists(library(), kForms[0].part, {"", "/GW1/Lage/E7401124"});
 }
 
 TEST(GsniEndToEnd, DeclarationsThroughGshost) {
-    struct Case {
-        std::string document, kind;
-        int status;
-        std::string out;
-    };
     const std::string clean =
         "{\"code\":0,\"codeName\":\"NUBO_OK\",\"form\":\"grundsteuerni\",\"stage\":\"process\",\"findings\":["
         "],"
         "\"messages\":[],\"teleNummern\":[{\"teleNummer\":\"###\",\"ticket\":\"NI-0001\"}]}\n";
-    const std::vector<Case> cases{
+    const std::vector<nubo::testsupport::JsonCheck> cases{
         {"ni-clean.xml", "--errors", 0, clean},
         {"ni-clean.xml", "--hints", 0, clean},
         {"ni-clean.xml", "--both", 0, clean},
@@ -450,11 +358,7 @@ TEST(GsniEndToEnd, DeclarationsThroughGshost) {
          "\"stage\":"
          "\"process\",\"findings\":[],\"messages\":[],\"teleNummern\":[]}\n"},
     };
-    for (const Case& c : cases) {
-        const auto run = runGshost("check gsni " + kData + c.document + " --json " + c.kind);
-        EXPECT_EQ(run.status, c.status) << c.document << " " << c.kind;
-        EXPECT_EQ(withoutTeleNummern(run.out), c.out) << c.document << " " << c.kind;
-    }
+    nubo::testsupport::expectJsonChecks("check gsni", kData, cases);
 }
 
 // The findings of gshost's JSON output whose rule id is one of the given, each as "ruleId field: message".
@@ -611,42 +515,6 @@ TEST(GsniEndToEnd, TaxNumberOfTheRecipientOrAnotherOffice) {
         << other.out;
 }
 
-TEST(GsniEndToEnd, InfoShowsTheRegistration) {
-    const auto run = runGshost("info gsni");
-    EXPECT_EQ(run.status, 0);
-    const std::string properties =
-        "  Datenart = GrundsteuerNI\n  JUX Runtime-Version = 54_0\n  Label-Information = 45.0\n  Version = "
-        "2\n";
-    const std::string notice =
-        "  Datenart = GrundsteuerAendAZNI\n  JUX Runtime-Version = 54_0\n  Label-Information = 8.0\n  "
-        "Version = "
-        "2\n";
-    EXPECT_EQ(
-        run.out,
-        "initialize: true\n"
-        "plugin: product version \"43, 2, 4, 0\", file version \"2025, 43, 2, 4\", required version "
-        "\"42.0.0.0\"\n"
-        "types: 2\n"
-        "service 1 GrundsteuerNI_2 nubo_plugin_get_selectlistservice_grundsteuerni\n" +
-            properties +
-            "service 4 GrundsteuerNI_2 nubo_plugin_get_processinginformation_service_grundsteuerni\n" +
-            properties + "service 7 GrundsteuerNI_2 nubo_plugin_get_schema_resolver_service_grundsteuerni\n" +
-            properties +
-            "service 2 GrundsteuerNI_2 nubo_plugin_get_dataprocessing_service_grundsteuerni\n"
-            "  Datenart = GrundsteuerNI\n  Druckvorlage-Information = 2_grundsteuerni.xml*45.0\n"
-            "  JUX Paketbezeichnung = GrundsteuerNI_45.0_zu_27.0_v2\n  JUX Runtime-Version = 54_0\n"
-            "  Label-Information = 45.0\n  Version = 2\n" +
-            "service 1 GrundsteuerAendAZNI_2 nubo_plugin_get_selectlistservice_grundsteueraendazni\n" +
-            notice +
-            "service 4 GrundsteuerAendAZNI_2 "
-            "nubo_plugin_get_processinginformation_service_grundsteueraendazni\n" +
-            notice +
-            "service 7 GrundsteuerAendAZNI_2 nubo_plugin_get_schema_resolver_service_grundsteueraendazni\n" +
-            notice +
-            "service 2 GrundsteuerAendAZNI_2 nubo_plugin_get_dataprocessing_service_grundsteueraendazni\n"
-            "  Datenart = GrundsteuerAendAZNI\n  Druckvorlage-Information = 2_grundsteueraendazni.xml*8.0\n"
-            "  JUX Paketbezeichnung = \n  JUX Runtime-Version = 54_0\n  Label-Information = 8.0\n"
-            "  Version = 2\n");
-}
+TEST(GsniEndToEnd, InfoShowsTheRegistration) { nubo::testsupport::expectInfo("gsni", kForms); }
 
 }  // namespace

@@ -111,8 +111,8 @@ std::string checkOnce(const Plugin& plugin, const standin::ReferenceData& refere
     out << "result " << code << "\n";
     for (const auto* list : {&results.errors, &results.hints}) {
         for (const standin::StandInResultEntry& e : *list) {
-            out << (list == &results.errors ? "error " : "hint ") << e.ticket << " " << e.regelId << " "
-                << e.regelName << " " << e.feld << ": " << e.nachricht << "\n";
+            out << (list == &results.errors ? "error " : "hint ") << e.getTicket() << " " << e.getRegelId()
+                << " " << e.getRegelName() << " " << e.getFeld() << ": " << e.getNachricht() << "\n";
         }
     }
     for (const auto& [ticket, number] : results.meldungen)

@@ -1,21 +1,16 @@
-#include "nuboapi/Services.h"
-#include "standin/StandInHostContext.h"
-#include "standin/StandInPluginRegistry.h"
 
 #include <gtest/gtest.h>
 
-#include <zlib.h>
 #include "GshostRun.h"
+#include "testsupport/PluginChecks.h"
 #include "testsupport/PluginLibrary.h"
 
 #include <dlfcn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -24,8 +19,6 @@
 #include <vector>
 
 namespace {
-
-namespace iface = nubo::plugin2::iface;
 
 const std::string kSamples = std::string(NUBO_SOURCE_DIR) + "/host/samples/";
 
@@ -36,189 +29,44 @@ nubo::testsupport::PluginLibrary& library() {
     return lib;
 }
 
+// The declaration, then the change notice.
+const std::vector<nubo::testsupport::RegisteredForm> kForms{
+    {"grundsteuerwert", "Grundsteuerwert_2", "Grundsteuerwert", "53.0", "Grundsteuerwert_53.0_zu_38.0_v2",
+     "2_grundsteuerwert.xml"},
+    {"grundsteueraendaz", "GrundsteuerAendAZ_2", "GrundsteuerAendAZ", "8.0", "", "2_grundsteueraendaz.xml"}};
+
 TEST(GswertPlugin, Registration) {
-    nubo::standin::StandInPluginRegistry registry;
-    auto initialize = library().get<bool (*)(iface::PluginRegistry*)>("nubo_plugin2_initialize");
-    auto types = library().get<void (*)(std::vector<int>*)>("nubo_plugin_get_types");
-    ASSERT_NE(initialize, nullptr);
-    ASSERT_NE(types, nullptr);
-    EXPECT_TRUE(initialize(&registry));
-    ASSERT_EQ(registry.plugins.size(), 1u);
-    EXPECT_EQ(registry.plugins[0].productVersion, "43, 2, 4, 0");
-    EXPECT_EQ(registry.plugins[0].fileVersion, "2025, 43, 2, 4");
-    EXPECT_EQ(registry.plugins[0].requiredVersion, "42.0.0.0");
-    struct Expected {
-        int type;
-        std::string exportName, pluginName;
-    };
-    const std::vector<Expected> expected{
-        {1, "nubo_plugin_get_selectlistservice_grundsteuerwert", "Grundsteuerwert_2"},
-        {4, "nubo_plugin_get_processinginformation_service_grundsteuerwert", "Grundsteuerwert_2"},
-        {7, "nubo_plugin_get_schema_resolver_service_grundsteuerwert", "Grundsteuerwert_2"},
-        {2, "nubo_plugin_get_dataprocessing_service_grundsteuerwert", "Grundsteuerwert_2"},
-        {1, "nubo_plugin_get_selectlistservice_grundsteueraendaz", "GrundsteuerAendAZ_2"},
-        {4, "nubo_plugin_get_processinginformation_service_grundsteueraendaz", "GrundsteuerAendAZ_2"},
-        {7, "nubo_plugin_get_schema_resolver_service_grundsteueraendaz", "GrundsteuerAendAZ_2"},
-        {2, "nubo_plugin_get_dataprocessing_service_grundsteueraendaz", "GrundsteuerAendAZ_2"},
-    };
-    ASSERT_EQ(registry.services.size(), expected.size());
-    using Map = std::map<std::string, std::string>;
-    const Map erkl{{"Label-Information", "53.0"},
-                   {"Datenart", "Grundsteuerwert"},
-                   {"Version", "2"},
-                   {"JUX Runtime-Version", "54_0"}};
-    const Map aend{{"Label-Information", "8.0"},
-                   {"Datenart", "GrundsteuerAendAZ"},
-                   {"Version", "2"},
-                   {"JUX Runtime-Version", "54_0"}};
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const auto& s = registry.services[i];
-        EXPECT_EQ(s.type, expected[i].type) << i;
-        EXPECT_EQ(s.exportName, expected[i].exportName) << i;
-        EXPECT_EQ(s.pluginName, expected[i].pluginName) << i;
-        EXPECT_NE(library().get<void*>(s.exportName.c_str()), nullptr) << s.exportName;
-        Map props = i < 4 ? erkl : aend;
-        if (s.type == 2) {
-            props["JUX Paketbezeichnung"] = i < 4 ? "Grundsteuerwert_53.0_zu_38.0_v2" : "";
-            props["Druckvorlage-Information"] =
-                i < 4 ? "2_grundsteuerwert.xml*53.0" : "2_grundsteueraendaz.xml*8.0";
-        }
-        EXPECT_EQ(s.properties, props) << i;
-    }
-    std::vector<int> list{5};
-    types(&list);
-    EXPECT_EQ(list, (std::vector<int>{5, 2}));
+    nubo::testsupport::expectRegistration(library(), kForms);
     for (const char* name :
          {"ErzeugeJXValidator_nubo_grundsteuerwert_2", "nubo_plugin_get_dataprocessing_service"})
         EXPECT_EQ(library().get<void*>(name), nullptr) << name;  // C++ names and no stray C names
 }
 
-TEST(GswertPlugin, ExactlyTheExports) {
-    std::vector<std::string> symbols = nubo::testsupport::exportedNames(NUBO_GSWERT_LIBRARY);
-    std::sort(symbols.begin(), symbols.end());
-    std::vector<std::string> expected{
-        "nubo_grundsteueraendaz_2::ErzeugeJXValidator_nubo_grundsteueraendaz_2()",
-        "nubo_grundsteueraendaz_2::ReleaseJXValidator_nubo_grundsteueraendaz_2(nubo_grundsteueraendaz_2::"
-        "JXValidator_nubo_grundsteueraendaz_2 const*)",
-        "nubo_grundsteuerwert_2::ErzeugeJXValidator_nubo_grundsteuerwert_2()",
-        "nubo_grundsteuerwert_2::ReleaseJXValidator_nubo_grundsteuerwert_2(nubo_grundsteuerwert_2::"
-        "JXValidator_nubo_grundsteuerwert_2 const*)",
-        "nubo_plugin2_initialize",
-        "nubo_plugin_get_types"};
-    for (const char* form : {"grundsteuerwert", "grundsteueraendaz"})
-        for (const char* prefix :
-             {"nubo_plugin_get_dataprocessing_service_", "nubo_plugin_get_processinginformation_service_",
-              "nubo_plugin_get_schema_resolver_service_", "nubo_plugin_get_selectlistservice_"})
-            expected.push_back(std::string(prefix) + form);
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(symbols, expected);
-}
+TEST(GswertPlugin, ExactlyTheExports) { nubo::testsupport::expectExactExports(NUBO_GSWERT_LIBRARY, kForms); }
 
 TEST(GswertPlugin, ProcessingInformation) {
-    struct Case {
-        const char* exportName;
-        std::string key, value;
-    };
-    const std::vector<Case> cases{
-        {"nubo_plugin_get_processinginformation_service_grundsteuerwert", "isBetaVersion", "false"},
-        {"nubo_plugin_get_processinginformation_service_grundsteuerwert", "allowMultipleData", "4294967295"},
-        {"nubo_plugin_get_processinginformation_service_grundsteuerwert", "datenArt", "Grundsteuerwert"},
-        {"nubo_plugin_get_processinginformation_service_grundsteueraendaz", "allowMultipleData", "1"},
-        {"nubo_plugin_get_processinginformation_service_grundsteueraendaz", "maxCompressedSize", "104857600"},
-    };
-    for (const auto& c : cases) {
-        auto factory = library().get<iface::IProcessingInfoService* (*)(iface::HostContext*)>(c.exportName);
-        ASSERT_NE(factory, nullptr);
-        std::unique_ptr<iface::IProcessingInfoService> service(
-            factory(new nubo::standin::StandInHostContext()));
-        std::string value;
-        EXPECT_TRUE(service->getValue(c.key, value)) << c.key;
-        EXPECT_EQ(value, c.value) << c.key;
-    }
+    nubo::testsupport::expectProcessingValues(
+        library(), kForms[0].part,
+        {{"isBetaVersion", "false"}, {"allowMultipleData", "4294967295"}, {"datenArt", "Grundsteuerwert"}});
+    nubo::testsupport::expectProcessingValues(
+        library(), kForms[1].part, {{"allowMultipleData", "1"}, {"maxCompressedSize", "104857600"}});
 }
 
-std::string inflate(const unsigned char* data, uint64_t compressed, uint64_t size) {
-    std::string text(size, '\0');
-    uLongf length = static_cast<uLongf>(size);
-    EXPECT_EQ(
-        ::uncompress(reinterpret_cast<Bytef*>(text.data()), &length, data, static_cast<uLong>(compressed)),
-        Z_OK);
-    EXPECT_EQ(length, size);
-    return text;
-}
-
+// The samples that the reader accepts are valid transfer documents.
 TEST(GswertPlugin, SchemaResolution) {
-    struct Form {
-        const char* exportName;
-        std::string main, label;
-        std::vector<std::string> files;
-    };
-    const std::vector<Form> forms{
-        {"nubo_plugin_get_schema_resolver_service_grundsteuerwert",
-         "quarin11_Grundsteuerwert_2_extern.xsd",
-         "2",
-         {"quarin11_Grundsteuerwert_2_extern.xsd", "Grundsteuerwert-2-Nutzdaten.xsd",
-          "Grundsteuerwert-2.xsd"}},
-        {"nubo_plugin_get_schema_resolver_service_grundsteueraendaz",
-         "quarin11_GrundsteuerAendAZ_2_extern.xsd",
-         "GrundsteuerAendAZ (8.0-43.2-0)",
-         {"quarin11_GrundsteuerAendAZ_2_extern.xsd", "GrundsteuerAendAZ-2-Nutzdaten.xsd",
-          "GrundsteuerAendAZ-2.xsd", "Anhaenge-simple-3.xsd"}},
-    };
-    char dir[] = "/tmp/gsxsdXXXXXX";
-    ASSERT_NE(::mkdtemp(dir), nullptr);
-    for (const auto& form : forms) {
-        auto factory =
-            library().get<iface::ISchemaResolverService* (*)(iface::HostContext*)>(form.exportName);
-        ASSERT_NE(factory, nullptr);
-        std::unique_ptr<iface::ISchemaResolverService> service(
-            factory(new nubo::standin::StandInHostContext()));
-        std::string name;
-        EXPECT_TRUE(service->getMainSchemaName(name));
-        EXPECT_EQ(name, form.main);
-        EXPECT_FALSE(service->getSecondSchemaName(name));
-        EXPECT_EQ(service->getSchemaLabel(), form.label);
-        EXPECT_EQ(service->getExtraText(), "");
-        for (const auto& file : form.files) {
-            const unsigned char* data = nullptr;
-            uint64_t size = 7, compressed = 0;
-            ASSERT_TRUE(service->resolveSchema(file, data, size, compressed)) << file;
-            const std::string text = inflate(data, compressed, size);
-            EXPECT_EQ(text.rfind("<?xml", 0), 0u) << file;
-            if (file == form.main) {
-                EXPECT_NE(text.find("<xs:element name=\"Quarin\">"), std::string::npos);
-            }
-            std::ofstream(std::string(dir) + "/" + file, std::ios::binary) << text;
-        }
-        const unsigned char* data = reinterpret_cast<const unsigned char*>("x");
-        uint64_t size = 7, compressed = 9;
-        EXPECT_FALSE(service->resolveSchema("TransferHeader-11.xsd", data, size, compressed));
-        EXPECT_EQ(size, 0u);
-        EXPECT_EQ(compressed, 9u);
-        EXPECT_FALSE(service->resolveSchema("/x/" + form.main, data, size, compressed));
-        EXPECT_FALSE(service->resolveSchema("QUARIN11_GRUNDSTEUERWERT_2_EXTERN.XSD", data, size, compressed));
-        if (form.files.size() == 3) {
-            EXPECT_FALSE(service->resolveSchema("Anhaenge-simple-3.xsd", data, size, compressed));
-        }
-    }
-    // The samples that the reader accepts are valid transfer documents.
-    const std::string copy = std::string("cp ") + NUBO_HOST_SCHEMA_DIR + "/*.xsd " + dir;
-    ASSERT_EQ(std::system(copy.c_str()), 0);
-    const std::vector<std::pair<std::string, std::string>> samples{
-        {"grundsteuerwert-clean.xml", forms[0].main},
-        {"grundsteuerwert-gw1-001.xml", forms[0].main},
-        {"grundsteuerwert-hints.xml", forms[0].main},
-        {"grundsteuerwert-two-blocks.xml", forms[0].main},
-        {"grundsteuerwert-formal.xml", forms[0].main},
-        {"grundsteueraendaz-clean.xml", forms[1].main},
-        {"grundsteueraendaz-attachment.xml", forms[1].main},
-        {"grundsteueraendaz-formal.xml", forms[1].main}};
-    for (const auto& [sample, schema] : samples) {
-        const std::string command = "xmllint --noout --nonet --schema " + std::string(dir) + "/" + schema +
-                                    " " + kSamples + sample + " >/dev/null 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << sample;
-    }
-    std::system((std::string("rm -rf ") + dir).c_str());
+    nubo::testsupport::SchemaSet declaration = nubo::testsupport::declarationSchemas(kForms[0]);
+    declaration.unknown = {"TransferHeader-11.xsd", "/x/" + declaration.main,
+                           "QUARIN11_GRUNDSTEUERWERT_2_EXTERN.XSD", "Anhaenge-simple-3.xsd"};
+    nubo::testsupport::expectSchemas(
+        library(), declaration, kSamples,
+        {"grundsteuerwert-clean.xml", "grundsteuerwert-gw1-001.xml", "grundsteuerwert-hints.xml",
+         "grundsteuerwert-two-blocks.xml", "grundsteuerwert-formal.xml"});
+    nubo::testsupport::SchemaSet notice = nubo::testsupport::noticeSchemas(kForms[1], kForms[0]);
+    notice.unknown = {"TransferHeader-11.xsd", "/x/" + notice.main, "QUARIN11_GRUNDSTEUERWERT_2_EXTERN.XSD",
+                      "Grundsteuerwert-2.xsd"};
+    nubo::testsupport::expectSchemas(
+        library(), notice, kSamples,
+        {"grundsteueraendaz-clean.xml", "grundsteueraendaz-attachment.xml", "grundsteueraendaz-formal.xml"});
 }
 
 // The files that the shell patterns name, in the order ls gives them.
@@ -314,18 +162,10 @@ TEST(GswertPlugin, TransferDocumentsNameTheProcedureOfTheirForm) {
     EXPECT_GT(documents, 18) << "samples, test documents and the benchmark's document";
 }
 
+// The federal declaration has no open enumerations.
 TEST(GswertPlugin, SelectLists) {
-    auto factory = library().get<iface::ISelectListService* (*)(iface::HostContext*)>(
-        "nubo_plugin_get_selectlistservice_grundsteuerwert");
-    ASSERT_NE(factory, nullptr);
-    std::unique_ptr<iface::ISelectListService> service(factory(new nubo::standin::StandInHostContext()));
-    // The federal declaration has no open enumerations.
-    std::string out;
-    EXPECT_EQ(service->getSelectList("", out), 610001008);
-    EXPECT_EQ(out, "");
-    EXPECT_EQ(service->getSelectList("/GW1/Lage/E7401124", out), 610001008);
-    EXPECT_EQ(service->getSelectList("/GW1/Gibt/Es/Nicht", out), 610001008);
-    EXPECT_EQ(out, "");
+    nubo::testsupport::expectNoSelectLists(library(), kForms[0].part,
+                                           {"", "/GW1/Lage/E7401124", "/GW1/Gibt/Es/Nicht"});
 }
 
 TEST(GswertEndToEnd, CodesThroughGshost) {

@@ -28,6 +28,19 @@ std::size_t mix(std::size_t h, uint64_t v) {
     return h;
 }
 
+// Below, equal to or above zero as the stored identifier's Usb and indices come before, equal or come after
+// the given ones (the order of the identifiers within one path).
+int compareKey(const detail::StoredIdentifier& stored, int32_t usb, const std::vector<int>& indices) {
+    if (stored.usb != usb)
+        return stored.usb < usb ? -1 : 1;
+    const std::vector<int>& own = *stored.indices;
+    const std::size_t common = std::min(own.size(), indices.size());
+    for (std::size_t i = 0; i < common; ++i)
+        if (own[i] != indices[i])
+            return own[i] < indices[i] ? -1 : 1;
+    return own.size() < indices.size() ? -1 : (own.size() > indices.size() ? 1 : 0);
+}
+
 std::size_t keyHash(uint32_t path, int32_t usb, const std::vector<int>& indices) {
     std::size_t h = mix(path, static_cast<uint32_t>(usb));
     for (const int index : indices)
@@ -38,7 +51,7 @@ std::size_t keyHash(uint32_t path, int32_t usb, const std::vector<int>& indices)
 
 }  // namespace
 
-const std::string& detail::StoredIdentifier::getIndexLieferung() const {
+const std::string& detail::PrintView::getIndexLieferung() const {
     static const std::string text = "DEFAULT";
     return text;
 }
@@ -79,7 +92,8 @@ void JUXDaten::copyValues(const JUXDaten& other) {
     for (std::size_t i = 0; i < other.indexSets_.size(); ++i)
         sets.emplace(&other.indexSets_[i], i);
     entries_ = other.entries_;
-    for (Entry& e : entries_) {
+    for (std::size_t k = 0; k < entries_.size(); ++k) {
+        Entry& e = entries_[k];
         e.id.path = &paths_[e.id.pathId];
         e.id.indices = &indexSets_[sets.at(e.id.indices)];
     }
@@ -172,29 +186,44 @@ void JUXDaten::growSlots() {
     slots_ = std::move(slots);
 }
 
-bool JUXDaten::store(const IIdentifier& identifier, const std::string& value, bool replace) {
-    const std::vector<int>& indices = checkedIndices(identifier);
-    const std::string& pathText = identifier.getPfadName();
+uint32_t JUXDaten::pathIdOf(const std::string& pathText) {
+    if (lastPath_ != NO_ENTRY) {
+        const uint32_t guess = pathTails_[lastPath_].successor;
+        if (guess != NO_ENTRY && paths_[guess] == pathText)
+            return guess;
+    }
     uint32_t path;
     const auto known = pathIds_.find(std::string_view(pathText));
     if (known != pathIds_.end()) {
         path = known->second;
     } else {
         path = static_cast<uint32_t>(paths_.size());
-        paths_.push_back(pathText);
+        paths_.emplace_back() = pathText;
         pathIds_.emplace(std::string_view(paths_.back()), path);
         pathTails_.push_back({NO_ENTRY, true});
     }
+    if (lastPath_ != NO_ENTRY)
+        pathTails_[lastPath_].successor = path;
+    return path;
+}
+
+bool JUXDaten::store(const IIdentifier& identifier, const std::string& value, bool replace) {
+    const std::vector<int>& indices = checkedIndices(identifier);
+    const uint32_t path = pathIdOf(identifier.getPfadName());
+    lastPath_ = path;
     const int32_t usb = identifier.getLfdNr();
-    if (slots_.empty() && pathTails_[path].last != NO_ENTRY) {
-        // Without the hash table every path's values are ascending: only the latest can be the same.
+    // How the path's latest value compares with the new one; without the hash table every path's values are
+    // ascending, so only the latest can be the same.
+    int latest = -1;
+    if (pathTails_[path].last != NO_ENTRY) {
         Entry& last = entries_[pathTails_[path].last];
-        if (last.id.usb == usb && *last.id.indices == indices) {
+        latest = compareKey(last.id, usb, indices);
+        if (latest == 0) {
             if (replace)
                 setValue(last, value);
             return false;
         }
-        if (!(last.id.usb < usb || (last.id.usb == usb && *last.id.indices < indices)))
+        if (latest > 0 && slots_.empty())
             buildSlots();
     }
     std::size_t hash = 0;
@@ -210,21 +239,19 @@ bool JUXDaten::store(const IIdentifier& identifier, const std::string& value, bo
             growSlots();
     }
     // Consecutive values mostly share their indices (siblings of one group): those share one copy.
-    if (indexSets_.empty() || indexSets_.back() != indices)
-        indexSets_.push_back(indices);
+    const std::vector<int>* set = indexSets_.empty() ? nullptr : &indexSets_.back();
+    if (set == nullptr || *set != indices)
+        set = &indexSets_.emplace_back(indices);
     const auto index = static_cast<uint32_t>(entries_.size());
     Entry& added = entries_.emplace_back();
     added.id.path = &paths_[path];
-    added.id.indices = &indexSets_.back();
+    added.id.indices = set;
     added.id.usb = usb;
     added.id.pathId = path;
     setValue(added, value);
     PathTail& tail = pathTails_[path];
-    if (tail.last != NO_ENTRY) {
-        const detail::StoredIdentifier& before = entries_[tail.last].id;
-        if (!(before.usb < usb || (before.usb == usb && *before.indices < indices)))
-            tail.ascending = false;
-    }
+    if (latest > 0)
+        tail.ascending = false;
     tail.last = index;
     if (!slots_.empty()) {
         const auto tag = static_cast<uint32_t>(hash);
@@ -259,16 +286,16 @@ void JUXDaten::setValue(Entry& entry, const std::string& value) {
     if (value.size() > UINT32_MAX)
         throw std::length_error("Die Werte eines Nutzdatenblocks sind zu umfangreich");
     // A value never spans two chunks; one longer than a chunk gets a chunk of its own.
-    if (valuePool_.empty() || valuePool_.back().size() + value.size() > CHUNK_SIZE) {
+    std::string* chunk = valuePool_.empty() ? nullptr : &valuePool_.back();
+    if (chunk == nullptr || chunk->size() + value.size() > CHUNK_SIZE) {
         if (valuePool_.size() > (UINT32_MAX >> CHUNK_BITS))
             throw std::length_error("Die Werte eines Nutzdatenblocks sind zu umfangreich");
-        std::string& chunk = valuePool_.emplace_back();
-        chunk.reserve(std::max<std::size_t>(CHUNK_SIZE, value.size()));
+        chunk = &valuePool_.emplace_back();
+        chunk->reserve(std::max<std::size_t>(CHUNK_SIZE, value.size()));
     }
-    std::string& chunk = valuePool_.back();
-    id.valueBegin = static_cast<uint32_t>(((valuePool_.size() - 1) << CHUNK_BITS) | chunk.size());
+    id.valueBegin = static_cast<uint32_t>(((valuePool_.size() - 1) << CHUNK_BITS) | chunk->size());
     id.valueLength = static_cast<uint32_t>(value.size());
-    chunk += value;
+    chunk->append(value);
 }
 
 bool JUXDaten::identifierLess(const detail::StoredIdentifier& a, const detail::StoredIdentifier& b) {
@@ -302,8 +329,8 @@ const std::shared_ptr<const JUXDaten::Order>& JUXDaten::order() const {
     for (std::size_t r = 0; r < byText.size(); ++r)
         ranks[byText[r]] = static_cast<uint32_t>(r);
     std::vector<uint32_t> starts(paths_.size() + 1, 0);
-    for (const Entry& e : entries_)
-        ++starts[ranks[e.id.pathId] + 1];
+    for (std::size_t k = 0; k < entries_.size(); ++k)
+        ++starts[ranks[entries_[k].id.pathId] + 1];
     for (std::size_t r = 1; r < starts.size(); ++r)
         starts[r] += starts[r - 1];
     auto sorted = std::make_shared<Order>(entries_.size());

@@ -46,16 +46,49 @@ protected:
 class JUXDaten;
 
 namespace detail {
+// A growing array of default-constructed elements in chunks of 2^Bits: an element keeps its address
+// while others are added, and the i-th is found by a shift and a mask.
+template <class T, unsigned Bits>
+class ChunkedArray {
+public:
+    static constexpr std::size_t CHUNK = std::size_t(1) << Bits;
+
+    ChunkedArray() = default;
+    ChunkedArray(const ChunkedArray& other) { *this = other; }
+    ChunkedArray& operator=(const ChunkedArray& other) {
+        if (this == &other)
+            return *this;
+        chunks_.clear();
+        size_ = 0;
+        for (std::size_t i = 0; i < other.size_; ++i)
+            emplace_back() = other[i];
+        return *this;
+    }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    T& operator[](std::size_t i) { return chunks_[i >> Bits][i & (CHUNK - 1)]; }
+    const T& operator[](std::size_t i) const { return chunks_[i >> Bits][i & (CHUNK - 1)]; }
+    T& back() { return (*this)[size_ - 1]; }
+    // A fresh element at the end.
+    T& emplace_back() {
+        if ((size_ & (CHUNK - 1)) == 0)
+            chunks_.push_back(std::make_unique<T[]>(CHUNK));
+        return (*this)[size_++];
+    }
+
+private:
+    std::vector<std::unique_ptr<T[]>> chunks_;
+    std::size_t size_ = 0;
+};
+
 // The identifier of one stored value: the block's own path text, no copy of it. Lives as long as the block.
 // With the value's place in the block's text pool it makes one entry of the block.
-class StoredIdentifier final : public quarinrules_54_0::IIdentifier,
-                               public nubo::plugin2::iface::IPrintIdentifier {
+class StoredIdentifier final : public quarinrules_54_0::IIdentifier {
 public:
     const std::string& getPfadName() const override { return *path; }
     const std::vector<int>& getIndizes() const override { return *indices; }
     int getLfdNr() const override { return usb; }
-    int getUsb() const override { return usb; }
-    const std::string& getIndexLieferung() const override;
     quarinrules_54_0::IIdentifier* clone() const override;
 
     const std::string* path = nullptr;
@@ -64,6 +97,17 @@ public:
     uint32_t pathId = 0;
     uint32_t valueBegin = 0;  // in the block's text pool
     uint32_t valueLength = 0;
+};
+
+// A stored identifier as the print framework sees it.
+class PrintView final : public nubo::plugin2::iface::IPrintIdentifier {
+public:
+    const std::string& getPfadName() const override { return *id->path; }
+    const std::vector<int>& getIndizes() const override { return *id->indices; }
+    int getUsb() const override { return id->usb; }
+    const std::string& getIndexLieferung() const override;
+
+    const StoredIdentifier* id = nullptr;
 };
 }  // namespace detail
 
@@ -146,14 +190,19 @@ private:
     };
     static constexpr std::size_t NONE = static_cast<std::size_t>(-1);
     static constexpr uint32_t NO_ENTRY = static_cast<uint32_t>(-1);
-    // Per path its latest value and whether its values arrived in identifier order.
+    // Per path its latest value, whether its values arrived in identifier order and the path that came
+    // after it last time (values of a group arrive in the same order of paths in each instance).
     struct PathTail {
         uint32_t last;
         bool ascending;
+        uint32_t successor = NO_ENTRY;
     };
     using Order = std::vector<uint32_t>;
+    using ChunkEntries = detail::ChunkedArray<Entry, 10>;
 
     std::size_t find(const quarinrules_54_0::IIdentifier& identifier) const;
+    // The id of the path, added when new; tries the successor of the path stored before first.
+    uint32_t pathIdOf(const std::string& pathText);
     std::size_t findKey(uint32_t path, int32_t usb, const std::vector<int>& indices, std::size_t hash) const;
     // Stores the value; when the identifier has one, replaces it only if asked to. True when newly stored.
     bool store(const quarinrules_54_0::IIdentifier& identifier, const std::string& value, bool replace);
@@ -168,8 +217,9 @@ private:
     std::string valueOf(const Entry& entry) const {
         if (entry.id.valueLength == 0)
             return std::string();
-        return valuePool_[entry.id.valueBegin >> CHUNK_BITS].substr(entry.id.valueBegin & CHUNK_MASK,
-                                                                    entry.id.valueLength);
+        return std::string(
+            valuePool_[entry.id.valueBegin >> CHUNK_BITS].data() + (entry.id.valueBegin & CHUNK_MASK),
+            entry.id.valueLength);
     }
     void setValue(Entry& entry, const std::string& value);
     void copyValues(const JUXDaten& other);
@@ -187,11 +237,12 @@ private:
     std::string anhaengeVersion_;
     std::map<std::string, std::string> zusatzDaten_;
     JUXMivoDaten mivoDaten_;
-    std::deque<std::string> paths_;
+    detail::ChunkedArray<std::string, 6> paths_;
     std::unordered_map<std::string_view, uint32_t> pathIds_;
     std::vector<PathTail> pathTails_;
     std::deque<std::vector<int>> indexSets_;
-    std::deque<Entry> entries_;
+    ChunkEntries entries_;
+    uint32_t lastPath_ = NO_ENTRY;  // of the value stored last
     // The value texts in chunks; a value's place is its chunk number above its offset in the chunk.
     static constexpr unsigned CHUNK_BITS = 16;
     static constexpr std::size_t CHUNK_SIZE = std::size_t(1) << CHUNK_BITS;
@@ -236,7 +287,11 @@ public:
 
 protected:
     const quarinrules_54_0::IIdentifier& ruleIdentifier() const override { return current().id; }
-    const nubo::plugin2::iface::IPrintIdentifier& printIdentifier() const override { return current().id; }
+    // Valid until the next step.
+    const nubo::plugin2::iface::IPrintIdentifier& printIdentifier() const override {
+        printView_.id = &current().id;
+        return printView_;
+    }
 
 private:
     const JUXDaten::Entry& current() const { return daten_.entries_[(*order_)[position_]]; }
@@ -245,6 +300,7 @@ private:
     std::shared_ptr<const JUXDaten::Order> order_;
     std::size_t position_ = 0;
     mutable std::optional<JUXIdentifier> identifier_;
+    mutable detail::PrintView printView_;
 };
 
 // Scheme and host of the namespace URIs of our own (transfer, select lists, schemas).

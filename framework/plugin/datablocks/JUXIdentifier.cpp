@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <boost/any.hpp>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -123,34 +124,42 @@ std::string formatFeldKey(const IIdentifier& identifier) {
 }
 
 std::string formatIndexedPath(const IIdentifier& identifier) {
+    std::string result;
+    appendIndexedPath(result, identifier);
+    return result;
+}
+
+void appendIndexedPath(std::string& result, const IIdentifier& identifier) {
     const std::string& path = identifier.getPfadName();
     const std::size_t first = path.find('/');
     if (first == std::string::npos)
-        return {};
+        return;
     const std::vector<int>& indizes = checked(identifier.getIndizes());
-    std::string result;
-    result.reserve(path.size() - first + 8 * indizes.size() + 8);
-    auto appendIndex = [&result](int index) {
-        char digits[16];
-        const char* end = std::to_chars(digits, digits + sizeof digits, index == -5 ? 0 : index).ptr;
-        result.append(digits, static_cast<std::size_t>(end - digits));
-    };
+    const std::size_t start = result.size();
+    // Each segment gains "[", "]" and an index of at most eleven characters or "*".
+    result.resize(start + 3 * (path.size() - first) + 11 * indizes.size());
+    char* out = result.data() + start;
+    const char* segment = path.data() + first;
+    const char* const end = path.data() + path.size();
     std::size_t next = 0;
-    std::size_t start = first;
-    while (start != std::string::npos) {
-        const std::size_t end = path.find('/', start + 1);
-        result.append(path, start, end == std::string::npos ? std::string::npos : end - start);
-        result += '[';
-        if (end == std::string::npos)
-            appendIndex(indizes.back());
-        else if (next + 1 < indizes.size())
-            appendIndex(indizes[next++]);
-        else
-            result += '*';
-        result += ']';
-        start = end;
+    while (true) {
+        const void* slash = std::memchr(segment + 1, '/', static_cast<std::size_t>(end - segment - 1));
+        const char* const stop = slash != nullptr ? static_cast<const char*>(slash) : end;
+        std::memcpy(out, segment, static_cast<std::size_t>(stop - segment));
+        out += stop - segment;
+        *out++ = '[';
+        if (slash != nullptr && next + 1 >= indizes.size()) {
+            *out++ = '*';
+        } else {
+            const int index = slash == nullptr ? indizes.back() : indizes[next++];
+            out = std::to_chars(out, out + 11, index == -5 ? 0 : index).ptr;
+        }
+        *out++ = ']';
+        if (slash == nullptr)
+            break;
+        segment = stop;
     }
-    return result;
+    result.resize(static_cast<std::size_t>(out - result.data()));
 }
 
 std::string lastPathSegment(const IIdentifier& identifier) {

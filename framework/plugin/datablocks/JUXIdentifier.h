@@ -60,6 +60,8 @@ private:
 std::string formatFeldKey(const quarinrules_54_0::IIdentifier& identifier);
 // "/A[1]/B[*]/C[3]": every segment with its index; empty for a path without "/".
 std::string formatIndexedPath(const quarinrules_54_0::IIdentifier& identifier);
+// Appends the text of formatIndexedPath to out.
+void appendIndexedPath(std::string& out, const quarinrules_54_0::IIdentifier& identifier);
 std::string lastPathSegment(const quarinrules_54_0::IIdentifier& identifier);
 // "Vorsatz" for "/Vorsatz/StNr"; empty when there is no second "/".
 std::string identifierFirstPathSegment(const quarinrules_54_0::IIdentifier& identifier);

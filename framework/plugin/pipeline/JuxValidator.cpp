@@ -20,6 +20,7 @@
 #include <boost/date_time/posix_time/posix_time.hpp>
 
 #include <stdexcept>
+#include <unordered_map>
 
 namespace iface = nubo::plugin2::iface;
 namespace qr = quarinrules_54_0;
@@ -42,35 +43,49 @@ bool isContainerPath(const qr::IMetaDatenartVZApp* meta, const std::string& path
     return container && *container;
 }
 
+// Whether paths name containers of the meta model, each path asked once.
+class ContainerPaths {
+public:
+    explicit ContainerPaths(const qr::IMetaDatenartVZApp* meta) : meta_(meta) {}
+    bool operator()(const std::string& path) const {
+        auto found = known_.find(path);
+        if (found == known_.end())
+            found = known_.emplace(path, isContainerPath(meta_, path)).first;
+        return found->second;
+    }
+
+private:
+    const qr::IMetaDatenartVZApp* meta_;
+    mutable std::unordered_map<std::string, bool> known_;
+};
+
 const char kNoAddWert[] = "Die Methode 'addWert()' wird vom JUXDatenWrapper nicht unterstuetzt";
 
 // The block as the result adapter sees it: a group element without fields reads as "x".
 class JUXDatenWrapper : public JUXDaten {
 public:
     JUXDatenWrapper(const JUXDaten& block, const qr::IMetaDatenartVZApp* meta)
-        : JUXDaten(block, WithoutValues{}), wrapped_(block), meta_(meta) {}
+        : JUXDaten(block, WithoutValues{}), wrapped_(block), containers_(meta) {}
     using JUXDaten::getWert;
     std::string getWert(const qr::IIdentifier& identifier) const override {
-        return isContainerPath(meta_, identifier.getPfadName()) ? std::string("x")
-                                                                : wrapped_.getWert(identifier);
+        return containers_(identifier.getPfadName()) ? std::string("x") : wrapped_.getWert(identifier);
     }
     qr::IDatenIterator* iterator() const override { return wrapped_.iterator(); }
     void addWert(const qr::IIdentifier&, std::string) override { throw std::runtime_error(kNoAddWert); }
 
 private:
     const JUXDaten& wrapped_;
-    const qr::IMetaDatenartVZApp* meta_;
+    ContainerPaths containers_;
 };
 
 class JUXErklDatenWrapper : public JUXErklDaten {
 public:
     JUXErklDatenWrapper(const JUXErklDaten& block, const qr::IMetaDatenartVZApp* meta)
-        : JUXErklDaten(block, WithoutValues{}), wrapped_(block), meta_(meta) {}
+        : JUXErklDaten(block, WithoutValues{}), wrapped_(block), containers_(meta) {}
     using JUXDaten::getIndexPfad;
     using JUXDaten::getWert;
     std::string getWert(const qr::IIdentifier& identifier) const override {
-        return isContainerPath(meta_, identifier.getPfadName()) ? std::string("x")
-                                                                : wrapped_.getWert(identifier);
+        return containers_(identifier.getPfadName()) ? std::string("x") : wrapped_.getWert(identifier);
     }
     std::string getIndexPfad(const qr::IIdentifier& identifier) const override {
         return wrapped_.getIndexPfad(identifier);
@@ -78,12 +93,13 @@ public:
     qr::IDatenIterator* iterator() const override { return wrapped_.iterator(); }
     void addWert(const qr::IIdentifier&, std::string) override { throw std::runtime_error(kNoAddWert); }
     std::string getPrivateKennnummer(const qr::IIdentifier& identifier) const override {
-        return wrapped_.getPrivateKennnummer(identifier);
+        return wrapped_.getPrivateKennnummern().empty() ? std::string()
+                                                        : wrapped_.getPrivateKennnummer(identifier);
     }
 
 private:
     const JUXErklDaten& wrapped_;
-    const qr::IMetaDatenartVZApp* meta_;
+    ContainerPaths containers_;
 };
 
 // Reads the host's test date: 0 with `now` unchanged or replaced, or a hard code.

@@ -141,9 +141,14 @@ void JuxErgebnisAdapter::addFehler(const std::string& ruleName, const std::strin
 }
 
 const JuxErgebnisAdapter::PathFacts& JuxErgebnisAdapter::factsOf(const std::string& pfadName) {
+    // Findings come in runs of one field.
+    if (lastFacts_ != nullptr && lastFacts_->first == pfadName)
+        return lastFacts_->second;
     auto found = pathFacts_.find(pfadName);
-    if (found != pathFacts_.end())
+    if (found != pathFacts_.end()) {
+        lastFacts_ = &*found;
         return found->second;
+    }
     PathFacts facts;
     try {
         const boost::any answer = meta_->getWertParams("MetaFeld", {boost::any(pfadName)});
@@ -163,7 +168,8 @@ const JuxErgebnisAdapter::PathFacts& JuxErgebnisAdapter::factsOf(const std::stri
         facts.keys.clear();
         facts.keysFailed = true;
     }
-    return pathFacts_.emplace(pfadName, std::move(facts)).first->second;
+    lastFacts_ = &*pathFacts_.emplace(pfadName, std::move(facts)).first;
+    return lastFacts_->second;
 }
 
 void JuxErgebnisAdapter::handOver(bool error, const std::string& ruleName, const std::string& ruleId,
@@ -176,8 +182,13 @@ void JuxErgebnisAdapter::handOver(bool error, const std::string& ruleName, const
     const std::vector<int>& indizes = identifier.getIndizes();
     static const std::string noTicket;
     entry->setTicket(daten_ ? daten_->getNutzdatenTicket() : noTicket);
-    entry->setFeld(isZ94DV_ && !indizes.empty() ? formatIndexedPath(identifier)
-                                                : lastPathSegment(identifier));
+    if (isZ94DV_ && !indizes.empty()) {
+        feld_.clear();
+        appendIndexedPath(feld_, identifier);
+        entry->setFeld(feld_);
+    } else {
+        entry->setFeld(lastPathSegment(identifier));
+    }
     // An identifier of the rule runtime without indices counts as occurrence 0.
     entry->setLetzterIndex(indizes.empty() ? std::string("0") : std::to_string(indizes.back()));
     entry->setErsterIndex(indizes.empty() || indizes.front() == -5 ? std::string("0")

@@ -72,6 +72,9 @@ private:
     int32_t errorCount_ = 0;
     const quarinrules_54_0::IMetaDatenartVZApp* meta_;
     std::unordered_map<std::string, PathFacts> pathFacts_;
+    const std::pair<const std::string, PathFacts>* lastFacts_ = nullptr;
+    // The field location of the finding being handed over.
+    std::string feld_;
 };
 
 // Sends the rule runtime's log texts to the host's logger with the prefix "JUX  ".

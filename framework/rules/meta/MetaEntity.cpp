@@ -2,6 +2,9 @@
 
 #include "rules/runtime/RuntimeConstants.h"
 
+#include <mutex>
+#include <vector>
+
 namespace quarinrules_54_0 {
 
 namespace {
@@ -13,6 +16,35 @@ const std::string ANNOTATION_COUNT =
     "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 1 sein";
 const std::string ANNOTATION_TYPE =
     "Falscher Datentyp fuer Parameter (erwartet: std::string als Annotation key).";
+// The key set of a key table, made once per table: a table counts as known when its address and texts are
+// those it had when its set was made.
+std::shared_ptr<const std::set<std::string>> keySet(const char* const* keys) {
+    struct Known {
+        const char* const* table;
+        std::vector<std::string> texts;
+        std::shared_ptr<const std::set<std::string>> set;
+    };
+    static std::mutex mutex;
+    static std::vector<Known> known;
+    const std::lock_guard<std::mutex> lock(mutex);
+    for (const Known& k : known) {
+        if (k.table != keys)
+            continue;
+        std::size_t i = 0;
+        while (i < k.texts.size() && keys[i] != nullptr && k.texts[i] == keys[i])
+            ++i;
+        if (i == k.texts.size() && keys[i] == nullptr)
+            return k.set;
+    }
+    Known added{keys, {}, nullptr};
+    for (const char* const* key = keys; key != nullptr && *key != nullptr; ++key)
+        added.texts.emplace_back(*key);
+    added.set = std::make_shared<const std::set<std::string>>(added.texts.begin(), added.texts.end());
+    if (keys == nullptr)
+        return added.set;
+    known.push_back(added);
+    return added.set;
+}
 }  // namespace
 
 const std::string& singleTextParameter(const std::vector<boost::any>& params, const std::string& countMessage,
@@ -27,11 +59,7 @@ const std::string& singleTextParameter(const std::vector<boost::any>& params, co
     return *text;
 }
 
-MetaEntity::MetaEntity(const char* const* keys) {
-    for (; keys != nullptr && *keys != nullptr; ++keys) {
-        schluessel_.insert(*keys);
-    }
-}
+MetaEntity::MetaEntity(const char* const* keys) : schluessel_(keySet(keys)) {}
 
 const std::string& MetaEntity::getName() const {
     static const std::string name("MetaEntity");
@@ -44,14 +72,14 @@ const boost::any& MetaEntity::getWert(const std::string& key) const {
     if (it != werte_.end()) {
         return it->second;
     }
-    if (schluessel_.count(key) == 0) {
+    if (schluessel_->count(key) == 0) {
         throw SchluesselNichtDefiniertException(key, this);
     }
     return emptyValue();
 }
 
 void MetaEntity::setWert(const std::string& key, const boost::any& value) {
-    if (schluessel_.count(key) == 0) {
+    if (schluessel_->count(key) == 0) {
         throw SchluesselNichtDefiniertException(key, this);
     }
     if (value.empty()) {

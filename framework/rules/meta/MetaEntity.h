@@ -3,6 +3,7 @@
 #include "rules/runtime/IMetaEntity.h"
 
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -33,7 +34,7 @@ public:
     MetaEntity(const MetaEntity&) = delete;
     MetaEntity& operator=(const MetaEntity&) = delete;
 
-    const std::set<std::string>& getSchluessel() const override { return schluessel_; }
+    const std::set<std::string>& getSchluessel() const override { return *schluessel_; }
     const std::string& getName() const override;
     const boost::any& getWert(const std::string& key) const override;
     // An empty value removes the key's value.
@@ -42,7 +43,8 @@ public:
     boost::any getAnnotation(const std::vector<boost::any>& params) const;
 
 private:
-    std::set<std::string> schluessel_;
+    // Shared by the entities made from the same key table.
+    std::shared_ptr<const std::set<std::string>> schluessel_;
     std::unordered_map<std::string, boost::any> werte_;
 };
 

@@ -41,7 +41,18 @@ private:
     const std::vector<int>& indices_;
 };
 
-bool isNutzdaten(const XMLCh* localname) { return xercesc::XMLString::equals(localname, NUTZDATEN); }
+bool isNutzdaten(const XMLCh* localname) {
+    return localname[0] == NUTZDATEN[0] && xercesc::XMLString::equals(localname, NUTZDATEN);
+}
+
+// Whether the NUL-terminated name is the key.
+bool sameName(const std::u16string& key, const XMLCh* name) {
+    const std::size_t n = key.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (static_cast<char16_t>(name[i]) != key[i])
+            return false;
+    return name[n] == 0;
+}
 
 // An attribute without namespace, by its local name.
 int findAttribute(const xercesc::Attributes& attrs, const XMLCh* name) {
@@ -63,10 +74,17 @@ JXMLNutzdatenHandler::JXMLNutzdatenHandler(XMLReaderTarget& target, ILogger* log
     anhaengeVersion_ = steuerungsInformation_->getAnhaengeVersion();
 }
 
-JXMLNutzdatenHandler::PathNode* JXMLNutzdatenHandler::enter(std::u16string_view key, const XMLCh* localname,
+// The key is the local name unless the element is renamed.
+JXMLNutzdatenHandler::PathNode* JXMLNutzdatenHandler::enter(const XMLCh* localname,
+                                                            std::u16string_view renamedKey,
                                                             const std::string* name) {
     PathNode* parent = stack_.empty() ? &root_ : stack_.back();
     PathNode*& hint = previous_.back() != nullptr ? previous_.back()->nextHint : parent->firstHint;
+    if (renamedKey.empty() && hint != nullptr && sameName(hint->key, localname)) {
+        return hint;
+    }
+    const std::u16string_view key =
+        renamedKey.empty() ? std::u16string_view(reinterpret_cast<const char16_t*>(localname)) : renamedKey;
     if (hint != nullptr && hint->key == key) {
         return hint;
     }
@@ -78,6 +96,9 @@ JXMLNutzdatenHandler::PathNode* JXMLNutzdatenHandler::enter(std::u16string_view 
     auto child = std::make_unique<PathNode>();
     child->key = key;
     child->name = name != nullptr ? *name : transcoder_.toUtf8(localname);
+    child->path.reserve(parent->path.size() + 1 + child->name.size());
+    child->path.append(parent->path).append("/").append(child->name);
+    child->anhaenge = child->name == ANHAENGE;
     PathNode* node = child.get();
     parent->children.emplace(std::u16string_view(node->key), std::move(child));
     hint = node;
@@ -152,8 +173,8 @@ void JXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
         return;
     }
     leaf_ = true;
-    const bool anhaenge = xercesc::XMLString::equals(localname, ANHAENGE_NAME);
-    std::u16string_view key(reinterpret_cast<const char16_t*>(localname));
+    const bool anhaenge =
+        localname[0] == ANHAENGE_NAME[0] && xercesc::XMLString::equals(localname, ANHAENGE_NAME);
     std::u16string renamedKey;
     std::string rootName;
     const std::string* name = nullptr;
@@ -166,12 +187,13 @@ void JXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
         }
         if (rootName != original) {
             renamedKey.assign(rootName.begin(), rootName.end());
-            key = renamedKey;
         }
         name = &rootName;
     } else if (!anhaenge && attrs.getLength() == 0) {
-        alias_.reset();
-        referenzId_.reset();
+        if (alias_)
+            alias_.reset();
+        if (referenzId_)
+            referenzId_.reset();
     } else if (!anhaenge) {
         alias_.reset();
         referenzId_.reset();
@@ -200,10 +222,7 @@ void JXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
             anhaengeVersion_ = steuerungsInformation_->getAnhaengeVersion();
         }
     }
-    PathNode* node = enter(key, localname, name);
-    pathLengths_.push_back(path_.size());
-    path_ += '/';
-    path_ += node->name;
+    PathNode* node = enter(localname, renamedKey, name);
     stack_.push_back(node);
     previous_.push_back(nullptr);
     ++node->count;
@@ -222,17 +241,18 @@ void JXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
     if (leaf_ && !stack_.empty()) {
         std::string path;
         std::vector<int> indices;
+        const std::string& nodePath = stack_.back()->path;
         const bool anhaenge =
-            !anhaengeVersion_.empty() && anhaengeVersion_ != PAYLOAD_ONE && stack_.front()->name == ANHAENGE;
+            stack_.front()->anhaenge && !anhaengeVersion_.empty() && anhaengeVersion_ != PAYLOAD_ONE;
         if (anhaenge) {
-            path.reserve(path_.size() + 9);
-            path.append("/").append(ANHAENGE).append(path_);
+            path.reserve(nodePath.size() + 9);
+            path.append("/").append(ANHAENGE).append(nodePath);
             indices.reserve(stackCounts_.size() + 1);
             indices.push_back(stackCounts_.front());
             indices.push_back(1);
             indices.insert(indices.end(), stackCounts_.begin() + 1, stackCounts_.end());
         }
-        const PathView identifier(anhaenge ? path : path_, anhaenge ? indices : stackCounts_);
+        const PathView identifier(anhaenge ? path : nodePath, anhaenge ? indices : stackCounts_);
         if (debug_) {
             const std::string& path = identifier.getPfadName();
             const std::vector<int>& indices = identifier.getIndizes();
@@ -254,16 +274,16 @@ void JXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
     }
     leaf_ = false;
     text_.clear();
-    alias_.reset();
-    referenzId_.reset();
+    if (alias_)
+        alias_.reset();
+    if (referenzId_)
+        referenzId_.reset();
     if (!stack_.empty()) {
         PathNode* ended = stack_.back();
         stack_.pop_back();
         previous_.pop_back();
         previous_.back() = ended;
         stackCounts_.pop_back();
-        path_.resize(pathLengths_.back());
-        pathLengths_.pop_back();
         if (!stack_.empty() && !ended->seenInParent) {
             ended->seenInParent = true;
             stack_.back()->seenChildren.push_back(ended);

@@ -43,8 +43,10 @@ private:
     struct PathNode {
         std::u16string key;
         std::string name;
+        std::string path;  // the names from the top, each after a '/'
         int count = 0;
         bool seenInParent = false;
+        bool anhaenge = false;  // named "Anhaenge"
         std::unordered_map<std::u16string_view, std::unique_ptr<PathNode>> children;
         std::vector<PathNode*> seenChildren;
         // The child that came first last time, and the sibling that followed this one: tried before the map.
@@ -52,7 +54,7 @@ private:
         PathNode* nextHint = nullptr;
     };
 
-    PathNode* enter(std::u16string_view key, const XMLCh* localname, const std::string* name);
+    PathNode* enter(const XMLCh* localname, std::u16string_view renamedKey, const std::string* name);
 
     bool firstElement_ = true;
     bool leaf_ = false;
@@ -62,9 +64,7 @@ private:
     std::vector<PathNode*> stack_;
     // Per open level the child that ended last in it (null before the first).
     std::vector<PathNode*> previous_{nullptr};
-    std::vector<std::size_t> pathLengths_;
     std::vector<int> stackCounts_;
-    std::string path_;
     std::string anhaengeVersion_;
     std::optional<std::string> alias_;
     std::optional<std::string> referenzId_;

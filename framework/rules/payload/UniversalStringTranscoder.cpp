@@ -5,6 +5,7 @@
 #include <xercesc/util/XMLString.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -40,16 +41,42 @@ void UniversalStringTranscoder::appendUtf8(std::string& out, const XMLCh* text, 
     while (ascii < length && text[ascii] < 0x80) {
         ++ascii;
     }
+    const std::size_t start = out.size();
     if (ascii == length) {
-        const std::size_t offset = out.size();
-        out.resize(offset + length);
+        out.resize(start + length);
         for (std::size_t i = 0; i < length; ++i) {
-            out[offset + i] = static_cast<char>(text[i]);
+            out[start + i] = static_cast<char>(text[i]);
         }
         return;
     }
+    // Characters below the surrogates are encoded here; from the first surrogate on the transcoder takes
+    // over.
+    out.resize(start + ascii + (length - ascii) * 3);
+    char* to = out.data() + start;
+    for (std::size_t i = 0; i < ascii; ++i) {
+        *to++ = static_cast<char>(text[i]);
+    }
+    std::size_t done = ascii;
+    for (; done < length; ++done) {
+        const auto c = static_cast<uint32_t>(text[done]);
+        if (c < 0x80) {
+            *to++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *to++ = static_cast<char>(0xC0 | (c >> 6));
+            *to++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0xD800 || c > 0xDFFF) {
+            *to++ = static_cast<char>(0xE0 | (c >> 12));
+            *to++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *to++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            break;
+        }
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
+    if (done == length) {
+        return;
+    }
     // The transcoder works in blocks; feed it until every character is consumed.
-    std::size_t done = 0;
     while (done < length) {
         std::size_t chunk = std::min<std::size_t>(length - done, 1024);
         if (done + chunk < length && text[done + chunk - 1] >= 0xD800 && text[done + chunk - 1] <= 0xDBFF) {

@@ -28,7 +28,10 @@ void MainValidatorController::setRuleContext(const std::string& rulePath, const 
 
 void MainValidatorController::reportFinding(const std::string& anchorFieldName, const IterationState& state,
                                             const std::string& ruleId, const std::string& message) {
-    std::string text = expandPlaceholders(state, message);
+    // A message without placeholders is handed on as it is.
+    const bool plain = message.find('$') == std::string::npos;
+    const std::string expanded = plain ? std::string() : expandPlaceholders(state, message);
+    const std::string& text = plain ? message : expanded;
     RtInternalIdentifier internal = makeAnchorIdentifier(anchorFieldName, state);
     RtExternalIdentifier external = dataStore_->toExternal(internal);
     if (!keepMappedLfd_) {

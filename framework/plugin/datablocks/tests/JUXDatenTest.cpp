@@ -3,6 +3,7 @@
 #include "testsupport/PluginTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 namespace nubo::jux2 {
@@ -98,6 +99,67 @@ TEST(JUXDaten, ValuesAcrossPoolChunks) {
     EXPECT_EQ(copy.getWert(JUXIdentifier("/A", {42})), big);
     EXPECT_EQ(copy.getWert(JUXIdentifier("/A", {39})), expected[38]);
     EXPECT_EQ(block.getWert(JUXIdentifier("/A", {42})), "");
+}
+
+// The chunked array: elements across chunk borders keep their values and addresses; a copy is deep.
+TEST(ChunkedArray, GrowsAcrossChunksAndKeepsAddresses) {
+    detail::ChunkedArray<std::string, 2> array;  // chunks of four
+    EXPECT_TRUE(array.empty());
+    std::vector<const std::string*> places;
+    for (const int n : {1, 3, 4, 5, 8, 9}) {
+        while (array.size() < static_cast<std::size_t>(n)) {
+            array.emplace_back() = "e" + std::to_string(array.size());
+            places.push_back(&array.back());
+        }
+        ASSERT_EQ(array.size(), static_cast<std::size_t>(n));
+        for (std::size_t i = 0; i < array.size(); ++i) {
+            EXPECT_EQ(array[i], "e" + std::to_string(i));
+            EXPECT_EQ(&array[i], places[i]);
+        }
+    }
+    EXPECT_TRUE(array.emplace_back().empty());  // a fresh element
+    detail::ChunkedArray<std::string, 2> copy(array);
+    copy[0] = "changed";
+    EXPECT_EQ(array[0], "e0");
+    ASSERT_EQ(copy.size(), 10u);
+    EXPECT_EQ(copy[8], "e8");
+    copy = copy;
+    EXPECT_EQ(copy[8], "e8");
+    copy = detail::ChunkedArray<std::string, 2>();
+    EXPECT_TRUE(copy.empty());
+}
+
+// Paths are found by the one that followed the previous path last time: groups whose members arrive in the
+// same order, in another order, with a member left out or a new one added keep every value in its place.
+TEST(JUXDaten, PathsArrivingInChangingOrder) {
+    const std::vector<std::vector<std::string>> rows{
+        {"/G/A", "/G/B", "/G/C"},        {"/G/A", "/G/B", "/G/C"},         {"/G/A", "/G/C"},
+        {"/G/C", "/G/A", "/G/B"},        {"/G/A", "/G/D", "/G/B", "/G/C"}, {"/G/B"},
+        {"/G/A", "/G/B", "/G/C", "/G/D"}};
+    JUXDaten block("");
+    std::map<std::pair<std::string, int>, std::string> expected;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int row = static_cast<int>(r) + 1;
+        for (const std::string& path : rows[r]) {
+            const std::string value = path.substr(3) + std::to_string(row);
+            block.addWert(JUXIdentifier(path, {1, row}), value);
+            expected[{path, row}] = value;
+        }
+    }
+    block.addWert(JUXIdentifier("/G/B", {1, 2}), "again");  // the same path twice in a row, out of order
+    expected[{"/G/B", 2}] = "again";
+    std::vector<std::string> walked;
+    std::unique_ptr<quarinrules_54_0::IDatenIterator> it(block.iterator());
+    for (; it->isValid(); it->next())
+        walked.push_back(it->getIdentifier().getPfadName() +
+                         std::to_string(it->getIdentifier().getIndizes()[1]) + "=" + it->getWert());
+    std::vector<std::string> want;
+    for (const auto& [key, value] : expected) {
+        EXPECT_EQ(block.getWert(JUXIdentifier(key.first, {1, key.second})), value) << key.first << key.second;
+        want.push_back(key.first + std::to_string(key.second) + "=" + value);
+    }
+    EXPECT_EQ(walked, want);
+    EXPECT_FALSE(block.hasWert(JUXIdentifier("/G/D", {1, 1})));
 }
 
 TEST(JUXDaten, IndexPathWithLocation) {

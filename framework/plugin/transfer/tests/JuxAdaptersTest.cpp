@@ -37,19 +37,19 @@ TEST_F(AdapterFixture, HandsErrorsAndHintsOverAndDropsInfos) {
     ASSERT_EQ(results.errors.size(), 1u);
     ASSERT_EQ(results.hints.size(), 1u);
     const auto& e = results.errors[0];
-    EXPECT_EQ(e.ticket, "T-1");
-    EXPECT_EQ(e.feld, "E2");  // not Z94DV: the last path segment
-    EXPECT_EQ(e.letzterIndex, "3");
-    EXPECT_EQ(e.ersterIndex, "1");
-    EXPECT_FALSE(e.usbSet);
-    EXPECT_TRUE(e.privateKennnummerSet);
-    EXPECT_EQ(e.privateKennnummer, "");
-    EXPECT_FALSE(e.vordruckZeilennummerSet);
-    EXPECT_EQ(e.regelName, "/GW1/R2");
-    EXPECT_EQ(e.regelId, "R2");
-    EXPECT_EQ(e.nachricht, "error");
-    EXPECT_EQ(e.setterOrder, (std::vector<int>{12, 13, 14, 15, 19, 17, 20, 21, 22}));
-    EXPECT_EQ(results.hints[0].nachricht, "hint");
+    EXPECT_EQ(e.getTicket(), "T-1");
+    EXPECT_EQ(e.getFeld(), "E2");  // not Z94DV: the last path segment
+    EXPECT_EQ(e.getLetzterIndex(), "3");
+    EXPECT_EQ(e.getErsterIndex(), "1");
+    EXPECT_FALSE(e.isUsbSet());
+    EXPECT_TRUE(e.isPrivateKennnummerSet());
+    EXPECT_EQ(e.getPrivateKennnummer(), "");
+    EXPECT_FALSE(e.isVordruckZeilennummerSet());
+    EXPECT_EQ(e.getRegelName(), "/GW1/R2");
+    EXPECT_EQ(e.getRegelId(), "R2");
+    EXPECT_EQ(e.getNachricht(), "error");
+    EXPECT_EQ(e.setterOrder(), (std::vector<int>{12, 13, 14, 15, 19, 17, 20, 21, 22}));
+    EXPECT_EQ(results.hints[0].getNachricht(), "hint");
 }
 
 TEST_F(AdapterFixture, TestIdNummerIsDroppedOnlyInTestCases) {
@@ -90,11 +90,11 @@ TEST_F(AdapterFixture, IndexUsbAndLocationForms) {
         adapter.addFehler("r", "id", c.id, "m");
         ASSERT_EQ(list.errors.size(), 1u);
         const auto& e = list.errors[0];
-        EXPECT_EQ(e.feld, c.feld);
-        EXPECT_EQ(e.ersterIndex, c.erster);
-        EXPECT_EQ(e.letzterIndex, c.letzter);
-        EXPECT_EQ(e.usbSet, c.usbSet);
-        EXPECT_EQ(e.usb, c.usb);
+        EXPECT_EQ(e.getFeld(), c.feld);
+        EXPECT_EQ(e.getErsterIndex(), c.erster);
+        EXPECT_EQ(e.getLetzterIndex(), c.letzter);
+        EXPECT_EQ(e.isUsbSet(), c.usbSet);
+        EXPECT_EQ(e.getUsb(), c.usb);
     }
 }
 
@@ -110,17 +110,17 @@ TEST_F(AdapterFixture, FormLineNumberAndPrivateKennnummer) {
     adapter.addFehler("r", "a", JUXIdentifier("/GW1/E1", {1, 1}), "m");
     adapter.addFehler("r", "b", JUXIdentifier("/GW1/E2", {1, 1}), "m");
     ASSERT_EQ(results.errors.size(), 2u);
-    EXPECT_EQ(results.errors[0].vordruckZeilennummer, "12");
-    EXPECT_EQ(results.errors[0].privateKennnummer, "PK");
-    EXPECT_EQ(results.errors[0].setterOrder, (std::vector<int>{12, 13, 14, 15, 19, 16, 17, 20, 21, 22}));
-    EXPECT_FALSE(results.errors[1].vordruckZeilennummerSet);
+    EXPECT_EQ(results.errors[0].getVordruckZeilennummer(), "12");
+    EXPECT_EQ(results.errors[0].getPrivateKennnummer(), "PK");
+    EXPECT_EQ(results.errors[0].setterOrder(), (std::vector<int>{12, 13, 14, 15, 19, 16, 17, 20, 21, 22}));
+    EXPECT_FALSE(results.errors[1].isVordruckZeilennummerSet());
 
     JUXDaten plain("");
     plain.setNutzdatenTicket("P");
     JuxErgebnisAdapter plainAdapter(options, &plain, &meta, &results);
     plainAdapter.addFehler("r", "c", JUXIdentifier("/GW1/E1", {1, 1}), "m");
-    EXPECT_FALSE(results.errors[2].privateKennnummerSet);
-    EXPECT_EQ(results.errors[2].ticket, "P");
+    EXPECT_FALSE(results.errors[2].isPrivateKennnummerSet());
+    EXPECT_EQ(results.errors[2].getTicket(), "P");
 }
 
 TEST_F(AdapterFixture, TextListFromKeyFieldsOfTheGroups) {
@@ -148,9 +148,9 @@ TEST_F(AdapterFixture, TextListFromKeyFieldsOfTheGroups) {
     adapter.addFehler("r", "id", JUXIdentifier("E7", {1}), "m");
     ASSERT_EQ(results.errors.size(), 3u);
     const nubo::plugin2::iface::TextList expected = {{"FlurNr", "F2"}, {"Art", "S-Art"}, {"TeilNr", "T3"}};
-    EXPECT_EQ(results.errors[0].textList, expected);
-    EXPECT_TRUE(results.errors[1].textList.empty());
-    EXPECT_TRUE(results.errors[2].textList.empty());
+    EXPECT_EQ(results.errors[0].getTextList(), expected);
+    EXPECT_TRUE(results.errors[1].getTextList().empty());
+    EXPECT_TRUE(results.errors[2].getTextList().empty());
 }
 
 TEST(JuxLoggerAdapter, LevelsPrefixAndDebugSetting) {

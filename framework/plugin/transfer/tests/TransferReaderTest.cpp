@@ -365,6 +365,10 @@ TEST_F(ReaderFixture, PayloadsReadInTheTransferPassReadAsAlone) {
         "<Nutzdaten xmlns:p=\"urn:p\"><E88 version=\"2\"><A p:x=\"1\">1</A></E88></Nutzdaten>",
         "<Nutzdaten><E88 version=\"2\" xmlns:p=\"urn:p\"><p:A p:x=\"1\">1</p:A><A xml:lang=\"de\">2</A></E88>"
         "</Nutzdaten>",
+        "<Nutzdaten><E88 version=\"2\"><G xmlns:q=\"urn:q\"><H><q:A>1</q:A></H></G><G><B xmlns:q=\"urn:q\" "
+        "xmlns:r=\"urn:r\"><q:A r:x=\"1\">2</q:A></B><r:C xmlns:r=\"urn:r\">3</r:C></G></E88></Nutzdaten>",
+        "<Nutzdaten xmlns:q=\"urn:q\"><E88 version=\"2\"><G xmlns:q=\"urn:q\"><q:A>1</q:A></G><q:B>2</q:B>"
+        "</E88></Nutzdaten>",
         "<Nutzdaten>x<E88 version=\"2\"/></Nutzdaten>",
         "<Nutzdaten><E88 version=\"2\"/>x</Nutzdaten>",
         "<Nutzdaten><E88 version=\"2\"/><E88/></Nutzdaten>",

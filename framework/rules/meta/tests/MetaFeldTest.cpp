@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "rules/meta/MetaContainer.h"
 #include "rules/meta/MetaDatenartVZApp.h"
@@ -91,6 +95,34 @@ TEST(MetaFeld, DerivedLengthsAndTexts) {
     EXPECT_EQ(boost::any_cast<MaxIndexVector>(c->getWert("MaxIndices")), (MaxIndexVector{1, 0}));
     EXPECT_EQ(boost::any_cast<int32_t>(c->getWert("MaxUSB")), 3);
     EXPECT_EQ(app.getValidierung().getMaxUsb("U"), -2);  // the top-level group has no MaxUSB
+}
+
+// Entities of one key table share its key set; a table whose texts changed in place gets its own, and the
+// empty and the missing table give no keys.
+TEST(MetaEntity, KeySetsPerTable) {
+    const char* keys[] = {"A", "B", nullptr, nullptr};
+    MetaEntity first(keys);
+    MetaEntity second(keys);
+    EXPECT_EQ(&first.getSchluessel(), &second.getSchluessel());
+    keys[1] = "C";
+    MetaEntity changed(keys);
+    keys[2] = "D";
+    MetaEntity longer(keys);
+    keys[1] = "B";
+    keys[2] = nullptr;
+    MetaEntity again(keys);
+    const char* const empty[] = {nullptr};
+    MetaEntity none(empty);
+    MetaEntity missing(nullptr);
+    const std::vector<std::pair<const MetaEntity*, std::set<std::string>>> cases{
+        {&first, {"A", "B"}}, {&changed, {"A", "C"}}, {&longer, {"A", "C", "D"}}, {&again, {"A", "B"}},
+        {&none, {}},          {&missing, {}}};
+    for (const auto& [entity, expected] : cases)
+        EXPECT_EQ(entity->getSchluessel(), expected);
+    EXPECT_EQ(&again.getSchluessel(), &first.getSchluessel());
+    first.setWert("B", 1);
+    EXPECT_TRUE(second.getWert("B").empty());  // the values stay each entity's own
+    EXPECT_THROW(changed.setWert("B", 1), SchluesselNichtDefiniertException);
 }
 
 TEST(MetaEntity, KeysAndValues) {
