@@ -1,5 +1,6 @@
 #include "frame/PresentWalks.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -22,8 +23,19 @@ using quarinrules_54_0::RtInternalIdentifier;
 namespace {
 
 bool holdsValue(const MainValidatorController& c, const std::vector<int>& lfdAndIndices,
-                const std::string& name) {
-    const RtInternalIdentifier id(name, std::vector<int>(lfdAndIndices.begin() + 1, lfdAndIndices.end()),
+                const FieldReference& ref) {
+    const std::size_t count = lfdAndIndices.size() - 1;
+    if (!c.anyInstanceRefused() && count <= quarinrules_54_0::PlainInstance::MAX_LEVELS) {
+        // The identifier's emptiness without building it.
+        quarinrules_54_0::PlainInstance at;
+        at.fieldId = ref.fieldId();
+        at.lfd = lfdAndIndices.front();
+        at.count = count;
+        std::copy(lfdAndIndices.begin() + 1, lfdAndIndices.end(), at.indices);
+        return c.emptinessOfPlain(ref, at) == 0;
+    }
+    const RtInternalIdentifier id(ref.getName(),
+                                  std::vector<int>(lfdAndIndices.begin() + 1, lfdAndIndices.end()),
                                   lfdAndIndices.front());
     return c.emptinessOf(id, false) == 0;
 }
@@ -82,7 +94,7 @@ bool anyFilledFrom(const Eval& x, const FieldReference& ref, std::size_t level, 
         }
         return false;
     }
-    return holdsValue(c, at, ref.getName());
+    return holdsValue(c, at, ref);
 }
 
 }  // namespace
@@ -119,7 +131,7 @@ Cond isAnyFilledPresent(const Eval& x, const FieldReferences& refs) {
             IterationState at;
             while (cursor.hasNext()) {
                 cursor.next(at);
-                if (holdsValue(c, at.indices(), ref.getName()))
+                if (holdsValue(c, at.indices(), ref))
                     return quarinrules_54_0::True;
             }
         }

@@ -3,6 +3,7 @@
 #include "rules/runtime/RtDataStore.h"
 #include "rules/runtime/RtInternalIdentifier.h"
 
+#include <algorithm>
 #include <boost/lexical_cast.hpp>
 #include <optional>
 #include <stdexcept>
@@ -78,6 +79,174 @@ bool areStateIndependent(const FieldReferences& references) {
     }
     return true;
 }
+
+using Predicate = Result (RuntimeController::*)(const IterationState&, const FieldReferences&) const;
+
+// The existence predicates that a reference naming one instance answers from its emptiness alone.
+enum class Existence { None, Filled, Empty, AnyFilled, AnyEmpty, PartiallyFilled };
+
+Existence existenceOf(Predicate pred) {
+    if (pred == &RuntimeController::isFilled || pred == &RuntimeController::isContainerFilled)
+        return Existence::Filled;
+    if (pred == &RuntimeController::isEmpty || pred == &RuntimeController::isContainerEmpty)
+        return Existence::Empty;
+    if (pred == &RuntimeController::isAnyFilled)
+        return Existence::AnyFilled;
+    if (pred == &RuntimeController::isAnyEmpty)
+        return Existence::AnyEmpty;
+    if (pred == &RuntimeController::isPartiallyFilled)
+        return Existence::PartiallyFilled;
+    return Existence::None;
+}
+
+// References that each name one instance at the current state, resolved without a walk.
+bool areSingleInstances(const FieldReferences& references) {
+    for (const FieldReference& reference : references) {
+        if (reference.isIterated() || !reference.isPlainInstance() || reference.useOuterState())
+            return false;
+    }
+    return true;
+}
+
+// An existence predicate over single instances, answered as the controller answers it from each reference's
+// emptiness in turn (0 holds a value, 1 empty, 2 not applicable). Over the walked states of a presence space
+// the emptiness that the data alone decide is kept per state for the run, for every rule walking them.
+class SingleInstances {
+public:
+    SingleInstances(const Eval* eval, const FieldReferences* refs, Existence kind)
+        : eval_(eval), refs_(refs), kind_(kind), memo_(std::make_shared<Memo>()) {}
+
+    Result operator()() const {
+        switch (kind_) {
+            case Existence::Filled:
+                for (std::size_t k = 0; k < refs_->size(); ++k)
+                    if (code(k, false) != 0)
+                        return kFalse;
+                return kTrue;
+            case Existence::Empty:
+                for (std::size_t k = 0; k < refs_->size(); ++k)
+                    if (code(k, true) != 1)
+                        return kFalse;
+                return kUnknown;
+            case Existence::AnyFilled:
+                return anyFilled();
+            case Existence::AnyEmpty:
+                return anyEmpty();
+            case Existence::PartiallyFilled:
+                return anyFilled() == kFalse || anyEmpty() == kFalse ? kFalse : kUnknown;
+            case Existence::None:
+                break;
+        }
+        throw std::logic_error("Kein Existenzpraedikat");
+    }
+
+private:
+    // How a reference's instance is read off a walked state: its fixed indices, and the state positions of
+    // its "e" levels and lfd.
+    struct Plan {
+        bool usable = false;
+        std::size_t statePositions = 0;
+        quarinrules_54_0::PlainInstance fixed;
+        std::vector<std::pair<std::size_t, std::size_t>> fromState;  // (level, state position)
+        bool lfdFromState = false;
+    };
+
+    // The walk's memos and plans, made at the first evaluation of a walk.
+    struct Memo {
+        const std::vector<std::vector<int>>* states = nullptr;
+        std::vector<std::vector<signed char>*> codes;
+        std::vector<Plan> plans;
+        quarinrules_54_0::PlainInstance at;
+
+        void start(const MainValidatorController& controller, const std::vector<std::vector<int>>& walked,
+                   const FieldReferences& refs) {
+            states = &walked;
+            codes.clear();
+            plans.assign(refs.size(), Plan());
+            for (std::size_t k = 0; k < refs.size(); ++k) {
+                const FieldReference& reference = refs[k];
+                codes.push_back(&controller.emptinessMemo(walked, reference));
+                const auto& layers = reference.getLayerSpecs();
+                if (layers.size() > quarinrules_54_0::PlainInstance::MAX_LEVELS ||
+                    reference.getLfdSpec().getStart() == quarinrules_54_0::INDEX_KEYS)
+                    continue;
+                Plan& plan = plans[k];
+                plan.usable = true;
+                plan.statePositions = reference.statePositions();
+                plan.fixed.fieldId = reference.fieldId();
+                plan.fixed.count = layers.size();
+                for (std::size_t i = 0; i < layers.size(); ++i) {
+                    plan.fixed.indices[i] = layers[i].getStart();
+                    if (layers[i].getStart() == quarinrules_54_0::INDEX_ITERATED)
+                        plan.fromState.emplace_back(i, i + 1);
+                }
+                plan.fixed.lfd = reference.getLfdSpec().getStart();
+                plan.lfdFromState = plan.fixed.lfd == quarinrules_54_0::INDEX_ITERATED;
+            }
+        }
+
+        // The instance of reference k at the state into at, as resolvePlainInstance finds it; false where
+        // that needs the general path (a short state, the state's semantic level).
+        bool resolve(std::size_t k, const std::vector<int>& state) {
+            const Plan& plan = plans[k];
+            if (!plan.usable || state.size() < plan.statePositions)
+                return false;
+            at.fieldId = plan.fixed.fieldId;
+            at.count = plan.fixed.count;
+            std::copy(plan.fixed.indices, plan.fixed.indices + plan.fixed.count, at.indices);
+            for (const auto& [level, position] : plan.fromState) {
+                if (state[position] == quarinrules_54_0::INDEX_SEMANTIC)
+                    return false;
+                at.indices[level] = state[position];
+            }
+            at.lfd = plan.lfdFromState ? state[0] : plan.fixed.lfd;
+            return true;
+        }
+    };
+
+    Result anyFilled() const {
+        for (std::size_t k = 0; k < refs_->size(); ++k)
+            if (code(k, false) == 0)
+                return kTrue;
+        return kFalse;
+    }
+    Result anyEmpty() const {
+        for (std::size_t k = 0; k < refs_->size(); ++k)
+            if (code(k, true) == 1)
+                return kUnknown;
+        return kFalse;
+    }
+
+    int code(std::size_t k, bool strict) const {
+        const MainValidatorController& controller = eval_->controller();
+        const FieldReference& reference = (*refs_)[k];
+        // An occurrence rule may refuse instances while the rules run: from then on every answer takes the
+        // general path, and the kept answers (all given while no instance was refused) are not used.
+        const std::vector<std::vector<int>>* states = eval_->walked();
+        if (states != nullptr && !controller.anyInstanceRefused()) {
+            Memo& memo = *memo_;
+            if (memo.states != states)
+                memo.start(controller, *states, *refs_);
+            signed char& known = (*memo.codes[k])[eval_->position()];
+            if (known >= 0)
+                return known;
+            int found = 0;
+            if (memo.resolve(k, eval_->state().indices())) {
+                found = controller.emptinessOfPlain(reference, memo.at);
+            } else if (!controller.plainEmptiness(eval_->state(), reference, found)) {
+                return controller.emptinessAt(eval_->state(), reference, strict);
+            }
+            known = static_cast<signed char>(found);
+            return found;
+        }
+        return controller.emptinessAt(eval_->state(), reference, strict);
+    }
+
+    const Eval* eval_;
+    const FieldReferences* refs_;
+    Existence kind_;
+    std::shared_ptr<Memo> memo_;
+};
 
 }  // namespace
 
@@ -187,6 +356,9 @@ Cond Eval::over(const FieldReferences* refs,
             return **once;
         });
     }
+    const Existence existence = existenceOf(pred);
+    if (existence != Existence::None && areSingleInstances(*refs))
+        return Cond(SingleInstances(this, refs, existence));
     return Cond([this, refs, pred]() { return (controller_.*pred)(*state_, *refs); });
 }
 
@@ -202,6 +374,9 @@ Cond Eval::owning(FieldReferences&& refs,
             return **once;
         });
     }
+    const Existence existence = existenceOf(pred);
+    if (existence != Existence::None && areSingleInstances(*owned))
+        return Cond([single = SingleInstances(this, owned.get(), existence), owned]() { return single(); });
     return Cond([this, owned, pred]() { return (controller_.*pred)(*state_, *owned); });
 }
 
@@ -231,16 +406,34 @@ NumValue Eval::occurrenceNumber(const FieldReference& ref) const {
     return NumValue(this, [this, &ref]() { return controller_.occurrenceNumber(*state_, ref); });
 }
 
+namespace {
+
+// A value read at the state, read once per call when the reference names the same instance at every state.
+template <typename Value, typename Read>
+std::function<Value()> readOnceIfFixed(const FieldReference& reference, Read read) {
+    if (!isStateIndependent(reference))
+        return read;
+    auto once = std::make_shared<std::optional<Value>>();
+    return [read = std::move(read), once]() {
+        if (!*once)
+            *once = read();
+        return **once;
+    };
+}
+
+}  // namespace
+
 StrValue Eval::substring(const FieldReference& ref, int from, int to) const {
-    return StrValue(this, [this, &ref, from, to]() {
-        return controller_.substring(controller_.resolveIdentifier(*state_, ref), from, to);
-    });
+    return StrValue(this, readOnceIfFixed<JUXString>(ref, [this, &ref, from, to]() {
+                        return controller_.substring(controller_.resolveIdentifier(*state_, ref), from, to);
+                    }));
 }
 
 NumValue Eval::substringAsNumber(const FieldReference& ref, int from, int to) const {
-    return NumValue(this, [this, &ref, from, to]() {
-        return controller_.substringAsNumber(controller_.resolveIdentifier(*state_, ref), from, to);
-    });
+    return NumValue(this, readOnceIfFixed<JUXRationalNumber>(ref, [this, &ref, from, to]() {
+                        return controller_.substringAsNumber(controller_.resolveIdentifier(*state_, ref),
+                                                             from, to);
+                    }));
 }
 
 Cond Eval::isAnyContainerFilled(const FieldReferences& refs) const {
@@ -366,7 +559,13 @@ NumValue Eval::num(const FieldReference& field) const {
             return **once;
         });
     }
-    return NumValue(this, [this, &field]() { return controller_.getNumber(*state_, field); });
+    // The field's format is the same at every state.
+    auto format = std::make_shared<std::optional<const quarinrules_54_0::IFormatDefinition*>>();
+    return NumValue(this, [this, &field, format]() {
+        if (!*format)
+            *format = controller_.formatOf(field);
+        return controller_.getNumber(*state_, field, **format);
+    });
 }
 
 NumValue Eval::number(const std::string& literal) const {
@@ -383,7 +582,8 @@ Cond DateValue::compare(Comparison op, const DateValue& other) const {
 }
 
 DateValue Eval::date(const FieldReference& field) const {
-    return DateValue(this, [this, &field]() { return controller_.getDate(*state_, field); });
+    return DateValue(this, readOnceIfFixed<quarinrules_54_0::JUXDate>(
+                               field, [this, &field]() { return controller_.getDate(*state_, field); }));
 }
 
 DateValue Eval::currentDate() const {
@@ -442,14 +642,17 @@ void runRule(MainValidatorController& controller, const OuterIndices& outer, con
             // The rules of a section share their presence spaces: walk each once per run.
             static const std::string noKey;
             const std::vector<std::vector<int>>& all = controller.combinationsOf(iteration);
+            eval.setWalk(&all);
             if (select) {
                 for (std::size_t at : select(controller, iteration, all)) {
                     state.assign(all[at], noKey);
+                    eval.setPosition(at);
                     visit();
                 }
             } else {
-                for (const std::vector<int>& indices : all) {
-                    state.assign(indices, noKey);
+                for (std::size_t at = 0; at < all.size(); ++at) {
+                    state.assign(all[at], noKey);
+                    eval.setPosition(at);
                     visit();
                 }
             }

@@ -212,6 +212,12 @@ public:
     const IterationState& state() const { return *state_; }
     void setState(const IterationState& state) { state_ = &state; }
     void setSpace(const quarinrules_54_0::IterationSpace& space) { space_ = &space; }
+    // The walked states of a presence space kept for the run, and the position of the current state in them;
+    // unset (nullptr) for any other walk.
+    void setWalk(const std::vector<std::vector<int>>* states) { walked_ = states; }
+    void setPosition(std::size_t position) { position_ = position; }
+    const std::vector<std::vector<int>>* walked() const { return walked_; }
+    std::size_t position() const { return position_; }
     // The rule's anchor field; application conditions are asked for it at the current state.
     void setAnchor(const char* anchor) { anchor_ = anchor ? anchor : ""; }
 
@@ -298,6 +304,8 @@ private:
     MainValidatorController& controller_;
     const IterationState* state_ = nullptr;
     const quarinrules_54_0::IterationSpace* space_ = nullptr;
+    const std::vector<std::vector<int>>* walked_ = nullptr;
+    std::size_t position_ = 0;
     std::string anchor_;
 };
 

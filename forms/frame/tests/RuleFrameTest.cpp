@@ -302,3 +302,91 @@ TEST(RuleFrame, FailingApplicationConditionIsTheRulesEvaluationError) {
 }
 
 }  // namespace
+
+// The rules of a walk share what each asks of one instance per state: every rule still answers as the
+// controller's predicate does, in whatever order the rules run and however often.
+TEST(RuleFrame, ExistenceOfSingleInstancesAnswersAlikeForEveryRuleOfTheWalk) {
+    RuleApiFixture f;
+    f.set(RuleApiFixture::owner("Name", 1), "A");
+    f.set(RuleApiFixture::owner("Name", 3), "C");
+    f.set(RuleApiFixture::owner("Anteil", 2), "7");
+    f.set(RuleApiFixture::owner("Anteil", 3), "9");
+    static const qr::FieldReference name = nubo::forms::ref("Name@-2@1@e@1");
+    static const qr::FieldReference share = nubo::forms::ref("Anteil@-2@1@e@1");
+    static const qr::FieldReference firstName = nubo::forms::ref("Name@-2@1@1@1");
+    static const qr::FieldReferences names{name};
+    static const qr::FieldReferences both{name, share};
+    static const qr::FieldReferences first{firstName};
+    struct Case {
+        const char* what;
+        Cond (*condition)(Eval&);
+        std::vector<std::vector<int>> expected;
+    };
+    const std::vector<Case> cases = {
+        {"isFilled", [](Eval& x) { return x.isFilled(names); }, {{1, 1, 1}, {1, 3, 1}}},
+        {"isEmpty", [](Eval& x) { return x.isEmpty(names); }, {{1, 2, 1}}},
+        {"isFilled both", [](Eval& x) { return x.isFilled(both); }, {{1, 3, 1}}},
+        {"isAnyFilled", [](Eval& x) { return x.isAnyFilled(both); }, {{1, 1, 1}, {1, 2, 1}, {1, 3, 1}}},
+        {"isAnyEmpty", [](Eval& x) { return x.isAnyEmpty(both); }, {{1, 1, 1}, {1, 2, 1}}},
+        {"isPartiallyFilled", [](Eval& x) { return x.isPartiallyFilled(both); }, {{1, 1, 1}, {1, 2, 1}}},
+        {"isContainerEmpty",
+         [](Eval& x) { return x.isContainerEmpty(qr::FieldReferences{share}); },
+         {{1, 1, 1}}},
+        {"negated", [](Eval& x) { return !x.isFilled(names); }, {{1, 2, 1}}},
+        {"fixed", [](Eval& x) { return x.isFilled(first); }, {{1, 1, 1}, {1, 2, 1}, {1, 3, 1}}},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const Case& c = round == 0 ? cases[i] : cases[cases.size() - 1 - i];
+            f.ergebnis.findings.clear();
+            nubo::forms::runRule(f.controller(), {0}, kOwnerRule, ownerSpace(), c.condition);
+            EXPECT_EQ(findingIndices(f), c.expected) << c.what << " in round " << round;
+        }
+        static const qr::FieldReferences beyond{nubo::forms::ref("Name@-2@1@e@1@e")};
+        EXPECT_THROW(nubo::forms::runRule(f.controller(), {0}, kOwnerRule, ownerSpace(),
+                                          [](Eval& x) { return x.isFilled(beyond); }),
+                     std::invalid_argument);
+    }
+}
+
+// A refused instance is not applicable, and a reference beyond the state fails at every state as it would
+// without the shared answers.
+TEST(RuleFrame, ExistenceOfSingleInstancesWithRefusedInstancesAndShortStates) {
+    RuleApiFixture f;
+    f.set(RuleApiFixture::owner("Name", 1), "A");
+    f.set(RuleApiFixture::owner("Name", 2), "B");
+    f.refuse(RuleApiFixture::owner("Anteil", 1));
+    static const qr::FieldReferences shares{nubo::forms::ref("Anteil@-2@1@e@1")};
+    static const qr::FieldReferences beyond{nubo::forms::ref("Name@-2@1@e@1@e")};
+    for (int round = 0; round < 2; ++round) {
+        f.ergebnis.findings.clear();
+        nubo::forms::runRule(f.controller(), {0}, kOwnerRule, ownerSpace(),
+                             [](Eval& x) { return x.isEmpty(shares); });
+        EXPECT_EQ(findingIndices(f), (std::vector<std::vector<int>>{{1, 2, 1}}));
+        f.ergebnis.findings.clear();
+        nubo::forms::runRule(f.controller(), {0}, kOwnerRule, ownerSpace(),
+                             [](Eval& x) { return x.isFilled(shares); });
+        EXPECT_TRUE(f.ergebnis.findings.empty());
+        EXPECT_THROW(nubo::forms::runRule(f.controller(), {0}, kOwnerRule, ownerSpace(),
+                                          [](Eval& x) { return x.isFilled(beyond); }),
+                     std::invalid_argument);
+    }
+}
+
+// An instance refused while the rules run (as an occurrence rule does) is not applicable for the rules after
+// it, though an earlier rule of the same walk found it filled.
+TEST(RuleFrame, ExistenceOfSingleInstancesAfterAnInstanceWasRefused) {
+    RuleApiFixture f;
+    f.set(RuleApiFixture::owner("Name", 1), "A");
+    f.set(RuleApiFixture::owner("Name", 3), "C");
+    static const qr::FieldReferences names{nubo::forms::ref("Name@-2@1@e@1")};
+    auto filled = [&]() {
+        f.ergebnis.findings.clear();
+        nubo::forms::runRule(f.controller(), {0}, kOwnerRule, ownerSpace(),
+                             [](Eval& x) { return x.isFilled(names); });
+        return findingIndices(f);
+    };
+    EXPECT_EQ(filled(), (std::vector<std::vector<int>>{{1, 1, 1}, {1, 3, 1}}));
+    f.refuse(RuleApiFixture::owner("Name", 1));
+    EXPECT_EQ(filled(), (std::vector<std::vector<int>>{{1, 3, 1}}));
+}

@@ -200,6 +200,22 @@ const RtInternalIdentifier& BoundReferenceCursor::nextInstanceInPlace() {
     return current_;
 }
 
+const std::vector<int>* BoundReferenceCursor::nextPlainIndices() {
+    if (!reference_->getSemanticText().empty() || reference_->getSemanticIndex().getKind() != 0) {
+        current_ = nextInstance(state_);
+        return nullptr;
+    }
+    cursor_.next(state_);
+    const std::vector<int>& indices = state_.indices();
+    if (indices.empty() || std::find(indices.begin() + 1, indices.end(), INDEX_KEYS) != indices.end()) {
+        current_ = makeStateIdentifier(reference_->getName(), state_, reference_->getSemanticText(),
+                                       reference_->getSemanticIndex().evaluate(reference_->getBaseState()));
+        current_.setFieldId(reference_->fieldId());
+        return nullptr;
+    }
+    return &indices;
+}
+
 void BoundReferenceCursor::repoint(const BoundReference* reference) {
     reference_ = reference;
     cursor_.setSpace(&reference->getSpace());

@@ -74,6 +74,10 @@ public:
     RtInternalIdentifier nextInstance(IterationState& state);
     // As nextInstance, in an identifier the cursor keeps: valid until the next call.
     const RtInternalIdentifier& nextInstanceInPlace();
+    // Steps as nextInstanceInPlace and answers the instance's lfd and indices (the cursor's state) where its
+    // identifier has no semantic text, index or level; otherwise nullptr, and current() is the instance.
+    const std::vector<int>* nextPlainIndices();
+    const RtInternalIdentifier& current() const { return current_; }
     void repoint(const BoundReference* reference);
 
 private:

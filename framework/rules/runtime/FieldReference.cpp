@@ -47,6 +47,7 @@ FieldReference::FieldReference(const FieldReference& other)
     : name_(other.name_),
       fieldId_(other.fieldId_),
       plain_(other.plain_),
+      statePositions_(other.statePositions_),
       lfdSpec_(other.lfdSpec_),
       layerSpecs_(other.layerSpecs_),
       semanticIndex_(other.semanticIndex_ != nullptr ? new SemanticIndexTemplate(*other.semanticIndex_)
@@ -82,6 +83,7 @@ void FieldReference::swap(FieldReference& other) noexcept {
     name_.swap(other.name_);
     std::swap(fieldId_, other.fieldId_);
     std::swap(plain_, other.plain_);
+    std::swap(statePositions_, other.statePositions_);
     std::swap(lfdSpec_, other.lfdSpec_);
     layerSpecs_.swap(other.layerSpecs_);
     std::swap(semanticIndex_, other.semanticIndex_);
@@ -287,6 +289,13 @@ void FieldReferenceBuilder::build(FieldReference& out) const {
         plain = plain && range.getStart() != INDEX_KEYS && range.getStart() != INDEX_SEMANTIC;
     }
     result.plain_ = plain;
+    std::size_t positions = lfdSpec_.getStart() == INDEX_ITERATED ? 1 : 0;
+    for (std::size_t i = 0; i < layerSpecs_.size(); ++i) {
+        if (layerSpecs_[i].getStart() == INDEX_ITERATED) {
+            positions = i + 2;
+        }
+    }
+    result.statePositions_ = positions;
     result.filter_ = filter_;
     result.kind_ = kind_ == 1 ? 1 : 2;
     result.useOuterState_ = useOuterState_;
@@ -352,14 +361,33 @@ bool resolvePlainInstance(const FieldReference& reference, const IterationState&
     if (reference.useOuterState()) {
         at = state.parent() != nullptr ? state.parent() : &emptyState();
     }
+    const std::vector<int>& current = at->indices();
+    if (reference.statePositions() > current.size()) {
+        // Some "e" level lies beyond the state: resolved level by level, so that it fails where it fails.
+        for (std::size_t i = 0; i < ranges.size(); ++i) {
+            out.indices[i] = resolveStart(ranges[i].getStart(), *at, i + 1);
+            if (out.indices[i] == INDEX_SEMANTIC) {
+                return false;  // the state's own semantic level
+            }
+        }
+        resolveStart(reference.getLfdSpec().getStart(), *at, 0);
+    }
+    // A plain reference has fixed and "e" levels only, and a fixed level never names the semantic occurrence.
     for (std::size_t i = 0; i < ranges.size(); ++i) {
-        out.indices[i] = resolveStart(ranges[i].getStart(), *at, i + 1);
-        if (out.indices[i] == INDEX_SEMANTIC) {
-            return false;  // the state's own semantic level
+        const int start = ranges[i].getStart();
+        if (start == INDEX_ITERATED) {
+            const int index = current[i + 1];
+            if (index == INDEX_SEMANTIC) {
+                return false;  // the state's own semantic level
+            }
+            out.indices[i] = index;
+        } else {
+            out.indices[i] = start;
         }
     }
     out.count = ranges.size();
-    out.lfd = resolveStart(reference.getLfdSpec().getStart(), *at, 0);
+    const int lfd = reference.getLfdSpec().getStart();
+    out.lfd = lfd == INDEX_ITERATED ? current[0] : lfd;
     out.fieldId = reference.fieldId();
     return true;
 }

@@ -35,6 +35,8 @@ public:
     // Names one instance whatever the state, without semantic index: no range, no semantic or key level, no
     // semantic index template.
     bool isPlainInstance() const { return plain_; }
+    // The number of state indices an "e" level or lfd of the reference reads (one past the last position).
+    std::size_t statePositions() const { return statePositions_; }
     const LayerSpec& getLfdSpec() const { return lfdSpec_; }
     const std::vector<LayerSpec>& getLayerSpecs() const { return layerSpecs_; }
     // std::out_of_range "invalid vector subscript" beyond the end.
@@ -60,6 +62,7 @@ private:
     std::string name_;
     FieldId fieldId_ = 0;
     bool plain_ = false;
+    std::size_t statePositions_ = 0;
     LayerSpec lfdSpec_{0, 0};
     std::vector<LayerSpec> layerSpecs_;
     SemanticIndexTemplate* semanticIndex_ = nullptr;

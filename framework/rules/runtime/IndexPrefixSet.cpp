@@ -46,6 +46,7 @@ IndexPrefixSet::NodeId IndexPrefixSet::addChild(NodeId node, int value, uint32_t
 }
 
 void IndexPrefixSet::addIdentifier(const RtInternalIdentifier& identifier) {
+    forgetLastParent();
     const std::vector<int>& indices = identifier.getIndices();
     add(identifier.getLfd(), indices.data(), indices.size());
 }
@@ -99,9 +100,18 @@ void IndexPrefixSet::merge(NodeId target, NodeId source) {
 }
 
 void IndexPrefixSet::buildWildcardPosition(std::size_t position) {
+    if (position < wildcardBuilt_.size() && wildcardBuilt_[position]) {
+        return;
+    }
     if (!wildcardPositions_.insert(static_cast<int>(position)).second) {
         return;
     }
+    if (position >= wildcardBuilt_.size()) {
+        wildcardBuilt_.resize(position + 1, false);
+    }
+    wildcardBuilt_[position] = true;
+    // New children move the answers of the last parent.
+    forgetLastParent();
     // Every node at the depth of the position gets a wildcard child holding what all its children hold.
     std::vector<NodeId> level{ROOT};
     for (std::size_t depth = 0; depth < position && !level.empty(); ++depth) {
@@ -131,11 +141,11 @@ void IndexPrefixSet::buildWildcardPosition(std::size_t position) {
 }
 
 const std::vector<int>& IndexPrefixSet::wildcardCopy(const std::vector<int>& prefix, int level) {
+    if (level < 0) {
+        return prefix;
+    }
     std::vector<int>& copy = copy_;
     copy.assign(prefix.begin(), prefix.end());
-    if (level < 0) {
-        return copy;
-    }
     std::size_t p = static_cast<std::size_t>(level) + 1;
     if (p + 1 < copy.size()) {
         copy[p] = INDEX_SEMANTIC;
@@ -154,15 +164,33 @@ std::optional<int> IndexPrefixSet::nextWithWildcard(const std::vector<int>& pref
         return std::nullopt;
     }
     const std::vector<int>& copy = wildcardCopy(prefix, level);
-    const NodeId parent = find(copy, copy.size() - 1);
+    const std::size_t parentLength = copy.size() - 1;
+    const bool sameParent = lastParentPrefix_.size() == parentLength + 1 &&
+                            std::equal(copy.begin(), copy.begin() + static_cast<std::ptrdiff_t>(parentLength),
+                                       lastParentPrefix_.begin());
+    if (!sameParent) {
+        lastParent_ = find(copy, parentLength);
+        lastParentPrefix_.assign(copy.begin(), copy.begin() + static_cast<std::ptrdiff_t>(parentLength));
+        lastParentPrefix_.push_back(0);
+        lastAnswer_ = 0;
+    }
+    const NodeId parent = lastParent_;
     if (parent == NONE) {
         return std::nullopt;
     }
     const auto& children = nodes_[parent].children;
-    auto it = std::lower_bound(children.begin(), children.end(), from, valueLess);
+    auto it = children.end();
+    if (lastAnswer_ < children.size() && children[lastAnswer_].first < from &&
+        (lastAnswer_ + 1 == children.size() || children[lastAnswer_ + 1].first >= from)) {
+        // The value after the last answer.
+        it = children.begin() + static_cast<std::ptrdiff_t>(lastAnswer_) + 1;
+    } else {
+        it = std::lower_bound(children.begin(), children.end(), from, valueLess);
+    }
     if (it == children.end() || it->first > to) {
         return std::nullopt;
     }
+    lastAnswer_ = static_cast<std::size_t>(it - children.begin());
     return it->first;
 }
 

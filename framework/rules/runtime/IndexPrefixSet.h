@@ -44,12 +44,21 @@ private:
     // Adds every prefix below source under target as well.
     void merge(NodeId target, NodeId source);
     // Applies the wildcard of a level to a copy of the prefix, building the wildcard entries on first use;
-    // the copy is valid until the next call.
+    // the copy is valid until the next call. Without a wildcard level, the prefix itself.
     const std::vector<int>& wildcardCopy(const std::vector<int>& prefix, int level);
     void buildWildcardPosition(std::size_t position);
 
+    // The parent prefix nextWithWildcard asked for last (with one element more, so that an empty prefix is
+    // told apart from none), its node and the position of its answer among the node's children: a walk asks
+    // for the next values below one prefix in ascending order.
+    void forgetLastParent() { lastParentPrefix_.clear(); }
+
     std::vector<Node> nodes_{Node()};
     std::set<int> wildcardPositions_;
+    std::vector<bool> wildcardBuilt_;
+    std::vector<int> lastParentPrefix_;
+    NodeId lastParent_ = NONE;
+    std::size_t lastAnswer_ = 0;
     // The nodes of the identifier added last: its leading part shared with the next one is present already.
     std::vector<int> last_;
     std::vector<NodeId> lastNodes_;

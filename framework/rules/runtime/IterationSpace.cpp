@@ -152,7 +152,21 @@ void IterationCursor::next(IterationState& state) {
         throw std::runtime_error("NoSuchElement");
     }
     state.assign(current_, currentKey_);
-    hasNext_ = advance(0, false);
+    const std::size_t levels = space_->lower_.size();
+    if (levels == 0) {
+        hasNext_ = advance(0, false);
+        return;
+    }
+    // advance(0, false) steps the deepest level that can step, the last level first.
+    for (std::size_t depth = levels; depth-- > 0;) {
+        const bool stepped = static_cast<int>(depth) == space_->semanticLevel_ ? keyStep(depth, false)
+                                                                               : numberStep(depth, false);
+        if (stepped) {
+            hasNext_ = true;
+            return;
+        }
+    }
+    hasNext_ = false;
 }
 
 bool IterationCursor::advance(std::size_t depth, bool fresh) {

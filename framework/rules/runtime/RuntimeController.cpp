@@ -81,6 +81,49 @@ int RuntimeController::emptinessAt(const IterationState& state, const FieldRefer
     return dataStore_->hasPlainValue(at.fieldId, at.indices, at.count, at.lfd) ? 0 : 1;
 }
 
+bool RuntimeController::plainEmptiness(const IterationState& state, const FieldReference& ref,
+                                       int& code) const {
+    PlainInstance at;
+    if (!resolveApplicable(state, ref, at)) {
+        return false;
+    }
+    code = emptinessOfPlain(ref, at);
+    return true;
+}
+
+int RuntimeController::emptinessOfPlain(const FieldReference& ref, const PlainInstance& at) const {
+    return holdsNoValue(ref, at) || !dataStore_->hasPlainValue(at.fieldId, at.indices, at.count, at.lfd) ? 1
+                                                                                                         : 0;
+}
+
+bool RuntimeController::anyInstanceRefused() const { return dataStore_->hasInvalidInstances(); }
+
+int RuntimeController::plainEmptinessOf(const FieldReference& ref, const std::vector<int>& at) const {
+    const std::size_t count = at.size() - 1;
+    const bool container = !ref.getName().empty() && ref.getName()[0] == '/';
+    if (count > 0 && !container && holdsNoValue(ref.fieldId(), ref.getName())) {
+        return 1;
+    }
+    return dataStore_->hasPlainValue(ref.fieldId(), at.data() + 1, count, at[0]) ? 0 : 1;
+}
+
+std::vector<signed char>& RuntimeController::emptinessMemo(const std::vector<std::vector<int>>& states,
+                                                           const FieldReference& ref) const {
+    // The states by address (they are kept for the run), the reference by what resolves it.
+    const auto address = reinterpret_cast<std::uintptr_t>(&states);
+    std::vector<int> key{static_cast<int>(address & 0xffffffffU), static_cast<int>(address >> 32),
+                         static_cast<int>(ref.fieldId()), ref.useOuterState() ? 1 : 0,
+                         ref.getLfdSpec().getStart()};
+    for (const LayerSpec& layer : ref.getLayerSpecs()) {
+        key.push_back(layer.getStart());
+    }
+    auto found = emptinessMemos_.find(key);
+    if (found == emptinessMemos_.end()) {
+        found = emptinessMemos_.emplace(std::move(key), std::vector<signed char>(states.size(), -1)).first;
+    }
+    return found->second;
+}
+
 namespace {
 // Below this many combinations a range is walked whole: a lookup per instance costs less than the index.
 constexpr int64_t kPresentOnlyFrom = 8;
@@ -502,6 +545,15 @@ JUXRationalNumber RuntimeController::getNumber(const IterationState& state, cons
     return JUXRationalNumber(getString(state, ref), meta_->getFormatDefinition(ref.getName()));
 }
 
+JUXRationalNumber RuntimeController::getNumber(const IterationState& state, const FieldReference& ref,
+                                               const IFormatDefinition* format) const {
+    return JUXRationalNumber(getString(state, ref), format);
+}
+
+const IFormatDefinition* RuntimeController::formatOf(const FieldReference& ref) const {
+    return meta_->getFormatDefinition(ref.getName());
+}
+
 JUXRationalNumber RuntimeController::getNumberAt(const RtInternalIdentifier& id) const {
     return JUXRationalNumber(getStringAt(id), meta_->getFormatDefinition(id.getName()));
 }
@@ -512,8 +564,12 @@ JUXRationalNumber RuntimeController::numberFromStoredValue(const RtInternalIdent
     return JUXRationalNumber(value, meta_->getFormatDefinition(id.getName()));
 }
 
+// getString answers as getStringAt of the reference's identifier.
 JUXDate RuntimeController::getDate(const IterationState& state, const FieldReference& ref) const {
-    return getDateAt(resolveIdentifier(state, ref));
+    const JUXString value = getString(state, ref);
+    const auto* format =
+        dynamic_cast<const FormatDefinitionDatum*>(meta_->getFormatDefinition(ref.getName()));
+    return parseDateValue(value, format);
 }
 
 JUXDate RuntimeController::getDateAt(const RtInternalIdentifier& id) const {

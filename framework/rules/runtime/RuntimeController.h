@@ -64,6 +64,19 @@ public:
     int emptinessOf(const RtInternalIdentifier& id, bool strict) const;
     // emptinessOf the instance a non-iterated reference names at the state.
     int emptinessAt(const IterationState& state, const FieldReference& ref, bool strict) const;
+    // emptinessAt where it is answered by the data alone, whatever strict: the reference is plain, resolves
+    // at the state without semantic level and no instance was refused. False otherwise (code untouched);
+    // throws as emptinessAt does.
+    bool plainEmptiness(const IterationState& state, const FieldReference& ref, int& code) const;
+    // The plainEmptiness codes of a plain reference at the positions of walked states (-1 not yet asked),
+    // kept for the run: the rules of a section walk the same states and ask for the same instances.
+    std::vector<signed char>& emptinessMemo(const std::vector<std::vector<int>>& states,
+                                            const FieldReference& ref) const;
+    // Whether the formal check refused some instance: emptiness then depends on applicability.
+    bool anyInstanceRefused() const;
+    // plainEmptiness of the instance a plain reference names, resolved by the caller while no instance was
+    // refused.
+    int emptinessOfPlain(const FieldReference& ref, const PlainInstance& at) const;
     bool limitToData(BoundReference& reference) const;
 
     // Existence predicates.
@@ -120,6 +133,10 @@ public:
     }
     JUXString getStringAt(const RtInternalIdentifier& id) const;
     JUXRationalNumber getNumber(const IterationState& state, const FieldReference& ref) const;
+    // getNumber with the format of the reference's field (formatOf), asked once for many states.
+    JUXRationalNumber getNumber(const IterationState& state, const FieldReference& ref,
+                                const IFormatDefinition* format) const;
+    const IFormatDefinition* formatOf(const FieldReference& ref) const;
     JUXRationalNumber getNumberAt(const RtInternalIdentifier& id) const;
     JUXRationalNumber numberFromStoredValue(const RtInternalIdentifier& id) const;
     JUXDate getDate(const IterationState& state, const FieldReference& ref) const;
@@ -404,17 +421,31 @@ protected:
     bool walk(const IterationState& state, const FieldReference& ref, Cut cut, Visit&& visit,
               bool valuesOnly = false) const;
     // walk over emptinessOf(id, strict): a non-iterated reference is answered without building its
-    // identifier.
+    // identifier, and so is every plain instance of an iterated one while no instance was refused.
     template <typename Test>
     bool walkEmptiness(const IterationState& state, const FieldReference& ref, Cut cut, bool strict,
                        Test&& test, bool valuesOnly = false) const {
         if (!ref.isIterated()) {
             return test(emptinessAt(state, ref, strict));
         }
-        return walk(
-            state, ref, cut, [&](const RtInternalIdentifier& id) { return test(emptinessOf(id, strict)); },
-            valuesOnly);
+        if (anyInstanceRefused()) {
+            return walk(
+                state, ref, cut,
+                [&](const RtInternalIdentifier& id) { return test(emptinessOf(id, strict)); }, valuesOnly);
+        }
+        return walkCursor(state, ref, cut, valuesOnly, [&](BoundReferenceCursor& cursor) {
+            const std::vector<int>* at = cursor.nextPlainIndices();
+            return test(at == nullptr ? emptinessOf(cursor.current(), strict) : plainEmptinessOf(ref, *at));
+        });
     }
+    // emptinessOf the identifier of the reference's name at a state's lfd and indices, without semantic
+    // index, while no instance was refused.
+    int plainEmptinessOf(const FieldReference& ref, const std::vector<int>& at) const;
+    // The walk of an iterated reference: step takes the cursor on by one instance and answers true to end the
+    // walk.
+    template <typename Step>
+    bool walkCursor(const IterationState& state, const FieldReference& ref, Cut cut, bool valuesOnly,
+                    Step&& step) const;
     // The instance a non-iterated reference names at the state, resolved without its identifier when no
     // instance was refused (so that every instance is applicable) and the reference is plain.
     bool resolveApplicable(const IterationState& state, const FieldReference& ref, PlainInstance& at) const;
@@ -456,6 +487,8 @@ protected:
     mutable std::unordered_map<std::vector<int>, std::vector<std::vector<int>>, IndexVectorHash>
         combinations_;
     mutable std::unordered_map<std::string, std::shared_ptr<const void>> shared_;
+    // emptinessMemo by walked states and reference.
+    mutable std::unordered_map<std::vector<int>, std::vector<signed char>, IndexVectorHash> emptinessMemos_;
 };
 
 // The date range of two parsed date texts; std::invalid_argument when a date cannot be read.
@@ -467,6 +500,13 @@ bool RuntimeController::walk(const IterationState& state, const FieldReference& 
     if (!ref.isIterated()) {
         return visit(resolveIdentifier(state, ref));
     }
+    return walkCursor(state, ref, cut, valuesOnly,
+                      [&](BoundReferenceCursor& cursor) { return visit(cursor.nextInstanceInPlace()); });
+}
+
+template <typename Step>
+bool RuntimeController::walkCursor(const IterationState& state, const FieldReference& ref, Cut cut,
+                                   bool valuesOnly, Step&& step) const {
     BoundReference bound(ref, state);
     if (cut != Cut::None) {
         bool groupPresent = true;
@@ -481,7 +521,7 @@ bool RuntimeController::walk(const IterationState& state, const FieldReference& 
     }
     BoundReferenceCursor cursor(&bound);
     while (cursor.hasNext()) {
-        if (visit(cursor.nextInstanceInPlace())) {
+        if (step(cursor)) {
             return true;
         }
     }

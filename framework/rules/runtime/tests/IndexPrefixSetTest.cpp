@@ -120,5 +120,101 @@ TEST(IndexPrefixSetTest, NextPresentAgreesWithTheTest) {
     }
 }
 
+// A walk asks level by level and in ascending order; the answers stay those of the test, also when values are
+// recorded or a wildcard position is built between two questions.
+TEST(IndexPrefixSetTest, NextPresentInWalkOrder) {
+    IndexPrefixSet set;
+    for (const std::vector<int>& indices :
+         std::vector<std::vector<int>>{{1, 1, 1}, {1, 1, 3}, {1, 4, 2}, {2, 1, 5}, {2, 2, 2}, {2, 9, 1}}) {
+        set.addIdentifier(RtInternalIdentifier("E", indices, -2));
+    }
+    struct Step {
+        std::vector<int> prefix;  // the last element is ignored
+        int level;
+        int from;
+        std::optional<int> expected;
+        std::vector<int> recordBefore;  // indices of a value recorded before the question
+    };
+    const std::vector<Step> steps = {
+        {{-2, 1, 0}, -1, 1, 1, {}},
+        {{-2, 1, 1, 0}, -1, 1, 1, {}},
+        {{-2, 1, 1, 0}, -1, 2, 3, {}},
+        {{-2, 1, 1, 0}, -1, 4, std::nullopt, {}},
+        {{-2, 1, 0}, -1, 2, 4, {}},
+        {{-2, 1, 4, 0}, -1, 1, 2, {}},
+        {{-2, 1, 4, 0}, -1, 3, std::nullopt, {}},
+        {{-2, 1, 0}, -1, 5, std::nullopt, {}},
+        // Back to an earlier parent, then a value below it recorded in between.
+        {{-2, 1, 1, 0}, -1, 2, 3, {}},
+        {{-2, 1, 1, 0}, -1, 4, 7, {1, 1, 7}},
+        {{-2, 1, 0}, -1, 5, 6, {1, 6, 1}},
+        // A wildcard at level 0 built between two questions of the same parent.
+        {{-2, 2, 0}, -1, 1, 1, {}},
+        {{-2, -4, 0}, 0, 2, 2, {}},
+        {{-2, 2, 0}, -1, 3, 9, {}},
+        {{-2, 3, 0}, -1, 1, std::nullopt, {}},
+        {{-2, 7, 0}, 0, 1, 1, {}},
+        {{-2, 7, 0}, 0, 6, 6, {}},
+        {{-2, 7, 0}, 0, 10, std::nullopt, {}},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        if (!step.recordBefore.empty()) {
+            set.addIdentifier(RtInternalIdentifier("E", step.recordBefore, -2));
+        }
+        EXPECT_EQ(set.nextWithWildcard(step.prefix, step.level, step.from, 99), step.expected)
+            << "step " << i;
+    }
+}
+
+// The same random walks as a cursor makes, against the test of every value.
+TEST(IndexPrefixSetTest, NextPresentInRandomWalks) {
+    std::mt19937 random(11);
+    for (int round = 0; round < 20; ++round) {
+        IndexPrefixSet fast;
+        IndexPrefixSet slow;
+        for (int i = 0; i < 60; ++i) {
+            RtInternalIdentifier id(
+                "E", {int(random() % 3) + 1, int(random() % 20) + 1, int(random() % 6) + 1}, -2);
+            fast.addIdentifier(id);
+            slow.addIdentifier(id);
+        }
+        auto next = [&slow](std::vector<int> prefix, int from) {
+            for (int v = from; v <= 25; ++v) {
+                prefix.back() = v;
+                if (slow.contains(prefix)) {
+                    return std::optional<int>(v);
+                }
+            }
+            return std::optional<int>();
+        };
+        // Depth first over three levels, each level asking for its next value after the deeper ones.
+        for (int fromA = 1;;) {
+            const std::optional<int> a = fast.nextWithWildcard({-2, 0}, -1, fromA, 25);
+            ASSERT_EQ(a, next({-2, 0}, fromA));
+            if (!a) {
+                break;
+            }
+            for (int fromB = 1;;) {
+                const std::optional<int> b = fast.nextWithWildcard({-2, *a, 0}, -1, fromB, 25);
+                ASSERT_EQ(b, next({-2, *a, 0}, fromB));
+                if (!b) {
+                    break;
+                }
+                for (int fromC = 1;;) {
+                    const std::optional<int> c = fast.nextWithWildcard({-2, *a, *b, 0}, -1, fromC, 25);
+                    ASSERT_EQ(c, next({-2, *a, *b, 0}, fromC));
+                    if (!c) {
+                        break;
+                    }
+                    fromC = *c + 1 + static_cast<int>(random() % 2);
+                }
+                fromB = *b + 1;
+            }
+            fromA = *a + 1;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quarinrules_54_0
