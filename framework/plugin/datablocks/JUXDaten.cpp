@@ -158,7 +158,7 @@ std::size_t JUXDaten::search(uint32_t path, int32_t usb, const std::vector<int>&
 
 void JUXDaten::buildSlots() const {
     std::size_t size = 64;
-    while ((entries_.size() + 1) * 2 > size)
+    while (overloaded(entries_.size() + 1, size))
         size *= 2;
     slots_.assign(size, 0);
     const std::size_t mask = size - 1;
@@ -235,7 +235,7 @@ bool JUXDaten::store(const IIdentifier& identifier, const std::string& value, bo
                 setValue(entries_[found], value);
             return false;
         }
-        if ((entries_.size() + 1) * 2 > slots_.size())
+        if (overloaded(entries_.size() + 1, slots_.size()))
             growSlots();
     }
     // Consecutive values mostly share their indices (siblings of one group): those share one copy.

@@ -251,6 +251,8 @@ private:
     // The hash table, made only once a path's values stop ascending or after the first lookups:
     // per used slot the low hash bits above entry + 1; 0 for a free one.
     mutable std::vector<uint64_t> slots_;
+    // The slots are kept at most three quarters full.
+    static bool overloaded(std::size_t entries, std::size_t slots) { return entries * 4 > slots * 3; }
     mutable uint32_t unhashedLookups_ = 0;
     static constexpr uint32_t UNHASHED_LOOKUPS = 256;
     mutable std::shared_ptr<const Order> order_;
