@@ -17,15 +17,10 @@ public:
     FormalCheckContext(std::string wert, const IIdentifier& identifier, IErgebnis* sink,
                        bool meldungUnterdrueckt, const DarstellungsEinstellungen& settings,
                        IDefdatenSteuernummer* defdaten, ValidationLogger* logger, IDaten* daten)
-        : owned_(std::move(wert)),
-          wert_(&owned_),
-          identifier_(&identifier),
-          sink_(sink),
-          meldungUnterdrueckt_(meldungUnterdrueckt),
-          settings_(&settings),
-          defdaten_(defdaten),
-          logger_(logger),
-          daten_(daten) {}
+        : FormalCheckContext(&owned_, identifier, sink, meldungUnterdrueckt, settings, defdaten, logger,
+                             daten) {
+        owned_ = std::move(wert);
+    }
     // The same for a value held by the caller while the context lives.
     FormalCheckContext(const std::string* wert, const IIdentifier& identifier, IErgebnis* sink,
                        bool meldungUnterdrueckt, const DarstellungsEinstellungen& settings,

@@ -182,21 +182,10 @@ RtInternalIdentifier BoundReferenceCursor::nextInstance(IterationState& state) {
 }
 
 const RtInternalIdentifier& BoundReferenceCursor::nextInstanceInPlace() {
-    if (!reference_->getSemanticText().empty() || reference_->getSemanticIndex().getKind() != 0) {
-        current_ = nextInstance(state_);
-        return current_;
+    if (const std::vector<int>* indices = nextPlainIndices()) {
+        current_.assignPlain(reference_->getName(), reference_->fieldId(), (*indices)[0], indices->data() + 1,
+                             indices->size() - 1);
     }
-    cursor_.next(state_);
-    const std::vector<int>& indices = state_.indices();
-    if (indices.empty() || std::find(indices.begin() + 1, indices.end(), INDEX_KEYS) != indices.end()) {
-        // A semantic level (or no lfd): the identifier as nextInstance builds it.
-        current_ = makeStateIdentifier(reference_->getName(), state_, reference_->getSemanticText(),
-                                       reference_->getSemanticIndex().evaluate(reference_->getBaseState()));
-        current_.setFieldId(reference_->fieldId());
-        return current_;
-    }
-    current_.assignPlain(reference_->getName(), reference_->fieldId(), indices[0], indices.data() + 1,
-                         indices.size() - 1);
     return current_;
 }
 
