@@ -250,6 +250,14 @@ private:
 
 }  // namespace
 
+quarinrules_54_0::FieldReferences fieldRefs(const Section& section, std::initializer_list<const char*> ids) {
+    quarinrules_54_0::FieldReferences out;
+    out.reserve(ids.size());
+    for (const char* id : ids)
+        out.push_back(nubo::forms::ref(section.field(id)));
+    return out;
+}
+
 FieldReference ref(const std::string& text, const quarinrules_54_0::FilterPredicate* filter) {
     std::vector<std::string> parts;
     for (std::size_t from = 0;;) {

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -124,6 +125,9 @@ struct Section {
 // "@" and a number (a fixed occurrence), "e" (the iterated occurrence) or "a..b" (a range); the first level
 // is the running number. An optional filter limits the occurrences of the reference's ranges.
 FieldReference ref(const std::string& text, const quarinrules_54_0::FilterPredicate* filter = nullptr);
+
+// References to fields of a section, by their ids.
+quarinrules_54_0::FieldReferences fieldRefs(const Section& section, std::initializer_list<const char*> ids);
 
 // The upper bound of an iterated level: the group's maximum when the data reach it, else the data's largest
 // occurrence at that level.

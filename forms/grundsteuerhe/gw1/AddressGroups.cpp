@@ -102,10 +102,7 @@ const Address kRepresentative{.section = &kGesVertreter,
 
 // References to fields of the address at the state.
 FieldReferences fields(const Address& a, std::initializer_list<const char*> ids) {
-    FieldReferences out;
-    for (const char* id : ids)
-        out.push_back(nubo::forms::ref(a.section->field(id)));
-    return out;
+    return nubo::forms::fieldRefs(*a.section, ids);
 }
 
 FieldReferences group(const Address& a) { return {nubo::forms::ref(a.section->group())}; }

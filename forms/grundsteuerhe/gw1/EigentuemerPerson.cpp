@@ -23,10 +23,7 @@ const FieldReferences& owner() {
 
 // Fields of the owner the state stands on.
 FieldReferences of(std::initializer_list<const char*> ids) {
-    FieldReferences refs;
-    for (const char* id : ids)
-        refs.push_back(nubo::forms::ref(kEigentuemer.field(id)));
-    return refs;
+    return nubo::forms::fieldRefs(kEigentuemer, ids);
 }
 
 const FieldReference& salutation() {

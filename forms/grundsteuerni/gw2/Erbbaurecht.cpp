@@ -81,10 +81,7 @@ const FieldReferences& obligorAddress() {
     return container;
 }
 FieldReferences obligorFields(std::initializer_list<const char*> ids) {
-    FieldReferences fields;
-    for (const char* id : ids)
-        fields.push_back(nubo::forms::ref(kAnschrErbauverpflicht.field(id)));
-    return fields;
+    return nubo::forms::fieldRefs(kAnschrErbauverpflicht, ids);
 }
 
 }  // namespace

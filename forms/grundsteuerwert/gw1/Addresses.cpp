@@ -48,10 +48,7 @@ const AddressSection kObligedParty{&gw2::kAnschrErbauverpflicht,
 
 // References to fields of the address's section.
 FieldReferences refs(const AddressSection& s, std::initializer_list<const char*> ids) {
-    FieldReferences out;
-    for (const char* id : ids)
-        out.push_back(nubo::forms::ref(s.section->field(id)));
-    return out;
+    return nubo::forms::fieldRefs(*s.section, ids);
 }
 
 // A member of a template: the rule's constants and its section's address.
