@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs "gshost check PLUGIN DOCUMENT --json --both" (and, to cover the other dispatch paths, --errors and
-# --hints) on every sample document (host/samples, with gswert) and every test document of a plug-in
+# --hints) on every sample document (host/samples, each with the plug-in of its form: grundsteuerni-*.xml and
+# grundsteueraendazni-*.xml with gsni, ..., the others with gswert) and every test document of a plug-in
 # (forms/gswert/tests/data with gswert, forms/gsni/tests/data with gsni, forms/gshe/tests/data with gshe,
 # forms/gsby/tests/data with gsby, forms/gshh/tests/data with gshh, forms/gsbw/tests/data with gsbw) and compares what it printed on stdout
 # and stderr and its exit status byte for byte with the recorded output in forms/gswert/tests/output-baseline/. The TeleNummer, drawn at random for every
@@ -34,6 +35,11 @@ trap 'rm -rf "$actual"' EXIT
 # The recorded name of a document: its folder's tag and its file name.
 for document in host/samples/*.xml forms/gswert/tests/data/*.xml forms/gsni/tests/data/*.xml forms/gshe/tests/data/*.xml forms/gsby/tests/data/*.xml forms/gshh/tests/data/*.xml forms/gsbw/tests/data/*.xml; do
     case "$document" in
+        host/samples/grundsteuerni-* | host/samples/grundsteueraendazni-*) tag=samples plugin=gsni ;;
+        host/samples/grundsteuerhe-* | host/samples/grundsteueraendazhe-*) tag=samples plugin=gshe ;;
+        host/samples/grundsteuerby-* | host/samples/grundsteueraendazby-*) tag=samples plugin=gsby ;;
+        host/samples/grundsteuerhh-* | host/samples/grundsteueraendazhh-*) tag=samples plugin=gshh ;;
+        host/samples/grundsteuerbw-* | host/samples/grundsteueraendazbw-*) tag=samples plugin=gsbw ;;
         host/samples/*) tag=samples plugin=gswert ;;
         forms/gsni/*) tag=gsni-data plugin=gsni ;;
         forms/gshe/*) tag=gshe-data plugin=gshe ;;
