@@ -5,11 +5,13 @@
 // bench::cases() and calls bench::runCases from main; the whole check (read, formal check, error and hint
 // rules) of each document is timed against a bare SAX parse of the same bytes, and the ratio, the growth and
 // the peak heap of one check are printed after the runs. Include it in exactly one source file of a program
-// (it registers the benchmarks).
+// (it registers the benchmarks). With --write-documents=DIR the program writes its documents into DIR (each
+// under its file name, by default the program's name and the case's number) and ends.
 
 #include "BareSaxParse.h"
 #include "HeapCounter.h"
 #include "PluginUnderTest.h"
+#include "WriteDocuments.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +30,7 @@ struct Case {
     Plugin& (*plugin)();
     std::function<std::string()> make;
     int grownFrom = -1;
+    std::string file = {};
 };
 
 // The program's cases.
@@ -81,6 +84,18 @@ BENCHMARK(check)->Name("BM_WholeCheck")->DenseRange(0, kLastCase)->Unit(benchmar
 // Runs the benchmarks and prints each case's ratio, peak heap and growth.
 inline int runCases(int argc, char** argv) {
     using namespace caseRuns;
+    if (const std::string dir = writeDocumentsDir(argc, argv); !dir.empty()) {
+        std::string program = argv[0];
+        program = program.substr(program.rfind('/') + 1);
+        if (program.rfind("bench_", 0) == 0)
+            program = program.substr(6);
+        std::vector<NamedDocument> documents;
+        for (std::size_t i = 0; i < cases().size(); ++i)
+            documents.push_back(
+                {cases()[i].file.empty() ? program + "-" + std::to_string(i) + ".xml" : cases()[i].file,
+                 cases()[i].label, cases()[i].make});
+        return writeDocuments(dir, documents);
+    }
     xercesc::XMLPlatformUtils::Initialize();
     nubo::standin::setHostLogger(nullptr);  // no host logger: the plug-in logs nothing
     benchmark::Initialize(&argc, argv);

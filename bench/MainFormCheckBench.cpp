@@ -10,15 +10,17 @@
 // Targets: at most 4 times the bare parse with errors only, 5 times with hints; peak heap at most 10 times
 // the document; the doubled document at most doubles time and memory.
 //
-//   bench_WholeCheckBench --write-documents=DIR   writes the documents (and a small one) into DIR and ends
+//   bench_MainFormCheckBench --write-documents=DIR   writes the documents (and a small one) into DIR and ends
 
 #include <benchmark/benchmark.h>
 
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "BareSaxParse.h"
+#include "FormDocuments.h"
 #include "HeapCounter.h"
 #include "PluginUnderTest.h"
+#include "WriteDocuments.h"
 
 #include "nuboapi/Services.h"
 #include "standin/Factories.h"
@@ -67,54 +69,9 @@ const std::vector<Case> kCases{
     {"(d) every list twice as long, errors only", 2, false},
 };
 
-// A declaration of a built plot whose parcels are listed on the main form: every row with Gemarkung, parcel
-// number, area, a share of 1/1 and the land value it belongs to; the property annex gives the sum of the
-// areas, so the area-sum condition holds. Owners give salutation, name, date of birth, address and their
-// share. Its findings are the hints on details a declaration may leave out; with sharedIdNumber every owner
-// gives the same identification number.
 std::string makeTransfer(const Document& d) {
-    std::string xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin "
-        "xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
-        "version=\"11\"><TransferHeader "
-        "version=\"11\"><Verfahren>QuarinErklaerung</Verfahren><DatenArt>Grundsteuerwert"
-        "</DatenArt><Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil><Nutzdatenblock><NutzdatenHeader "
-        "version=\"11\"><NutzdatenTicket>B-1</NutzdatenTicket><Empfaenger "
-        "id=\"F\">1121</Empfaenger></NutzdatenHeader>"
-        "<Nutzdaten><E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" "
-        "version=\"2\">"
-        "<GW1><Ang_Feststellung><E7401311>1</E7401311><E7401310>1</E7401310></"
-        "Ang_Feststellung><Lage><E7401124>"
-        "Hauptstra&#223;e</E7401124><E7401125>1</E7401125><E7401121>10115</E7401121><E7401122>Berlin</"
-        "E7401122></Lage>"
-        "<Eigentumsverh><E7401340>7</E7401340></Eigentumsverh>";
-    xml.reserve(static_cast<std::size_t>(d.owners) * 520 + static_cast<std::size_t>(d.parcels) * 140 + 4096);
-    const std::string shareDenominator = std::to_string(d.owners);
-    for (int i = 1; i <= d.owners; ++i) {
-        const std::string n = std::to_string(i);
-        xml += "<Eigentuemer><Beteiligter>" + n + "</Beteiligter><E7404510>03</E7404510><E7404518>" +
-               (i % 28 + 1 < 10 ? "0" : "") + std::to_string(i % 28 + 1) + ".0" + std::to_string(i % 9 + 1) +
-               "." + std::to_string(1930 + i % 70) +
-               "</E7404518><E7404513>Mustermann</E7404513><E7404511>Erika " + n +
-               "</E7404511><E7404524>Musterstra&#223;e</E7404524><E7404525>" + std::to_string(i % 200 + 1) +
-               "</E7404525><E7404540>10115</E7404540><E7404522>Berlin</E7404522>" +
-               std::string(d.sharedIdNumber ? "<E7404519>86095742719</E7404519>" : "") +
-               "<Anteil><E7404570>1</E7404570><E7404571>" + shareDenominator +
-               "</E7404571></Anteil></Eigentuemer>";
-    }
-    xml += "<Gemarkungen>";
-    long long areaSum = 0;
-    for (int i = 1; i <= d.parcels; ++i) {
-        const int area = 50 + i % 950;
-        areaSum += area;
-        xml += "<Einz><E7401141>Mitte</E7401141><E7401144>" + std::to_string(i % 99999 + 1) +
-               "</E7401144><E7411001>" + std::to_string(area) +
-               "</E7411001><E7410702>1</E7410702><E7410703>1</E7410703><E7410704>1</E7410704></Einz>";
-    }
-    xml += "</Gemarkungen></GW1><GW2><Ang_Grund><Ang_Flaeche><E7403010>" + std::to_string(areaSum) +
-           "</E7403010></Ang_Flaeche></Ang_Grund></GW2><Vorsatz><Zeitraum>2022</Zeitraum></Vorsatz></E88>"
-           "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
-    return xml;
+    return bench::documents::federal(
+        {.owners = d.owners, .sharedIdNumber = d.sharedIdNumber, .mainFormParcels = d.parcels});
 }
 
 const std::string& transfer(std::size_t i) {
@@ -174,21 +131,15 @@ BENCHMARK(BM_WholeCheck)
     ->MinTime(2.0)
     ->Unit(benchmark::kMillisecond);
 
-int writeDocuments(const std::string& dir) {
+std::vector<bench::NamedDocument> namedDocuments() {
     std::vector<Document> all = kDocuments;
     all.push_back(kSmallDocument);
-    for (const Document& d : all) {
-        const std::string path = dir + "/" + d.file;
-        std::ofstream out(path, std::ios::binary);
-        const std::string xml = makeTransfer(d);
-        if (!out.write(xml.data(), static_cast<std::streamsize>(xml.size()))) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            return 1;
-        }
-        std::printf("%s: %d owners, %d parcel rows, %zu bytes\n", path.c_str(), d.owners, d.parcels,
-                    xml.size());
-    }
-    return 0;
+    std::vector<bench::NamedDocument> named;
+    for (const Document& d : all)
+        named.push_back({d.file,
+                         std::to_string(d.owners) + " owners, " + std::to_string(d.parcels) + " parcel rows",
+                         [d] { return makeTransfer(d); }});
+    return named;
 }
 
 void printSummary() {
@@ -217,10 +168,8 @@ void printSummary() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    static const char kWrite[] = "--write-documents=";
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], kWrite, sizeof kWrite - 1) == 0)
-            return writeDocuments(argv[i] + sizeof kWrite - 1);
+    if (const std::string dir = bench::writeDocumentsDir(argc, argv); !dir.empty())
+        return bench::writeDocuments(dir, namedDocuments());
     xercesc::XMLPlatformUtils::Initialize();
     nubo::standin::setHostLogger(nullptr);  // no host logger: the plug-in logs nothing
     benchmark::Initialize(&argc, argv);

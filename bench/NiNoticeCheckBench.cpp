@@ -10,8 +10,10 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "BareSaxParse.h"
+#include "FormDocuments.h"
 #include "HeapCounter.h"
 #include "PluginUnderTest.h"
+#include "WriteDocuments.h"
 
 #include "nuboapi/Services.h"
 #include "standin/Factories.h"
@@ -35,41 +37,8 @@ const std::vector<int> kAttachments{1, 10, 100};
 constexpr std::size_t kContentCharacters = 515000;
 
 std::string makeNotice(int attachments) {
-    std::string xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin "
-        "xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
-        "version=\"11\"><TransferHeader version=\"11\"><Verfahren>QuarinNachricht</Verfahren>"
-        "<DatenArt>GrundsteuerAendAZNI</DatenArt><Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil>"
-        "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>N-1</NutzdatenTicket>"
-        "<Empfaenger id=\"F\">2313</Empfaenger></NutzdatenHeader><Nutzdaten><GrundsteuerAendAZNI "
-        "xmlns=\"http://xml.nubo.local/quarin/quarinnachricht/grundsteueraendazni/v2\" version=\"2\">"
-        "<Aenderungsanzeige><Aenderungsstichtag>2025</Aenderungsstichtag>"
-        "<Aktenzeichen>2313412345678901231</Aktenzeichen><Lage><Str>Lange "
-        "Stra&#223;e</Str><HausNr>12</HausNr>"
-        "<Plz>26122</Plz><Ort>Oldenburg</Ort></Lage><Anzeigepflichtige_Entitaet><AnredeId>03</AnredeId>"
-        "<Vorname_Firma1>Erika</Vorname_Firma1><Name_Firma2>Mustermann</Name_Firma2><IdNr>86095742719</IdNr>"
-        "<Str>Lange Stra&#223;e</Str><HausNr>12</HausNr><Plz>26122</Plz><Ort>Oldenburg</Ort>"
-        "<Eigenschaft_Anzeigepflichtige_Entitaet>1</Eigenschaft_Anzeigepflichtige_Entitaet>"
-        "</Anzeigepflichtige_Entitaet><Aenderungsart><Aenderung_Grundvermoegen><Baumassnahmen>X</"
-        "Baumassnahmen>"
-        "</Aenderung_Grundvermoegen></Aenderungsart><Aenderungsbeschreibung><Aenderungsbeschreibung_Freitext>"
-        "Anbau</Aenderungsbeschreibung_Freitext></Aenderungsbeschreibung><Empfangsv>"
-        "<Auswahl_Empfangsvollmacht>1</Auswahl_Empfangsvollmacht><AnredeId>02</AnredeId>"
-        "<Vorname_Firma1>Max</Vorname_Firma1><Name_Firma2>Mustermann</Name_Firma2><Str>Lange "
-        "Stra&#223;e</Str>"
-        "<HausNr>12</HausNr><Plz>26122</Plz><Ort>Oldenburg</Ort></Empfangsv><Unterschrift><Mitwirkung>"
-        "<Vorname>Max</Vorname><Name>Mustermann</Name><Str_HausNr>Lange Stra&#223;e 12</Str_HausNr>"
-        "<Plz_Ort>26122 "
-        "Oldenburg</Plz_Ort></Mitwirkung></Unterschrift></Aenderungsanzeige></GrundsteuerAendAZNI>"
-        "<Anhaenge xmlns=\"http://xml.nubo.local/quarin/anhaenge/simple/v3\" version=\"3\">";
-    const std::string content(kContentCharacters, 'A');
-    for (int i = 1; i <= attachments; ++i)
-        xml += "<Anhang><Dateibezeichnung>Anlage " + std::to_string(i) +
-               "</Dateibezeichnung><Dateityp>pdf</Dateityp><Dateiinhalt>" + content +
-               "</Dateiinhalt></Anhang>";
-    return xml +
-           "<Rueckmeldung><RueckmeldungGewuenscht>false</RueckmeldungGewuenscht></Rueckmeldung></Anhaenge>"
-           "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
+    return bench::documents::notice(bench::documents::kLowerSaxonyNotice, attachments,
+                                    std::string(kContentCharacters, 'A'));
 }
 
 const std::string& notice(std::size_t i) {
@@ -120,6 +89,13 @@ BENCHMARK(BM_NiNoticeCheck)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const std::string dir = bench::writeDocumentsDir(argc, argv); !dir.empty()) {
+        std::vector<bench::NamedDocument> named;
+        for (std::size_t i = 0; i < kAttachments.size(); ++i)
+            named.push_back({"NiNoticeCheckBench-" + std::to_string(i) + ".xml",
+                             std::to_string(kAttachments[i]) + " attachments", [i] { return notice(i); }});
+        return bench::writeDocuments(dir, named);
+    }
     xercesc::XMLPlatformUtils::Initialize();
     nubo::standin::setHostLogger(nullptr);  // no host logger: the plug-in logs nothing
     benchmark::Initialize(&argc, argv);

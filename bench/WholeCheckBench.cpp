@@ -15,8 +15,10 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "BareSaxParse.h"
+#include "FormDocuments.h"
 #include "HeapCounter.h"
 #include "PluginUnderTest.h"
+#include "WriteDocuments.h"
 
 #include "nuboapi/Services.h"
 #include "standin/Factories.h"
@@ -50,69 +52,14 @@ struct Size {
 const std::vector<Size> kSizes{{10, 99, false},   {100, 999, false},        {999, 9999, false},
                                {999, 9999, true}, {999, 9999, false, 1111}, {999, 9999, false, 1, true}};
 
-// A complete header: the Berlin office 1121 under one of its tax numbers, no return delivery wanted.
-std::string headerXml() {
-    return "<Vorsatz><Unterfallart>88</Unterfallart><Vorgang>01</Vorgang><StNr>1121081508150</StNr>"
-           "<Zeitraum>2025</Zeitraum><AbsName>Erika Mustermann</AbsName><AbsStr>Hauptstra&#223;e 12</AbsStr>"
-           "<AbsOrt>Berlin</AbsOrt><Copyright>Beispielsoftware GmbH</Copyright><OrdNrArt>S</OrdNrArt>"
-           "<Rueckuebermittlung><Bescheid>2</Bescheid></Rueckuebermittlung></Vorsatz>";
-}
-
-// The agriculture annex: the parcels spread evenly over the municipalities, numbered within each (or all 1,
-// so that the key-uniqueness rule reports every parcel).
-std::string parcelsXml(int parcels, int municipalities, bool sharedNumber) {
-    std::string xml = "<GW3>";
-    int parcel = 0;
-    for (int m = 0; m < municipalities; ++m) {
-        const int here = parcels / municipalities + (m < parcels % municipalities ? 1 : 0);
-        xml += "<Ang_Grundsteuerwert><Ang_Flurstuecke>";
-        for (int p = 1; p <= here; ++p) {
-            const int i = ++parcel;
-            xml += "<Flurstueck><FlurstueckNr>" + std::to_string(sharedNumber ? 1 : p) +
-                   "</FlurstueckNr><E7402111>110101</E7402111><E7402112>" +
-                   std::to_string((i - 1) % 999 + 1) + "</E7402112><E7402113>" + std::to_string(i * 7) +
-                   "</E7402113><E7402114>120</E7402114></Flurstueck>";
-        }
-        xml += "</Ang_Flurstuecke></Ang_Grundsteuerwert>";
-    }
-    return xml + "</GW3>";
-}
-
-// A declaration without errors, so the run measures the check of valid data (its only findings are the hints
-// on details a declaration may leave out, such as house numbers, about four per owner):
-// land and forestry with its parcels in GW3, a known Gemarkung, owners with salutation and address, Flur
-// numbers within their three digits.
-// With sharedIdNumber every owner gives the same identification number, so GW1_1013 reports each of them.
+// A declaration without errors with a complete header (see bench::documents::federal).
 std::string makeTransfer(const Size& size) {
-    const int owners = size.owners;
-    const bool sharedIdNumber = size.sharedIdNumber;
-    std::string xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin "
-        "xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
-        "version=\"11\"><TransferHeader "
-        "version=\"11\"><Verfahren>QuarinErklaerung</Verfahren><DatenArt>Grundsteuerwert"
-        "</DatenArt><Vorgang>send-Auth</Vorgang></TransferHeader><DatenTeil><Nutzdatenblock><NutzdatenHeader "
-        "version=\"11\"><NutzdatenTicket>B-1</NutzdatenTicket><Empfaenger "
-        "id=\"F\">1121</Empfaenger></NutzdatenHeader>"
-        "<Nutzdaten><E88 xmlns=\"http://xml.nubo.local/quarin/quarinerklaerung/grundsteuerwert/e88/v2\" "
-        "version=\"2\">"
-        "<GW1><Ang_Feststellung><E7401311>2</E7401311><E7401310>3</E7401310></"
-        "Ang_Feststellung><Lage><E7401124>"
-        "Hauptstra&#223;e</E7401124><E7401121>10115</E7401121><E7401122>Berlin</E7401122></Lage>"
-        "<Eigentumsverh><E7401340>7</E7401340></Eigentumsverh>";
-    for (int i = 1; i <= owners; ++i) {
-        const std::string n = std::to_string(i);
-        xml += "<Eigentuemer><Beteiligter>" + n +
-               "</Beteiligter><E7404510>02</E7404510><E7404511>Mustermann " + n +
-               "</E7404511><E7404524>Musterstra&#223;e</E7404524><E7404540>10115</E7404540>"
-               "<E7404522>Berlin</E7404522>" +
-               std::string(sharedIdNumber ? "<E7404519>86095742719</E7404519>" : "") +
-               "<Anteil><E7404570>1</E7404570><E7404571>" + std::to_string(owners) +
-               "</E7404571></Anteil></Eigentuemer>";
-    }
-    xml += "</GW1>" + parcelsXml(size.parcels, size.municipalities, size.sharedParcelNumber) + headerXml() +
-           "</E88></Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
-    return xml;
+    return bench::documents::federal({.owners = size.owners,
+                                      .sharedIdNumber = size.sharedIdNumber,
+                                      .farmParcels = size.parcels,
+                                      .municipalities = size.municipalities,
+                                      .sharedParcelNumber = size.sharedParcelNumber,
+                                      .completeHeader = true});
 }
 
 const std::string& transfer(std::size_t i) {
@@ -132,47 +79,8 @@ struct NoticeSize {
 const std::vector<NoticeSize> kNotices{{1, 30000}, {10, 30000}, {100, 30000}, {4, 9675000}};
 
 std::string makeNotice(const NoticeSize& size) {
-    std::string xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Quarin "
-        "xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" "
-        "version=\"11\"><TransferHeader version=\"11\"><Verfahren>QuarinNachricht</Verfahren>"
-        "<DatenArt>GrundsteuerAendAZ</DatenArt><Vorgang>send-Auth</Vorgang></"
-        "TransferHeader><DatenTeil><Nutzdatenblock>"
-        "<NutzdatenHeader version=\"11\"><NutzdatenTicket>N-1</NutzdatenTicket><Empfaenger "
-        "id=\"F\">1121</Empfaenger>"
-        "</NutzdatenHeader><Nutzdaten><GrundsteuerAendAZ "
-        "xmlns=\"http://xml.nubo.local/quarin/quarinnachricht/"
-        "grundsteueraendaz/v2\" "
-        "version=\"2\"><Aenderungsanzeige><Aenderungsstichtag>2025</Aenderungsstichtag>"
-        "<StNr>1121081508150</StNr><Anzeigepflichtige_Entitaet><AnredeId>03</AnredeId><Vorname_Firma1>Erika"
-        "</Vorname_Firma1><Name_Firma2>Mustermann</Name_Firma2><IdNr>86095742719</"
-        "IdNr><Str>Hauptstra&#223;e</Str>"
-        "<HausNr>12</HausNr><Plz>10115</Plz><Ort>Berlin</Ort><Eigenschaft_Anzeigepflichtige_Entitaet>1"
-        "</Eigenschaft_Anzeigepflichtige_Entitaet></Anzeigepflichtige_Entitaet><Lage><Str>Hauptstra&#223;e</"
-        "Str>"
-        "<HausNr>12</HausNr><Plz>10115</Plz><Ort>Berlin</Ort></Lage><Empfangsv><Auswahl_Empfangsvollmacht>1"
-        "</Auswahl_Empfangsvollmacht><AnredeId>02</AnredeId><Vorname_Firma1>Max</Vorname_Firma1><Name_Firma2>"
-        "Mustermann</Name_Firma2><Str>Hauptstra&#223;e</Str><HausNr>12</HausNr><Plz>10115</Plz><Ort>Berlin</"
-        "Ort>"
-        "</Empfangsv><Aenderungsart><Aenderung_Grundvermoegen><Baumassnahmen>X</Baumassnahmen>"
-        "</Aenderung_Grundvermoegen></"
-        "Aenderungsart><Aenderungsbeschreibung><Aenderungsbeschreibung_Freitext>Anbau"
-        "</Aenderungsbeschreibung_Freitext></Aenderungsbeschreibung><Unterschrift><Mitwirkung><Vorname>Max</"
-        "Vorname>"
-        "<Name>Mustermann</Name><Str_HausNr>Hauptstra&#223;e 12</Str_HausNr><Plz_Ort>10115 Berlin</Plz_Ort>"
-        "</Mitwirkung></Unterschrift></Aenderungsanzeige></GrundsteuerAendAZ><Anhaenge "
-        "xmlns=\"http://xml.nubo.local/"
-        "quarin/anhaenge/simple/v3\" version=\"3\">";
-    std::string content(size.bytes / 3 * 4, 'A');
-    content += size.bytes % 3 == 1 ? "AA==" : size.bytes % 3 == 2 ? "AAA=" : "";
-    for (int i = 1; i <= size.attachments; ++i)
-        xml += "<Anhang><Dateibezeichnung>Anlage " + std::to_string(i) +
-               "</Dateibezeichnung><Dateityp>pdf</Dateityp>"
-               "<Dateiinhalt>" +
-               content + "</Dateiinhalt></Anhang>";
-    return xml +
-           "<Rueckmeldung><RueckmeldungGewuenscht>false</RueckmeldungGewuenscht></Rueckmeldung></Anhaenge>"
-           "</Nutzdaten></Nutzdatenblock></DatenTeil></Quarin>";
+    return bench::documents::notice(bench::documents::kFederalNotice, size.attachments,
+                                    bench::documents::base64Content(size.bytes));
 }
 
 const std::string& notice(std::size_t i) {
@@ -293,6 +201,17 @@ BENCHMARK(BM_ReadNested)->Arg(256)->Arg(100000)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const std::string dir = bench::writeDocumentsDir(argc, argv); !dir.empty()) {
+        std::vector<bench::NamedDocument> named;
+        for (std::size_t i = 0; i < kSizes.size(); ++i)
+            named.push_back({"WholeCheckBench-" + std::to_string(i) + ".xml",
+                             std::to_string(kSizes[i].owners) + " owners", [i] { return transfer(i); }});
+        for (std::size_t i = 0; i < kNotices.size(); ++i)
+            named.push_back({"WholeCheckBench-notice-" + std::to_string(i) + ".xml",
+                             std::to_string(kNotices[i].attachments) + " attachments",
+                             [i] { return notice(i); }});
+        return bench::writeDocuments(dir, named);
+    }
     xercesc::XMLPlatformUtils::Initialize();
     nubo::standin::setHostLogger(nullptr);  // no host logger: the plug-in logs nothing
     benchmark::Initialize(&argc, argv);

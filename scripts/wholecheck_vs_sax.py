@@ -10,7 +10,17 @@ import subprocess
 import sys
 import tempfile
 
-DOCUMENTS = ["maximum", "shared-idnr", "double"]
+# (file in the documents' folder, plug-in, form): the main form's documents of bench_MainFormCheckBench, then
+# every form's largest documents of bench_EveryFormBench (every list at its maximum, a fifth of it, the change
+# notice near the input limit).
+PLUGINS = ["gswert", "gsni", "gshe", "gsby", "gshh", "gsbw"]
+FORMS = {"gswert": "grundsteuerwert", "gsni": "grundsteuerni", "gshe": "grundsteuerhe", "gsby": "grundsteuerby",
+         "gshh": "grundsteuerhh", "gsbw": "grundsteuerbw"}
+NOTICES = {"gswert": "grundsteueraendaz", "gsni": "grundsteueraendazni", "gshe": "grundsteueraendazhe",
+           "gsby": "grundsteueraendazby", "gshh": "grundsteueraendazhh", "gsbw": "grundsteueraendazbw"}
+DOCUMENTS = [(name + ".xml", "gswert", "grundsteuerwert") for name in ["maximum", "shared-idnr", "double"]] + [
+    (plugin + "-" + kind + ".xml", plugin, NOTICES[plugin] if kind == "notice" else FORMS[plugin])
+    for plugin in PLUGINS for kind in ["maximum", "fifth", "notice"]]
 KINDS = ["--errors", "--both"]
 
 
@@ -43,6 +53,7 @@ def main():
     parser.add_argument("build")
     parser.add_argument("--runs", type=int, default=7)
     parser.add_argument("--instructions", action="store_true")
+    parser.add_argument("--only", default="", help="only the documents whose file name contains this text")
     args = parser.parse_args()
     gshost = os.path.join(args.build, "bin", "gshost")
     docs = os.path.join(args.build, "wholecheck-docs")
@@ -52,12 +63,15 @@ def main():
     if args.instructions and not shutil.which("valgrind"):
         sys.exit("valgrind not found")
 
-    for doc in DOCUMENTS:
-        path = os.path.join(docs, doc + ".xml")
+    measured = {}  # (doc, kind) -> (size, cpu, peak)
+    for doc, plugin, form in DOCUMENTS:
+        if args.only not in doc:
+            continue
+        path = os.path.join(docs, doc)
         size = os.path.getsize(path)
         bare = [sax, "-v=never", "-s", path]
         for kind in KINDS:
-            check = [gshost, "check", "gswert", path, "--form", "grundsteuerwert", kind]
+            check = [gshost, "check", plugin, path, "--form", form, kind]
             run(check)  # warm-up
             run(bare)
             pairs = [(run(check), run(bare)) for _ in range(args.runs)]
@@ -71,6 +85,24 @@ def main():
                 line += "; instructions %.0f M against %.0f M = %.2f x" % (ia / 1e6, ib / 1e6, ia / ib if ib else 0)
             line += "; peak RSS %.1f MB = %.1f x the document" % (peak / 1e6, peak / size)
             print(line, flush=True)
+            measured[(doc, kind)] = (size, cpu_a, peak)
+
+    # Five times the document at most five times the time and memory.
+    for plugin in PLUGINS:
+        for kind in KINDS:
+            big, fifth = measured.get((plugin + "-maximum.xml", kind)), measured.get((plugin + "-fifth.xml", kind))
+            if big and fifth and fifth[1] > 0 and fifth[2] > 0:
+                print("%s %s, maximum against its fifth: %.2f x the size, %.2f x the cpu time, %.2f x the peak RSS"
+                      % (plugin, kind, big[0] / fifth[0], big[1] / fifth[1], big[2] / fifth[2]), flush=True)
+
+    # Loading the plug-in and checking a small document: each plug-in's clean sample declaration.
+    samples = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "host", "samples")
+    for plugin in PLUGINS:
+        name = FORMS[plugin] + "-clean.xml"
+        small = [gshost, "check", plugin, os.path.join(samples, name), "--both"]
+        run(small)
+        wall = statistics.median(run(small)[2] for _ in range(args.runs))
+        print("%s, whole process: %.0f ms wall (target < 50 ms)" % (name, wall * 1000), flush=True)
 
     small = [gshost, "check", "gswert", os.path.join(docs, "small.xml"), "--form", "grundsteuerwert", "--both"]
     run(small)
