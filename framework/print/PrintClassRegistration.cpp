@@ -97,10 +97,14 @@ public:
     int getPosition(const std::string& pfadName) const override {
         try {
             const boost::any answer = meta_->getWertParams("MetaFeld", {boost::any(pfadName)});
-            const auto* feld = boost::any_cast<const quarinrules_54_0::IMetaFeld*>(&answer);
-            if (!feld || !*feld)
+            const quarinrules_54_0::IMetaFeld* feld = nullptr;
+            if (const auto* f = boost::any_cast<const quarinrules_54_0::IMetaFeld*>(&answer))
+                feld = *f;
+            else if (const auto* g = boost::any_cast<quarinrules_54_0::IMetaFeld*>(&answer))
+                feld = *g;
+            if (!feld)
                 return -1;
-            const int* nummer = boost::any_cast<int>(&(*feld)->getWert("Validierung"));
+            const int* nummer = boost::any_cast<int>(&feld->getWert("Validierung"));
             return nummer ? *nummer : -1;
         } catch (const std::runtime_error&) {
         } catch (const std::invalid_argument&) {
