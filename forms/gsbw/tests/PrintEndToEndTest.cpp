@@ -60,9 +60,10 @@ struct ChangedDocument {
 
 TEST(GsbwPrint, EachAnnexStartsAPageUnderItsTitle) {
     const std::string text = printed("gsbw", kData + "bw-annexes.xml", "--signed");
-    for (const char* title : {"Anlage Grundstück (GW2)", "Anlage Grundsteuerbefreiung (GW4)"})
-        EXPECT_TRUE(std::regex_search(text, std::regex(std::string("\\(Baden-Württemberg\\)[^\n]*\n\n") +
-                                                       std::regex_replace(title, std::regex("[()]"), "\\$&"))))
+    // The page header, then the title.
+    for (const char* title : {"Anlage Grundstück \\(GW2\\)", "Anlage Grundsteuerbefreiung \\(GW4\\)"})
+        EXPECT_TRUE(
+            std::regex_search(text, std::regex(std::string("\\(Baden-Württemberg\\)[^\n]*\n\n") + title)))
             << title << "\n"
             << text;
 }
