@@ -473,6 +473,9 @@ public:
 
 iface::ProgressReporter* makeStderrProgress(iface::HostContext*) { return new StderrProgress(); }
 
+// The host setting that names a print template of the caller's (inline XML or a file path).
+const char* const kDruckvorlageSetting = "nubo.druck.druckvorlage";
+
 // What one service call needs of the host.
 struct Host {
     standin::CommandLineSettings settings;
@@ -481,6 +484,8 @@ struct Host {
     std::unique_ptr<standin::StandInHostData> data;
 
     explicit Host(const Options& options) {
+        // The print template setting is known and empty unless given: the plug-in prints with its own.
+        settings.set(kDruckvorlageSetting, "");
         for (const auto& [k, v] : options.settings)
             settings.set(k, v);
         standin::setFactoryFunc(iface::FACTORY_PROGRESS_REPORTER,
@@ -748,7 +753,11 @@ int commandPrint(const Plugin& plugin, const Options& options) {
     setPrintOptions(host.data->options, options);
     bool readFailed = false;
     const int code = readAndProcess(*service, host, options, true, readFailed);
+    // A print that does not come about leaves none of the empty files behind that the probe created.
+    auto* context = dynamic_cast<standin::StandInHostContext*>(service->getHostContext());
     if (readFailed || (code != 0 && code != 610001002 && code != 610001003)) {
+        if (context)
+            context->removeEmptyCreatedFiles();
         printFindings(options, code, host.results, form, readFailed);
         return exitStatus(code);
     }
@@ -756,6 +765,8 @@ int commandPrint(const Plugin& plugin, const Options& options) {
     standin::StandInPrintContext printContext(host.defdaten);
     PrintOutcome printed;
     printed.code = service->print(host.data.get(), &printContext, &engine);
+    if (printed.code != 0 && context)
+        context->removeEmptyCreatedFiles();
     printed.files = engine.writtenFiles();
     printFindings(options, code, host.results, form, false, &printed);
     return exitStatus(printed.code != 0 ? printed.code : code);

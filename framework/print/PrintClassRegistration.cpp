@@ -5,6 +5,13 @@
 #include "print/Preparations.h"
 #include "print/PrintConditions.h"
 #include "print/PublisherAttendants.h"
+#include "print2/FeldReihenfolge.h"
+#include "rules/runtime/IMetaEntity.h"
+#include "rules/runtime/IMetaFeld.h"
+
+#include <boost/any.hpp>
+
+#include <stdexcept>
 
 namespace nubo::print2 {
 namespace {
@@ -83,6 +90,41 @@ const PrintClassEntry kNichtFuerFABestimmt{"Bedingung_nichtFuerFABestimmt",
 const PrintClassEntry kNieFuerFABestimmt{"Bedingung_nichtFuerFABestimmt",
                                          &registerClassUnder<Bedingung_istFalse>};
 
+// A field's position is its number in the form's field table.
+class MetaFeldReihenfolge final : public FeldReihenfolge {
+public:
+    explicit MetaFeldReihenfolge(const quarinrules_54_0::IMetaDatenartVZApp* meta) : meta_(meta) {}
+    int getPosition(const std::string& pfadName) const override {
+        try {
+            const boost::any answer = meta_->getWertParams("MetaFeld", {boost::any(pfadName)});
+            const quarinrules_54_0::IMetaFeld* feld = nullptr;
+            if (const auto* f = boost::any_cast<const quarinrules_54_0::IMetaFeld*>(&answer))
+                feld = *f;
+            else if (const auto* g = boost::any_cast<quarinrules_54_0::IMetaFeld*>(&answer))
+                feld = *g;
+            if (!feld)
+                return -1;
+            const int* nummer = boost::any_cast<int>(&feld->getWert("Validierung"));
+            return nummer ? *nummer : -1;
+        } catch (const std::runtime_error&) {
+        } catch (const std::invalid_argument&) {
+        }
+        return -1;
+    }
+
+private:
+    const quarinrules_54_0::IMetaDatenartVZApp* meta_;
+};
+
+class FeldReihenfolgeAllocator final : public ObjectAllocatorBase {
+public:
+    explicit FeldReihenfolgeAllocator(const quarinrules_54_0::IMetaDatenartVZApp* meta) : meta_(meta) {}
+    BaseObject* create() override { return new MetaFeldReihenfolge(meta_); }
+
+private:
+    const quarinrules_54_0::IMetaDatenartVZApp* meta_;
+};
+
 }  // namespace
 
 void registerAll(ObjectFactory& factory, const std::vector<PrintClassEntry>& entries) {
@@ -119,6 +161,11 @@ void registerChangeNoticePrintClasses(ObjectFactory& factory) {
 void registerChangeNoticeWriteClasses(ObjectFactory& factory) {
     registerAll(factory, {kNieFuerFABestimmt});
     registerChangeNoticeClasses(factory);
+}
+
+void registerFeldReihenfolge(ObjectFactory& factory, const quarinrules_54_0::IMetaDatenartVZApp* meta) {
+    if (meta)
+        factory.registerAllocator(FeldReihenfolge::getRegisteredName(), new FeldReihenfolgeAllocator(meta));
 }
 
 }  // namespace nubo::print2

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace quarinrules_54_0 {
+class IMetaDatenartVZApp;
+}
+
 namespace nubo::print2 {
 
 // One entry of a set: the name and how to register the class under it; a class still to come has no
@@ -37,5 +41,10 @@ void registerChangeNoticePrintClasses(ObjectFactory& factory);
 // The change notice's write, once per embedded PDF: a condition that never holds under the name
 // "Bedingung_nichtFuerFABestimmt", then the change notice's set.
 void registerChangeNoticeWriteClasses(ObjectFactory& factory);
+
+// The order of the form's field table under the name FeldReihenfolge::getRegisteredName(), which the host's
+// renderer follows within a block (the position of a field is its number in the table). The meta model is not
+// owned and outlives the factory; null registers nothing.
+void registerFeldReihenfolge(ObjectFactory& factory, const quarinrules_54_0::IMetaDatenartVZApp* meta);
 
 }  // namespace nubo::print2

@@ -92,6 +92,8 @@ int PrintOperation<Service>::printWith(iface::HostData* data, iface::PrintContex
         const int r = registration(factory);
         if (r != 0)
             return r;
+        if (this->validator_)
+            nubo::print2::registerFeldReihenfolge(factory, this->validator_->getMetaDatenartVZApp());
         return PrintUtils::createPdf(this->getServiceContext(), data, engine, &factory, printContext,
                                      this->getProcessingInfo().getEntries(), text, this->validator_, false,
                                      false);
@@ -163,6 +165,7 @@ int PrintingGrundsteuerAendAZDataProcessingService::write(iface::HostData* data,
                 logLine(1, numbered("Beginn PDF-Erstellung des ", i, "-ten Nutzdatenblocks"));
                 nubo::print2::ObjectFactory printClasses;
                 nubo::print2::registerChangeNoticeWriteClasses(printClasses);
+                nubo::print2::registerFeldReihenfolge(printClasses, validator_->getMetaDatenartVZApp());
                 std::vector<unsigned char> buffer;
                 const int r =
                     engine->renderPdf(data, &printDaten, &printClasses, getProcessingInfo().getEntries(),

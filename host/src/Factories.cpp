@@ -72,6 +72,13 @@ private:
 class ContextFileSystemObject : public StandInFileSystemObject, LiveCount {
 public:
     using LiveCount::LiveCount;
+    bool createFile() override {
+        if (!StandInFileSystemObject::createFile())
+            return false;
+        if (context_)
+            context_->createdFiles.push_back(getPath());
+        return true;
+    }
 };
 
 iface::HostSettings* makeSettings(iface::HostContext* context) {

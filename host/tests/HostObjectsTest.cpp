@@ -1,4 +1,6 @@
+#include "nuboapi/FactoryFunctions.h"
 #include "nuboapi/HostLogger.h"
+#include "nuboapi/IFileSystemObject.h"
 #include "nuboapi/IHersteller.h"
 #include "nuboapi/ProgressReporter.h"
 #include "nuboapi/PublicKeyChecker.h"
@@ -14,8 +16,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 namespace nubo::standin {
 namespace {
@@ -158,6 +163,29 @@ TEST(StandInFileSystemObject, CreatesAndChecksFiles) {
     f.setPath(std::string(dir) + "/fehlt/probe.pdf");
     EXPECT_FALSE(f.createFile());
     ::rmdir(dir);
+}
+
+TEST(StandInHostContext, RemovesTheEmptyFilesItsObjectsCreated) {
+    char dir[] = "/tmp/nubo-host-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    const std::string leer = std::string(dir) + "/leer.pdf", voll = std::string(dir) + "/voll.pdf",
+                      vorher = std::string(dir) + "/vorher.pdf";
+    std::ofstream(vorher).flush();
+    StandInHostContext context;
+    for (const std::string& path : {leer, voll, vorher}) {
+        std::unique_ptr<iface::IFileSystemObject> file(
+            iface::getFactoryById<iface::FileSystemObjectFactory>(3)(&context));
+        file->setPath(path);
+        file->createFile();  // fails for the file that was there before
+    }
+    EXPECT_EQ(context.createdFiles, (std::vector<std::string>{leer, voll}));
+    std::ofstream(voll) << "%PDF-";
+    EXPECT_EQ(context.removeEmptyCreatedFiles(), 1);
+    EXPECT_FALSE(std::filesystem::exists(leer));
+    EXPECT_TRUE(std::filesystem::exists(voll));
+    EXPECT_TRUE(std::filesystem::exists(vorher));
+    EXPECT_TRUE(context.createdFiles.empty());
+    std::filesystem::remove_all(dir);
 }
 
 TEST(StandInPluginRegistry, RecordsRegistrations) {

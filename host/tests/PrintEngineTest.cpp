@@ -2,6 +2,7 @@
 #include "nuboapi/IPrintIdentifier.h"
 #include "print2/DataField.h"
 #include "print2/DataSetServiceNuboDataImpl.h"
+#include "print2/FeldReihenfolge.h"
 #include "print2/FormatConditionalAssignmentPredicate.h"
 #include "print2/FormatFixationExternalClass.h"
 #include "print2/FormatState.h"
@@ -73,7 +74,7 @@ private:
 class TestDaten : public iface::IPrintDaten {
 public:
     std::vector<Value> values;
-    std::map<std::string, std::string> kennzahlen, feldtypen;
+    std::map<std::string, std::string> kennzahlen, feldtypen, sonderdrucke, formate;
     std::string pdfFileName;
 
     std::string getWert(const iface::IPrintIdentifier& f) const override {
@@ -90,8 +91,10 @@ public:
         return kennzahlen.count(f.getPfadName()) ? "SB" : "";
     }
     std::string getOberflaechenwert(const std::string&, const std::string& w) const override { return w; }
-    std::string getSonderdruck(const iface::IPrintIdentifier&) const override { return {}; }
-    std::string getFormat(const iface::IPrintIdentifier&) const override { return {}; }
+    std::string getSonderdruck(const iface::IPrintIdentifier& f) const override {
+        return lookup(sonderdrucke, f);
+    }
+    std::string getFormat(const iface::IPrintIdentifier& f) const override { return lookup(formate, f); }
     int getNachkommastellen(const iface::IPrintIdentifier&) const override { return -1; }
     std::string getMivoReferenzId(const iface::IPrintIdentifier&) const override { return {}; }
     bool getFirstFlag() const override { return false; }
@@ -306,6 +309,53 @@ TEST(PrintEngine, TheHeadingPrintsAfterTheFirstFieldsBeginEvents) {
     EXPECT_EQ(HeadingWriter::seen,
               (std::vector<std::string>{"/G/X kz=101 mzi=1 usb=- format=String index1=1 aktuell",
                                         "/G/Y kz= mzi=2 usb=4 format=Zahl index1=2 aktuell"}));
+}
+
+// The field order of a form by path, as a plug-in registers it.
+class Reihenfolge : public p2::FeldReihenfolge {
+public:
+    int getPosition(const std::string& pfadName) const override {
+        static const std::map<std::string, int> positions{
+            {"/G/Z", 0}, {"/G/M/Q", 1}, {"/G/M/P", 2}, {"/G/A", 3}};
+        const auto it = positions.find(pfadName);
+        return it == positions.end() ? -1 : it->second;
+    }
+};
+
+TEST(PrintEngine, ABlocksFieldsInTheOrderThePlugInRegisters) {
+    EngineRun s;
+    s.daten.values = {{"/G/A", {1, 1}, -2, "a"},       {"/G/M/P", {1, 2, 1}, -2, "p2"},
+                      {"/G/M/P", {1, 1, 1}, -2, "p1"}, {"/G/M/Q", {1, 2, 1}, -2, "q2"},
+                      {"/G/M/Q", {1, 1, 1}, -2, "q1"}, {"/G/U", {1, 1}, -2, "u"},
+                      {"/G/Z", {1, 1}, -2, "z"}};
+    const std::string body =
+        "<vordruck nummer=\"1\"><block kontext=\"/G\"><zeile "
+        "text=\"${nuboprint.feld.rohwert}\"/></block></vordruck>";
+    // Without a registered order the path segments decide.
+    ASSERT_EQ(s.render(body), 0) << s.engine.lastFailure();
+    EXPECT_EQ(s.engine.lastLines(), (std::vector<std::string>{"a", "p1", "q1", "p2", "q2", "u", "z"}));
+    // With one each occurrence of a group stands together, its fields and the group itself where the form
+    // has them; a field the form does not know comes last.
+    s.factory.registerClass<Reihenfolge>(p2::FeldReihenfolge::getRegisteredName());
+    ASSERT_EQ(s.render(body), 0) << s.engine.lastFailure();
+    EXPECT_EQ(s.engine.lastLines(), (std::vector<std::string>{"z", "q1", "p1", "q2", "p2", "a", "u"}));
+}
+
+TEST(PrintEngine, TheValueLayoutIsTheSpecialPrintElseTheFormat) {
+    TestDaten daten;
+    daten.sonderdrucke["/G/Flaeche"] = "ha/a/m";
+    daten.formate["/G/Flaeche"] = "F";
+    daten.formate["/G/Jahr"] = "JJJJ";
+    const Value flaeche{"/G/Flaeche", {1, 1}, -2, "100"}, jahr{"/G/Jahr", {1, 1}, -2, "2025"};
+    const auto a = p2::makeDataField(daten, ValueIdentifier(flaeche), flaeche.text, 1);
+    EXPECT_EQ(a->getValueFormat(), "ha/a/m");
+    EXPECT_EQ(a->getDateFormat(), "F");
+    std::string sonderdruck;
+    a->getDataItem()->getProperty(p2::DataItemSetNuboData2::getPropertySonderdruck(), sonderdruck);
+    EXPECT_EQ(sonderdruck, "ha/a/m");
+    const auto j = p2::makeDataField(daten, ValueIdentifier(jahr), jahr.text, 1);
+    EXPECT_EQ(j->getValueFormat(), "JJJJ");
+    EXPECT_EQ(j->getDateFormat(), "JJJJ");
 }
 
 TEST(PrintEngine, ConditionsChooseTheirBranch) {

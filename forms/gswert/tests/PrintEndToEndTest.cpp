@@ -137,6 +137,14 @@ TEST(PrintEndToEnd, OnePdfPerBlockUnderTheRequestedName) {
     ASSERT_TRUE(fs::exists(t2));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path / "out"), fs::directory_iterator()), 2);
 
+    // The embedded template, without a note about the template setting.
+    const std::string log = capture("{ cd " + folder.path.string() + " && " + NUBO_GSHOST + " print gswert " +
+                                    document + " --pdf=out/e.pdf --log-level 2 2>&1 >/dev/null; }");
+    EXPECT_NE(log.find("Beende PDF-Erstellung: Keine Fehler"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Druckvorlage"), std::string::npos) << log;
+    fs::remove(folder.path / "out" / "e_T1.pdf");
+    fs::remove(folder.path / "out" / "e_T2.pdf");
+
     const std::string text1 = textOf(t1), text2 = textOf(t2);
     EXPECT_NE(text1.find("Kz 11.24 /GW1/Lage/E7401124[1,1,1] Lindenallee"), std::string::npos) << text1;
     EXPECT_EQ(text1.find("Birkenweg"), std::string::npos);
@@ -250,6 +258,35 @@ TEST(PrintEndToEnd, TheFrameOrderedParcelsAndTheAdviserAtTheEnd) {
         EXPECT_EQ(textOf(folder.path / "out" / "p.pdf").find("Nicht für das Finanzamt bestimmt"),
                   std::string::npos)
             << options;
+    }
+}
+
+TEST(PrintEndToEnd, TheAgricultureAnnexInTheFormsOrderWithItsAreas) {
+    const Folder folder("gswert-flaechen");
+    const std::string block =
+        replaced(declarationBlock("T1", "Lindenallee", 1), "</GW2>",
+                 "</GW2><GW3><Ang_Grundsteuerwert><Ang_Gemeinde><E7402118>Aasbüttel</E7402118></Ang_Gemeinde>"
+                 "<Ang_Flurstuecke><Flurstueck><FlurstueckNr>1</FlurstueckNr><E7402111>012001</E7402111>"
+                 "<E7402115>100</E7402115><Nutzung><E7402121>1</E7402121><E7402122>60</E7402122></Nutzung>"
+                 "</Flurstueck></Ang_Flurstuecke></Ang_Grundsteuerwert></GW3>");
+    const std::string document =
+        folder.write("d.xml", head("Grundsteuerwert") + block + "</DatenTeil></Quarin>");
+    const gswert_test::GshostRun r = runIn(folder.path, "print gswert " + document + " --pdf=out/d.pdf");
+    ASSERT_NE(r.out.find("print result: 0 NUBO_OK"), std::string::npos) << r.out;
+    const std::string text = textOf(folder.path / "out" / "d.pdf");
+    // Areas in hectares, ares and square metres.
+    EXPECT_NE(text.find("/Flurstueck/E7402115[1,1,1,1,1] 0/01/00"), std::string::npos) << text;
+    EXPECT_NE(text.find("/Nutzung/E7402122[1,1,1,1,1,1] 0/00/60"), std::string::npos) << text;
+    // The municipality before its parcels, each parcel's fields as the form lists them.
+    std::size_t last = 0;
+    for (const char* field :
+         {"/Ang_Gemeinde/E7402118[1,1,1,1] Aasbüttel", "/Flurstueck/FlurstueckNr[1,1,1,1,1] 1",
+          "/Flurstueck/E7402111[1,1,1,1,1] 012001", "/Flurstueck/E7402115[1,1,1,1,1]",
+          "/Nutzung/E7402121[1,1,1,1,1,1] 1"}) {
+        const std::size_t at = text.find(field);
+        ASSERT_NE(at, std::string::npos) << field << "\n" << text;
+        EXPECT_GT(at, last) << field << "\n" << text;
+        last = at;
     }
 }
 
@@ -391,6 +428,8 @@ TEST(PrintEndToEnd, FailuresHaveTheirCodes) {
             "</DatenTeil></Quarin>");
     r = runIn(folder.path, "print gswert " + kurz + " --pdf=out/k.pdf");
     EXPECT_NE(r.out.find("print result: 610001001 NUBO_GLOBAL_UNKNOWN"), std::string::npos) << r.out;
+    // The failed print leaves no empty file behind.
+    EXPECT_FALSE(fs::exists(folder.path / "out" / "k.pdf"));
     const std::string keineZahl = folder.write(
         "z.xml",
         head("Grundsteuerwert") +
@@ -401,6 +440,12 @@ TEST(PrintEndToEnd, FailuresHaveTheirCodes) {
             "</DatenTeil></Quarin>");
     r = runIn(folder.path, "print gswert " + keineZahl + " --pdf=out/z.pdf");
     EXPECT_NE(r.out.find("print result: 610001001 NUBO_GLOBAL_UNKNOWN"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(folder.path / "out" / "z.pdf"));
+    // A file that was there before the print stays.
+    folder.write("out/z.pdf", "");
+    r = runIn(folder.path, "print gswert " + keineZahl + " --pdf=out/z.pdf");
+    EXPECT_NE(r.out.find("print result: 610001001 NUBO_GLOBAL_UNKNOWN"), std::string::npos) << r.out;
+    EXPECT_TRUE(fs::exists(folder.path / "out" / "z.pdf"));
     // Usage.
     EXPECT_EQ(runIn(folder.path, "print gswert " + two).status, 4);
     EXPECT_EQ(runIn(folder.path, "print gswert " + two + " --pdf=x.pdf --mode irgendwie").status, 4);

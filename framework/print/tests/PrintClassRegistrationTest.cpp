@@ -5,6 +5,7 @@
 #include "print/PrintConditions.h"
 #include "print/PublisherAttendants.h"
 #include "print2/BaseObject.h"
+#include "print2/FeldReihenfolge.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,29 @@ TEST(PrintClassRegistration, TheSetsCreateTheirClasses) {
     }
     EXPECT_TRUE(creates<p2::Bedingung_nichtFuerFABestimmt>(print, "Bedingung_nichtFuerFABestimmt"));
     EXPECT_TRUE(creates<p2::Bedingung_istFalse>(write, "Bedingung_nichtFuerFABestimmt"));
+}
+
+TEST(PrintClassRegistration, TheFieldOrderIsTheNumberOfEachFieldInTheFormsTable) {
+    FakeFeld erstes("/A/Erstes"), zweites("/A/Zweites"), ohneNummer("/A/OhneNummer");
+    erstes.values["Validierung"] = 7;
+    zweites.values["Validierung"] = 3;
+    FakeMeta meta;
+    for (FakeFeld* f : {&erstes, &zweites, &ohneNummer})
+        meta.felder[boost::any_cast<std::string>(f->values["PfadName"])] = f;
+    p2::ObjectFactory factory;
+    p2::registerFeldReihenfolge(factory, &meta);
+    p2::BaseIntrusivePtr<p2::BaseObject> object(
+        factory.createObject(p2::FeldReihenfolge::getRegisteredName()));
+    const auto* order = dynamic_cast<const p2::FeldReihenfolge*>(object.get());
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->getPosition("/A/Erstes"), 7);
+    EXPECT_EQ(order->getPosition("/A/Zweites"), 3);
+    EXPECT_EQ(order->getPosition("/A/OhneNummer"), -1);
+    EXPECT_EQ(order->getPosition("/A/Unbekannt"), -1);
+    // Without a meta model nothing is registered.
+    p2::ObjectFactory none;
+    p2::registerFeldReihenfolge(none, nullptr);
+    EXPECT_FALSE(none.isRegistered(p2::FeldReihenfolge::getRegisteredName()));
 }
 
 }  // namespace

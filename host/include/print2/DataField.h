@@ -25,7 +25,8 @@ struct DataFieldEigenschaften {
     std::string feldformat = "String";
     bool hasMzi = false;
     int mzi = 0;
-    // The field's format text: value layout of numbers, date layout of dates.
+    // The value layout of numbers (the special print, else the format) and the date layout of dates (the
+    // format).
     std::string valueFormat, dateFormat;
     int nachkommastellen = -1;
     std::string predefinedType;

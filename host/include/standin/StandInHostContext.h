@@ -32,6 +32,12 @@ public:
     std::set<std::string> refusedKeys;
     // Counts the live objects made by the factories 3, 4, 6 and 7 for this context.
     int liveObjects = 0;
+    // The files that the file-system objects of this context created (createFile), in their order.
+    std::vector<std::string> createdFiles;
+
+    // Removes each created file that is still empty (what a write-access probe leaves when nothing was
+    // written into it); returns how many it removed.
+    int removeEmptyCreatedFiles();
 
 private:
     nubo::plugin2::iface::HostSettings* settings_;

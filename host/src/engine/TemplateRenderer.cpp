@@ -3,6 +3,7 @@
 #include "nuboapi/IPrintDaten.h"
 #include "nuboapi/IPrintIdentifier.h"
 #include "print2/DataSetServiceNuboDataImpl.h"
+#include "print2/FeldReihenfolge.h"
 #include "print2/FormatConditionalAssignmentPredicate.h"
 #include "print2/FormatFixationExternalClass.h"
 #include "print2/FormatState.h"
@@ -13,11 +14,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 
 namespace nubo::standin::engine {
 namespace {
@@ -38,6 +42,9 @@ struct Value {
     std::vector<int> indices;
     int usb = -2;
     std::string text;
+    // Per level of the path: where the group or field of that level stands in the form's field table (INT_MAX
+    // when the form does not say); shared by the values of one path.
+    const std::vector<int>* ranks = nullptr;
 };
 
 // A value's identifier as the engine hands it to the print data.
@@ -56,8 +63,9 @@ private:
     const Value& value_;
 };
 
-// Print order inside a block: level by level the path segment, then the index of that level; so the values of
-// one occurrence of a group stand together. Equal paths and indices go by Usb.
+// Print order inside a block: level by level the rank of the group or field in the form's field table, the
+// path segment, then the index of that level; so the values of one occurrence of a group stand together, in
+// the order of the form's fields. Equal paths and indices go by Usb.
 bool printOrderLess(const Value& a, const Value& b) {
     std::size_t ia = a.path.empty() || a.path[0] != '/' ? 0 : 1;
     std::size_t ib = b.path.empty() || b.path[0] != '/' ? 0 : 1;
@@ -68,6 +76,10 @@ bool printOrderLess(const Value& a, const Value& b) {
                 return endA;
             break;
         }
+        const int ra = a.ranks && level < a.ranks->size() ? (*a.ranks)[level] : INT_MAX;
+        const int rb = b.ranks && level < b.ranks->size() ? (*b.ranks)[level] : INT_MAX;
+        if (ra != rb)
+            return ra < rb;
         const std::size_t sa = std::min(a.path.find('/', ia), a.path.size());
         const std::size_t sb = std::min(b.path.find('/', ib), b.path.size());
         const int c = std::string_view(a.path)
@@ -232,6 +244,46 @@ private:
         }
         std::stable_sort(values_.begin(), values_.end(),
                          [](const Value& a, const Value& b) { return a.path < b.path; });
+        rankLevels();
+    }
+
+    // The ranks of each level of the values' paths: a group ranks as the first of its fields that has values,
+    // by the field order the plug-in registered; without one every rank is INT_MAX and the segments decide.
+    void rankLevels() {
+        BaseIntrusivePtr<p2::FeldReihenfolge> order;
+        if (factory_) {
+            BaseIntrusivePtr<p2::BaseObject> held(
+                factory_->createObject(p2::FeldReihenfolge::getRegisteredName()));
+            order = p2::dynamicPointerCast<p2::FeldReihenfolge>(held);
+        }
+        // The distinct paths (values_ is sorted by path) with the position of their field.
+        std::vector<std::pair<const std::string*, int>> paths;
+        for (const Value& v : values_)
+            if (paths.empty() || *paths.back().first != v.path) {
+                const int position = order ? order->getPosition(v.path) : -1;
+                paths.emplace_back(&v.path, position < 0 ? INT_MAX : position);
+            }
+        std::unordered_map<std::string_view, int> first;
+        auto levels = [](const std::string& path, auto&& visit) {
+            for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+                visit(std::string_view(path).substr(0, std::min(end, path.size())));
+                if (end == std::string::npos)
+                    break;
+            }
+        };
+        for (const auto& [path, position] : paths)
+            levels(*path, [&, position = position](std::string_view prefix) {
+                const auto [at, added] = first.emplace(prefix, position);
+                if (!added)
+                    at->second = std::min(at->second, position);
+            });
+        std::size_t next = 0;
+        for (const auto& [path, position] : paths) {
+            std::vector<int>& ranks = ranks_.emplace_back();
+            levels(*path, [&](std::string_view prefix) { ranks.push_back(first[prefix]); });
+            for (; next < values_.size() && values_[next].path == *path; ++next)
+                values_[next].ranks = &ranks;
+        }
     }
 
     template <class T>
@@ -634,6 +686,7 @@ private:
     std::vector<BaseIntrusivePtr<p2::IteratorAttendant>> attendants_;
     std::map<const TemplateNode*, BaseIntrusivePtr<Predicate>> conditions_;
     std::vector<Value> values_;
+    std::deque<std::vector<int>> ranks_;
     BaseIntrusivePtr<p2::FormatContext> context_;
     RenderedDocument doc_;
     int vordruckNummer_ = 0;

@@ -137,7 +137,10 @@ BaseIntrusivePtr<DataItemDataField> makeDataField(const nubo::plugin2::iface::IP
         e.feldformat = feldtyp;
     e.predefinedType = feldtyp;
     const std::string format = daten.getFormat(feld);
-    e.valueFormat = format;
+    const std::string sonderdruck = daten.getSonderdruck(feld);
+    // The value layout of a number ("ha/a/m") is the field's special print; a field without one keeps its
+    // format (a year's "JJJJ").
+    e.valueFormat = sonderdruck.empty() ? format : sonderdruck;
     e.dateFormat = format;
     e.nachkommastellen = daten.getNachkommastellen(feld);
     const std::vector<int>& indices = feld.getIndizes();
@@ -152,7 +155,7 @@ BaseIntrusivePtr<DataItemDataField> makeDataField(const nubo::plugin2::iface::IP
         number(Names::getPropertyLfdnr_vordruck(), vordruckNummer),
         number(Names::getPropertyMzi(), e.mzi),
         text(Names::getPropertySachbereich(), e.sachbereich),
-        text(Names::getPropertySonderdruck(), daten.getSonderdruck(feld)),
+        text(Names::getPropertySonderdruck(), sonderdruck),
         number(Names::getPropertyUntersachbereich(), usb == -2 ? 0 : usb),
         text(Names::getPropertyWert(), value),
         count(Names::getPropertyWertlaenge(), codePoints(value)),
