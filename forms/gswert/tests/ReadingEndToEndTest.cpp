@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,16 +15,22 @@ namespace {
 
 const std::string kSamples = std::string(NUBO_SOURCE_DIR) + "/host/samples/";
 
-// A sample with its first occurrence of a text replaced, written to a temporary file removed with the object.
-class ChangedSample {
+// A document of the project (path from the source root) with bytes appended, or its first occurrence of a
+// text replaced, in a temporary file removed with the object.
+class ChangedDocument {
 public:
-    ChangedSample(const std::string& sample, const std::string& find, const std::string& replacement) {
-        std::string text = gswert_test::readFile(kSamples + sample);
-        const std::size_t at = text.find(find);
-        if (at == std::string::npos)
-            throw std::runtime_error(sample + " lacks " + find);
-        text.replace(at, find.size(), replacement);
-        char name[] = "/tmp/gswert-sample-XXXXXX";
+    ChangedDocument(const std::string& document, const std::string& find, const std::string& replacement) {
+        std::string text = gswert_test::readFile(std::string(NUBO_SOURCE_DIR) + "/" + document);
+        if (find.empty()) {
+            text.erase(text.find_last_not_of(" \t\r\n") + 1);
+            text += replacement;
+        } else {
+            const std::size_t at = text.find(find);
+            if (at == std::string::npos)
+                throw std::runtime_error(document + " lacks " + find);
+            text.replace(at, find.size(), replacement);
+        }
+        char name[] = "/tmp/gswert-document-XXXXXX";
         const int fd = ::mkstemp(name);
         if (fd < 0)
             throw std::runtime_error("no temporary file");
@@ -31,13 +38,20 @@ public:
         path_ = name;
         std::ofstream(path_, std::ios::binary) << text;
     }
-    ChangedSample(const ChangedSample&) = delete;
-    ChangedSample& operator=(const ChangedSample&) = delete;
-    ~ChangedSample() { ::unlink(path_.c_str()); }
+    ChangedDocument(const ChangedDocument&) = delete;
+    ChangedDocument& operator=(const ChangedDocument&) = delete;
+    ~ChangedDocument() { ::unlink(path_.c_str()); }
     const std::string& path() const { return path_; }
 
 private:
     std::string path_;
+};
+
+// A sample with its first occurrence of a text replaced.
+class ChangedSample : public ChangedDocument {
+public:
+    ChangedSample(const std::string& sample, const std::string& find, const std::string& replacement)
+        : ChangedDocument("host/samples/" + sample, find, replacement) {}
 };
 
 // `levels` elements, each inside the one before.
@@ -178,3 +192,84 @@ TEST(ReadingEndToEnd, ReceiptReferenceDataInADeclaration) {
 }
 
 }  // namespace
+
+namespace {
+
+// One clean document of each plug-in with the plug-in that reads it.
+struct PluginDocument {
+    std::string plugin, document;
+};
+
+const std::vector<PluginDocument> kCleanDocuments = {
+    {"gswert", "host/samples/grundsteuerwert-clean.xml"},
+    {"gswert", "host/samples/grundsteueraendaz-clean.xml"},
+    {"gsni", "forms/gsni/tests/data/ni-clean.xml"},
+};
+
+}  // namespace
+
+// After the root element only white space, comments and processing instructions may follow: a NUL byte there
+// (which the parser takes for the end of the input), junk or a second document make the document
+// unreadable in every plug-in, as the same junk without the NUL does.
+TEST(ReadingEndToEnd, NothingButMiscAfterTheRootElement) {
+    struct Tail {
+        std::string bytes;
+        bool refused;
+        std::string logged;
+    };
+    const std::string nulRefused =
+        "Nachricht: \"Nach dem Wurzelelement folgen unzulaessige Daten (Byte 0x00); zulaessig sind dort nur "
+        "Leerraum, Kommentare und Verarbeitungsanweisungen\"";
+    const std::vector<Tail> tails = {
+        {std::string("\n\0junk", 6), true, nulRefused},
+        {std::string("\n\0<Quarin/>", 11), true, nulRefused},
+        {std::string("\0", 1), true, nulRefused},
+        {"\njunk", true, "Nachricht: \"comment or processing instruction expected\""},
+        // A sequence cut off at the end of the input.
+        {"\n\xC3", true, "Nach dem Wurzelelement folgen unzulaessige Daten (Byte 0xC3)"},
+        {"\n<!-- Ende --><?ende x?>\n\n", false, ""},
+    };
+    for (const PluginDocument& d : kCleanDocuments) {
+        for (const Tail& t : tails) {
+            const ChangedDocument document(d.document, "", t.bytes);
+            const gswert_test::GshostRun run =
+                gswert_test::runGshostWithLog("check " + d.plugin + " " + document.path());
+            const std::string name = d.document + " + " + std::to_string(t.bytes.size()) + " bytes";
+            if (t.refused) {
+                EXPECT_EQ(run.status, 3) << name << "\n" << run.out;
+                EXPECT_TRUE(contains(run.out, "read result: 610301006 NUBO_IO_PARSE_FEHLER\n"))
+                    << name << "\n"
+                    << run.out;
+                EXPECT_TRUE(contains(run.log, "ERROR Fehler beim Lesen der XML-Daten: ")) << name << "\n"
+                                                                                          << run.log;
+                EXPECT_TRUE(contains(run.log, t.logged)) << name << "\n" << run.log;
+            } else {
+                EXPECT_EQ(run.status, 0) << name << "\n" << run.out << run.log;
+                EXPECT_TRUE(contains(run.out, "result: 0 NUBO_OK\n")) << name << "\n" << run.out;
+            }
+        }
+    }
+}
+
+// Only the first data part is read, so a document with a second one is refused whatever that holds; here it
+// holds a block that alone fails the formal check.
+TEST(ReadingEndToEnd, SecondDataPart) {
+    const std::string formal = gswert_test::readFile(kSamples + "grundsteuerwert-formal.xml");
+    const std::size_t start = formal.find("<DatenTeil>");
+    const std::size_t end = formal.find("</DatenTeil>");
+    ASSERT_NE(start, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    const std::string secondPart = formal.substr(start, end + 12 - start);
+    for (const std::string& second : {secondPart, std::string("<DatenTeil/>")}) {
+        const ChangedSample document("grundsteuerwert-clean.xml", "</DatenTeil>", "</DatenTeil>" + second);
+        const gswert_test::GshostRun run = gswert_test::runGshostWithLog("check gswert " + document.path());
+        EXPECT_EQ(run.status, 3) << second << "\n" << run.out;
+        EXPECT_TRUE(contains(run.out, "read result: 610301006 NUBO_IO_PARSE_FEHLER\n")) << second << "\n"
+                                                                                        << run.out;
+        EXPECT_TRUE(contains(run.log, "ERROR Mehrere DatenTeil-Elemente in den XML-Daten gefunden\n"))
+            << second << "\n"
+            << run.log;
+    }
+    // The formal sample's data part on its own fails the check.
+    EXPECT_EQ(gswert_test::runGshost("check gswert " + kSamples + "grundsteuerwert-formal.xml").status, 2);
+}
