@@ -19,8 +19,8 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-// A document of a form the plug-in lacks is refused as a usage error naming that form and the plug-in's forms;
-// a document of one of its forms, or one naming none, is read with it.
+// A document of a form the plug-in lacks is refused as a usage error naming that form and the plug-in's
+// forms; a document of one of its forms, or one naming none, is read with it.
 TEST(GshostDocuments, FormTheDocumentNames) {
     struct Case {
         std::string plugin, document;
@@ -31,12 +31,14 @@ TEST(GshostDocuments, FormTheDocumentNames) {
     const std::string federal = "; its forms: grundsteuerwert, grundsteueraendaz\n";
     const std::vector<Case> cases = {
         {"gswert", "forms/gsni/tests/data/ni-clean.xml", 4,
-         "gshost: the document names the form grundsteuerni (DatenArt \"GrundsteuerNI\", a form of gsni), which "
+         "gshost: the document names the form grundsteuerni (DatenArt \"GrundsteuerNI\", a form of gsni), "
+         "which "
          "the plug-in lacks" +
              federal,
          ""},
         {"gswert", "forms/gshe/tests/data/aendazhe-clean.xml", 4,
-         "gshost: the document names the form grundsteueraendazhe (DatenArt \"GrundsteuerAendAZHE\", a form of "
+         "gshost: the document names the form grundsteueraendazhe (DatenArt \"GrundsteuerAendAZHE\", a form "
+         "of "
          "gshe), which the plug-in lacks" +
              federal,
          ""},
@@ -70,7 +72,8 @@ TEST(GshostDocuments, FormTheDocumentNames) {
     const gswert_test::GshostRun forced = gswert_test::runGshostWithLog(
         "check gswert " + kSource + "host/samples/grundsteuerwert-clean.xml --form grundsteuerni");
     EXPECT_EQ(forced.status, 4);
-    EXPECT_TRUE(contains(forced.log, "gshost: the plug-in has no form grundsteuerni" + federal)) << forced.log;
+    EXPECT_TRUE(contains(forced.log, "gshost: the plug-in has no form grundsteuerni" + federal))
+        << forced.log;
 }
 
 // The help lists each plug-in with the forms it registers, in their order.
@@ -102,11 +105,12 @@ TEST(GshostDocuments, DirectoryAndEmptyFile) {
     const std::string empty = std::string(directory) + "/empty.xml";
     std::ofstream(empty, std::ios::binary).close();
 
-    const gswert_test::GshostRun onDirectory = gswert_test::runGshostWithLog("check gswert " + std::string(directory));
+    const gswert_test::GshostRun onDirectory =
+        gswert_test::runGshostWithLog("check gswert " + std::string(directory));
     EXPECT_EQ(onDirectory.status, 4) << onDirectory.out;
     EXPECT_EQ(onDirectory.out, "");
-    EXPECT_TRUE(contains(onDirectory.log, "gshost: cannot read document " + std::string(directory) +
-                                              ": is a directory\n"))
+    EXPECT_TRUE(contains(onDirectory.log,
+                         "gshost: cannot read document " + std::string(directory) + ": is a directory\n"))
         << onDirectory.log;
 
     for (const std::string& argument : {empty, "- < " + empty}) {
