@@ -273,3 +273,58 @@ TEST(ReadingEndToEnd, SecondDataPart) {
     // The formal sample's data part on its own fails the check.
     EXPECT_EQ(gswert_test::runGshost("check gswert " + kSamples + "grundsteuerwert-formal.xml").status, 2);
 }
+
+// Bytes that are not UTF-8 are reported at their own line and column with what is wrong with them, also far
+// into a large document; a document declared in another encoding is refused for its declaration, whatever
+// its bytes.
+TEST(ReadingEndToEnd, WhereAndWhyTheBytesAreNotUtf8) {
+    struct Case {
+        std::string sample, find, replacement, logged;
+    };
+    const std::string at28 =
+        "Fehler beim Einlesen der XML-Daten in Zeile 28 Spalte 25. Nachricht: \"Ungueltiges UTF-8: ";
+    // Lines before the street's line, each a comment.
+    std::string lines;
+    for (int i = 0; i < 5000; ++i)
+        lines += "<!-- Zeile -->\n";
+    const std::string street = "              <E7401124>";
+    const std::string wrongEncoding =
+        "ERROR Fehler beim Lesen der XML-Daten: Falsches Encoding der XML-Daten: \"ISO-8859-1\". Erwartetes "
+        "Encoding ist \"UTF-8\"\n";
+    const std::vector<Case> cases = {
+        {"grundsteuerwert-clean.xml", street, street + "\xFF",
+         at28 + "das Byte 0xFF kommt in UTF-8 nicht vor\""},
+        {"grundsteuerwert-clean.xml", street, street + "\xC3(",
+         at28 + "in der 2-Byte-Sequenz ab dem Byte 0xC3 folgt 0x28 statt eines Folgebytes\""},
+        {"grundsteuerwert-clean.xml", street, street + "\xE0\x80\xAF",
+         at28 + "die Bytes 0xE0 0x80 0xAF kodieren ein Zeichen ueberlang\""},
+        {"grundsteuerwert-clean.xml", street, street + "\xED\xA0\x80",
+         at28 + "die Bytes 0xED 0xA0 0x80 kodieren ein Ersatzzeichen (U+D800 bis U+DFFF)\""},
+        {"grundsteuerwert-clean.xml", street, lines + street + "\x80",
+         "Fehler beim Einlesen der XML-Daten in Zeile 5028 Spalte 25. Nachricht: \"Ungueltiges UTF-8: das "
+         "Byte "
+         "0x80 ist ein Folgebyte ohne Startbyte\""},
+        {"grundsteueraendaz-clean.xml", "<Plz>10115", "<Plz>1011\xF4\x90\x80\x80",
+         "Fehler beim Einlesen der XML-Daten in Zeile 28 Spalte 24. Nachricht: \"Ungueltiges UTF-8: die "
+         "Bytes "
+         "0xF4 0x90 0x80 0x80 kodieren ein Zeichen ueber U+10FFFF\""},
+        // Declared as ISO-8859-1, with and without bytes of that encoding.
+        {"grundsteuerwert-clean.xml", "encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"", wrongEncoding},
+        {"grundsteuerwert-clean.xml", "encoding=\"UTF-8\"?>",
+         "encoding=\"ISO-8859-1\"?><!-- Stra\xDF"
+         "e -->",
+         wrongEncoding},
+    };
+    for (const Case& c : cases) {
+        const ChangedSample document(c.sample, c.find, c.replacement);
+        const gswert_test::GshostRun run = gswert_test::runGshostWithLog("check gswert " + document.path());
+        const std::string name =
+            c.sample + " " + c.replacement.substr(c.replacement.size() > 40 ? c.replacement.size() - 40 : 0);
+        EXPECT_EQ(run.status, 3) << name << "\n" << run.out;
+        EXPECT_TRUE(contains(run.out, "read result: 610301006 NUBO_IO_PARSE_FEHLER\n")) << name << "\n"
+                                                                                        << run.out;
+        EXPECT_TRUE(contains(run.log, "ERROR Fehler beim Lesen der XML-Daten: ")) << name << "\n" << run.log;
+        EXPECT_TRUE(contains(run.log, c.logged)) << name << "\n" << run.log;
+        EXPECT_FALSE(contains(run.log, "-byte sequence")) << name << "\n" << run.log;
+    }
+}
