@@ -46,7 +46,7 @@ constexpr int EXIT_ERRORS = 2;
 constexpr int EXIT_OTHER = 3;
 constexpr int EXIT_USAGE = 4;
 
-const char* const kUsage =
+const char* const kUsageHead =
     "usage: gshost COMMAND PLUGIN [ARGUMENTS] [OPTIONS]\n"
     "\n"
     "PLUGIN is the path of a plug-in library or a deliverable name such as gswert or gsni, found as\n"
@@ -66,10 +66,9 @@ const char* const kUsage =
     "  schema PLUGIN [FILE]             entry schema name and label, or the text of one schema file\n"
     "\n"
     "options:\n"
-    "  --form FORM           form part of the export names (grundsteuerwert, grundsteueraendaz, "
-    "grundsteuerni);\n"
-    "                        by default the form of the document's DatenArt or payload root, else the\n"
-    "                        plug-in's first form\n"
+    "  --form FORM           form part of the export names; by default the form that the document's\n"
+    "                        DatenArt or payload root names (a usage error when the plug-in lacks it),\n"
+    "                        for a document that names none the plug-in's first form\n"
     "  --json                one JSON object instead of lines (check)\n"
     "  --errors | --hints | --both   rule kinds to run: error rules (default), hint rules, both (check)\n"
     "  --test-case           the document is a test case (check)\n"
@@ -83,8 +82,54 @@ const char* const kUsage =
     "  --log-level N         host log lines of level N and above go to stderr (default 4)\n"
     "  --help                this text\n"
     "\n"
+    "forms of the plug-ins:\n";
+
+const char* const kUsageTail =
+    "\n"
     "exit status: 0 result 0, 1 hints only, 2 errors, 3 any other result code, 4 usage or load failure; for\n"
     "print the print's code when it is not 0\n";
+
+// The forms each plug-in registers, declaration first.
+struct PluginForms {
+    const char* plugin;
+    std::vector<std::string> forms;
+};
+
+const std::vector<PluginForms>& pluginForms() {
+    static const std::vector<PluginForms> all{
+        {"gswert", {"grundsteuerwert", "grundsteueraendaz"}},
+        {"gsni", {"grundsteuerni", "grundsteueraendazni"}},
+        {"gshe", {"grundsteuerhe", "grundsteueraendazhe"}},
+        {"gsby", {"grundsteuerby", "grundsteueraendazby"}},
+        {"gshh", {"grundsteuerhh", "grundsteueraendazhh"}},
+        {"gsbw", {"grundsteuerbw", "grundsteueraendazbw"}},
+    };
+    return all;
+}
+
+// The plug-in that has the form, or null.
+const char* pluginOfForm(const std::string& form) {
+    for (const PluginForms& p : pluginForms())
+        for (const std::string& f : p.forms)
+            if (f == form)
+                return p.plugin;
+    return nullptr;
+}
+
+std::string joined(const std::vector<std::string>& texts) {
+    std::string text;
+    for (const std::string& t : texts)
+        text += (text.empty() ? "" : ", ") + t;
+    return text;
+}
+
+std::string usage() {
+    std::string text = kUsageHead;
+    for (const PluginForms& p : pluginForms())
+        text += "  " + std::string(p.plugin) + std::string(8 - std::strlen(p.plugin), ' ') + joined(p.forms) +
+                "\n";
+    return text + kUsageTail;
+}
 
 class UsageError : public std::runtime_error {
 public:
@@ -267,7 +312,13 @@ std::string readDocument(const std::string& argument) {
         throw UsageError("cannot read document " + argument);
     std::string text;
     struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0)
+    const bool known = ::fstat(fd, &status) == 0;
+    if (known && S_ISDIR(status.st_mode)) {
+        if (!fromStdin)
+            ::close(fd);
+        throw UsageError("cannot read document " + argument + ": is a directory");
+    }
+    if (known && S_ISREG(status.st_mode) && status.st_size > 0)
         text.resize(static_cast<std::size_t>(status.st_size));
     // Reads into the sized text while it has room, then by blocks that are appended (the end, or a file that
     // grew or tells no size).
@@ -288,6 +339,10 @@ std::string readDocument(const std::string& argument) {
     text.resize(filled);
     if (!fromStdin)
         ::close(fd);
+    // Still handed to the plug-in, which refuses it as unreadable.
+    if (text.empty())
+        std::cerr << "gshost: the document " << (fromStdin ? std::string("on standard input") : argument)
+                  << " is empty\n";
     return text;
 }
 
@@ -388,16 +443,25 @@ std::string chooseForm(const Plugin& plugin, const Options& options, const std::
         for (const auto& f : forms)
             if (f == options.form)
                 return f;
-        throw UsageError("the plug-in has no form " + options.form);
+        throw UsageError("the plug-in has no form " + options.form + "; its forms: " + joined(forms));
     }
-    std::vector<std::string> candidates;
+    struct Candidate {
+        std::string form, source;
+    };
+    std::vector<Candidate> candidates;
     if (datenArt)
-        candidates.push_back(lower(*datenArt));
-    candidates.push_back(lower(payloadRoot(doc)));
+        candidates.push_back({lower(*datenArt), "DatenArt \"" + *datenArt + "\""});
+    const std::string root = payloadRoot(doc);
+    candidates.push_back({lower(root), "payload root \"" + root + "\""});
     for (const auto& c : candidates)
         for (const auto& f : forms)
-            if (!c.empty() && f == c)
+            if (!c.form.empty() && f == c.form)
                 return f;
+    // A form of another plug-in would read the document as what it is not.
+    for (const auto& c : candidates)
+        if (const char* owner = pluginOfForm(c.form))
+            throw UsageError("the document names the form " + c.form + " (" + c.source + ", a form of " +
+                             owner + "), which the plug-in lacks; its forms: " + joined(forms));
     // A payload root that names no form (as "E88") belongs to the declaration, the first form.
     return forms.front();
 }
@@ -800,11 +864,11 @@ int main(int argc, char** argv) {
     try {
         options = parseOptions(argc, argv);
     } catch (const UsageError& e) {
-        std::cerr << "gshost: " << e.what() << "\n" << kUsage;
+        std::cerr << "gshost: " << e.what() << "\n" << usage();
         return EXIT_USAGE;
     }
     if (options.command == "help") {
-        std::cout << kUsage;
+        std::cout << usage();
         return 0;
     }
     standin::XercesPlatform xerces;

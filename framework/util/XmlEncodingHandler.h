@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "util/AbstractXmlDocumentHandler.h"
 #include "util/XmlTranscoding.h"
@@ -25,10 +26,17 @@ public:
     void XMLDecl(const XMLCh* const versionStr, const XMLCh* const encodingStr,
                  const XMLCh* const standaloneStr, const XMLCh* const autoEncodingStr) override;
 
+    // The same check on the XML declaration at the start of the raw bytes, before the parser decodes any of
+    // them (for encodings that keep ASCII bytes; a declaration this does not find is left to the parser).
+    void checkDeclaration(std::string_view bytes);
+
     std::string getEncoding() const { return encoding; }
     bool isEncodingDeclared() const { return encodingDeclared; }
 
 private:
+    // Throws WrongEncodingException when the encoding differs from the expected one.
+    void refuseUnexpected() const;
+
     SharedTranscoder transcoder;
     std::string expectedEncoding;
     std::string encoding = "UTF-8";

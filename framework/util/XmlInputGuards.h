@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace nubo::util::xml {
 
@@ -17,5 +20,17 @@ inline constexpr const char* kElementDepthMessage =
 // Whether the first markup of the text that is neither a processing instruction nor a comment is a document
 // type declaration (for encodings that keep ASCII bytes). The parser reports one only when it has a subset.
 bool prologHasDoctype(std::string_view text);
+
+// The first place where the text is not UTF-8 (sequences of up to four bytes, none overlong, no surrogate,
+// nothing above U+10FFFF): the offset of the faulty sequence's first byte and what is wrong with it.
+struct Utf8Fault {
+    std::size_t offset = 0;
+    std::string reason;
+};
+std::optional<Utf8Fault> firstUtf8Fault(std::string_view text);
+
+// Line and column of a byte offset as the parser counts them from 1: a line ends at LF, CR LF or CR, the
+// column counts characters, a leading UTF-8 byte-order mark is not counted.
+std::pair<std::size_t, std::size_t> lineAndColumn(std::string_view text, std::size_t offset);
 
 }  // namespace nubo::util::xml

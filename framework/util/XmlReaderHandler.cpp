@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
@@ -306,6 +307,17 @@ void XmlReaderHandler::characters(const XMLCh* const chars, const XMLSize_t coun
             captureExact = false;
         }
     }
+}
+
+void XmlReaderHandler::endDocument() {
+    const uint64_t end = state.srcOffset();
+    if (end >= length)
+        return;
+    static const char digits[] = "0123456789ABCDEF";
+    const auto byte = static_cast<unsigned char>(buffer[end]);
+    refuse(std::string("Nach dem Wurzelelement folgen unzulaessige Daten (Byte 0x") + digits[byte >> 4] +
+           digits[byte & 0xF] +
+           "); zulaessig sind dort nur Leerraum, Kommentare und Verarbeitungsanweisungen");
 }
 
 void XmlReaderHandler::warning(const xercesc::SAXParseException&) {

@@ -63,6 +63,9 @@ public:
     void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override;
     void endPrefixMapping(const XMLCh* const prefix) override;
     void characters(const XMLCh* const chars, const XMLSize_t length) override;
+    // Refuses input left after the root element and what follows it: the parser ends at a NUL character
+    // there as if the input ended.
+    void endDocument() override;
     void warning(const xercesc::SAXParseException& exc) override;
     void error(const xercesc::SAXParseException& exc) override;
     void fatalError(const xercesc::SAXParseException& exc) override;

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -14,6 +16,7 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include "util/CharacterTable.h"
 #include "util/Utf8Text.h"
 #include "util/XmlEncodingHandler.h"
 #include "util/XmlInputGuards.h"
@@ -99,6 +102,24 @@ uint64_t byteOrderMarkLength(const char* xml, std::size_t length) {
     if (start.substr(0, 2) == "\xFE\xFF" || start.substr(0, 2) == "\xFF\xFE")
         return 2;
     return 0;
+}
+
+// The decoder runs ahead of the parser, which reports a sequence that is not UTF-8 where it stands itself and
+// names the bytes as they decode: the error text with the sequence's own line and column and its fault.
+std::optional<std::string> utf8FaultText(const char* xml, std::size_t length,
+                                         const std::string& expectedEncoding,
+                                         const std::string& parserMessage) {
+    if (parserMessage.find("-byte sequence") == std::string::npos)
+        return std::nullopt;
+    if (!expectedEncoding.empty() && toLowerUtf8(expectedEncoding) != "utf-8")
+        return std::nullopt;
+    const std::string_view text(xml, length);
+    const std::optional<Utf8Fault> fault = firstUtf8Fault(text);
+    if (!fault)
+        return std::nullopt;
+    const auto [line, column] = lineAndColumn(text, fault->offset);
+    return "Fehler beim Einlesen der XML-Daten in Zeile " + std::to_string(line) + " Spalte " +
+           std::to_string(column) + ". Nachricht: \"" + fault->reason + "\"";
 }
 
 std::vector<QueryResult> topLevelResults(const QueryResult& root) {
@@ -229,6 +250,7 @@ XmlResultSet::XmlResultSet(const char* xml, std::size_t length, const XPathQuery
             state->started = true;
             state->input = std::move(input);
             state->offsetBase = byteOrderMarkLength(xml, length);
+            encodingHandler.checkDeclaration(std::string_view(xml, length));
             more = reader.parseFirst(*state->input, state->token);
             state->encoding = encodingHandler.getEncoding();
             if (more) {
@@ -262,17 +284,21 @@ XmlResultSet::XmlResultSet(const char* xml, std::size_t length, const XPathQuery
     } catch (const xercesc::XMLException& e) {
         state->broken = true;
         errorCode = 2;
+        const std::string message = toUtf8String(e.getMessage(), state->utf8Transcoder);
         errorText =
-            "Fehler beim Einlesen der XML-Daten. Code: " + std::to_string(static_cast<int>(e.getCode())) +
-            " Nachricht: \"" + toUtf8String(e.getMessage(), state->utf8Transcoder) + "\"";
+            utf8FaultText(xml, length, expectedEncoding, message)
+                .value_or("Fehler beim Einlesen der XML-Daten. Code: " +
+                          std::to_string(static_cast<int>(e.getCode())) + " Nachricht: \"" + message + "\"");
         encodingDeclared = encodingHandler.isEncodingDeclared();
         return;
     } catch (const xercesc::SAXParseException& e) {
         state->broken = true;
-        std::string text = "Fehler beim Einlesen der XML-Daten in Zeile " +
-                           std::to_string(e.getLineNumber()) + " Spalte " +
-                           std::to_string(e.getColumnNumber()) + ". Nachricht: \"" +
-                           toUtf8String(e.getMessage(), state->utf8Transcoder) + "\"";
+        const std::string message = toUtf8String(e.getMessage(), state->utf8Transcoder);
+        std::string text =
+            utf8FaultText(xml, length, expectedEncoding, message)
+                .value_or("Fehler beim Einlesen der XML-Daten in Zeile " + std::to_string(e.getLineNumber()) +
+                          " Spalte " + std::to_string(e.getColumnNumber()) + ". Nachricht: \"" + message +
+                          "\"");
         const QueryResult& rootResult = handler.getRootResult();
         if (rootResult.subResults.empty()) {
             *this = XmlResultSet(3, std::move(text));

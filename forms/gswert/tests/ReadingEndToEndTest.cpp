@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,16 +15,22 @@ namespace {
 
 const std::string kSamples = std::string(NUBO_SOURCE_DIR) + "/host/samples/";
 
-// A sample with its first occurrence of a text replaced, written to a temporary file removed with the object.
-class ChangedSample {
+// A document of the project (path from the source root) with bytes appended, or its first occurrence of a
+// text replaced, in a temporary file removed with the object.
+class ChangedDocument {
 public:
-    ChangedSample(const std::string& sample, const std::string& find, const std::string& replacement) {
-        std::string text = gswert_test::readFile(kSamples + sample);
-        const std::size_t at = text.find(find);
-        if (at == std::string::npos)
-            throw std::runtime_error(sample + " lacks " + find);
-        text.replace(at, find.size(), replacement);
-        char name[] = "/tmp/gswert-sample-XXXXXX";
+    ChangedDocument(const std::string& document, const std::string& find, const std::string& replacement) {
+        std::string text = gswert_test::readFile(std::string(NUBO_SOURCE_DIR) + "/" + document);
+        if (find.empty()) {
+            text.erase(text.find_last_not_of(" \t\r\n") + 1);
+            text += replacement;
+        } else {
+            const std::size_t at = text.find(find);
+            if (at == std::string::npos)
+                throw std::runtime_error(document + " lacks " + find);
+            text.replace(at, find.size(), replacement);
+        }
+        char name[] = "/tmp/gswert-document-XXXXXX";
         const int fd = ::mkstemp(name);
         if (fd < 0)
             throw std::runtime_error("no temporary file");
@@ -31,13 +38,20 @@ public:
         path_ = name;
         std::ofstream(path_, std::ios::binary) << text;
     }
-    ChangedSample(const ChangedSample&) = delete;
-    ChangedSample& operator=(const ChangedSample&) = delete;
-    ~ChangedSample() { ::unlink(path_.c_str()); }
+    ChangedDocument(const ChangedDocument&) = delete;
+    ChangedDocument& operator=(const ChangedDocument&) = delete;
+    ~ChangedDocument() { ::unlink(path_.c_str()); }
     const std::string& path() const { return path_; }
 
 private:
     std::string path_;
+};
+
+// A sample with its first occurrence of a text replaced.
+class ChangedSample : public ChangedDocument {
+public:
+    ChangedSample(const std::string& sample, const std::string& find, const std::string& replacement)
+        : ChangedDocument("host/samples/" + sample, find, replacement) {}
 };
 
 // `levels` elements, each inside the one before.
@@ -178,3 +192,139 @@ TEST(ReadingEndToEnd, ReceiptReferenceDataInADeclaration) {
 }
 
 }  // namespace
+
+namespace {
+
+// One clean document of each plug-in with the plug-in that reads it.
+struct PluginDocument {
+    std::string plugin, document;
+};
+
+const std::vector<PluginDocument> kCleanDocuments = {
+    {"gswert", "host/samples/grundsteuerwert-clean.xml"},
+    {"gswert", "host/samples/grundsteueraendaz-clean.xml"},
+    {"gsni", "forms/gsni/tests/data/ni-clean.xml"},
+};
+
+}  // namespace
+
+// After the root element only white space, comments and processing instructions may follow: a NUL byte there
+// (which the parser takes for the end of the input), junk or a second document make the document
+// unreadable in every plug-in, as the same junk without the NUL does.
+TEST(ReadingEndToEnd, NothingButMiscAfterTheRootElement) {
+    struct Tail {
+        std::string bytes;
+        bool refused;
+        std::string logged;
+    };
+    const std::string nulRefused =
+        "Nachricht: \"Nach dem Wurzelelement folgen unzulaessige Daten (Byte 0x00); zulaessig sind dort nur "
+        "Leerraum, Kommentare und Verarbeitungsanweisungen\"";
+    const std::vector<Tail> tails = {
+        {std::string("\n\0junk", 6), true, nulRefused},
+        {std::string("\n\0<Quarin/>", 11), true, nulRefused},
+        {std::string("\0", 1), true, nulRefused},
+        {"\njunk", true, "Nachricht: \"comment or processing instruction expected\""},
+        // A sequence cut off at the end of the input.
+        {"\n\xC3", true, "Nach dem Wurzelelement folgen unzulaessige Daten (Byte 0xC3)"},
+        {"\n<!-- Ende --><?ende x?>\n\n", false, ""},
+    };
+    for (const PluginDocument& d : kCleanDocuments) {
+        for (const Tail& t : tails) {
+            const ChangedDocument document(d.document, "", t.bytes);
+            const gswert_test::GshostRun run =
+                gswert_test::runGshostWithLog("check " + d.plugin + " " + document.path());
+            const std::string name = d.document + " + " + std::to_string(t.bytes.size()) + " bytes";
+            if (t.refused) {
+                EXPECT_EQ(run.status, 3) << name << "\n" << run.out;
+                EXPECT_TRUE(contains(run.out, "read result: 610301006 NUBO_IO_PARSE_FEHLER\n"))
+                    << name << "\n"
+                    << run.out;
+                EXPECT_TRUE(contains(run.log, "ERROR Fehler beim Lesen der XML-Daten: ")) << name << "\n"
+                                                                                          << run.log;
+                EXPECT_TRUE(contains(run.log, t.logged)) << name << "\n" << run.log;
+            } else {
+                EXPECT_EQ(run.status, 0) << name << "\n" << run.out << run.log;
+                EXPECT_TRUE(contains(run.out, "result: 0 NUBO_OK\n")) << name << "\n" << run.out;
+            }
+        }
+    }
+}
+
+// Only the first data part is read, so a document with a second one is refused whatever that holds; here it
+// holds a block that alone fails the formal check.
+TEST(ReadingEndToEnd, SecondDataPart) {
+    const std::string formal = gswert_test::readFile(kSamples + "grundsteuerwert-formal.xml");
+    const std::size_t start = formal.find("<DatenTeil>");
+    const std::size_t end = formal.find("</DatenTeil>");
+    ASSERT_NE(start, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    const std::string secondPart = formal.substr(start, end + 12 - start);
+    for (const std::string& second : {secondPart, std::string("<DatenTeil/>")}) {
+        const ChangedSample document("grundsteuerwert-clean.xml", "</DatenTeil>", "</DatenTeil>" + second);
+        const gswert_test::GshostRun run = gswert_test::runGshostWithLog("check gswert " + document.path());
+        EXPECT_EQ(run.status, 3) << second << "\n" << run.out;
+        EXPECT_TRUE(contains(run.out, "read result: 610301006 NUBO_IO_PARSE_FEHLER\n")) << second << "\n"
+                                                                                        << run.out;
+        EXPECT_TRUE(contains(run.log, "ERROR Mehrere DatenTeil-Elemente in den XML-Daten gefunden\n"))
+            << second << "\n"
+            << run.log;
+    }
+    // The formal sample's data part on its own fails the check.
+    EXPECT_EQ(gswert_test::runGshost("check gswert " + kSamples + "grundsteuerwert-formal.xml").status, 2);
+}
+
+// Bytes that are not UTF-8 are reported at their own line and column with what is wrong with them, also far
+// into a large document; a document declared in another encoding is refused for its declaration, whatever
+// its bytes.
+TEST(ReadingEndToEnd, WhereAndWhyTheBytesAreNotUtf8) {
+    struct Case {
+        std::string sample, find, replacement, logged;
+    };
+    const std::string at28 =
+        "Fehler beim Einlesen der XML-Daten in Zeile 28 Spalte 25. Nachricht: \"Ungueltiges UTF-8: ";
+    // Lines before the street's line, each a comment.
+    std::string lines;
+    for (int i = 0; i < 5000; ++i)
+        lines += "<!-- Zeile -->\n";
+    const std::string street = "              <E7401124>";
+    const std::string wrongEncoding =
+        "ERROR Fehler beim Lesen der XML-Daten: Falsches Encoding der XML-Daten: \"ISO-8859-1\". Erwartetes "
+        "Encoding ist \"UTF-8\"\n";
+    const std::vector<Case> cases = {
+        {"grundsteuerwert-clean.xml", street, street + "\xFF",
+         at28 + "das Byte 0xFF kommt in UTF-8 nicht vor\""},
+        {"grundsteuerwert-clean.xml", street, street + "\xC3(",
+         at28 + "in der 2-Byte-Sequenz ab dem Byte 0xC3 folgt 0x28 statt eines Folgebytes\""},
+        {"grundsteuerwert-clean.xml", street, street + "\xE0\x80\xAF",
+         at28 + "die Bytes 0xE0 0x80 0xAF kodieren ein Zeichen ueberlang\""},
+        {"grundsteuerwert-clean.xml", street, street + "\xED\xA0\x80",
+         at28 + "die Bytes 0xED 0xA0 0x80 kodieren ein Ersatzzeichen (U+D800 bis U+DFFF)\""},
+        {"grundsteuerwert-clean.xml", street, lines + street + "\x80",
+         "Fehler beim Einlesen der XML-Daten in Zeile 5028 Spalte 25. Nachricht: \"Ungueltiges UTF-8: das "
+         "Byte "
+         "0x80 ist ein Folgebyte ohne Startbyte\""},
+        {"grundsteueraendaz-clean.xml", "<Plz>10115", "<Plz>1011\xF4\x90\x80\x80",
+         "Fehler beim Einlesen der XML-Daten in Zeile 28 Spalte 24. Nachricht: \"Ungueltiges UTF-8: die "
+         "Bytes "
+         "0xF4 0x90 0x80 0x80 kodieren ein Zeichen ueber U+10FFFF\""},
+        // Declared as ISO-8859-1, with and without bytes of that encoding.
+        {"grundsteuerwert-clean.xml", "encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"", wrongEncoding},
+        {"grundsteuerwert-clean.xml", "encoding=\"UTF-8\"?>",
+         "encoding=\"ISO-8859-1\"?><!-- Stra\xDF"
+         "e -->",
+         wrongEncoding},
+    };
+    for (const Case& c : cases) {
+        const ChangedSample document(c.sample, c.find, c.replacement);
+        const gswert_test::GshostRun run = gswert_test::runGshostWithLog("check gswert " + document.path());
+        const std::string name =
+            c.sample + " " + c.replacement.substr(c.replacement.size() > 40 ? c.replacement.size() - 40 : 0);
+        EXPECT_EQ(run.status, 3) << name << "\n" << run.out;
+        EXPECT_TRUE(contains(run.out, "read result: 610301006 NUBO_IO_PARSE_FEHLER\n")) << name << "\n"
+                                                                                        << run.out;
+        EXPECT_TRUE(contains(run.log, "ERROR Fehler beim Lesen der XML-Daten: ")) << name << "\n" << run.log;
+        EXPECT_TRUE(contains(run.log, c.logged)) << name << "\n" << run.log;
+        EXPECT_FALSE(contains(run.log, "-byte sequence")) << name << "\n" << run.log;
+    }
+}

@@ -20,6 +20,7 @@ XPathQuery buildQueries() {
     XPathQuery root = XPathQuery::makeRoot();
     root.addChild(block);
     root.addChild(XPathQuery("/Quarin[1]/DatenTeil[1]", -1));
+    root.addChild(XPathQuery("/Quarin[1]/DatenTeil", 2));
     return root;
 }
 

@@ -238,6 +238,11 @@ uint32_t readNutzdaten(iface::HostContext* hostContext, iface::HostData* data,
         logLine(4, "Keinen DatenTeil in den XML-Daten gefunden");
         return IO_DATENTEIL_NOT_FOUND;
     }
+    // Only the first data part is read: a document with another one would pass with data never checked.
+    if (result.getMatchCount(QUERY_DATENTEILE) > 1) {
+        logLine(4, "Mehrere DatenTeil-Elemente in den XML-Daten gefunden");
+        return IO_PARSE_FEHLER;
+    }
     data->setDatenTeilRange(datenTeil, datenTeilLength);
 
     const std::vector<XmlResultSet> blocks = result.getSubResultSets(QUERY_BLOCK);

@@ -124,3 +124,37 @@ TEST(XmlEncodingHandler, InstalledOnTheParser) {
         EXPECT_EQ(handler.isEncodingDeclared(), c.encodingDeclared) << c.document;
     }
 }
+
+// The check on the raw bytes refuses a declared encoding other than the expected one before anything is
+// decoded; whatever it does not find as a declaration at the start is left to the parser.
+TEST(XmlEncodingHandler, DeclarationInTheRawBytes) {
+    const std::vector<ParseCase> cases = {
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xE4</a>", "UTF-8", wrong("ISO-8859-1", "UTF-8"),
+         "ISO-8859-1", true},
+        {"\xEF\xBB\xBF<?xml version='1.0' encoding = 'latin1' ?><a/>", "UTF-8", wrong("latin1", "UTF-8"),
+         "latin1", true},
+        {"<?xml\nversion=\"1.0\"\nencoding=\"ISO-8859-15\"?>", "utf-8", wrong("ISO-8859-15", "utf-8"),
+         "ISO-8859-15", true},
+        // Found and as expected, or not found: nothing recorded, the parser reports the declaration.
+        {"<?xml version=\"1.0\" encoding=\"utf-8\"?><a>\xFF</a>", "UTF-8", "", "UTF-8", false},
+        {"<?xml version=\"1.0\"?><a encoding=\"ISO-8859-1\"/>", "UTF-8", "", "UTF-8", false},
+        {" <?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a/>", "UTF-8", "", "UTF-8", false},
+        {"<?xmlx encoding=\"ISO-8859-1\"?><a/>", "UTF-8", "", "UTF-8", false},
+        {"<?xml version=\"1.0\" encoding=\"ISO 8859\"?><a/>", "UTF-8", "", "UTF-8", false},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"", "UTF-8", "", "UTF-8", false},
+        // Nothing expected.
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a/>", "", "", "UTF-8", false},
+    };
+    const SharedTranscoder utf8 = makeUtf8Transcoder();
+    for (const ParseCase& c : cases) {
+        XmlEncodingHandler handler(c.expected, utf8);
+        try {
+            handler.checkDeclaration(c.document);
+            EXPECT_EQ(c.error, "") << c.document;
+        } catch (const WrongEncodingException& e) {
+            EXPECT_EQ(std::string(e.what()), c.error) << c.document;
+        }
+        EXPECT_EQ(handler.getEncoding(), c.encoding) << c.document;
+        EXPECT_EQ(handler.isEncodingDeclared(), c.encodingDeclared) << c.document;
+    }
+}

@@ -337,6 +337,37 @@ TEST(XmlResultSetTest, DocumentErrors) {
          "Falsches Encoding der XML-Daten: \"UTF8\"\\. Erwartetes Encoding ist \"UTF-8\"",
          {},
          true},
+        // The declaration is judged before its bytes are decoded.
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><a>\xE4</a></r>",
+         "UTF-8",
+         1,
+         "Falsches Encoding der XML-Daten: \"ISO-8859-1\"\\. Erwartetes Encoding ist \"UTF-8\"",
+         {},
+         true},
+        // A byte that is not UTF-8 is reported where it stands.
+        {"<r>\n<a>1</a>\n  <a>x\xFF</a></r>",
+         "UTF-8",
+         3,
+         "Fehler beim Einlesen der XML-Daten in Zeile 3 Spalte 7\\. Nachricht: \"Ungueltiges UTF-8: das Byte "
+         "0xFF "
+         "kommt in UTF-8 nicht vor\"",
+         {},
+         false},
+        // After the root element: a NUL, which the parser takes for the end of the input, and junk.
+        {std::string("<r><a>1</a></r>\n\0<r/>", 21),
+         "",
+         3,
+         "Fehler beim Einlesen der XML-Daten in Zeile 2 Spalte 1\\. Nachricht: \"Nach dem Wurzelelement "
+         "folgen "
+         "unzulaessige Daten \\(Byte 0x00\\).*",
+         {"1"},
+         false},
+        {"<r><a>1</a></r><r/>",
+         "",
+         3,
+         "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte .*",
+         {"1"},
+         false},
     };
     for (const Case& c : cases) {
         XPathQuery root = XPathQuery::makeRoot();
