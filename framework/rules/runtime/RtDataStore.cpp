@@ -21,29 +21,148 @@ int semanticPosition(const RtInternalIdentifier& identifier) {
 }
 }  // namespace
 
-template <typename Equal>
-std::size_t CheckedValueTable::probe(uint64_t hash, Equal equal) const {
-    if (slots_.empty()) {
-        return npos;
-    }
-    const std::size_t mask = slots_.size() - 1;
-    const uint32_t tag = tagOf(hash);
-    for (std::size_t i = tag & mask;; i = (i + 1) & mask) {
-        const Slot& slot = slots_[i];
-        if (slot.entry == 0) {
-            return npos;
+const CheckedValueTable::Column* CheckedValueTable::columnOf(FieldId id, std::size_t count) const {
+    uint32_t next = id < firstColumn_.size() ? firstColumn_[id] : 0;
+    while (next != 0) {
+        const Column& column = columns_[next - 1];
+        if (column.count == count) {
+            return &column;
         }
-        if (slot.tag == tag && equal(at(slot.entry - 1))) {
-            return slot.entry - 1;
-        }
+        next = column.next;
     }
+    return nullptr;
 }
 
-bool CheckedValueTable::isPlainWide(const Entry& entry, const int* indices, std::size_t count) const {
-    const RtInternalIdentifier& whole = wideOf(entry);
-    const std::vector<int>& wholeIndices = whole.getIndices();
-    return whole.hasNoSemanticIndex() && wholeIndices.size() == count &&
-           std::equal(indices, indices + count, wholeIndices.begin());
+CheckedValueTable::Column& CheckedValueTable::makeColumn(FieldId id, std::size_t count) {
+    if (id >= firstColumn_.size()) {
+        firstColumn_.resize(std::max<std::size_t>(id + 1, firstColumn_.size() * 2), 0);
+    }
+    uint32_t* link = &firstColumn_[id];
+    while (*link != 0) {
+        Column& column = columns_[*link - 1];
+        if (column.count == count) {
+            return column;
+        }
+        link = &column.next;
+    }
+    Column& column = columns_.emplace_back(static_cast<uint32_t>(count));
+    *link = static_cast<uint32_t>(columns_.size());
+    return column;
+}
+
+namespace {
+// Compares the stored key (count indices, then lfd) with the instance: negative, zero or positive.
+int compareKey(const int32_t* key, std::size_t count, const int* indices, int lfd) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (key[i] != indices[i]) {
+            return key[i] < indices[i] ? -1 : 1;
+        }
+    }
+    return key[count] == lfd ? 0 : (key[count] < lfd ? -1 : 1);
+}
+
+std::vector<int32_t> keyOf(const int* indices, std::size_t count, int lfd) {
+    std::vector<int32_t> key(indices, indices + count);
+    key.push_back(lfd);
+    return key;
+}
+}  // namespace
+
+bool CheckedValueTable::keyAt(const Column& column, std::size_t place, const int* indices, int lfd) {
+    const std::size_t stride = column.count + 1;
+    return compareKey(column.keys.data() + place * stride, column.count, indices, lfd) == 0;
+}
+
+std::size_t CheckedValueTable::lowerBound(const Column& column, const int* indices, int lfd) {
+    const std::size_t n = column.positions.size();
+    const std::size_t count = column.count;
+    const std::size_t stride = count + 1;
+    const int32_t* keys = column.keys.data();
+    const auto below = [&](std::size_t place) {
+        return compareKey(keys + place * stride, count, indices, lfd) < 0;
+    };
+    // Gallops from where the last search ended: a walk in order finds its next instance beside it.
+    const std::size_t start = std::min(column.cursor, n);
+    std::size_t low = 0;
+    std::size_t high = n;
+    if (start < n && below(start)) {
+        low = start + 1;
+        for (std::size_t step = 1;; step <<= 1) {
+            const std::size_t probe = start + step;
+            if (probe >= n) {
+                break;
+            }
+            if (!below(probe)) {
+                high = probe;
+                break;
+            }
+            low = probe + 1;
+        }
+    } else {
+        high = start;
+        for (std::size_t step = 1;; step <<= 1) {
+            if (high - low < step || start < step) {
+                break;
+            }
+            const std::size_t probe = start - step;
+            if (below(probe)) {
+                low = probe + 1;
+                break;
+            }
+            high = probe;
+        }
+    }
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (below(middle)) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    column.cursor = low;
+    return low;
+}
+
+std::size_t CheckedValueTable::findIn(const Column& column, const int* indices, int lfd) {
+    const std::size_t place = lowerBound(column, indices, lfd);
+    if (place < column.positions.size() && keyAt(column, place, indices, lfd)) {
+        return column.positions[place];
+    }
+    if (!column.late.empty()) {
+        auto found = column.late.find(keyOf(indices, column.count, lfd));
+        if (found != column.late.end()) {
+            return found->second;
+        }
+    }
+    return npos;
+}
+
+void CheckedValueTable::mergeLate(Column& column) {
+    const std::size_t stride = column.count + 1;
+    std::vector<int32_t> keys;
+    std::vector<uint32_t> positions;
+    keys.reserve(column.keys.size() + column.late.size() * stride);
+    positions.reserve(column.positions.size() + column.late.size());
+    std::size_t place = 0;
+    const std::size_t n = column.positions.size();
+    for (const auto& [key, position] : column.late) {
+        while (place < n && compareKey(column.keys.data() + place * stride, column.count, key.data(),
+                                       key[column.count]) < 0) {
+            keys.insert(keys.end(), column.keys.begin() + place * stride,
+                        column.keys.begin() + (place + 1) * stride);
+            positions.push_back(column.positions[place]);
+            ++place;
+        }
+        keys.insert(keys.end(), key.begin(), key.end());
+        positions.push_back(position);
+    }
+    keys.insert(keys.end(), column.keys.begin() + place * stride, column.keys.end());
+    positions.insert(positions.end(), column.positions.begin() + place, column.positions.end());
+    column.keys = std::move(keys);
+    column.positions = std::move(positions);
+    column.late.clear();
+    column.cursor = 0;
 }
 
 bool CheckedValueTable::holds(const Entry& entry, FieldId id, const RtInternalIdentifier& identifier) const {
@@ -79,48 +198,51 @@ RtInternalIdentifier CheckedValueTable::identifierOf(const Entry& entry) const {
 const CheckedValueTable::Entry* CheckedValueTable::find(const RtInternalIdentifier& identifier) const {
     const FieldId id = identifier.fieldId();
     const std::vector<int>& indices = identifier.getIndices();
-    const uint64_t hash = hashOf(id, indices.data(), indices.size(), identifier.getLfd());
-    const std::size_t found = probe(hash, [&](const Entry& entry) { return holds(entry, id, identifier); });
+    const std::size_t found = identifier.hasNoSemanticIndex()
+                                  ? findPlain(id, indices.data(), indices.size(), identifier.getLfd())
+                                  : findSemantic(id, identifier);
     return found == npos ? nullptr : &at(found);
 }
 
-std::size_t CheckedValueTable::findPlain(FieldId id, const int* indices, std::size_t count, int lfd) const {
-    const uint64_t hash = hashOf(id, indices, count, lfd);
-    return probe(hash, [&](const Entry& entry) { return isPlain(entry, id, indices, count, lfd); });
+std::size_t CheckedValueTable::findSemantic(FieldId id, const RtInternalIdentifier& identifier) const {
+    auto found = semantic_.find(std::make_tuple(id, identifier.getLfd(), identifier.getIndices()));
+    if (found != semantic_.end()) {
+        for (uint32_t position : found->second) {
+            if (holds(at(position), id, identifier)) {
+                return position;
+            }
+        }
+    }
+    return npos;
 }
 
-void CheckedValueTable::grow() {
-    std::vector<Slot> slots(slots_.empty() ? 1024 : slots_.size() * 2);
-    const std::size_t mask = slots.size() - 1;
-    for (const Slot& slot : slots_) {
-        if (slot.entry == 0) {
-            continue;
-        }
-        std::size_t i = slot.tag & mask;
-        while (slots[i].entry != 0) {
-            i = (i + 1) & mask;
-        }
-        slots[i] = slot;
-    }
-    slots_ = std::move(slots);
+std::size_t CheckedValueTable::findPlain(FieldId id, const int* indices, std::size_t count, int lfd) const {
+    const Column* column = columnOf(id, count);
+    return column == nullptr ? npos : findIn(*column, indices, lfd);
 }
 
 std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(const RtInternalIdentifier& identifier, FieldId id,
                                                            std::string&& enteredText,
                                                            std::string&& internalValue) {
     const std::vector<int>& indices = identifier.getIndices();
-    const uint64_t hash = hashOf(id, indices.data(), indices.size(), identifier.getLfd());
-    if ((size_ + 1) * 4 > slots_.size() * 3) {
-        grow();
-    }
-    // One probe finds the instance or the free slot for it.
-    const std::size_t mask = slots_.size() - 1;
-    const uint32_t tag = tagOf(hash);
-    std::size_t i = tag & mask;
-    for (; slots_[i].entry != 0; i = (i + 1) & mask) {
-        if (slots_[i].tag == tag && holds(at(slots_[i].entry - 1), id, identifier)) {
-            return {slots_[i].entry - 1, false};
+    const int lfd = identifier.getLfd();
+    const bool plain = identifier.hasNoSemanticIndex();
+    Column* column = nullptr;
+    std::size_t place = 0;
+    if (plain) {
+        column = &makeColumn(id, indices.size());
+        place = lowerBound(*column, indices.data(), lfd);
+        if (place < column->positions.size() && keyAt(*column, place, indices.data(), lfd)) {
+            return {column->positions[place], false};
         }
+        if (!column->late.empty()) {
+            auto found = column->late.find(keyOf(indices.data(), indices.size(), lfd));
+            if (found != column->late.end()) {
+                return {found->second, false};
+            }
+        }
+    } else if (const std::size_t found = findSemantic(id, identifier); found != npos) {
+        return {found, false};
     }
     if ((size_ & MASK) == 0) {
         chunks_.emplace_back();
@@ -143,7 +265,20 @@ std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(const RtInternalIdent
             entry.indices[k] = indices[k];
         }
     }
-    slots_[i] = Slot{static_cast<uint32_t>(size_ + 1), tag};
+    const auto position = static_cast<uint32_t>(size_);
+    if (!plain) {
+        semantic_[std::make_tuple(id, lfd, indices)].push_back(position);
+    } else if (place == column->positions.size()) {
+        column->keys.insert(column->keys.end(), indices.begin(), indices.end());
+        column->keys.push_back(lfd);
+        column->positions.push_back(position);
+        column->cursor = place + 1;
+    } else {
+        column->late.emplace(keyOf(indices.data(), indices.size(), lfd), position);
+        if (column->late.size() >= 64 && column->late.size() * 8 >= column->positions.size()) {
+            mergeLate(*column);
+        }
+    }
     return {size_++, true};
 }
 
@@ -162,7 +297,9 @@ CheckedValueTable::takeAll() {
     chunks_.clear();
     internals_.clear();
     wides_.clear();
-    slots_.clear();
+    firstColumn_.clear();
+    columns_.clear();
+    semantic_.clear();
     size_ = 0;
     return taken;
 }

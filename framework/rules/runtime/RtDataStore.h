@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -26,8 +27,9 @@ class IIdentifier;
 class IMetaDataValidierung;
 class IterationState;
 
-// Values by instance: entries kept in the order they came (at stable addresses), found through an
-// open-addressing index.
+// Values by instance: entries kept in the order they came (at stable addresses), found through their name's
+// columns. A column holds the instances of one name with one index count, sorted by indices and lfd, its keys
+// in one array; a walk over a repeated group reads it in order.
 class CheckedValueTable {
 public:
     // Up to this many indices sit in the entry itself.
@@ -50,27 +52,6 @@ public:
         std::string enteredText;
     };
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-
-    // Name id, the first count indices and lfd; the semantic index does not take part.
-    static uint64_t hashOf(FieldId id, const int* indices, std::size_t count, int lfd) {
-        uint64_t h = 0x9e3779b97f4a7c15ULL * (id + 1);
-        auto mix = [&h](uint64_t v) {
-            h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-            h *= 0xff51afd7ed558ccdULL;
-        };
-        mix(static_cast<uint32_t>(lfd));
-        for (std::size_t i = 0; i < count; ++i) {
-            mix(static_cast<uint32_t>(indices[i]));
-        }
-        // Spreads neighbouring instances apart: the table probes linearly.
-        h ^= h >> 33;
-        h *= 0xc4ceb9fe1a85ec53ULL;
-        return h ^ (h >> 33);
-    }
-    static uint64_t hashOf(const RtInternalIdentifier& identifier) {
-        return hashOf(identifier.fieldId(), identifier.getIndices().data(), identifier.getIndices().size(),
-                      identifier.getLfd());
-    }
 
     bool empty() const { return size_ == 0; }
     std::size_t size() const { return size_; }
@@ -111,41 +92,41 @@ private:
     static constexpr std::size_t SHIFT = 10;
     static constexpr std::size_t CHUNK = std::size_t(1) << SHIFT;
     static constexpr std::size_t MASK = CHUNK - 1;
-    // The tag is the hash's upper half; its low bits are the slot's home, so growing needs no rehash.
-    struct Slot {
-        uint32_t entry = 0;  // position + 1; 0 = free
-        uint32_t tag = 0;
+    // The instances without semantic index of one name and index count: their keys (indices, then lfd;
+    // count + 1 numbers each) in ascending order beside the entries' positions. Instances arrive mostly in
+    // that order and are appended; the others wait in `late` until there are enough of them to merge.
+    struct Column {
+        explicit Column(uint32_t indexCount) : count(indexCount) {}
+        uint32_t count;
+        uint32_t next = 0;  // the column of the name with another index count, + 1; 0 = none
+        std::vector<int32_t> keys;
+        std::vector<uint32_t> positions;
+        std::map<std::vector<int32_t>, uint32_t> late;
+        // Where the last search ended: the next one starts there.
+        mutable std::size_t cursor = 0;
     };
-    static uint32_t tagOf(uint64_t hash) { return static_cast<uint32_t>(hash >> 32); }
-    // Whether the entry is the plain instance (id, lfd, indices[0, count)).
-    bool isPlain(const Entry& entry, FieldId id, const int* indices, std::size_t count, int lfd) const {
-        if (entry.id != id || entry.lfd != lfd) {
-            return false;
-        }
-        if (entry.shape != count) {
-            return (entry.shape & Entry::WIDE) != 0 && isPlainWide(entry, indices, count);
-        }
-        for (std::size_t i = 0; i < count; ++i) {
-            if (entry.indices[i] != indices[i]) {
-                return false;
-            }
-        }
-        return true;
-    }
-    bool isPlainWide(const Entry& entry, const int* indices, std::size_t count) const;
+    const Column* columnOf(FieldId id, std::size_t count) const;
+    Column& makeColumn(FieldId id, std::size_t count);
+    // The first place in the column's sorted keys not below the instance.
+    static std::size_t lowerBound(const Column& column, const int* indices, int lfd);
+    static bool keyAt(const Column& column, std::size_t place, const int* indices, int lfd);
+    static std::size_t findIn(const Column& column, const int* indices, int lfd);
+    static void mergeLate(Column& column);
+    // The entry of an instance with a semantic index; npos when absent.
+    std::size_t findSemantic(FieldId id, const RtInternalIdentifier& identifier) const;
     const RtInternalIdentifier& wideOf(const Entry& entry) const {
         return wides_[entry.shape & ~Entry::WIDE];
     }
     bool holds(const Entry& entry, FieldId id, const RtInternalIdentifier& identifier) const;
 
-    template <typename Equal>
-    std::size_t probe(uint64_t hash, Equal equal) const;
-    void grow();
-
     std::vector<std::vector<Entry>> chunks_;
     std::deque<std::string> internals_;
     std::deque<RtInternalIdentifier> wides_;
-    std::vector<Slot> slots_;
+    // The first column of each name id, + 1; 0 = none.
+    std::vector<uint32_t> firstColumn_;
+    std::deque<Column> columns_;
+    // Instances with a semantic index by name id, lfd and indices.
+    std::map<std::tuple<FieldId, int, std::vector<int>>, std::vector<uint32_t>> semantic_;
     std::size_t size_ = 0;
 };
 

@@ -48,6 +48,60 @@ TEST(CheckedValueTableTest, GrowthKeepsEveryEntryAndItsFirstTexts) {
     EXPECT_EQ(table.at(1234).enteredText, "1234");
 }
 
+// Instances of one name arriving in any order, with one and two indices, some twice: each keeps the position
+// and texts of its first arrival and is found from anywhere (forwards, backwards, out of order), also after
+// the out-of-order ones are merged in.
+TEST(CheckedValueTableTest, InstancesInAnyOrderAreFoundFromAnywhere) {
+    for (const std::string order : {"ascending", "descending", "interleaved", "few late"}) {
+        std::vector<int> rows;
+        for (int i = 0; i < 3000; ++i) {
+            if (order == "ascending") {
+                rows.push_back(i + 1);
+            } else if (order == "descending") {
+                rows.push_back(3000 - i);
+            } else if (order == "interleaved") {
+                rows.push_back((i * 1237) % 3000 + 1);  // 1237 is prime to 3000: every row once
+            } else {
+                rows.push_back(i % 500 == 7 ? 3001 + i : i + 1);
+            }
+        }
+        CheckedValueTable table;
+        std::vector<RtInternalIdentifier> stored;
+        for (int row : rows) {
+            stored.push_back(plain("E1", {row}, INDEX_NO_LFD));
+            stored.push_back(plain("E1", {row, row % 7}, 2));
+        }
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            ASSERT_EQ(table.tryEmplace(RtInternalIdentifier(stored[i]), std::to_string(i), "").first, i)
+                << order;
+        }
+        for (std::size_t i = 0; i < stored.size(); i += 97) {
+            const auto [position, inserted] = table.tryEmplace(RtInternalIdentifier(stored[i]), "neu", "neu");
+            EXPECT_FALSE(inserted) << order;
+            EXPECT_EQ(position, i) << order;
+        }
+        ASSERT_EQ(table.size(), stored.size());
+        std::vector<std::size_t> asked;
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            asked.push_back(i);
+        }
+        for (std::size_t i = stored.size(); i-- > 0;) {
+            asked.push_back(i);
+        }
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            asked.push_back(i * 389 % stored.size());
+        }
+        for (std::size_t i : asked) {
+            ASSERT_EQ(findPlain(table, stored[i]), i) << order << " " << i;
+            EXPECT_EQ(table.at(i).enteredText, std::to_string(i));
+        }
+        EXPECT_EQ(findPlain(table, plain("E1", {0}, INDEX_NO_LFD)), CheckedValueTable::npos) << order;
+        EXPECT_EQ(findPlain(table, plain("E1", {7000}, INDEX_NO_LFD)), CheckedValueTable::npos) << order;
+        EXPECT_EQ(findPlain(table, plain("E1", {5, 5 % 7}, 3)), CheckedValueTable::npos) << order;
+        EXPECT_EQ(findPlain(table, plain("E1", {5}, 2)), CheckedValueTable::npos) << order;
+    }
+}
+
 // An instance differing from a stored one in any part of its key is absent.
 TEST(CheckedValueTableTest, AbsentInstances) {
     CheckedValueTable empty;
