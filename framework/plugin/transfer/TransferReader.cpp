@@ -122,7 +122,8 @@ public:
         payload->target.aliasDaten = &payload->kennnummern;
         payload->target.mivoDaten = &payload->mivo;
         try {
-            payload->handler = jxmlReader_->contentHandler(payload->target, &payload->logger, &payload->errors);
+            payload->handler =
+                jxmlReader_->contentHandler(payload->target, &payload->logger, &payload->errors);
         } catch (...) {
             payload->handler.reset();
         }
@@ -133,7 +134,8 @@ public:
     }
 
     void end(bool exact) override {
-        // A payload read that could differ from reading it alone is dropped at once; its block reads it again.
+        // A payload read that could differ from reading it alone is dropped at once; its block reads it
+        // again.
         if (pending_ && !exact)
             pending_.reset();
         else if (pending_)
@@ -258,7 +260,8 @@ void BlockCollector::matched(const XmlResultSet& blockResult) {
         record.failure = BlockRecord::Failure::MEHRFACHE_NUTZDATEN;
         return;
     }
-    record.block = captured && captured->exact ? std::move(captured->block) : std::make_unique<JUXEErklDaten>();
+    record.block =
+        captured && captured->exact ? std::move(captured->block) : std::make_unique<JUXEErklDaten>();
     try {
         readHeader(blockResult.getSubResults(QUERY_HEADER), *record.block);
     } catch (const XmlResultSet::ParseException& e) {
@@ -340,19 +343,19 @@ uint32_t readNutzdaten(iface::HostContext* hostContext, iface::HostData* data,
     for (uint32_t k = 1; k <= n && k <= records.size(); ++k) {
         BlockRecord record = std::move(records[k - 1]);
         switch (record.failure) {
-        case BlockRecord::Failure::MEHRFACHE_NUTZDATEN:
-            logLine(4, "Mehrere Nutzdaten-Elemente innerhalb des " + std::to_string(k) +
-                           ". Nutzdatenblocks gefunden");
-            return IO_MEHRFACHE_NUTZDATEN;
-        case BlockRecord::Failure::HEADER:
-            logLine(4, "Fehler beim Einlesen des XML-Daten: " + record.headerError);
-            return IO_PARSE_FEHLER;
-        case BlockRecord::Failure::KEINE_NUTZDATEN:
-            logLine(
-                4, "Kein Nutzdaten-Element innerhalb des " + std::to_string(k) + ". Nutzdatenblock gefunden");
-            return IO_PARSE_FEHLER;
-        default:
-            break;
+            case BlockRecord::Failure::MEHRFACHE_NUTZDATEN:
+                logLine(4, "Mehrere Nutzdaten-Elemente innerhalb des " + std::to_string(k) +
+                               ". Nutzdatenblocks gefunden");
+                return IO_MEHRFACHE_NUTZDATEN;
+            case BlockRecord::Failure::HEADER:
+                logLine(4, "Fehler beim Einlesen des XML-Daten: " + record.headerError);
+                return IO_PARSE_FEHLER;
+            case BlockRecord::Failure::KEINE_NUTZDATEN:
+                logLine(4, "Kein Nutzdaten-Element innerhalb des " + std::to_string(k) +
+                               ". Nutzdatenblock gefunden");
+                return IO_PARSE_FEHLER;
+            default:
+                break;
         }
         if (progress)
             progress->reportProgress(iface::PROGRESS_READ, k - 1, n);
@@ -361,10 +364,9 @@ uint32_t readNutzdaten(iface::HostContext* hostContext, iface::HostData* data,
             return IO_FEHLER;
         }
         logLine(2, "Lese mit JUX-XML Reader");
-        const uint32_t code = record.read
-                                  ? replayRead(hostContext, k, *record.read)
-                                  : readXml(hostContext, record.payload, record.payloadLength, k, reader,
-                                            *record.block);
+        const uint32_t code = record.read ? replayRead(hostContext, k, *record.read)
+                                          : readXml(hostContext, record.payload, record.payloadLength, k,
+                                                    reader, *record.block);
         if (code != 0)
             return code;
         liste->add(record.block.release());
