@@ -199,7 +199,7 @@ private:
     };
     using Order = std::vector<uint32_t>;
     // Small chunks: a block of a few values costs little, and many blocks are held at once.
-    using ChunkEntries = detail::ChunkedArray<Entry, 6>;
+    using ChunkEntries = detail::ChunkedArray<Entry, 5>;
 
     std::size_t find(const quarinrules_54_0::IIdentifier& identifier) const;
     // The id of the path, added when new; tries the successor of the path stored before first.

@@ -111,7 +111,7 @@ public:
     }
 
     xercesc::DefaultHandler* begin(const nubo::util::xml::XPathStepList& path) override {
-        if (ended_ || !jxmlReader_ || path.size() != 4 || path[0].name != "Quarin" || path[0].position != 1 ||
+        if (ended_ || !capturing_ || path.size() != 4 || path[0].name != "Quarin" || path[0].position != 1 ||
             path[1].name != "DatenTeil" || path[1].position != 1 || path[2].name != "Nutzdatenblock" ||
             path[3].name != "Nutzdaten" || path[3].position != 1 ||
             path[2].position != static_cast<int64_t>(count_ + 1))
@@ -127,8 +127,11 @@ public:
         } catch (...) {
             payload->handler.reset();
         }
-        if (!payload->handler)
+        if (!payload->handler) {
+            // A reader that wraps its payload reads each on its own.
+            capturing_ = false;
             return nullptr;
+        }
         pending_ = std::move(payload);
         return pending_->handler.get();
     }
@@ -158,6 +161,7 @@ private:
     std::unique_ptr<CapturedPayload> pending_;  // of the block in progress
     std::vector<BlockRecord> records_;
     std::size_t count_ = 0;
+    bool capturing_ = jxmlReader_ != nullptr;
     bool ended_ = false;
 };
 
