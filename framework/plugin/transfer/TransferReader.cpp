@@ -83,8 +83,8 @@ struct PassRead {
     std::exception_ptr failure;
 };
 
-// What the pass keeps of one data block until the blocks are taken in order: the block with its header
-// and, when the payload was read in the pass, its values; else where the payload lies.
+// What the pass keeps of one data block until the blocks are taken in order: how it failed, or the block
+// with its header and its values and what its payload read leaves to report.
 struct BlockRecord {
     enum class Failure { NONE, MEHRFACHE_NUTZDATEN, HEADER, KEINE_NUTZDATEN, KEIN_READER };
     Failure failure = Failure::NONE;
@@ -95,9 +95,10 @@ struct BlockRecord {
     std::size_t payloadLength = 0;
 };
 
-// Takes the data blocks one by one as the transfer is parsed. Each block's header and payload location are
-// taken at its end tag, and the first "Nutzdaten" content of a block is handed to the payload reader during
-// the same pass where that gives the same result as reading it alone. The first block that fails ends the
+// Takes the data blocks one by one as the transfer is parsed. Each block's header and payload are read at
+// its end tag; the first "Nutzdaten" content of a block is handed to the payload reader during the pass
+// itself where that gives the same result as reading it alone, else the payload is read on its own then.
+// Log lines and failures wait for the block's turn after the pass. The first block that fails ends the
 // read: later blocks are only counted, so that a document of many blocks never holds more than the blocks
 // read.
 class BlockCollector : public nubo::util::xml::XmlContentCapture, public nubo::util::xml::XmlMatchSink {
@@ -154,6 +155,8 @@ public:
 private:
     // Finishes the payload read of the pass into the record; false when the read failed.
     bool finishRead(CapturedPayload& captured, BlockRecord& record);
+    // Reads the block's payload on its own, now; false when the read failed.
+    bool readNow(BlockRecord& record);
 
     iface::HostContext* hostContext_;
     const quarinrules_54_0::IXMLReader* reader_;
@@ -282,12 +285,28 @@ void BlockCollector::matched(const XmlResultSet& blockResult) {
         record.failure = BlockRecord::Failure::KEIN_READER;
         return;
     }
-    if (captured && captured->exact) {
-        ended_ = !finishRead(*captured, record);
-        return;
+    ended_ = captured && captured->exact ? !finishRead(*captured, record) : !readNow(record);
+}
+
+bool BlockCollector::readNow(BlockRecord& record) {
+    JuxSteuerungsInformation steuerung;
+    JUXDaten kennnummern{std::string()};
+    JUXMivoDaten mivo;
+    quarinrules_54_0::XMLReaderTarget target;
+    target.steuerungsInformation = &steuerung;
+    target.daten = record.block.get();
+    target.aliasDaten = &kennnummern;
+    target.mivoDaten = &mivo;
+    record.read = std::make_unique<PassRead>(DeferredLogger(hostContext_));
+    try {
+        reader_->read(record.payloadLength ? record.payload : nullptr, record.payloadLength, target,
+                      &record.read->logger, &record.read->errors);
+        applyRead(steuerung, kennnummern, mivo, target, *record.block);
+    } catch (...) {
+        record.read->failure = std::current_exception();
+        return false;
     }
-    // Read in the block's turn; whether it fails is known only then.
-    ended_ = false;
+    return record.read->errors.empty();
 }
 
 bool BlockCollector::finishRead(CapturedPayload& captured, BlockRecord& record) {
@@ -368,9 +387,7 @@ uint32_t readNutzdaten(iface::HostContext* hostContext, iface::HostData* data,
             return IO_FEHLER;
         }
         logLine(2, "Lese mit JUX-XML Reader");
-        const uint32_t code = record.read ? replayRead(hostContext, k, *record.read)
-                                          : readXml(hostContext, record.payload, record.payloadLength, k,
-                                                    reader, *record.block);
+        const uint32_t code = replayRead(hostContext, k, *record.read);
         if (code != 0)
             return code;
         liste->add(record.block.release());
