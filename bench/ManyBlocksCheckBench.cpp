@@ -18,12 +18,19 @@
 
 namespace {
 
-const char* const kTransferStart =
+const char* const kDeclarationStart =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" version=\"11\">\n"
-    "<TransferHeader version=\"11\"><Verfahren>%s</Verfahren><DatenArt>%s</DatenArt>"
-    "<Vorgang>send-Auth</Vorgang><Testmerker>700000004</Testmerker><HerstellerID>74931</HerstellerID>"
-    "</TransferHeader>\n<DatenTeil>\n";
+    "<TransferHeader "
+    "version=\"11\"><Verfahren>QuarinErklaerung</Verfahren><DatenArt>Grundsteuerwert</DatenArt>"
+    "<Vorgang>send-Auth</Vorgang></TransferHeader>\n<DatenTeil>\n";
+
+const char* const kNoticeStart =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<Quarin xmlns=\"http://xml.nubo.local/quarinxml/schema/v11\" version=\"11\">\n"
+    "<TransferHeader "
+    "version=\"11\"><Verfahren>QuarinNachricht</Verfahren><DatenArt>GrundsteuerAendAZ</DatenArt>"
+    "<Vorgang>send-Auth</Vorgang></TransferHeader>\n<DatenTeil>\n";
 
 const char* const kHeader =
     "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>T-%06zu</NutzdatenTicket>"
@@ -64,12 +71,6 @@ const char* const kNotice =
     "<Aenderungsbeschreibung_Freitext>Anbau einer Garage</Aenderungsbeschreibung_Freitext>"
     "</Aenderungsbeschreibung></Aenderungsanzeige></GrundsteuerAendAZ></Nutzdaten></Nutzdatenblock>\n";
 
-std::string printed(const char* format, const char* a, const char* b) {
-    std::vector<char> text(1024);
-    const int n = std::snprintf(text.data(), text.size(), format, a, b);
-    return std::string(text.data(), n > 0 ? static_cast<std::size_t>(n) : 0);
-}
-
 struct Case {
     const char* name;
     bool notice;
@@ -86,8 +87,7 @@ const std::vector<Case> kCases{
 };
 
 std::string makeDocument(const Case& c) {
-    std::string xml = c.notice ? printed(kTransferStart, "QuarinNachricht", "GrundsteuerAendAZ")
-                               : printed(kTransferStart, "QuarinErklaerung", "Grundsteuerwert");
+    std::string xml = c.notice ? kNoticeStart : kDeclarationStart;
     std::vector<char> header(512);
     for (std::size_t k = 1; k <= c.blocks; ++k) {
         if (!c.payload) {
