@@ -103,6 +103,7 @@ XmlReaderHandler::XmlReaderHandler(XmlReaderState& state, const char* buffer, st
     : state(state),
       buffer(buffer),
       length(length),
+      rootQuery(root),
       transformations(transformations),
       output(output),
       capture(capture) {
@@ -133,6 +134,23 @@ void XmlReaderHandler::buildQueryNodes(QueryNode& parent, const XPathQuery& quer
     QueryNode& added = parent.children.back();
     for (const XPathQuery& child : query.getChildren())
         buildQueryNodes(added, child);
+}
+
+void XmlReaderHandler::handOver(const XPathQuery& query, MatchCallback callback) {
+    if (markHandedOver(rootNode, rootQuery, query))
+        matchCallback = std::move(callback);
+}
+
+bool XmlReaderHandler::markHandedOver(QueryNode& node, const XPathQuery& nodeQuery, const XPathQuery& query) {
+    if (&nodeQuery == &query) {
+        node.handedOver = true;
+        return true;
+    }
+    const std::vector<XPathQuery>& children = nodeQuery.getChildren();
+    for (std::size_t i = 0; i < children.size() && i < node.children.size(); ++i)
+        if (markHandedOver(node.children[i], children[i], query))
+            return true;
+    return false;
 }
 
 void XmlReaderHandler::setParents(QueryNode& node) {
@@ -493,6 +511,15 @@ bool XmlReaderHandler::recordMatches(QueryNode& node, uint64_t contentStart, uin
                 }
                 resetResults(c);
                 recorded = true;
+                if (c.handedOver && matchCallback) {
+                    if (result.subResults.size() < result.contentRanges.size())
+                        result.subResults.emplace_back();
+                    matchCallback(result.subResults.back());
+                    result.namespaceDeclarations.pop_back();
+                    result.contentRanges.pop_back();
+                    result.elementRanges.pop_back();
+                    result.subResults.pop_back();
+                }
             }
         } else if (r == XPathMatch::Prefix) {
             const bool below = recordMatches(c, contentStart, contentLength, elementStart, end);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 #include <xercesc/sax/Locator.hpp>
@@ -36,6 +37,7 @@ struct QueryNode {
     std::vector<QueryNode> children;
     QueryResult* result = nullptr;  // collects the matches of the current parent match
     QueryNode* parent = nullptr;
+    bool handedOver = false;  // each match goes to the handler's match callback instead of its result
 };
 
 class XmlReaderHandler : public xercesc::DefaultHandler {
@@ -45,6 +47,11 @@ public:
                      XmlContentCapture* capture = nullptr);
     XmlReaderHandler(const XmlReaderHandler&) = delete;
     XmlReaderHandler& operator=(const XmlReaderHandler&) = delete;
+
+    using MatchCallback = std::function<void(std::vector<QueryResult>& subResults)>;
+    // Hands each match of the query (one of the tree's nodes) to the callback as it ends, instead of
+    // recording it.
+    void handOver(const XPathQuery& query, MatchCallback callback);
 
     void setTokenStart(uint64_t offset) { tokenStart = offset; }
     // False while the next token cannot use its start offset: deeper than the first level below a
@@ -78,6 +85,7 @@ public:
 
 private:
     void buildQueryNodes(QueryNode& parent, const XPathQuery& query);
+    static bool markHandedOver(QueryNode& parent, const XPathQuery& parentQuery, const XPathQuery& query);
     static void setParents(QueryNode& node);
     bool recordMatches(QueryNode& node, uint64_t contentStart, uint64_t contentLength, uint64_t elementStart,
                        uint64_t end);
@@ -105,6 +113,7 @@ private:
     const char* buffer;
     std::size_t length;
     QueryResult rootResult;
+    const XPathQuery& rootQuery;
     QueryNode rootNode;
     XPathStepList stopSteps;
     bool stopped = false;
@@ -119,6 +128,8 @@ private:
     TransformationList* transformations;
     std::vector<XPathStepList> transformationSteps;
     std::string* output;
+
+    MatchCallback matchCallback;
 
     XmlContentCapture* capture;
     xercesc::DefaultHandler* captureTarget = nullptr;

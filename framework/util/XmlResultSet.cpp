@@ -220,7 +220,7 @@ XmlReaderStateHolder createReaderState() { return std::make_unique<XmlReaderStat
 XmlResultSet::XmlResultSet(const char* xml, std::size_t length, const XPathQuery& root,
                            const std::string& stopPath, XmlReaderStateHolder* holder,
                            const std::string& expectedEncoding, TransformationList* transformations,
-                           std::string* output, XmlContentCapture* capture) {
+                           std::string* output, XmlContentCapture* capture, XmlMatchSink* sink) {
     XmlReaderStateHolder ownState;
     XmlReaderState* state = holder ? holder->get() : nullptr;
     if (!state) {
@@ -243,6 +243,19 @@ XmlResultSet::XmlResultSet(const char* xml, std::size_t length, const XPathQuery
     XmlEncodingHandler encodingHandler(expectedEncoding, state->utf8Transcoder);
     const HandlerInstallation installation(reader, handler, encodingHandler);
     handler.setTokenStart(state->tokenStart);
+    SharedTranscoder sinkTranscoder;
+    if (sink) {
+        handler.handOver(sink->query(), [&](std::vector<QueryResult>& subResults) {
+            if (!sinkTranscoder) {
+                const std::string& encoding =
+                    state->encoding.empty() ? encodingHandler.getEncoding() : state->encoding;
+                sinkTranscoder = makeResultTranscoder(encoding, state->utf8Transcoder.get());
+            }
+            XmlResultSet match(std::move(subResults), sinkTranscoder);
+            match.encodingDeclared = encodingHandler.isEncodingDeclared();
+            sink->matched(match);
+        });
+    }
 
     try {
         bool more;

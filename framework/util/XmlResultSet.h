@@ -17,6 +17,7 @@
 namespace nubo::util::xml {
 
 class XmlContentCapture;
+class XmlMatchSink;
 
 // A range of bytes in the caller's buffer.
 struct SourceRange {
@@ -48,11 +49,12 @@ public:
     // holder that holds a state, the parse continues where the state's last call stopped. A
     // non-empty expected encoding is forced on the parser and must match a declared one.
     // With an output text, the transformation pass writes a copy of the document into it.
-    // With a capture, the content of the elements it chooses is handed to it as well.
+    // With a capture, the content of the elements it chooses is handed to it as well. With a sink, each
+    // match of the sink's query goes to the sink as it ends and is not kept here.
     XmlResultSet(const char* xml, std::size_t length, const XPathQuery& root, const std::string& stopPath,
                  XmlReaderStateHolder* state, const std::string& expectedEncoding,
                  TransformationList* transformations = nullptr, std::string* output = nullptr,
-                 XmlContentCapture* capture = nullptr);
+                 XmlContentCapture* capture = nullptr, XmlMatchSink* sink = nullptr);
 
     XmlResultSet() = default;
     XmlResultSet(std::vector<QueryResult> results, const std::string& encoding);
@@ -112,6 +114,18 @@ private:
     uint32_t errorCode = 0;
     SharedTranscoder transcoder;
     bool encodingDeclared = false;
+};
+
+// Takes the matches of one query of the tree one by one, so that a document of many matches is read in
+// bounded memory.
+class XmlMatchSink {
+public:
+    virtual ~XmlMatchSink() = default;
+    // The query whose matches are taken: one of the tree's own nodes (compared by address).
+    virtual const XPathQuery& query() const = 0;
+    // One match right after its end tag: its sub-results, as getSubResultSets gives them. Valid during the
+    // call only; the texts it points to are the caller's buffer.
+    virtual void matched(const XmlResultSet& match) = 0;
 };
 
 // Replaces character and the five predefined entity references; any reference that cannot be

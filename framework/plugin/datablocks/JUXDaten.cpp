@@ -285,13 +285,13 @@ void JUXDaten::setValue(Entry& entry, const std::string& value) {
     }
     if (value.size() > UINT32_MAX)
         throw std::length_error("Die Werte eines Nutzdatenblocks sind zu umfangreich");
-    // A value never spans two chunks; one longer than a chunk gets a chunk of its own.
+    // A value never spans two chunks; one longer than a chunk gets a chunk of its own. A chunk grows with
+    // its values (a small block holds a small pool), so it is not reserved in full.
     std::string* chunk = valuePool_.empty() ? nullptr : &valuePool_.back();
     if (chunk == nullptr || chunk->size() + value.size() > CHUNK_SIZE) {
         if (valuePool_.size() > (UINT32_MAX >> CHUNK_BITS))
             throw std::length_error("Die Werte eines Nutzdatenblocks sind zu umfangreich");
         chunk = &valuePool_.emplace_back();
-        chunk->reserve(std::max<std::size_t>(CHUNK_SIZE, value.size()));
     }
     id.valueBegin = static_cast<uint32_t>(((valuePool_.size() - 1) << CHUNK_BITS) | chunk->size());
     id.valueLength = static_cast<uint32_t>(value.size());

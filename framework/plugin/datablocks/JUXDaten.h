@@ -198,7 +198,8 @@ private:
         uint32_t successor = NO_ENTRY;
     };
     using Order = std::vector<uint32_t>;
-    using ChunkEntries = detail::ChunkedArray<Entry, 10>;
+    // Small chunks: a block of a few values costs little, and many blocks are held at once.
+    using ChunkEntries = detail::ChunkedArray<Entry, 5>;
 
     std::size_t find(const quarinrules_54_0::IIdentifier& identifier) const;
     // The id of the path, added when new; tries the successor of the path stored before first.
@@ -237,7 +238,7 @@ private:
     std::string anhaengeVersion_;
     std::map<std::string, std::string> zusatzDaten_;
     JUXMivoDaten mivoDaten_;
-    detail::ChunkedArray<std::string, 6> paths_;
+    detail::ChunkedArray<std::string, 4> paths_;
     std::unordered_map<std::string_view, uint32_t> pathIds_;
     std::vector<PathTail> pathTails_;
     std::deque<std::vector<int>> indexSets_;

@@ -14,6 +14,7 @@
 #include "util/XmlReaderHandler.h"
 #include "util/XmlResultSet.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,23 +74,48 @@ struct CapturedPayload {
     bool exact = false;
 };
 
-// Hands the first "Nutzdaten" content of every block to the payload reader during the transfer pass; a
-// payload whose reading alone could differ is read again on its own.
-class PayloadCapture : public nubo::util::xml::XmlContentCapture {
+// What a payload read during the pass leaves for its block's turn: the reader's log lines and errors, or
+// the failure it threw.
+struct PassRead {
+    explicit PassRead(DeferredLogger&& logger) : logger(std::move(logger)) {}
+    DeferredLogger logger;
+    std::vector<quarinrules_54_0::Einlesefehler> errors;
+    std::exception_ptr failure;
+};
+
+// What the pass keeps of one data block until the blocks are taken in order: how it failed, or the block
+// with its header and its values and what its payload read leaves to report.
+struct BlockRecord {
+    enum class Failure { NONE, MEHRFACHE_NUTZDATEN, HEADER, KEINE_NUTZDATEN, KEIN_READER };
+    Failure failure = Failure::NONE;
+    std::string headerError;
+    std::unique_ptr<JUXEErklDaten> block;
+    std::unique_ptr<PassRead> read;
+    const char* payload = nullptr;
+    std::size_t payloadLength = 0;
+};
+
+// Takes the data blocks one by one as the transfer is parsed. Each block's header and payload are read at
+// its end tag; the first "Nutzdaten" content of a block is handed to the payload reader during the pass
+// itself where that gives the same result as reading it alone, else the payload is read on its own then.
+// Log lines and failures wait for the block's turn after the pass. The first block that fails ends the
+// read: later blocks are only counted, so that a document of many blocks never holds more than the blocks
+// read.
+class BlockCollector : public nubo::util::xml::XmlContentCapture, public nubo::util::xml::XmlMatchSink {
 public:
-    PayloadCapture(iface::HostContext* hostContext, const quarinrules_54_0::JXMLReader& reader)
-        : hostContext_(hostContext), reader_(reader) {}
+    BlockCollector(iface::HostContext* hostContext, const quarinrules_54_0::IXMLReader* reader,
+                   const quarinrules_54_0::JXMLReader* jxmlReader)
+        : hostContext_(hostContext), reader_(reader), jxmlReader_(jxmlReader) {}
+
+    const nubo::util::xml::XPathQuery& query() const override {
+        return transferQuery().getChildren()[QUERY_BLOCK];
+    }
 
     xercesc::DefaultHandler* begin(const nubo::util::xml::XPathStepList& path) override {
-        using nubo::util::xml::XPathStepKind;
-        if (path.size() != 4 || path[0].name != "Quarin" || path[0].position != 1 ||
+        if (ended_ || !capturing_ || path.size() != 4 || path[0].name != "Quarin" || path[0].position != 1 ||
             path[1].name != "DatenTeil" || path[1].position != 1 || path[2].name != "Nutzdatenblock" ||
-            path[3].name != "Nutzdaten" || path[3].position != 1 || path[2].position < 1)
-            return nullptr;
-        const auto block = static_cast<std::size_t>(path[2].position);
-        if (payloads_.size() < block)
-            payloads_.resize(block);
-        if (payloads_[block - 1])
+            path[3].name != "Nutzdaten" || path[3].position != 1 ||
+            path[2].position != static_cast<int64_t>(count_ + 1))
             return nullptr;
         auto payload = std::make_unique<CapturedPayload>(hostContext_);
         payload->target.steuerungsInformation = &payload->steuerung;
@@ -97,35 +123,49 @@ public:
         payload->target.aliasDaten = &payload->kennnummern;
         payload->target.mivoDaten = &payload->mivo;
         try {
-            payload->handler = reader_.contentHandler(payload->target, &payload->logger, &payload->errors);
+            payload->handler =
+                jxmlReader_->contentHandler(payload->target, &payload->logger, &payload->errors);
         } catch (...) {
             payload->handler.reset();
         }
-        if (!payload->handler)
+        if (!payload->handler) {
+            // A reader that wraps its payload reads each on its own.
+            capturing_ = false;
             return nullptr;
-        current_ = payload.get();
-        payloads_[block - 1] = std::move(payload);
-        return current_->handler.get();
+        }
+        pending_ = std::move(payload);
+        return pending_->handler.get();
     }
 
     void end(bool exact) override {
-        if (current_)
-            current_->exact = exact;
-        current_ = nullptr;
+        // A payload read that could differ from reading it alone is dropped at once; its block reads it
+        // again.
+        if (pending_ && !exact)
+            pending_.reset();
+        else if (pending_)
+            pending_->exact = true;
     }
 
-    // The exactly read payload of the block (counted from 1), or null.
-    std::unique_ptr<CapturedPayload> take(std::size_t block) {
-        if (block == 0 || block > payloads_.size() || !payloads_[block - 1] || !payloads_[block - 1]->exact)
-            return nullptr;
-        return std::move(payloads_[block - 1]);
-    }
+    void matched(const XmlResultSet& blockResult) override;
+
+    // Number of blocks in the data part.
+    std::size_t count() const { return count_; }
+    std::vector<BlockRecord>& records() { return records_; }
 
 private:
+    // Finishes the payload read of the pass into the record; false when the read failed.
+    bool finishRead(CapturedPayload& captured, BlockRecord& record);
+    // Reads the block's payload on its own, now; false when the read failed.
+    bool readNow(BlockRecord& record);
+
     iface::HostContext* hostContext_;
-    const quarinrules_54_0::JXMLReader& reader_;
-    std::vector<std::unique_ptr<CapturedPayload>> payloads_;
-    CapturedPayload* current_ = nullptr;
+    const quarinrules_54_0::IXMLReader* reader_;
+    const quarinrules_54_0::JXMLReader* jxmlReader_;
+    std::unique_ptr<CapturedPayload> pending_;  // of the block in progress
+    std::vector<BlockRecord> records_;
+    std::size_t count_ = 0;
+    bool capturing_ = jxmlReader_ != nullptr;
+    bool ended_ = false;
 };
 
 // Whether the document is XML 1.0 by its declaration (or for want of one), as a payload read alone is.
@@ -145,18 +185,22 @@ bool isXml10(const std::string& input) {
     return decl.substr(quote + 1, 4) == "1.0" + std::string(1, decl[quote]);
 }
 
-uint32_t finishXml(const JuxSteuerungsInformation& steuerung, JUXDaten& kennnummern, const JUXMivoDaten& mivo,
-                   const std::vector<quarinrules_54_0::Einlesefehler>& errors,
-                   quarinrules_54_0::XMLReaderTarget& target, JUXErklDaten& block) {
+// Copies what the payload read collected beside the values into the block.
+void applyRead(const JuxSteuerungsInformation& steuerung, JUXDaten& kennnummern, const JUXMivoDaten& mivo,
+               quarinrules_54_0::XMLReaderTarget& target, JUXErklDaten& block) {
     block.setZusatzDaten(target.attribute);
     block.setMivoDaten(mivo);
     std::unique_ptr<quarinrules_54_0::IDatenIterator> aliases(kennnummern.iterator());
     for (; aliases->isValid(); aliases->next())
         block.addPrivateKennnummer(aliases->getIdentifier(), aliases->getWert());
     block.setAnhaengeVersion(steuerung.getAnhaengeVersion());
-    logLine(1, "Ende einlesen XML.");
     block.setVersion(steuerung.getVersion());
     block.setArt(steuerung.getArt());
+}
+
+// The end of a payload read: its log lines and its result.
+uint32_t logRead(const std::vector<quarinrules_54_0::Einlesefehler>& errors) {
+    logLine(1, "Ende einlesen XML.");
     if (errors.empty())
         return 0;
     logLine(4,
@@ -189,15 +233,14 @@ uint32_t readLogged(iface::HostContext* hostContext, std::size_t blockNumber, Re
     }
 }
 
-// readXml for a payload read during the transfer pass.
-uint32_t readCaptured(iface::HostContext* hostContext, std::size_t blockNumber,
-                      const quarinrules_54_0::JXMLReader& reader, CapturedPayload& payload,
-                      JUXErklDaten& block) {
+// readXml for a payload read during the transfer pass: its log lines and its failure come now, in the
+// block's turn.
+uint32_t replayRead(iface::HostContext* hostContext, std::size_t blockNumber, const PassRead& read) {
     return readLogged(hostContext, blockNumber, [&](JuxLoggerAdapter& logger) {
-        payload.logger.replay(logger);
-        reader.finishReading(payload.target, &logger);
-        return finishXml(payload.steuerung, payload.kennnummern, payload.mivo, payload.errors, payload.target,
-                         block);
+        read.logger.replay(logger);
+        if (read.failure)
+            std::rethrow_exception(read.failure);
+        return logRead(read.errors);
     });
 }
 
@@ -213,6 +256,74 @@ void readHeader(const XmlResultSet& header, JUXErklDaten& block) {
         block.addZusatzInfo(info);
 }
 
+void BlockCollector::matched(const XmlResultSet& blockResult) {
+    ++count_;
+    std::unique_ptr<CapturedPayload> captured = std::move(pending_);
+    if (ended_)
+        return;
+    BlockRecord& record = records_.emplace_back();
+    ended_ = true;
+    if (blockResult.getMatchCount(QUERY_NUTZDATEN) > 1) {
+        record.failure = BlockRecord::Failure::MEHRFACHE_NUTZDATEN;
+        return;
+    }
+    record.block =
+        captured && captured->exact ? std::move(captured->block) : std::make_unique<JUXEErklDaten>();
+    try {
+        readHeader(blockResult.getSubResults(QUERY_HEADER), *record.block);
+    } catch (const XmlResultSet::ParseException& e) {
+        record.failure = BlockRecord::Failure::HEADER;
+        record.headerError = e.what() + e.xpath;
+        return;
+    }
+    if (blockResult.getMatchCount(QUERY_NUTZDATEN) == 0 ||
+        !blockResult.getFirstMatchSource(QUERY_NUTZDATEN, record.payload, record.payloadLength)) {
+        record.failure = BlockRecord::Failure::KEINE_NUTZDATEN;
+        return;
+    }
+    if (!reader_) {
+        record.failure = BlockRecord::Failure::KEIN_READER;
+        return;
+    }
+    ended_ = captured && captured->exact ? !finishRead(*captured, record) : !readNow(record);
+}
+
+bool BlockCollector::readNow(BlockRecord& record) {
+    JuxSteuerungsInformation steuerung;
+    JUXDaten kennnummern{std::string()};
+    JUXMivoDaten mivo;
+    quarinrules_54_0::XMLReaderTarget target;
+    target.steuerungsInformation = &steuerung;
+    target.daten = record.block.get();
+    target.aliasDaten = &kennnummern;
+    target.mivoDaten = &mivo;
+    record.read = std::make_unique<PassRead>(DeferredLogger(hostContext_));
+    try {
+        reader_->read(record.payloadLength ? record.payload : nullptr, record.payloadLength, target,
+                      &record.read->logger, &record.read->errors);
+        applyRead(steuerung, kennnummern, mivo, target, *record.block);
+    } catch (...) {
+        record.read->failure = std::current_exception();
+        return false;
+    }
+    return record.read->errors.empty();
+}
+
+bool BlockCollector::finishRead(CapturedPayload& captured, BlockRecord& record) {
+    captured.handler.reset();
+    captured.target.daten = record.block.get();
+    record.read = std::make_unique<PassRead>(std::move(captured.logger));
+    try {
+        jxmlReader_->finishReading(captured.target, &record.read->logger);
+        applyRead(captured.steuerung, captured.kennnummern, captured.mivo, captured.target, *record.block);
+    } catch (...) {
+        record.read->failure = std::current_exception();
+        return false;
+    }
+    record.read->errors = std::move(captured.errors);
+    return record.read->errors.empty();
+}
+
 }  // namespace
 
 uint32_t readNutzdaten(iface::HostContext* hostContext, iface::HostData* data,
@@ -222,11 +333,9 @@ uint32_t readNutzdaten(iface::HostContext* hostContext, iface::HostData* data,
     const std::string& input = data->getInputXml();
     // The payloads are read in the same pass where that gives the same result as reading them alone.
     const auto* jxmlReader = dynamic_cast<const quarinrules_54_0::JXMLReader*>(reader);
-    std::unique_ptr<PayloadCapture> capture;
-    if (jxmlReader && isXml10(input))
-        capture = std::make_unique<PayloadCapture>(hostContext, *jxmlReader);
+    BlockCollector blocks(hostContext, reader, jxmlReader && isXml10(input) ? jxmlReader : nullptr);
     const XmlResultSet result(input.data(), input.size(), transferQuery(), std::string(), nullptr, "UTF-8",
-                              nullptr, nullptr, capture.get());
+                              nullptr, nullptr, &blocks, &blocks);
     if (result.hasError()) {
         logLine(4, "Fehler beim Lesen der XML-Daten: " + result.getErrorMessage());
         return IO_PARSE_FEHLER;
@@ -245,8 +354,7 @@ uint32_t readNutzdaten(iface::HostContext* hostContext, iface::HostData* data,
     }
     data->setDatenTeilRange(datenTeil, datenTeilLength);
 
-    const std::vector<XmlResultSet> blocks = result.getSubResultSets(QUERY_BLOCK);
-    if (blocks.empty()) {
+    if (blocks.count() == 0) {
         logLine(4, "Kein Nutzdatenblock in den XML-Daten gefunden");
         return IO_PARSE_FEHLER;
     }
@@ -256,45 +364,38 @@ uint32_t readNutzdaten(iface::HostContext* hostContext, iface::HostData* data,
     const std::unique_ptr<iface::ProgressReporter> progress(progressFactory ? progressFactory(hostContext)
                                                                             : nullptr);
     auto liste = std::make_unique<JUXNutzdatenListe>();
-    const auto n = static_cast<uint32_t>(blocks.size());
+    const auto n = static_cast<uint32_t>(blocks.count());
 
-    for (uint32_t k = 1; k <= n; ++k) {
-        const XmlResultSet& blockResult = blocks[k - 1];
-        if (blockResult.getMatchCount(QUERY_NUTZDATEN) > 1) {
-            logLine(4, "Mehrere Nutzdaten-Elemente innerhalb des " + std::to_string(k) +
-                           ". Nutzdatenblocks gefunden");
-            return IO_MEHRFACHE_NUTZDATEN;
-        }
-        std::unique_ptr<CapturedPayload> captured = capture ? capture->take(k) : nullptr;
-        auto block = captured ? std::move(captured->block) : std::make_unique<JUXEErklDaten>();
-        try {
-            readHeader(blockResult.getSubResults(QUERY_HEADER), *block);
-        } catch (const XmlResultSet::ParseException& e) {
-            logLine(4, std::string("Fehler beim Einlesen des XML-Daten: ") + e.what() + e.xpath);
-            return IO_PARSE_FEHLER;
-        }
-        const char* payload = nullptr;
-        std::size_t payloadLength = 0;
-        if (blockResult.getMatchCount(QUERY_NUTZDATEN) == 0 ||
-            !blockResult.getFirstMatchSource(QUERY_NUTZDATEN, payload, payloadLength)) {
-            logLine(
-                4, "Kein Nutzdaten-Element innerhalb des " + std::to_string(k) + ". Nutzdatenblock gefunden");
-            return IO_PARSE_FEHLER;
+    // The pass kept the blocks up to the first that fails; their failures and reads are reported in order.
+    std::vector<BlockRecord>& records = blocks.records();
+    for (uint32_t k = 1; k <= n && k <= records.size(); ++k) {
+        BlockRecord record = std::move(records[k - 1]);
+        switch (record.failure) {
+            case BlockRecord::Failure::MEHRFACHE_NUTZDATEN:
+                logLine(4, "Mehrere Nutzdaten-Elemente innerhalb des " + std::to_string(k) +
+                               ". Nutzdatenblocks gefunden");
+                return IO_MEHRFACHE_NUTZDATEN;
+            case BlockRecord::Failure::HEADER:
+                logLine(4, "Fehler beim Einlesen des XML-Daten: " + record.headerError);
+                return IO_PARSE_FEHLER;
+            case BlockRecord::Failure::KEINE_NUTZDATEN:
+                logLine(4, "Kein Nutzdaten-Element innerhalb des " + std::to_string(k) +
+                               ". Nutzdatenblock gefunden");
+                return IO_PARSE_FEHLER;
+            default:
+                break;
         }
         if (progress)
             progress->reportProgress(iface::PROGRESS_READ, k - 1, n);
-        if (!reader) {
+        if (record.failure == BlockRecord::Failure::KEIN_READER) {
             logLine(4, "Kein JUX-Reader vorhanden");
             return IO_FEHLER;
         }
         logLine(2, "Lese mit JUX-XML Reader");
-        if (captured)
-            captured->target.daten = block.get();
-        const uint32_t code = captured ? readCaptured(hostContext, k, *jxmlReader, *captured, *block)
-                                       : readXml(hostContext, payload, payloadLength, k, reader, *block);
+        const uint32_t code = replayRead(hostContext, k, *record.read);
         if (code != 0)
             return code;
-        liste->add(block.release());
+        liste->add(record.block.release());
     }
 
     data->setNutzdaten(liste.release());
@@ -316,7 +417,8 @@ uint32_t readXml(iface::HostContext* hostContext, const char* payload, std::size
         target.aliasDaten = &kennnummern;
         target.mivoDaten = &mivo;
         reader->read(payload && length ? payload : nullptr, payload ? length : 0, target, &logger, &errors);
-        return finishXml(steuerung, kennnummern, mivo, errors, target, block);
+        applyRead(steuerung, kennnummern, mivo, target, block);
+        return logRead(errors);
     });
 }
 

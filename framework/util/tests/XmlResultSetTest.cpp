@@ -251,6 +251,55 @@ TEST(XmlResultSetTest, SubResults) {
     EXPECT_TRUE(rs.getSubResultSets(9).empty());
 }
 
+// Keeps what each match handed to it showed, and the match count of the whole set when it ended.
+class RecordingSink : public XmlMatchSink {
+public:
+    explicit RecordingSink(const XPathQuery& query) : query_(query) {}
+    const XPathQuery& query() const override { return query_; }
+    void matched(const XmlResultSet& match) override {
+        keys.push_back(match.getValue("k"));
+        values.push_back(match.getValues("v"));
+        const char* data = nullptr;
+        std::size_t length = 0;
+        sources.push_back(match.getFirstMatchSource("v", data, length) ? std::string(data, length) : "-");
+    }
+    Values keys, sources;
+    std::vector<Values> values;
+
+private:
+    const XPathQuery& query_;
+};
+
+TEST(XmlResultSetTest, MatchesOfASinksQueryGoToItOneByOne) {
+    const std::string xml = "<r><g><k>1</k><v>a</v></g><g><v>b&amp;</v><v>c</v></g><g/><h><v>d</v></h></r>";
+    XPathQuery group("r/g", -1);
+    group.addChild(XPathQuery("k", -1));
+    group.addChild(XPathQuery("v", -1));
+    XPathQuery root = XPathQuery::makeRoot(group);
+    root.addChild(XPathQuery("r/h/v", -1));
+    for (const std::size_t sinkAt : {std::size_t(0), std::size_t(1)}) {
+        RecordingSink sink(root.getChildren()[sinkAt]);
+        const XmlResultSet rs(xml.data(), xml.size(), root, "", nullptr, "", nullptr, nullptr, nullptr,
+                              &sink);
+        ASSERT_FALSE(rs.hasError());
+        if (sinkAt == 0) {
+            // The groups went to the sink in document order, with their sub-results; the set keeps none.
+            EXPECT_EQ(sink.keys, (Values{"1", "", ""}));
+            EXPECT_EQ(sink.values, (std::vector<Values>{{"a"}, {"b&", "c"}, {}}));
+            EXPECT_EQ(sink.sources, (Values{"a", "b&amp;", "-"}));
+            EXPECT_EQ(rs.getMatchCount(0), 0u);
+            EXPECT_TRUE(rs.getSubResultSets(0).empty());
+            EXPECT_EQ(rs.getValues(1), Values{"d"});
+        } else {
+            // A query without sub-queries hands over each match with no sub-results; the others stay.
+            EXPECT_EQ(sink.keys, Values{""});
+            EXPECT_EQ(rs.getMatchCount(1), 0u);
+            ASSERT_EQ(rs.getSubResultSets(0).size(), 3u);
+            EXPECT_EQ(rs.getSubResultSets(0)[1].getValues("v"), (Values{"b&", "c"}));
+        }
+    }
+}
+
 TEST(XmlResultSetTest, ContentBelowWhichNoQueryMatchesIsPassedOver) {
     const std::string xml =
         "<r><s id=\"1\"><x><v>no</v></x><q xmlns:n=\"urn:n\"><w>no</w><n:w>no</n:w></q></s>"

@@ -258,6 +258,100 @@ TEST_F(ReaderFixture, FailuresGetTheirCodes) {
     }
 }
 
+// The level-4 lines of the recorded log, in order.
+std::vector<std::string> errorLines(const nubo::standin::RecordingLogger& logger) {
+    std::vector<std::string> lines;
+    for (const auto& [level, line] : logger.lines)
+        if (level >= 4)
+            lines.push_back(line);
+    return lines;
+}
+
+TEST_F(ReaderFixture, TheFirstFailingBlockEndsTheRead) {
+    // Three good blocks, the failing one fourth, then blocks that would fail each in its own way: only the
+    // fourth is reported, the blocks after it are never read, and the progress still counts every block.
+    const std::string good = block("T1", "<Nutzdaten><E88>x</E88></Nutzdaten>");
+    const std::string later = block("T5", "<Nutzdaten><E88/></Nutzdaten><Nutzdaten><E88/></Nutzdaten>") +
+                              block("&#x10000;", "<Nutzdaten><E88>y</E88></Nutzdaten>") + block("T7", "") +
+                              block("T8", "<Nutzdaten><E88>XMLFEHLER</E88></Nutzdaten>") +
+                              block("T9", "<Nutzdaten><E88>LESEFEHLER</E88></Nutzdaten>") + good;
+    const std::size_t n = 10;
+    const std::vector<std::string> goodPayloads(3, "<E88>x</E88>");
+    struct Case {
+        std::string name;
+        std::string failing;
+        uint32_t code;
+        std::vector<std::string> lines;
+        bool progressOfFailing;  // the failing block's own report (10, 3, n) comes before its failure
+        std::vector<std::string> payloads;
+    };
+    const std::vector<Case> cases = {
+        {"two Nutzdaten",
+         block("T4", "<Nutzdaten><E88/></Nutzdaten><Nutzdaten><E88/></Nutzdaten>"),
+         610301109,
+         {"Mehrere Nutzdaten-Elemente innerhalb des 4. Nutzdatenblocks gefunden"},
+         false,
+         goodPayloads},
+        {"header value not decodable",
+         block("&#x10000;", "<Nutzdaten><E88>x</E88></Nutzdaten>"),
+         610301006,
+         {"Fehler beim Einlesen des XML-Daten: Fehler beim Aufloesen einer XML-Entitaet: Zeichen #65536 "
+          "nicht zulaessig bei NutzdatenTicket[1]"},
+         false,
+         goodPayloads},
+        {"no Nutzdaten",
+         block("T4", ""),
+         610301006,
+         {"Kein Nutzdaten-Element innerhalb des 4. Nutzdatenblock gefunden"},
+         false,
+         goodPayloads},
+        {"reader errors",
+         block("T4", "<Nutzdaten><E88>LESEFEHLER</E88></Nutzdaten>"),
+         610301006,
+         {"Das Einlesen durch den JUX-Reader hat 2 Fehler geliefert: ",
+          "Einlesefehler: Code VersionNotSet; Text \"Version fehlt\"",
+          "Einlesefehler: Code X; Text \"zweiter\""},
+         true,
+         {"<E88>x</E88>", "<E88>x</E88>", "<E88>x</E88>", "<E88>LESEFEHLER</E88>"}},
+        {"empty payload",
+         block("T4", "<Nutzdaten/>"),
+         610001001,
+         {"Laufzeitfehler aufgetreten, Nachricht: Die uebergebenen Nutzdaten duerfen nicht leer sein"},
+         true,
+         {"<E88>x</E88>", "<E88>x</E88>", "<E88>x</E88>", ""}},
+        {"reader exception",
+         block("T4", "<Nutzdaten><E88>XMLFEHLER</E88></Nutzdaten>"),
+         610301006,
+         {"XMLException aufgetreten, Nachricht: Fehler beim Parsen des jXMLs: kaputt"},
+         true,
+         {"<E88>x</E88>", "<E88>x</E88>", "<E88>x</E88>", "<E88>XMLFEHLER</E88>"}},
+    };
+    for (const Case& c : cases) {
+        scope.logger.lines.clear();
+        hostContext.progress.clear();
+        reader.payloads.clear();
+        nubo::standin::StandInHostData data(transfer(good + good + good + c.failing + later));
+        EXPECT_EQ(read(data, &reader), c.code) << c.name;
+        EXPECT_EQ(errorLines(scope.logger), c.lines) << c.name;
+        std::vector<std::tuple<uint32_t, uint32_t, uint32_t>> progress = {{10, 0, n}, {10, 1, n}, {10, 2, n}};
+        if (c.progressOfFailing)
+            progress.emplace_back(10, 3, n);
+        EXPECT_EQ(hostContext.progress, progress) << c.name;
+        EXPECT_EQ(reader.payloads, c.payloads) << c.name;
+        EXPECT_EQ(data.getNutzdaten(), nullptr) << c.name;
+        EXPECT_EQ(hostContext.liveObjects, 0) << c.name;
+    }
+
+    // The document is still read to its end: a fault after the failing block is the answer, before any block.
+    scope.logger.lines.clear();
+    hostContext.progress.clear();
+    nubo::standin::StandInHostData broken(transfer(good + block("T2", "") + good) + "<Quarin/>");
+    EXPECT_EQ(read(broken, &reader), 610301006u);
+    ASSERT_EQ(errorLines(scope.logger).size(), 1u);
+    EXPECT_EQ(errorLines(scope.logger)[0].rfind("Fehler beim Lesen der XML-Daten: ", 0), 0u);
+    EXPECT_TRUE(hostContext.progress.empty());
+}
+
 TEST_F(ReaderFixture, ReaderErrorsAreLoggedOneByOne) {
     nubo::standin::StandInHostData data(
         transfer(block("T1", "<Nutzdaten><E88>LESEFEHLER</E88></Nutzdaten>")));
@@ -421,6 +515,35 @@ TEST_F(ReaderFixture, PayloadsReadInTheTransferPassReadAsAlone) {
                 break;
         }
         ASSERT_EQ(readingOf(doc, jxml, round % 2 == 0), readingOf(doc, alone, round % 2 == 0)) << doc;
+    }
+}
+
+TEST_F(ReaderFixture, BlocksReadInThePassEndAtTheFirstFailingOne) {
+    // The payloads read during the pass report their log lines and failures in their block's turn, as when
+    // each is read alone, also when a block fails amid many.
+    const quarinrules_54_0::JXMLReader jxml(
+        {.datenart = "Grundsteuerwert", .rootElementName = "E88", .readMivoDaten = true});
+    const AloneReader alone(jxml);
+    const std::string good =
+        block("T1", "<Nutzdaten><E88 version=\"2\"><A alias=\"k\">1</A></E88></Nutzdaten>");
+    const std::vector<std::string> failing = {
+        block("T2", "<Nutzdaten><E88 version=\"2\"><A foo=\"1\">1</A></E88></Nutzdaten>"),
+        block("T2", "<Nutzdaten><E88><A>1</A></E88></Nutzdaten>"),
+        block("T2", "<Nutzdaten/>"),
+        block("T2", "<Nutzdaten><E88 version=\"2\"/></Nutzdaten><Nutzdaten/>"),
+        block("T2", ""),
+    };
+    std::string blocks;
+    for (int k = 0; k < 20; ++k)
+        blocks += good;
+    for (const bool debug : {false, true}) {
+        for (const std::string& f : failing) {
+            const std::string xml = transfer(good + good + f + blocks + f);
+            const std::string reading = readingOf(xml, jxml, debug);
+            EXPECT_EQ(reading, readingOf(xml, alone, debug)) << f;
+            EXPECT_NE(reading.rfind("0\n", 0), 0u) << f;
+            EXPECT_EQ(reading.find("Fehler beim Lesen der XML-Daten"), std::string::npos) << f;
+        }
     }
 }
 
