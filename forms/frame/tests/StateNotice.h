@@ -184,4 +184,83 @@ public:
     }
 };
 
+// A state change notice whose file number names its office (Baden-Wuerttemberg, Hesse, Hamburg) in its
+// form's tests: its meta model, its complete notice, the check through its validator, the findings of the
+// complete notice with the office number the pipeline copies in from the recipient, tables of changes with
+// the findings of their rule ids, and notices prepared by hand. Each form gives them its validator, its meta
+// model and its office as a form description:
+//
+//     struct Form {
+//         using Validator = ...;  // the notice's validator
+//         using Meta = ...;       // its meta model
+//         static constexpr auto metaInstance = &getMetaInstance;
+//         static constexpr const char* officeNumber = "...";
+//         static NoticeOffice office();  // where its complete notice goes
+//     };
+namespace state_notice {
+
+using nubo::forms::test::lineOf;
+using nubo::forms::test::TracingLogger;
+using nubo::forms::test::Value;
+using nubo::forms::test::Values;
+using nubo::forms::test::with;
+using nubo::forms::test::withoutTexts;
+using nubo::forms::test::notice_fields::cadastral;
+using nubo::forms::test::notice_fields::kind;
+using nubo::forms::test::notice_fields::location;
+using nubo::forms::test::notice_fields::notice;
+using Case = nubo::forms::test::NoticeCase;
+
+template <class Form>
+struct Model {
+    const qr::MetaDatenartVZApp& operator()() const {
+        return static_cast<typename Form::Meta*>(Form::metaInstance())->model();
+    }
+};
+
+// The complete notice to the form's office.
+template <class Form>
+struct CompleteNotice {
+    Values operator()() const { return completeStateNotice(Form::office()); }
+};
+
+// Checks the values through the notice's validator with the rule kind: every finding as a line, or only the
+// formal check's.
+template <class Form>
+struct Check {
+    std::vector<std::string> operator()(const Values& values, int regelart, qr::ILogger* logger = nullptr,
+                                        bool formalOnly = false) const {
+        return checkNotice<typename Form::Validator>(values, regelart, logger, formalOnly);
+    }
+};
+
+// The findings of the rule ids (all when ids is empty) of the changed notice under the rule kind, the
+// office number copied in.
+template <class Form>
+struct Findings {
+    std::vector<std::string> operator()(const Values& changes, int regelart,
+                                        const std::set<std::string>& ids) const {
+        const Values complete = with(CompleteNotice<Form>{}(),
+                                     {notice_fields::notice("Bundesfinanzamtsnummer", Form::officeNumber)});
+        return linesOf(Check<Form>{}(with(complete, changes), regelart), ids);
+    }
+};
+
+template <class Form>
+struct RunCases {
+    void operator()(const std::vector<Case>& cases, const std::set<std::string>& ids,
+                    int regelart = 3) const {
+        runNoticeCases(cases, ids, regelart, Findings<Form>{});
+    }
+};
+
+// A change notice prepared by hand in a data store, for a rule on its own.
+template <class Form>
+class FormNotice : public StoredNotice {
+public:
+    FormNotice() : StoredNotice(Model<Form>{}()) {}
+};
+
+}  // namespace state_notice
+
 }  // namespace nubo::forms::test
