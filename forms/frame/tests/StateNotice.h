@@ -184,6 +184,66 @@ public:
     }
 };
 
+// An office and a file number (in its field) prepared by hand in a notice of the form, none where empty, and
+// the findings of the head rules without their texts.
+struct HeadRow {
+    const char* name;
+    std::string office, fileNumber;
+    std::vector<std::string> expected;
+};
+
+template <class Notice>
+void expectHeadRulesOnPreparedValues(const std::vector<HeadRow>& rows, const std::vector<RuleFunction>& rules,
+                                     const std::string& fileNumberField = "Aktenzeichen") {
+    for (const HeadRow& row : rows) {
+        Notice n;
+        if (!row.office.empty())
+            n.head("Bundesfinanzamtsnummer", row.office);
+        if (!row.fileNumber.empty())
+            n.head(fileNumberField, row.fileNumber);
+        std::vector<std::string> found;
+        for (auto rule : rules)
+            for (const std::string& line : n.lines(rule))
+                found.push_back(line.substr(0, line.find("]: ") + 1));
+        EXPECT_EQ(found, row.expected) << row.name;
+    }
+}
+
+// An office and a file number prepared by hand (none where empty), and the lines of each rule in turn on
+// that one notice.
+struct MessageRow {
+    std::string office, fileNumber;
+    std::vector<std::pair<RuleFunction, std::vector<std::string>>> rules;
+};
+
+template <class Notice>
+void expectHeadMessages(const std::vector<MessageRow>& rows,
+                        const std::string& fileNumberField = "Aktenzeichen") {
+    for (const MessageRow& row : rows) {
+        Notice n;
+        if (!row.office.empty())
+            n.head("Bundesfinanzamtsnummer", row.office);
+        if (!row.fileNumber.empty())
+            n.head(fileNumberField, row.fileNumber);
+        for (const auto& [rule, lines] : row.rules)
+            EXPECT_EQ(n.lines(rule), lines) << row.office << " " << row.fileNumber;
+    }
+}
+
+// Without the section only the form-level rules run (the lines of the prefix), under the errors and under
+// both kinds.
+template <typename Check>
+void expectOnlyFormLevelRulesWithoutSection(Check check, const std::string& prefix,
+                                            const std::vector<std::string>& expected) {
+    for (int regelart : {0, 3}) {
+        std::vector<std::string> found;
+        for (const std::string& line : withoutTexts(check(Values{}, regelart)))
+            if (line.rfind(prefix, 0) == 0)
+                found.push_back(line);
+        EXPECT_EQ(found, expected) << regelart;
+    }
+}
+
 // A state change notice whose file number names its office (Baden-Wuerttemberg, Hesse, Hamburg) in its
 // form's tests: its meta model, its complete notice, the check through its validator, the findings of the
 // complete notice with the office number the pipeline copies in from the recipient, tables of changes with
@@ -199,7 +259,12 @@ public:
 //     };
 namespace state_notice {
 
+using nubo::forms::test::expectHeadMessages;
+using nubo::forms::test::expectHeadRulesOnPreparedValues;
+using nubo::forms::test::expectOnlyFormLevelRulesWithoutSection;
+using nubo::forms::test::HeadRow;
 using nubo::forms::test::lineOf;
+using nubo::forms::test::MessageRow;
 using nubo::forms::test::TracingLogger;
 using nubo::forms::test::Value;
 using nubo::forms::test::Values;

@@ -31,7 +31,12 @@
 namespace nubo::forms::test::notice_form {
 
 namespace qr = quarinrules_54_0;
+using nubo::forms::test::expectHeadMessages;
+using nubo::forms::test::expectHeadRulesOnPreparedValues;
+using nubo::forms::test::expectOnlyFormLevelRulesWithoutSection;
+using nubo::forms::test::HeadRow;
 using nubo::forms::test::lineOf;
+using nubo::forms::test::MessageRow;
 using nubo::forms::test::TracingLogger;
 using nubo::forms::test::Value;
 using nubo::forms::test::Values;
@@ -225,51 +230,6 @@ void expectHeadThroughTheValidator(const std::vector<Case>& cases, const std::se
                                    const Values& hintChanges) {
     RunCases<Form>{}(cases, ids, 0);
     EXPECT_EQ(Check<Form>{}(with(CompleteNotice<Form>{}(), hintChanges), 1, ids), std::vector<std::string>{});
-}
-
-// An office and a file number prepared by hand (none where empty), and the findings of the head rules
-// without their texts.
-struct HeadRow {
-    const char* name;
-    std::string office, fileNumber;
-    std::vector<std::string> expected;
-};
-
-template <class Form>
-void expectHeadRulesOnPreparedValues(const std::vector<HeadRow>& rows,
-                                     const std::vector<RuleFunction>& rules) {
-    for (const HeadRow& row : rows) {
-        FormNotice<Form> n;
-        if (!row.office.empty())
-            n.head("Bundesfinanzamtsnummer", row.office);
-        if (!row.fileNumber.empty())
-            n.head("Aktenzeichen", row.fileNumber);
-        std::vector<std::string> found;
-        for (auto rule : rules)
-            for (const std::string& line : n.lines(rule))
-                found.push_back(line.substr(0, line.find("]: ") + 1));
-        EXPECT_EQ(found, row.expected) << row.name;
-    }
-}
-
-// An office and a file number prepared by hand (none where empty), and the lines of each rule in turn on
-// that one notice.
-struct MessageRow {
-    std::string office, fileNumber;
-    std::vector<std::pair<RuleFunction, std::vector<std::string>>> rules;
-};
-
-template <class Form>
-void expectHeadMessages(const std::vector<MessageRow>& rows) {
-    for (const MessageRow& row : rows) {
-        FormNotice<Form> n;
-        if (!row.office.empty())
-            n.head("Bundesfinanzamtsnummer", row.office);
-        if (!row.fileNumber.empty())
-            n.head("Aktenzeichen", row.fileNumber);
-        for (const auto& [rule, lines] : row.rules)
-            EXPECT_EQ(n.lines(rule), lines) << row.office << " " << row.fileNumber;
-    }
 }
 
 // One value of the complete notice changed: the formal errors it gets at its field ("key: text" with the

@@ -32,7 +32,7 @@ TEST(GrundsteueraendazbyHead, OfficesAndFileNumbersThroughTheValidator) {
 
 // Values the formal check or the pipeline stops, on the rules alone.
 TEST(GrundsteueraendazbyHead, RulesOnPreparedValues) {
-    expectHeadRulesOnPreparedValues<Form>(
+    expectHeadRulesOnPreparedValues<Notice>(
         {
             {"no office",
              "",
@@ -51,7 +51,7 @@ TEST(GrundsteueraendazbyHead, RulesOnPreparedValues) {
 }
 
 TEST(GrundsteueraendazbyHead, Messages) {
-    expectHeadMessages<Form>({
+    expectHeadMessages<Notice>({
         {"9201",
          "9202412345678901238",
          {{by::mvk_GW5_1205_nubo,

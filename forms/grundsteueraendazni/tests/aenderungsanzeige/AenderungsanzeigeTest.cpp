@@ -35,7 +35,7 @@ TEST(GrundsteueraendazniHead, OfficesAndFileNumbersThroughTheValidator) {
 
 // Values the formal check or the pipeline stops, on the rules alone.
 TEST(GrundsteueraendazniHead, RulesOnPreparedValues) {
-    expectHeadRulesOnPreparedValues<Form>(
+    expectHeadRulesOnPreparedValues<Notice>(
         {
             {"no office",
              "",
@@ -55,7 +55,7 @@ TEST(GrundsteueraendazniHead, RulesOnPreparedValues) {
 }
 
 TEST(GrundsteueraendazniHead, Messages) {
-    expectHeadMessages<Form>({
+    expectHeadMessages<Notice>({
         {"2301",
          "2302412345678901231",
          {{ni::mvk_GW5_1405_nubo,
