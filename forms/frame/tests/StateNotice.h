@@ -25,12 +25,6 @@
 
 namespace nubo::forms::test {
 
-// Logs the timing line of every rule the check runs.
-class TracingLogger : public qr::ruleapi::RecordingLogger {
-public:
-    bool isTraceEnabled() const override { return true; }
-};
-
 // The office a complete notice goes to and the place it names: the notice's reference field ("Aktenzeichen"
 // or "StNr") with a checked reference of the office, the street, postcode and town of the party and the
 // location, and the attachments (name, content).
