@@ -251,7 +251,8 @@ void expectOnlyFormLevelRulesWithoutSection(Check check, const std::string& pref
 //         static constexpr const char* officeNumber = "...";
 //         static NoticeOffice office();  // where its complete notice goes
 //     };
-namespace state_notice {
+// The names the notice kits below and in StateNoticeForm.h give their form's tests.
+namespace notice_names {
 
 using nubo::forms::test::expectHeadMessages;
 using nubo::forms::test::expectHeadRulesOnPreparedValues;
@@ -264,11 +265,17 @@ using nubo::forms::test::Value;
 using nubo::forms::test::Values;
 using nubo::forms::test::with;
 using nubo::forms::test::withoutTexts;
+using Case = nubo::forms::test::NoticeCase;
+
+}  // namespace notice_names
+
+namespace state_notice {
+
+using namespace notice_names;
 using nubo::forms::test::notice_fields::cadastral;
 using nubo::forms::test::notice_fields::kind;
 using nubo::forms::test::notice_fields::location;
 using nubo::forms::test::notice_fields::notice;
-using Case = nubo::forms::test::NoticeCase;
 
 template <class Form>
 struct Model {

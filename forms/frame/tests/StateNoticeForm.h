@@ -31,17 +31,7 @@
 namespace nubo::forms::test::notice_form {
 
 namespace qr = quarinrules_54_0;
-using nubo::forms::test::expectHeadMessages;
-using nubo::forms::test::expectHeadRulesOnPreparedValues;
-using nubo::forms::test::expectOnlyFormLevelRulesWithoutSection;
-using nubo::forms::test::HeadRow;
-using nubo::forms::test::lineOf;
-using nubo::forms::test::MessageRow;
-using nubo::forms::test::TracingLogger;
-using nubo::forms::test::Value;
-using nubo::forms::test::Values;
-using nubo::forms::test::with;
-using nubo::forms::test::withoutTexts;
+using namespace notice_names;
 
 // A field of the head data, of the person obliged to notify (its element name, without the "_0" of the
 // field), of the location (without "_2"), of its cadastral sub-section, of the description of the change, of
@@ -127,8 +117,6 @@ struct Check {
         return linesOf(checkNotice<typename Form::Validator>(values, regelart), ids);
     }
 };
-
-using Case = NoticeCase;
 
 // The cases through the validator with the rule kind; the findings of the ids without their texts.
 template <class Form>
