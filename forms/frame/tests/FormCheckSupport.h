@@ -23,6 +23,12 @@ namespace nubo::forms::test {
 
 namespace qr = quarinrules_54_0;
 
+// Logs the timing line of every rule the check runs.
+class TracingLogger : public qr::ruleapi::RecordingLogger {
+public:
+    bool isTraceEnabled() const override { return true; }
+};
+
 // The definition data of the tests: the tax offices below are known (those of the federal office table that
 // the tests use), every state has the layout FFFF0BBBUUUUP with three district digits, and the check digit of
 // every tax number is 0.

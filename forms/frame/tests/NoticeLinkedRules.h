@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -91,7 +92,7 @@ inline Values everyNoticeField(const FullNotice& form) {
     return values;
 }
 
-using NoticeCheck = std::vector<std::string> (*)(const Values&, int, qr::ILogger*, bool);
+using NoticeCheck = std::function<std::vector<std::string>(const Values&, int, qr::ILogger*, bool)>;
 
 // The linked rules of the form's rule list file (their number as expected) on the full notice.
 inline void expectLinkedRulesRunClean(const FullNotice& form, const std::string& listFile,

@@ -25,12 +25,6 @@
 
 namespace nubo::forms::test {
 
-// Logs the timing line of every rule the check runs.
-class TracingLogger : public qr::ruleapi::RecordingLogger {
-public:
-    bool isTraceEnabled() const override { return true; }
-};
-
 // The office a complete notice goes to and the place it names: the notice's reference field ("Aktenzeichen"
 // or "StNr") with a checked reference of the office, the street, postcode and town of the party and the
 // location, and the attachments (name, content).
@@ -183,5 +177,156 @@ public:
         return out;
     }
 };
+
+// An office and a file number (in its field) prepared by hand in a notice of the form, none where empty, and
+// the findings of the head rules without their texts.
+struct HeadRow {
+    const char* name;
+    std::string office, fileNumber;
+    std::vector<std::string> expected;
+};
+
+template <class Notice>
+void expectHeadRulesOnPreparedValues(const std::vector<HeadRow>& rows, const std::vector<RuleFunction>& rules,
+                                     const std::string& fileNumberField = "Aktenzeichen") {
+    for (const HeadRow& row : rows) {
+        Notice n;
+        if (!row.office.empty())
+            n.head("Bundesfinanzamtsnummer", row.office);
+        if (!row.fileNumber.empty())
+            n.head(fileNumberField, row.fileNumber);
+        std::vector<std::string> found;
+        for (auto rule : rules)
+            for (const std::string& line : n.lines(rule))
+                found.push_back(line.substr(0, line.find("]: ") + 1));
+        EXPECT_EQ(found, row.expected) << row.name;
+    }
+}
+
+// An office and a file number prepared by hand (none where empty), and the lines of each rule in turn on
+// that one notice.
+struct MessageRow {
+    std::string office, fileNumber;
+    std::vector<std::pair<RuleFunction, std::vector<std::string>>> rules;
+};
+
+template <class Notice>
+void expectHeadMessages(const std::vector<MessageRow>& rows,
+                        const std::string& fileNumberField = "Aktenzeichen") {
+    for (const MessageRow& row : rows) {
+        Notice n;
+        if (!row.office.empty())
+            n.head("Bundesfinanzamtsnummer", row.office);
+        if (!row.fileNumber.empty())
+            n.head(fileNumberField, row.fileNumber);
+        for (const auto& [rule, lines] : row.rules)
+            EXPECT_EQ(n.lines(rule), lines) << row.office << " " << row.fileNumber;
+    }
+}
+
+// Without the section only the form-level rules run (the lines of the prefix), under the errors and under
+// both kinds.
+template <typename Check>
+void expectOnlyFormLevelRulesWithoutSection(Check check, const std::string& prefix,
+                                            const std::vector<std::string>& expected) {
+    for (int regelart : {0, 3}) {
+        std::vector<std::string> found;
+        for (const std::string& line : withoutTexts(check(Values{}, regelart)))
+            if (line.rfind(prefix, 0) == 0)
+                found.push_back(line);
+        EXPECT_EQ(found, expected) << regelart;
+    }
+}
+
+// A state change notice whose file number names its office (Baden-Wuerttemberg, Hesse, Hamburg) in its
+// form's tests: its meta model, its complete notice, the check through its validator, the findings of the
+// complete notice with the office number the pipeline copies in from the recipient, tables of changes with
+// the findings of their rule ids, and notices prepared by hand. Each form gives them its validator, its meta
+// model and its office as a form description:
+//
+//     struct Form {
+//         using Validator = ...;  // the notice's validator
+//         using Meta = ...;       // its meta model
+//         static constexpr auto metaInstance = &getMetaInstance;
+//         static constexpr const char* officeNumber = "...";
+//         static NoticeOffice office();  // where its complete notice goes
+//     };
+// The names the notice kits below and in StateNoticeForm.h give their form's tests.
+namespace notice_names {
+
+using nubo::forms::test::expectHeadMessages;
+using nubo::forms::test::expectHeadRulesOnPreparedValues;
+using nubo::forms::test::expectOnlyFormLevelRulesWithoutSection;
+using nubo::forms::test::HeadRow;
+using nubo::forms::test::lineOf;
+using nubo::forms::test::MessageRow;
+using nubo::forms::test::TracingLogger;
+using nubo::forms::test::Value;
+using nubo::forms::test::Values;
+using nubo::forms::test::with;
+using nubo::forms::test::withoutTexts;
+using Case = nubo::forms::test::NoticeCase;
+
+}  // namespace notice_names
+
+namespace state_notice {
+
+using namespace notice_names;
+using nubo::forms::test::notice_fields::cadastral;
+using nubo::forms::test::notice_fields::kind;
+using nubo::forms::test::notice_fields::location;
+using nubo::forms::test::notice_fields::notice;
+
+template <class Form>
+struct Model {
+    const qr::MetaDatenartVZApp& operator()() const {
+        return static_cast<typename Form::Meta*>(Form::metaInstance())->model();
+    }
+};
+
+// The complete notice to the form's office.
+template <class Form>
+struct CompleteNotice {
+    Values operator()() const { return completeStateNotice(Form::office()); }
+};
+
+// Checks the values through the notice's validator with the rule kind: every finding as a line, or only the
+// formal check's.
+template <class Form>
+struct Check {
+    std::vector<std::string> operator()(const Values& values, int regelart, qr::ILogger* logger = nullptr,
+                                        bool formalOnly = false) const {
+        return checkNotice<typename Form::Validator>(values, regelart, logger, formalOnly);
+    }
+};
+
+// The findings of the rule ids (all when ids is empty) of the changed notice under the rule kind, the
+// office number copied in.
+template <class Form>
+struct Findings {
+    std::vector<std::string> operator()(const Values& changes, int regelart,
+                                        const std::set<std::string>& ids) const {
+        const Values complete = with(CompleteNotice<Form>{}(),
+                                     {notice_fields::notice("Bundesfinanzamtsnummer", Form::officeNumber)});
+        return linesOf(Check<Form>{}(with(complete, changes), regelart), ids);
+    }
+};
+
+template <class Form>
+struct RunCases {
+    void operator()(const std::vector<Case>& cases, const std::set<std::string>& ids,
+                    int regelart = 3) const {
+        runNoticeCases(cases, ids, regelart, Findings<Form>{});
+    }
+};
+
+// A change notice prepared by hand in a data store, for a rule on its own.
+template <class Form>
+class FormNotice : public StoredNotice {
+public:
+    FormNotice() : StoredNotice(Model<Form>{}()) {}
+};
+
+}  // namespace state_notice
 
 }  // namespace nubo::forms::test

@@ -3,6 +3,7 @@
 // Change notices through the change notice's validator: the fields of its sections, a complete notice, and
 // tables of changes to it with the findings they give.
 
+#include "frame/tests/StateNoticeForm.h"
 #include "grundsteueraendaz/JXValidator_nubo_grundsteueraendaz_2.h"
 
 #include "grundsteueraendaz/Meta_nubo_grundsteueraendaz_2.h"
@@ -27,32 +28,18 @@ using nubo::forms::test::Value;
 using nubo::forms::test::Values;
 using nubo::forms::test::with;
 
-// A field of the head data, of the person obliged to notify (its element name, without the "_0" of the
-// field), of the location (without "_2"), of the description of the change, and of attachment e.
-inline Value notice(const std::string& field, const std::string& text) {
-    return {"/Aenderungsanzeige/" + field, {1, 1}, text};
-}
-inline Value person(const std::string& element, const std::string& text) {
-    return {"/Aenderungsanzeige/Anzeigepflichtige_Entitaet/" + element, {1, 1, 1}, text};
-}
-inline Value lage(const std::string& element, const std::string& text) {
-    return {"/Aenderungsanzeige/Lage/" + element, {1, 1, 1}, text};
-}
-inline Value description(const std::string& text) {
-    return {"/Aenderungsanzeige/Aenderungsbeschreibung/Aenderungsbeschreibung_Freitext", {1, 1, 1}, text};
-}
-inline Value agent(const std::string& element, const std::string& text) {
-    return {"/Aenderungsanzeige/Empfangsv/" + element, {1, 1, 1}, text};
-}
+// A field of the head data, of the person obliged to notify, of the location, of the description of the
+// change, of the receiving agent, of a group of the kind of change and of attachment e (the shared notice
+// fields), and of the participation block.
+using nubo::forms::test::notice_form::agent;
+using nubo::forms::test::notice_form::attachment;
+using nubo::forms::test::notice_form::description;
+using nubo::forms::test::notice_form::kind;
+using nubo::forms::test::notice_form::lage;
+using nubo::forms::test::notice_form::notice;
+using nubo::forms::test::notice_form::person;
 inline Value participation(const std::string& element, const std::string& text) {
     return {"/Aenderungsanzeige/Unterschrift/Mitwirkung/" + element, {1, 1, 1, 1}, text};
-}
-// A field of a group of the kind of change ("Aenderung_LuF/...").
-inline Value kind(const std::string& groupAndField, const std::string& text) {
-    return {"/Aenderungsanzeige/Aenderungsart/" + groupAndField, {1, 1, 1, 1}, text};
-}
-inline Value attachment(int e, const std::string& field, const std::string& text) {
-    return {"/Anhaenge/Anhaenge/Anhang/" + field, {1, 1, e, 1}, text};
 }
 
 // A complete notice to the Berlin office 1121 under one of its tax numbers (the office number copied in from

@@ -6,40 +6,34 @@
 #include "frame/tests/StateNotice.h"
 #include "grundsteueraendazbw/JXValidator_nubo_grundsteueraendazbw_2.h"
 #include "grundsteueraendazbw/Meta_nubo_grundsteueraendazbw_2.h"
-
-#include <string>
-#include <vector>
+#include "grundsteueraendazbw/RuleDeclarations.h"
 
 namespace nubo_grundsteueraendazbw_2::test {
 
+using namespace nubo::forms::test::state_notice;
 namespace qr = quarinrules_54_0;
-using nubo::forms::test::TracingLogger;
-using nubo::forms::test::Value;
-using nubo::forms::test::Values;
 
-inline const qr::MetaDatenartVZApp& model() {
-    return static_cast<Meta_nubo_grundsteueraendazbw_2*>(getMetaInstance())->model();
-}
+// A complete notice goes to the Baden-Wuerttemberg office 2801 under one of its file numbers: a natural
+// person with identification number and street address, the location with street, house number, postcode and
+// town, another kind of change and its description, and three attachments.
+struct Form {
+    using Validator = JXValidator_nubo_grundsteueraendazbw_2;
+    using Meta = Meta_nubo_grundsteueraendazbw_2;
+    static constexpr auto metaInstance = &getMetaInstance;
+    static constexpr const char* officeNumber = "2801";
+    static nubo::forms::test::NoticeOffice office() {
+        return {
+            "Aktenzeichen", "2801412345678901236",
+            "Königstraße",  "70173",
+            "Stuttgart",    {{"Lageplan", "QUJDRA=="}, {"Bauzeichnung", "QUJDRA=="}, {"Foto", "QUJDRA=="}}};
+    }
+};
 
-// A complete notice to the Baden-Wuerttemberg office 2801 under one of its file numbers: a natural person
-// with identification number and street address, the location with street, house number, postcode and town,
-// another kind of change and its description, and three attachments.
-inline Values completeNotice() {
-    return nubo::forms::test::completeStateNotice(
-        {"Aktenzeichen",
-         "2801412345678901236",
-         "Königstraße",
-         "70173",
-         "Stuttgart",
-         {{"Lageplan", "QUJDRA=="}, {"Bauzeichnung", "QUJDRA=="}, {"Foto", "QUJDRA=="}}});
-}
-
-// Checks the values through the notice's validator with the rule kind: every finding as a line, or only the
-// formal check's.
-inline std::vector<std::string> check(const Values& values, int regelart, qr::ILogger* logger = nullptr,
-                                      bool formalOnly = false) {
-    return nubo::forms::test::checkNotice<JXValidator_nubo_grundsteueraendazbw_2>(values, regelart, logger,
-                                                                                  formalOnly);
-}
+inline constexpr Model<Form> model{};
+inline constexpr CompleteNotice<Form> completeNotice{};
+inline constexpr Check<Form> check{};
+inline constexpr Findings<Form> findings{};
+inline constexpr RunCases<Form> runCases{};
+using Notice = FormNotice<Form>;
 
 }  // namespace nubo_grundsteueraendazbw_2::test

@@ -13,7 +13,6 @@
 
 namespace {
 
-namespace qr = quarinrules_54_0;
 using nubo::forms::test::ListedRule;
 
 const std::string kListFile = std::string(NUBO_SOURCE_DIR) + "/forms/grundsteueraendazby/RuleLists.txt";
@@ -77,84 +76,15 @@ TEST(GrundsteueraendazbyDispatchLists, SharedRulesAreBuiltRulesOfTheirForms) {
         {{kFederal, 58}, {kLowerSaxony, 8}}, true);
 }
 
-// Logs the timing line of every rule the check runs.
-class TracingLogger : public qr::ruleapi::RecordingLogger {
-public:
-    bool isTraceEnabled() const override { return true; }
-};
-
-std::vector<std::string> run(const bynotice::Values& values, int regelart, TracingLogger& logger) {
-    qr::ruleapi::RecordingErgebnis ergebnis;
-    bynotice::checkInto(values, regelart, ergebnis, logger);
-    return nubo::forms::test::rulesRun(logger);
-}
-
 TEST(GrundsteueraendazbyDispatch, ListsOfEveryRuleKind) {
-    const bynotice::Values withAttachment =
-        bynotice::with(bynotice::completeNotice(), {bynotice::attachment(1, "Dateibezeichnung", "Plan"),
-                                                    bynotice::attachment(1, "Dateityp", "pdf"),
-                                                    bynotice::attachment(1, "Dateiinhalt", "QUJDRA==")});
-    // Only the attachments, without the notice itself.
-    const bynotice::Values onlyAttachment{bynotice::attachment(1, "Dateibezeichnung", "Plan")};
-    struct Case {
-        const char* name;
-        bynotice::Values values;
-        int regelart;
-        std::vector<std::string> expected;
-    };
-    const std::vector<Case> cases{
-        {"errors", withAttachment, 0,
-         nubo::forms::test::expectedRules(
-             nubo_grundsteueraendazby_2::namedRuleLists(),
-             {"Vorkommen", "Formebene.Fehler", "Aenderungsanzeige.Fehler", "Anhaenge.Fehler"})},
-        // No form-level hint list: kind 1 runs no form-level rule.
-        {"hints", withAttachment, 1,
-         nubo::forms::test::expectedRules(nubo_grundsteueraendazby_2::namedRuleLists(),
-                                          {"Vorkommen", "Aenderungsanzeige.Hinweise", "Anhaenge.Hinweise"})},
-        {"occurrences only", withAttachment, 2,
-         nubo::forms::test::expectedRules(nubo_grundsteueraendazby_2::namedRuleLists(), {"Vorkommen"})},
-        {"both", withAttachment, 3,
-         nubo::forms::test::expectedRules(
-             nubo_grundsteueraendazby_2::namedRuleLists(),
-             {"Vorkommen", "Formebene.Fehler", "Aenderungsanzeige.Fehler", "Aenderungsanzeige.Hinweise",
-              "Anhaenge.Fehler", "Anhaenge.Hinweise"})},
-        // A notice without attachments skips their lists; the occurrence rules run.
-        {"no attachments", bynotice::completeNotice(), 3,
-         nubo::forms::test::expectedRules(
-             nubo_grundsteueraendazby_2::namedRuleLists(),
-             {"Vorkommen", "Formebene.Fehler", "Aenderungsanzeige.Fehler", "Aenderungsanzeige.Hinweise"})},
-        // Without the notice the form-level list still runs.
-        {"no notice", onlyAttachment, 3,
-         nubo::forms::test::expectedRules(
-             nubo_grundsteueraendazby_2::namedRuleLists(),
-             {"Vorkommen", "Formebene.Fehler", "Anhaenge.Fehler", "Anhaenge.Hinweise"})},
-    };
-    for (const Case& c : cases) {
-        TracingLogger logger;
-        EXPECT_EQ(run(c.values, c.regelart, logger), c.expected) << c.name;
-    }
-    TracingLogger logger;
-    EXPECT_THROW(run(withAttachment, 4, logger), std::runtime_error);
-    EXPECT_EQ(nubo::forms::test::rulesRun(logger),
-              nubo::forms::test::expectedRules(nubo_grundsteueraendazby_2::namedRuleLists(), {"Vorkommen"}));
-    ASSERT_FALSE(logger.lines.empty());
-    EXPECT_EQ(
-        logger.lines.back(),
-        "error:Unerwarteter Fehler in Validator_nubo_grundsteueraendazby_2::checkAll(): Regelart 4 wird "
-        "nicht unterstuetzt.");
+    nubo::forms::test::notice_form::expectListsOfEveryRuleKind<bynotice::Form>(
+        nubo_grundsteueraendazby_2::namedRuleLists(), "Validator_nubo_grundsteueraendazby_2");
 }
 
 TEST(GrundsteueraendazbyValidator, FactoryAndCleanNotice) {
-    namespace by = nubo_grundsteueraendazby_2;
-    by::ReleaseJXValidator_nubo_grundsteueraendazby_2(nullptr);
-    const auto* validator = by::ErzeugeJXValidator_nubo_grundsteueraendazby_2();
-    EXPECT_EQ(boost::any_cast<std::string>(validator->getProperty("Datenart")), "GrundsteuerAendAZBY");
-    EXPECT_THROW(validator->getProperty("Datum"), std::runtime_error);
-    EXPECT_EQ(validator->getMetaDatenartVZApp(), by::getMetaInstance());
-    by::ReleaseJXValidator_nubo_grundsteueraendazby_2(validator);
-    for (int regelart : {0, 1, 2, 3})
-        EXPECT_EQ(bynotice::check(bynotice::completeNotice(), regelart), std::vector<std::string>{})
-            << regelart;
+    nubo::forms::test::notice_form::expectFactoryAndCleanNotice<bynotice::Form>(
+        nubo_grundsteueraendazby_2::ErzeugeJXValidator_nubo_grundsteueraendazby_2,
+        nubo_grundsteueraendazby_2::ReleaseJXValidator_nubo_grundsteueraendazby_2, "GrundsteuerAendAZBY");
 }
 
 // Every row of the rule lists, in the order the check calls the lists: each of the 76 operations runs.
@@ -171,10 +101,6 @@ TEST(GrundsteueraendazbyDispatch, EveryListedOperationRunsInOrder) {
         }
         return rules;
     };
-    const bynotice::Values withAttachment =
-        bynotice::with(bynotice::completeNotice(), {bynotice::attachment(1, "Dateibezeichnung", "Plan"),
-                                                    bynotice::attachment(1, "Dateityp", "pdf"),
-                                                    bynotice::attachment(1, "Dateiinhalt", "QUJDRA==")});
     const std::vector<std::string> both{
         "Vorkommen",       "Formebene.Fehler", "Aenderungsanzeige.Fehler", "Aenderungsanzeige.Hinweise",
         "Anhaenge.Fehler", "Anhaenge.Hinweise"};
@@ -183,8 +109,11 @@ TEST(GrundsteueraendazbyDispatch, EveryListedOperationRunsInOrder) {
         {1, rows({"Vorkommen", "Aenderungsanzeige.Hinweise", "Anhaenge.Hinweise"})},
         {3, rows(both)}};
     for (const auto& [regelart, expected] : cases) {
-        TracingLogger logger;
-        EXPECT_EQ(run(withAttachment, regelart, logger), expected) << regelart;
+        bynotice::TracingLogger logger;
+        EXPECT_EQ(nubo::forms::test::notice_form::rulesRunBy<bynotice::Form>(
+                      nubo::forms::test::notice_form::withAttachment<bynotice::Form>(), regelart, logger),
+                  expected)
+            << regelart;
     }
     EXPECT_EQ(rows(both).size(), 76u);
 }

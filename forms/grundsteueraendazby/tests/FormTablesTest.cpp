@@ -1,3 +1,5 @@
+#include "ByNoticeSupport.h"
+
 #include "frame/tests/FormTables.h"
 #include "grundsteueraendazby/FormProperties.h"
 #include "grundsteueraendazby/MetaTables.h"
@@ -65,28 +67,9 @@ TEST(GrundsteueraendazbyTables, FieldNumbers) {
 }
 
 TEST(GrundsteueraendazbyTables, SelectedRecords) {
-    EXPECT_STREQ(by::kDatenartKopf.datenart, "GrundsteuerAendAZBY");
-    EXPECT_STREQ(by::kDatenartKopf.jXMLRootElementName, "GrundsteuerAendAZBY");
-    EXPECT_STREQ(by::kDatenartKopf.version, "8.0");
-    EXPECT_STREQ(by::kDatenartKopf.anhaengeVersion, "3");
-    EXPECT_NE(
-        std::string(by::kDatenartKopf.dvlNamespace).find("/quarin/quarinnachricht/grundsteueraendazby/v2"),
-        std::string::npos);
-    EXPECT_STREQ(by::kContainerTabelle[2].pfad, "/Aenderungsanzeige/Lage/Gemarkung_Flurstueck");
-    EXPECT_STREQ(by::kContainerTabelle[21].pfad, "/Anhaenge/Anhaenge/Anhang");
-    EXPECT_EQ(by::kContainerTabelle[21].maxIndex, 100);
-    EXPECT_STREQ(by::kContainerTabelle[21].indexFelder, "Dateibezeichnung");
-    for (const std::string name : {"RueckmeldungGewuenscht", "Dateibezeichnung", "Dateityp"}) {
-        EXPECT_TRUE(field(name)->explicitlyMandatory) << name;
-        EXPECT_STREQ(field(name)->customErrorMessageForRequired, "") << name;
-    }
-    EXPECT_STREQ(field("Bundesfinanzamtsnummer")->eingefuegtKennzeichen, "J");
-    EXPECT_TRUE(field("Bundesfinanzamtsnummer")->transientField);
-    EXPECT_STREQ(field("Str_0")->pfad, "/Aenderungsanzeige/Anzeigepflichtige_Entitaet/Str");
-    EXPECT_STREQ(field("Str_1")->pfad, "/Aenderungsanzeige/Empfangsv/Str");
-    EXPECT_STREQ(field("Str_2")->pfad, "/Aenderungsanzeige/Lage/Str");
-    EXPECT_EQ(field("StNr"), nullptr);
-    EXPECT_STREQ(enumeration("StaatId_0").oberflaechenwerte[0], "Afghanistan");
+    nubo::forms::test::notice_form::expectNoticeRecords(by::kDatenartKopf, by::kContainerTabelle,
+                                                        by::kFeldTabelle, "GrundsteuerAendAZBY",
+                                                        "/quarin/quarinnachricht/grundsteueraendazby/v2");
 }
 
 // The labels of the value lists carry their leading number; the agent's salutations with the administrators.
@@ -109,16 +92,8 @@ TEST(GrundsteueraendazbyProperties, AnswersItsConstants) {
 }
 
 TEST(GrundsteueraendazbyMeta, ModelFromTheTables) {
-    nubo::forms::test::expectMetaModel(by::getMetaInstance,
-                                       {"nubo_GrundsteuerAendAZBY_2_54.0.1",
-                                        {{"Datenart", "GrundsteuerAendAZBY"}, {"AnhaengeVersion", "3"}},
-                                        {},
-                                        {"Aenderungsanzeige", "Anhaenge"}});
-    qr::IMetaDatenartVZApp* meta = by::getMetaInstance();
-    EXPECT_TRUE(boost::any_cast<bool>(meta->getWert("IndexFields")));
-    // The change notice has no table cache.
-    EXPECT_THROW(static_cast<by::Meta_nubo_grundsteueraendazby_2*>(meta)->model().getTableCache(),
-                 std::runtime_error);
+    nubo::forms::test::notice_form::expectNoticeMetaModel<bynotice::Form>("nubo_GrundsteuerAendAZBY_2_54.0.1",
+                                                                          "GrundsteuerAendAZBY");
 }
 
 }  // namespace

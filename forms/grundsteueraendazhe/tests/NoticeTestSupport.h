@@ -6,39 +6,33 @@
 #include "frame/tests/StateNotice.h"
 #include "grundsteueraendazhe/JXValidator_nubo_grundsteueraendazhe_2.h"
 #include "grundsteueraendazhe/Meta_nubo_grundsteueraendazhe_2.h"
-
-#include <string>
-#include <vector>
+#include "grundsteueraendazhe/RuleDeclarations.h"
 
 namespace nubo_grundsteueraendazhe_2::test {
 
+using namespace nubo::forms::test::state_notice;
 namespace qr = quarinrules_54_0;
-using nubo::forms::test::TracingLogger;
-using nubo::forms::test::Value;
-using nubo::forms::test::Values;
 
-inline const qr::MetaDatenartVZApp& model() {
-    return static_cast<Meta_nubo_grundsteueraendazhe_2*>(getMetaInstance())->model();
-}
-
-// A complete notice to the Hesse office 2613 under one of its file numbers: a natural person with
+// A complete notice goes to the Hesse office 2613 under one of its file numbers: a natural person with
 // identification number and street address, the location with street, house number, postcode and town,
 // another kind of change and its description, and two attachments.
-inline Values completeNotice() {
-    return nubo::forms::test::completeStateNotice({"Aktenzeichen",
-                                                   "2613412345678901232",
-                                                   "Rheinstraße",
-                                                   "64283",
-                                                   "Darmstadt",
-                                                   {{"Lageplan", "QUJDRA=="}, {"Bauzeichnung", "RUZHSA=="}}});
-}
+struct Form {
+    using Validator = JXValidator_nubo_grundsteueraendazhe_2;
+    using Meta = Meta_nubo_grundsteueraendazhe_2;
+    static constexpr auto metaInstance = &getMetaInstance;
+    static constexpr const char* officeNumber = "2613";
+    static nubo::forms::test::NoticeOffice office() {
+        return {"Aktenzeichen", "2613412345678901232",
+                "Rheinstraße",  "64283",
+                "Darmstadt",    {{"Lageplan", "QUJDRA=="}, {"Bauzeichnung", "RUZHSA=="}}};
+    }
+};
 
-// Checks the values through the notice's validator with the rule kind: every finding as a line, or only the
-// formal check's.
-inline std::vector<std::string> check(const Values& values, int regelart, qr::ILogger* logger = nullptr,
-                                      bool formalOnly = false) {
-    return nubo::forms::test::checkNotice<JXValidator_nubo_grundsteueraendazhe_2>(values, regelart, logger,
-                                                                                  formalOnly);
-}
+inline constexpr Model<Form> model{};
+inline constexpr CompleteNotice<Form> completeNotice{};
+inline constexpr Check<Form> check{};
+inline constexpr Findings<Form> findings{};
+inline constexpr RunCases<Form> runCases{};
+using Notice = FormNotice<Form>;
 
 }  // namespace nubo_grundsteueraendazhe_2::test

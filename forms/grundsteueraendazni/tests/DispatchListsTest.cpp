@@ -13,7 +13,6 @@
 
 namespace {
 
-namespace qr = quarinrules_54_0;
 using nubo::forms::test::ListedRule;
 
 const std::string kListFile = std::string(NUBO_SOURCE_DIR) + "/forms/grundsteueraendazni/RuleLists.txt";
@@ -74,84 +73,15 @@ TEST(GrundsteueraendazniDispatchLists, SharedRulesAreBuiltFederalRules) {
                                                             {{kFederal, 60}}, true);
 }
 
-// Logs the timing line of every rule the check runs.
-class TracingLogger : public qr::ruleapi::RecordingLogger {
-public:
-    bool isTraceEnabled() const override { return true; }
-};
-
-std::vector<std::string> run(const ninotice::Values& values, int regelart, TracingLogger& logger) {
-    qr::ruleapi::RecordingErgebnis ergebnis;
-    ninotice::checkInto(values, regelart, ergebnis, logger);
-    return nubo::forms::test::rulesRun(logger);
-}
-
 TEST(GrundsteueraendazniDispatch, ListsOfEveryRuleKind) {
-    const ninotice::Values withAttachment =
-        ninotice::with(ninotice::completeNotice(), {ninotice::attachment(1, "Dateibezeichnung", "Plan"),
-                                                    ninotice::attachment(1, "Dateityp", "pdf"),
-                                                    ninotice::attachment(1, "Dateiinhalt", "QUJDRA==")});
-    // Only the attachments, without the notice itself.
-    const ninotice::Values onlyAttachment{ninotice::attachment(1, "Dateibezeichnung", "Plan")};
-    struct Case {
-        const char* name;
-        ninotice::Values values;
-        int regelart;
-        std::vector<std::string> expected;
-    };
-    const std::vector<Case> cases{
-        {"errors", withAttachment, 0,
-         nubo::forms::test::expectedRules(
-             nubo_grundsteueraendazni_2::namedRuleLists(),
-             {"Vorkommen", "Formebene.Fehler", "Aenderungsanzeige.Fehler", "Anhaenge.Fehler"})},
-        // No form-level hint list: kind 1 runs no form-level rule.
-        {"hints", withAttachment, 1,
-         nubo::forms::test::expectedRules(nubo_grundsteueraendazni_2::namedRuleLists(),
-                                          {"Vorkommen", "Aenderungsanzeige.Hinweise", "Anhaenge.Hinweise"})},
-        {"occurrences only", withAttachment, 2,
-         nubo::forms::test::expectedRules(nubo_grundsteueraendazni_2::namedRuleLists(), {"Vorkommen"})},
-        {"both", withAttachment, 3,
-         nubo::forms::test::expectedRules(
-             nubo_grundsteueraendazni_2::namedRuleLists(),
-             {"Vorkommen", "Formebene.Fehler", "Aenderungsanzeige.Fehler", "Aenderungsanzeige.Hinweise",
-              "Anhaenge.Fehler", "Anhaenge.Hinweise"})},
-        // A notice without attachments skips their lists; the occurrence rules run.
-        {"no attachments", ninotice::completeNotice(), 3,
-         nubo::forms::test::expectedRules(
-             nubo_grundsteueraendazni_2::namedRuleLists(),
-             {"Vorkommen", "Formebene.Fehler", "Aenderungsanzeige.Fehler", "Aenderungsanzeige.Hinweise"})},
-        // Without the notice the form-level list still runs.
-        {"no notice", onlyAttachment, 3,
-         nubo::forms::test::expectedRules(
-             nubo_grundsteueraendazni_2::namedRuleLists(),
-             {"Vorkommen", "Formebene.Fehler", "Anhaenge.Fehler", "Anhaenge.Hinweise"})},
-    };
-    for (const Case& c : cases) {
-        TracingLogger logger;
-        EXPECT_EQ(run(c.values, c.regelart, logger), c.expected) << c.name;
-    }
-    TracingLogger logger;
-    EXPECT_THROW(run(withAttachment, 4, logger), std::runtime_error);
-    EXPECT_EQ(nubo::forms::test::rulesRun(logger),
-              nubo::forms::test::expectedRules(nubo_grundsteueraendazni_2::namedRuleLists(), {"Vorkommen"}));
-    ASSERT_FALSE(logger.lines.empty());
-    EXPECT_EQ(
-        logger.lines.back(),
-        "error:Unerwarteter Fehler in Validator_nubo_grundsteueraendazni_2::checkAll(): Regelart 4 wird "
-        "nicht unterstuetzt.");
+    nubo::forms::test::notice_form::expectListsOfEveryRuleKind<ninotice::Form>(
+        nubo_grundsteueraendazni_2::namedRuleLists(), "Validator_nubo_grundsteueraendazni_2");
 }
 
 TEST(GrundsteueraendazniValidator, FactoryAndCleanNotice) {
-    namespace ni = nubo_grundsteueraendazni_2;
-    ni::ReleaseJXValidator_nubo_grundsteueraendazni_2(nullptr);
-    const auto* validator = ni::ErzeugeJXValidator_nubo_grundsteueraendazni_2();
-    EXPECT_EQ(boost::any_cast<std::string>(validator->getProperty("Datenart")), "GrundsteuerAendAZNI");
-    EXPECT_THROW(validator->getProperty("Datum"), std::runtime_error);
-    EXPECT_EQ(validator->getMetaDatenartVZApp(), ni::getMetaInstance());
-    ni::ReleaseJXValidator_nubo_grundsteueraendazni_2(validator);
-    for (int regelart : {0, 1, 2, 3})
-        EXPECT_EQ(ninotice::check(ninotice::completeNotice(), regelart), std::vector<std::string>{})
-            << regelart;
+    nubo::forms::test::notice_form::expectFactoryAndCleanNotice<ninotice::Form>(
+        nubo_grundsteueraendazni_2::ErzeugeJXValidator_nubo_grundsteueraendazni_2,
+        nubo_grundsteueraendazni_2::ReleaseJXValidator_nubo_grundsteueraendazni_2, "GrundsteuerAendAZNI");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "NiNoticeSupport.h"
+
 #include "frame/tests/FormTables.h"
 #include "grundsteueraendazni/FormProperties.h"
 #include "grundsteueraendazni/MetaTables.h"
@@ -72,28 +74,9 @@ TEST(GrundsteueraendazniTables, FlurShiftsTheFieldsAfterIt) {
 }
 
 TEST(GrundsteueraendazniTables, SelectedRecords) {
-    EXPECT_STREQ(ni::kDatenartKopf.datenart, "GrundsteuerAendAZNI");
-    EXPECT_STREQ(ni::kDatenartKopf.jXMLRootElementName, "GrundsteuerAendAZNI");
-    EXPECT_STREQ(ni::kDatenartKopf.version, "8.0");
-    EXPECT_STREQ(ni::kDatenartKopf.anhaengeVersion, "3");
-    EXPECT_NE(
-        std::string(ni::kDatenartKopf.dvlNamespace).find("/quarin/quarinnachricht/grundsteueraendazni/v2"),
-        std::string::npos);
-    EXPECT_STREQ(ni::kContainerTabelle[2].pfad, "/Aenderungsanzeige/Lage/Gemarkung_Flurstueck");
-    EXPECT_STREQ(ni::kContainerTabelle[21].pfad, "/Anhaenge/Anhaenge/Anhang");
-    EXPECT_EQ(ni::kContainerTabelle[21].maxIndex, 100);
-    EXPECT_STREQ(ni::kContainerTabelle[21].indexFelder, "Dateibezeichnung");
-    for (const std::string name : {"RueckmeldungGewuenscht", "Dateibezeichnung", "Dateityp"}) {
-        EXPECT_TRUE(field(name)->explicitlyMandatory) << name;
-        EXPECT_STREQ(field(name)->customErrorMessageForRequired, "") << name;
-    }
-    EXPECT_STREQ(field("Bundesfinanzamtsnummer")->eingefuegtKennzeichen, "J");
-    EXPECT_TRUE(field("Bundesfinanzamtsnummer")->transientField);
-    EXPECT_STREQ(field("Str_0")->pfad, "/Aenderungsanzeige/Anzeigepflichtige_Entitaet/Str");
-    EXPECT_STREQ(field("Str_1")->pfad, "/Aenderungsanzeige/Empfangsv/Str");
-    EXPECT_STREQ(field("Str_2")->pfad, "/Aenderungsanzeige/Lage/Str");
-    EXPECT_EQ(field("StNr"), nullptr);
-    EXPECT_STREQ(enumeration("StaatId_0").oberflaechenwerte[0], "Afghanistan");
+    nubo::forms::test::notice_form::expectNoticeRecords(ni::kDatenartKopf, ni::kContainerTabelle,
+                                                        ni::kFeldTabelle, "GrundsteuerAendAZNI",
+                                                        "/quarin/quarinnachricht/grundsteueraendazni/v2");
 }
 
 // The two value lists of this form whose labels carry no leading number, and the agent's salutations with
@@ -122,16 +105,8 @@ TEST(GrundsteueraendazniProperties, AnswersItsConstants) {
 }
 
 TEST(GrundsteueraendazniMeta, ModelFromTheTables) {
-    nubo::forms::test::expectMetaModel(ni::getMetaInstance,
-                                       {"nubo_GrundsteuerAendAZNI_2_54.0.1",
-                                        {{"Datenart", "GrundsteuerAendAZNI"}, {"AnhaengeVersion", "3"}},
-                                        {},
-                                        {"Aenderungsanzeige", "Anhaenge"}});
-    qr::IMetaDatenartVZApp* meta = ni::getMetaInstance();
-    EXPECT_TRUE(boost::any_cast<bool>(meta->getWert("IndexFields")));
-    // The change notice has no table cache.
-    EXPECT_THROW(static_cast<ni::Meta_nubo_grundsteueraendazni_2*>(meta)->model().getTableCache(),
-                 std::runtime_error);
+    nubo::forms::test::notice_form::expectNoticeMetaModel<ninotice::Form>("nubo_GrundsteuerAendAZNI_2_54.0.1",
+                                                                          "GrundsteuerAendAZNI");
 }
 
 }  // namespace

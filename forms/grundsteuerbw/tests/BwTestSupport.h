@@ -3,8 +3,10 @@
 // Small Baden-Wuerttemberg declarations for the form's tests: values put into the data store by hand, or a
 // payload checked by the validator with the application condition the declaration pipeline registers.
 
+#include "frame/tests/DeclarationCases.h"
 #include "frame/tests/FormDeclaration.h"
 #include "frame/tests/FormStore.h"
+#include "frame/tests/RuleListOrder.h"
 #include "grundsteuerbw/JXValidator_nubo_grundsteuerbw_2.h"
 #include "grundsteuerbw/Meta_nubo_grundsteuerbw_2.h"
 #include "testsupport/RuleApiTestSupport.h"
@@ -18,23 +20,16 @@
 
 namespace nubo_grundsteuerbw_2::test {
 
-namespace qr = quarinrules_54_0;
+using namespace nubo::forms::test::declaration;
+using nubo::forms::test::rulesRun;
 
-inline const qr::MetaDatenartVZApp& model() {
-    return static_cast<Meta_nubo_grundsteuerbw_2*>(getMetaInstance())->model();
-}
-
-// Values of the declaration's fields put into its data store by hand.
-class Store : public nubo::forms::test::FormStore {
-public:
-    Store() : FormStore(model()) { options.now = nubo::forms::test::formReferenceTime(); }
+struct Form {
+    using Meta = Meta_nubo_grundsteuerbw_2;
+    static constexpr auto metaInstance = &getMetaInstance;
 };
 
-// Logs the timing line of every rule the check runs.
-class TracingLogger : public qr::ruleapi::RecordingLogger {
-public:
-    bool isTraceEnabled() const override { return true; }
-};
+inline constexpr Model<Form> model{};
+using Store = DeclarationStore<Form>;
 
 // A payload checked by the declaration's validator: formal check, occurrence lists and the lists of the rule
 // kind, with the parcel-area condition the declaration pipeline registers. The parcel-area conditions of the
@@ -48,13 +43,7 @@ public:
     }
 };
 
-// The rules the check ran, in order, from their timing lines: the name, and "(0)" for the outer indices {0}.
-inline std::vector<std::string> rulesRun(const TracingLogger& logger) {
-    std::vector<std::string> names;
-    for (const std::string& line : logger.lines)
-        if (line.rfind("trace:mvk_", 0) == 0)
-            names.push_back(line.substr(6, line.find(':', 6) - 6));
-    return names;
-}
+inline constexpr Checked<Declaration> checked{};
+inline constexpr RanOn<Store> ranOn{};
 
 }  // namespace nubo_grundsteuerbw_2::test

@@ -1,9 +1,10 @@
 #pragma once
 
-// Small Hesse declarations for the form's tests: values put into the data store by hand, or a payload checked
-// by the validator as the declaration pipeline runs it (the Hesse declaration registers no application
-// condition).
+// Small Hesse declarations for the form's tests: the shared declaration cases
+// (frame/tests/DeclarationCases.h) with values put into the data store by hand, or a payload checked by the
+// validator as the declaration pipeline runs it (the Hesse declaration registers no application condition).
 
+#include "frame/tests/DeclarationCases.h"
 #include "frame/tests/FormDeclaration.h"
 #include "frame/tests/FormStore.h"
 #include "grundsteuerhe/JXValidator_nubo_grundsteuerhe_2.h"
@@ -23,30 +24,22 @@
 
 namespace nubo_grundsteuerhe_2::test {
 
-namespace qr = quarinrules_54_0;
+using namespace nubo::forms::test::declaration;
 
-inline const qr::MetaDatenartVZApp& model() {
-    return static_cast<Meta_nubo_grundsteuerhe_2*>(getMetaInstance())->model();
-}
-
-// The reference time of every run: 15 March 2024, 23:59 German local time.
-inline boost::posix_time::ptime referenceTime() { return nubo::forms::test::formReferenceTime(); }
-
-// Values of the declaration's fields put into its data store by hand.
-class Store : public nubo::forms::test::FormStore {
-public:
-    Store() : FormStore(model()) { options.now = referenceTime(); }
+struct Form {
+    using Meta = Meta_nubo_grundsteuerhe_2;
+    static constexpr auto metaInstance = &getMetaInstance;
 };
 
-// Logs the timing line of every rule the check runs.
-class TracingLogger : public qr::ruleapi::RecordingLogger {
-public:
-    bool isTraceEnabled() const override { return true; }
-};
+inline constexpr Model<Form> model{};
+using Store = DeclarationStore<Form>;
 
 // A payload checked by the declaration's validator: formal check, occurrence lists and the lists of the rule
 // kind.
 using Declaration =
     nubo::forms::test::FormDeclaration<JXValidator_nubo_grundsteuerhe_2, &getMetaInstance, false>;
+inline constexpr Checked<Declaration> checked{};
+inline constexpr RanOn<Store> ranOn{};
+inline constexpr ExpectRuleCases<Store> expectRuleCases{};
 
 }  // namespace nubo_grundsteuerhe_2::test

@@ -1,4 +1,5 @@
-#include "AnnexTestSupport.h"
+#include "HeTestSupport.h"
+#include "grundsteuerhe/RuleDeclarations.h"
 
 #include <gtest/gtest.h>
 

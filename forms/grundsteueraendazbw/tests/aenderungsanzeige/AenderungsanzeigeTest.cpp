@@ -1,4 +1,4 @@
-#include "NoticeRulesSupport.h"
+#include "../NoticeTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -35,23 +35,12 @@ TEST(GrundsteueraendazbwHead, ThroughTheValidator) {
 
 // Without the section only the form-level rules run, and both report.
 TEST(GrundsteueraendazbwHead, NoSection) {
-    for (int regelart : {0, 3}) {
-        std::vector<std::string> found;
-        for (const std::string& line : withoutTexts(check({}, regelart)))
-            if (line.rfind("E GW5_110", 0) == 0)
-                found.push_back(line);
-        EXPECT_EQ(found, std::vector<std::string>({k1101, k1103})) << regelart;
-    }
+    expectOnlyFormLevelRulesWithoutSection(check, "E GW5_110", {k1101, k1103});
 }
 
 // Offices and file numbers that the pipeline or the formal check would stop, on the rules alone.
 TEST(GrundsteueraendazbwHead, RulesOnPreparedValues) {
-    struct Row {
-        const char* name;
-        std::string office, fileNumber;
-        std::vector<std::string> expected;
-    };
-    const std::vector<Row> rows{
+    const std::vector<HeadRow> rows{
         {"office 2847, its file number", "2847", "2847412345678901234", {}},
         {"office 2847, a file number of 2848", "2847", "2848412345678901234", {k1105}},
         {"office 2847, a file number of 91", "2847", "9101412345678901234", {k1104, k1105}},
@@ -65,18 +54,7 @@ TEST(GrundsteueraendazbwHead, RulesOnPreparedValues) {
     };
     const std::vector<nubo::forms::RuleFunction> rules{az::mvk_GW5_1101, az::mvk_GW5_1102, az::mvk_GW5_1103,
                                                        az::mvk_GW5_1104, az::mvk_GW5_1105_nubo};
-    for (const Row& row : rows) {
-        Notice n;
-        if (!row.office.empty())
-            n.head("Bundesfinanzamtsnummer", row.office);
-        if (!row.fileNumber.empty())
-            n.head("Aktenzeichen", row.fileNumber);
-        std::vector<std::string> found;
-        for (auto rule : rules)
-            for (const std::string& line : n.lines(rule))
-                found.push_back(line.substr(0, line.find("]: ") + 1));
-        EXPECT_EQ(found, row.expected) << row.name;
-    }
+    expectHeadRulesOnPreparedValues<Notice>(rows, rules);
 }
 
 TEST(GrundsteueraendazbwHead, Messages) {

@@ -1,4 +1,4 @@
-#include "NoticeRulesSupport.h"
+#include "../NoticeTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -36,23 +36,12 @@ TEST(GrundsteueraendazheHead, FileNumbersThroughTheValidator) {
 
 // Without the section only the form-level rules run, and both report.
 TEST(GrundsteueraendazheHead, NoSection) {
-    for (int regelart : {0, 3}) {
-        std::vector<std::string> found;
-        for (const std::string& line : withoutTexts(check({}, regelart)))
-            if (line.rfind("E GW5_13", 0) == 0)
-                found.push_back(line);
-        EXPECT_EQ(found, std::vector<std::string>({k1301, k1303})) << regelart;
-    }
+    expectOnlyFormLevelRulesWithoutSection(check, "E GW5_13", {k1301, k1303});
 }
 
 // Offices the pipeline stops before any rule, and file numbers the formal check refuses, on the rules alone.
 TEST(GrundsteueraendazheHead, RulesOnPreparedValues) {
-    struct Row {
-        const char* name;
-        std::string office, fileNumber;
-        std::vector<std::string> expected;
-    };
-    const std::vector<Row> rows{
+    const std::vector<HeadRow> rows{
         {"office 2613, its file number", "2613", "2613412345678901232", {}},
         {"office 9198, a file number of 2613", "9198", "2613412345678901232", {k1302}},
         {"office 9198, its own file number", "9198", "9198412345678901232", {k1302, k1304}},
@@ -68,18 +57,7 @@ TEST(GrundsteueraendazheHead, RulesOnPreparedValues) {
     };
     const std::vector<nubo::forms::RuleFunction> rules{az::mvk_GW5_1301, az::mvk_GW5_1302, az::mvk_GW5_1303,
                                                        az::mvk_GW5_1304, az::mvk_GW5_1305_nubo};
-    for (const Row& row : rows) {
-        Notice n;
-        if (!row.office.empty())
-            n.head("Bundesfinanzamtsnummer", row.office);
-        if (!row.fileNumber.empty())
-            n.head("Aktenzeichen", row.fileNumber);
-        std::vector<std::string> found;
-        for (auto rule : rules)
-            for (const std::string& line : n.lines(rule))
-                found.push_back(line.substr(0, line.find("]: ") + 1));
-        EXPECT_EQ(found, row.expected) << row.name;
-    }
+    expectHeadRulesOnPreparedValues<Notice>(rows, rules);
 }
 
 TEST(GrundsteueraendazheHead, Messages) {

@@ -1,4 +1,4 @@
-#include "NoticeRulesSupport.h"
+#include "../NoticeTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -33,23 +33,12 @@ TEST(GrundsteueraendazhhHead, ThroughTheValidator) {
 
 // Without the section only the form-level rules run, and both report.
 TEST(GrundsteueraendazhhHead, NoSection) {
-    for (int regelart : {0, 3}) {
-        std::vector<std::string> found;
-        for (const std::string& line : withoutTexts(check({}, regelart)))
-            if (line.rfind("E GW5_150", 0) == 0)
-                found.push_back(line);
-        EXPECT_EQ(found, std::vector<std::string>({k1501, k1503})) << regelart;
-    }
+    expectOnlyFormLevelRulesWithoutSection(check, "E GW5_150", {k1501, k1503});
 }
 
 // Offices and tax numbers that the pipeline or the formal check would stop, on the rules alone.
 TEST(GrundsteueraendazhhHead, RulesOnPreparedValues) {
-    struct Row {
-        const char* name;
-        std::string office, taxNumber;
-        std::vector<std::string> expected;
-    };
-    const std::vector<Row> rows{
+    const std::vector<HeadRow> rows{
         {"office 2216, its tax number", "2216", "2216012345674", {}},
         {"office 2217, a tax number of 2216", "2217", "2216012345674", {k1502}},
         {"office 2216, a tax number of 2217", "2216", "2217012345674", {k1504}},
@@ -65,18 +54,7 @@ TEST(GrundsteueraendazhhHead, RulesOnPreparedValues) {
     };
     const std::vector<nubo::forms::RuleFunction> rules{az::mvk_GW5_1501, az::mvk_GW5_1502, az::mvk_GW5_1503,
                                                        az::mvk_GW5_1504};
-    for (const Row& row : rows) {
-        Notice n;
-        if (!row.office.empty())
-            n.head("Bundesfinanzamtsnummer", row.office);
-        if (!row.taxNumber.empty())
-            n.head("StNr", row.taxNumber);
-        std::vector<std::string> found;
-        for (auto rule : rules)
-            for (const std::string& line : n.lines(rule))
-                found.push_back(line.substr(0, line.find("]: ") + 1));
-        EXPECT_EQ(found, row.expected) << row.name;
-    }
+    expectHeadRulesOnPreparedValues<Notice>(rows, rules, "StNr");
 }
 
 TEST(GrundsteueraendazhhHead, Messages) {

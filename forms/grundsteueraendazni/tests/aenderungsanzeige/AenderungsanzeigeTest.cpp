@@ -15,9 +15,10 @@ const std::string kOffice = "E GW5_1402 /Aenderungsanzeige/Bundesfinanzamtsnumme
 const std::string k1404 = "E GW5_1404 /Aenderungsanzeige/Aktenzeichen[1,1]";
 const std::string k1405 = "E GW5_1405 /Aenderungsanzeige/Aktenzeichen[1,1]";
 
-// Offices and file numbers that the formal check accepts, through the validator.
+// Offices and file numbers that the formal check accepts, through the validator; hints only: none of the
+// five.
 TEST(GrundsteueraendazniHead, OfficesAndFileNumbersThroughTheValidator) {
-    runCases(
+    expectHeadThroughTheValidator<Form>(
         {
             {"office and file number of 2313", {}, {}},
             {"no file number",
@@ -29,83 +30,59 @@ TEST(GrundsteueraendazniHead, OfficesAndFileNumbersThroughTheValidator) {
              {notice("Bundesfinanzamtsnummer", "9102")},
              {kOffice}},
         },
-        kIds, 0);
-    // Hints only: none of the five.
-    EXPECT_EQ(check(with(completeNotice(), {notice("Aktenzeichen", "9102412345678901233")}), 1, kIds),
-              std::vector<std::string>{});
+        kIds, {notice("Aktenzeichen", "9102412345678901233")});
 }
 
 // Values the formal check or the pipeline stops, on the rules alone.
 TEST(GrundsteueraendazniHead, RulesOnPreparedValues) {
-    struct Row {
-        const char* name;
-        std::string office, fileNumber;
-        std::vector<std::string> expected;
-    };
-    const std::vector<Row> rows{
-        {"no office",
-         "",
-         "2313412345678901231",
-         {"E GW5_1401 /Aenderungsanzeige/Bundesfinanzamtsnummer[1,1]"}},
-        {"office 2301, its file number", "2301", "2301412345678901231", {}},
-        {"office 2301, a file number of 2302", "2301", "2302412345678901231", {k1405}},
-        {"office 9102", "9102", "2301412345678901231", {kOffice}},
-        {"office of one character", "2", "2301412345678901231", {kOffice}},
-        {"office A301", "A301", "2301412345678901231", {kOffice}},
-        {"office 0923", "0923", "2301412345678901231", {kOffice}},
-        {"file number of three characters", "2301", "230", {}},
-        {"file number 91...", "2301", "9102412345678901231", {k1404, k1405}},
-        {"no file number", "2301", "", {"E GW5_1403 /Aenderungsanzeige/Aktenzeichen[1,1]"}},
-    };
-    const std::vector<nubo::forms::RuleFunction> rules{ni::mvk_GW5_1401, ni::mvk_GW5_1402, ni::mvk_GW5_1403,
-                                                       ni::mvk_GW5_1404, ni::mvk_GW5_1405_nubo};
-    for (const Row& row : rows) {
-        Notice n;
-        if (!row.office.empty())
-            n.head("Bundesfinanzamtsnummer", row.office);
-        if (!row.fileNumber.empty())
-            n.head("Aktenzeichen", row.fileNumber);
-        std::vector<std::string> found;
-        for (auto rule : rules)
-            for (const std::string& line : n.lines(rule))
-                found.push_back(line.substr(0, line.find("]: ") + 1));
-        EXPECT_EQ(found, row.expected) << row.name;
-    }
+    expectHeadRulesOnPreparedValues<Notice>(
+        {
+            {"no office",
+             "",
+             "2313412345678901231",
+             {"E GW5_1401 /Aenderungsanzeige/Bundesfinanzamtsnummer[1,1]"}},
+            {"office 2301, its file number", "2301", "2301412345678901231", {}},
+            {"office 2301, a file number of 2302", "2301", "2302412345678901231", {k1405}},
+            {"office 9102", "9102", "2301412345678901231", {kOffice}},
+            {"office of one character", "2", "2301412345678901231", {kOffice}},
+            {"office A301", "A301", "2301412345678901231", {kOffice}},
+            {"office 0923", "0923", "2301412345678901231", {kOffice}},
+            {"file number of three characters", "2301", "230", {}},
+            {"file number 91...", "2301", "9102412345678901231", {k1404, k1405}},
+            {"no file number", "2301", "", {"E GW5_1403 /Aenderungsanzeige/Aktenzeichen[1,1]"}},
+        },
+        {ni::mvk_GW5_1401, ni::mvk_GW5_1402, ni::mvk_GW5_1403, ni::mvk_GW5_1404, ni::mvk_GW5_1405_nubo});
 }
 
 TEST(GrundsteueraendazniHead, Messages) {
-    Notice n;
-    n.head("Bundesfinanzamtsnummer", "2301").head("Aktenzeichen", "2302412345678901231");
-    EXPECT_EQ(
-        n.lines(ni::mvk_GW5_1405_nubo),
-        std::vector<std::string>{
-            "E GW5_1405 /Aenderungsanzeige/Aktenzeichen[1,1]: Das angegebene Aktenzeichen gehört nicht zum "
+    expectHeadMessages<Notice>({
+        {"2301",
+         "2302412345678901231",
+         {{ni::mvk_GW5_1405_nubo,
+           {"E GW5_1405 /Aenderungsanzeige/Aktenzeichen[1,1]: Das angegebene Aktenzeichen gehört nicht zum "
             "als Empfänger der Grundsteueränderungsanzeige angegebenen niedersächsischen Finanzamt mit der "
-            "Bundesfinanzamtsnummer 2301. Bitte prüfen Sie ihre Eingabe."});
-    Notice other;
-    other.head("Bundesfinanzamtsnummer", "9102").head("Aktenzeichen", "9102412345678901231");
-    EXPECT_EQ(
-        other.lines(ni::mvk_GW5_1402),
-        std::vector<std::string>{
-            "E GW5_1402 /Aenderungsanzeige/Bundesfinanzamtsnummer[1,1]: Das Lagefinanzamt, bei dem die "
+            "Bundesfinanzamtsnummer 2301. Bitte prüfen Sie ihre Eingabe."}}}},
+        {"9102",
+         "9102412345678901231",
+         {{ni::mvk_GW5_1402,
+           {"E GW5_1402 /Aenderungsanzeige/Bundesfinanzamtsnummer[1,1]: Das Lagefinanzamt, bei dem die "
             "Grundsteueränderungsanzeige abgegeben werden soll, liegt außerhalb Niedersachsens. Bitte "
             "beachten Sie, dass mit dem aktuellen Programmmodul \"GrundsteuerAendAZNI\" nur die Abgabe einer "
             "Grundsteueränderungsanzeige im Bundesland Niedersachsen möglich ist. Für andere Bundesländer "
             "verwenden Sie bitte das entsprechende Programmmodul des anderen Bundeslands. Wenden Sie sich "
-            "diesbezüglich bitte an ihren Softwarehersteller."});
-    EXPECT_EQ(
-        other.lines(ni::mvk_GW5_1404),
-        std::vector<std::string>{"E GW5_1404 /Aenderungsanzeige/Aktenzeichen[1,1]: In Niedersachsen ist bei "
-                                 "der Grundsteueränderungsanzeige ein Aktenzeichen des Landes Niedersachsen "
-                                 "anzugeben."});
-    Notice none;
-    EXPECT_EQ(none.lines(ni::mvk_GW5_1401),
-              std::vector<std::string>{
-                  "E GW5_1401 /Aenderungsanzeige/Bundesfinanzamtsnummer[1,1]: Bitte geben Sie "
-                  "das Lagefinanzamt, an das die Grundsteueränderungsanzeige gehen soll, an."});
-    EXPECT_EQ(none.lines(ni::mvk_GW5_1403),
-              std::vector<std::string>{
-                  "E GW5_1403 /Aenderungsanzeige/Aktenzeichen[1,1]: Bitte geben Sie das Aktenzeichen an."});
+            "diesbezüglich bitte an ihren Softwarehersteller."}},
+          {ni::mvk_GW5_1404,
+           {"E GW5_1404 /Aenderungsanzeige/Aktenzeichen[1,1]: In Niedersachsen ist bei "
+            "der Grundsteueränderungsanzeige ein Aktenzeichen des Landes Niedersachsen "
+            "anzugeben."}}}},
+        {"",
+         "",
+         {{ni::mvk_GW5_1401,
+           {"E GW5_1401 /Aenderungsanzeige/Bundesfinanzamtsnummer[1,1]: Bitte geben Sie "
+            "das Lagefinanzamt, an das die Grundsteueränderungsanzeige gehen soll, an."}},
+          {ni::mvk_GW5_1403,
+           {"E GW5_1403 /Aenderungsanzeige/Aktenzeichen[1,1]: Bitte geben Sie das Aktenzeichen an."}}}},
+    });
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-#include "MainFormCases.h"
+#include "../HeTestSupport.h"
+#include "grundsteuerhe/RuleDeclarations.h"
 
 #include <gtest/gtest.h>
 

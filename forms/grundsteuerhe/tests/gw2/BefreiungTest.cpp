@@ -1,4 +1,4 @@
-#include "../AnnexTestSupport.h"
+#include "../HeTestSupport.h"
 #include "grundsteuerhe/RuleDeclarations.h"
 
 #include <gtest/gtest.h>
