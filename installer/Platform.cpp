@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 namespace aclgrant {
 namespace {
@@ -74,40 +75,90 @@ int writeAcl(int fd, acl_type_t type, acl_t acl) {
     return acl_set_file(FdPath(fd).text, type, acl) == 0 ? 0 : lastError();
 }
 
-// Gives gid exactly perms in acl, in its existing entry if it has one, and recomputes the mask.
+acl_perm_t permBits(acl_permset_t permset) {
+    acl_perm_t bits = 0;
+    for (acl_perm_t perm : {ACL_READ, ACL_WRITE, ACL_EXECUTE})
+        if (acl_get_perm(permset, perm) == 1)
+            bits |= perm;
+    return bits;
+}
+
+int setPermBits(acl_entry_t entry, acl_perm_t bits) {
+    acl_permset_t permset;
+    if (acl_get_permset(entry, &permset) != 0 || acl_clear_perms(permset) != 0)
+        return lastError();
+    for (acl_perm_t perm : {ACL_READ, ACL_WRITE, ACL_EXECUTE})
+        if ((bits & perm) && acl_add_perm(permset, perm) != 0)
+            return lastError();
+    return acl_set_permset(entry, permset) != 0 ? lastError() : 0;
+}
+
+// Gives gid exactly perms in acl, in its existing entry if it has one. Every other entry keeps the rights it
+// had in effect: when the mask must let more through for gid, the other entries the mask limits are cut to
+// what the old mask let through, and the mask grows by perms only.
 int setGroupEntry(acl_t* acl, gid_t gid, acl_perm_t perms) {
     errno = 0;
     acl_entry_t entry = nullptr;
-    bool found = false;
-    for (int which = ACL_FIRST_ENTRY; !found; which = ACL_NEXT_ENTRY) {
-        const int more = acl_get_entry(*acl, which, &entry);
+    acl_entry_t mask = nullptr;
+    std::vector<acl_entry_t> masked;  // the entries the mask limits, gid's own excepted
+    for (int which = ACL_FIRST_ENTRY;; which = ACL_NEXT_ENTRY) {
+        acl_entry_t current;
+        const int more = acl_get_entry(*acl, which, &current);
         if (more < 0)
             return lastError();
         if (more == 0)
             break;
         acl_tag_t tag;
-        if (acl_get_tag_type(entry, &tag) != 0)
+        if (acl_get_tag_type(current, &tag) != 0)
             return lastError();
-        if (tag != ACL_GROUP)
+        if (tag == ACL_MASK) {
+            mask = current;
             continue;
-        void* qualifier = acl_get_qualifier(entry);
-        if (!qualifier)
-            return lastError();
-        found = *static_cast<gid_t*>(qualifier) == gid;
-        acl_free(qualifier);
+        }
+        if (tag != ACL_USER && tag != ACL_GROUP_OBJ && tag != ACL_GROUP)
+            continue;
+        if (tag == ACL_GROUP && !entry) {
+            void* qualifier = acl_get_qualifier(current);
+            if (!qualifier)
+                return lastError();
+            const bool ours = *static_cast<gid_t*>(qualifier) == gid;
+            acl_free(qualifier);
+            if (ours) {
+                entry = current;
+                continue;
+            }
+        }
+        masked.push_back(current);
     }
-    if (!found && (acl_create_entry(acl, &entry) != 0 || acl_set_tag_type(entry, ACL_GROUP) != 0 ||
+    acl_perm_t oldMask = 0;
+    if (mask) {
+        acl_permset_t permset;
+        if (acl_get_permset(mask, &permset) != 0)
+            return lastError();
+        oldMask = permBits(permset);
+    }
+    if (!entry && (acl_create_entry(acl, &entry) != 0 || acl_set_tag_type(entry, ACL_GROUP) != 0 ||
                    acl_set_qualifier(entry, &gid) != 0))
         return lastError();
-    acl_permset_t permset;
-    if (acl_get_permset(entry, &permset) != 0 || acl_clear_perms(permset) != 0)
-        return lastError();
-    for (acl_perm_t perm : {ACL_READ, ACL_WRITE, ACL_EXECUTE})
-        if ((perms & perm) && acl_add_perm(permset, perm) != 0)
+    int rc = setPermBits(entry, perms);
+    if (rc != 0)
+        return rc;
+    if (!mask) {
+        // A list without a mask has no named entries: the mask computed over its entries cuts none of
+        // them.
+        return acl_calc_mask(acl) != 0 ? lastError() : 0;
+    }
+    if ((perms & ~oldMask) == 0)
+        return 0;
+    for (acl_entry_t other : masked) {
+        acl_permset_t permset;
+        if (acl_get_permset(other, &permset) != 0)
             return lastError();
-    if (acl_set_permset(entry, permset) != 0 || acl_calc_mask(acl) != 0)
-        return lastError();
-    return 0;
+        const acl_perm_t own = permBits(permset);
+        if ((own & ~oldMask) != 0 && (rc = setPermBits(other, own & oldMask)) != 0)
+            return rc;
+    }
+    return setPermBits(mask, oldMask | perms);
 }
 
 // Sets the entry on a directory's default ACL, which starts as a copy of its access ACL when empty.

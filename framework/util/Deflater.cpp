@@ -37,6 +37,10 @@ Deflater::Deflater(int level, int /*unusedOption*/) : level(level), state(DEFLAT
 
 Deflater::~Deflater() { deflateEnd(&stream); }
 
+uint64_t Deflater::bound(uint64_t length) {
+    return static_cast<uint64_t>(deflateBound(&stream, static_cast<uLong>(length)));
+}
+
 void Deflater::setInput(const void* buffer, uint32_t offset, uint32_t length) {
     stream.next_in = const_cast<Bytef*>(static_cast<const Bytef*>(buffer) + offset);
     stream.avail_in = length;

@@ -32,6 +32,10 @@ public:
     // Writes at most length bytes to buffer + offset; returns the number written.
     uint32_t deflate(void* buffer, uint32_t offset, uint32_t length);
 
+    // zlib's upper bound of the stream this deflater makes of length bytes given at once, gzip header and
+    // trailer included.
+    uint64_t bound(uint64_t length);
+
     int getState() const { return state; }
     bool finished() const { return state == DEFLATER_FINISHED; }
 

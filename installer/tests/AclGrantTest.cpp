@@ -93,12 +93,24 @@ private:
     int nth_;
 };
 
-enum class Target { NoStack, EmptyStack, Missing, EmptyPath, Directory, DirectoryTwice, File, FileUsersRead };
+enum class Target {
+    NoStack,
+    EmptyStack,
+    Missing,
+    EmptyPath,
+    Directory,
+    DirectoryTwice,
+    File,
+    FileUsersRead,
+    FileMasked,       // other entries with more rights than the mask lets through
+    DirectoryMasked,  // the same in the access and the default ACL, and on the file below
+};
 
 enum class Outcome {
     Untouched,    // no security function called, no ACL changed
     Unchanged,    // no ACL changed
     Granted,      // the users group has read and write on the path and below, nothing else changed
+                  // (every other entry keeps the rights it had in effect)
     PathGranted,  // the path itself changed, not rolled back
 };
 
@@ -123,6 +135,14 @@ const std::vector<Case> kCases{
     {"second call", Target::DirectoryTwice, Call::None, 0, {"ok", "below"}, Outcome::Granted},
     {"file", Target::File, Call::None, 0, {"ok", "below"}, Outcome::Granted},
     {"users r-- replaced", Target::FileUsersRead, Call::None, 0, {"ok", "below"}, Outcome::Granted},
+    {"file, masked entries", Target::FileMasked, Call::None, 0, {"ok", "below"}, Outcome::Granted},
+    {"directory, masked entries", Target::DirectoryMasked, Call::None, 0, {"ok", "below"}, Outcome::Granted},
+    {"masked entries, walk",
+     Target::DirectoryMasked,
+     Call::Walk,
+     1,
+     {"error", "below"},
+     Outcome::PathGranted},
     {"path buffer", Target::Directory, Call::LocalAlloc, 1, {"error", "$path", "below"}, Outcome::Untouched},
     {"SID", Target::Directory, Call::Sid, 1, {"error", "below"}, Outcome::Unchanged},
     {"first read", Target::Directory, Call::Read, 1, {"error", "below"}, Outcome::Unchanged},
@@ -150,23 +170,42 @@ std::string pathOf(const AclTree& tree, Target target) {
             return tree.path("f");
         case Target::FileUsersRead:
             return tree.path("f_read");
+        case Target::FileMasked:
+            return tree.path("fm");
+        case Target::DirectoryMasked:
+            return tree.path("dm");
         default:
             return tree.path("d");
+    }
+}
+
+// What the call grants on a target: directories (access and default ACL) and files, by the names of
+// AclTree::snapshot.
+struct Granted {
+    std::vector<const char*> directories;
+    std::vector<const char*> files;
+};
+
+Granted grantedOn(Target target) {
+    switch (target) {
+        case Target::File:
+            return {{}, {"f"}};
+        case Target::FileUsersRead:
+            return {{}, {"f_read"}};
+        case Target::FileMasked:
+            return {{}, {"fm"}};
+        case Target::DirectoryMasked:
+            return {{"dm"}, {"dm/file"}};
+        default:
+            return {{"d", "d/sub"}, {"d/file", "d/sub/deep"}};
     }
 }
 
 // The ACLs the call should have changed, by the names of AclTree::snapshot, with what they now say.
 void expectGranted(const AclTree& tree, Target target, std::map<std::string, std::string>& changed) {
     using V = std::vector<std::string>;
-    if (target == Target::File || target == Target::FileUsersRead) {
-        const std::string name = target == Target::File ? "f" : "f_read";
-        const UsersView file = usersView(tree.path(name), ACL_TYPE_ACCESS);
-        EXPECT_EQ(file.entries, V{"rw-"});
-        EXPECT_EQ(file.effective(), "rw-");
-        changed.erase(name);
-        return;
-    }
-    for (const char* dir : {"d", "d/sub"}) {
+    const Granted granted = grantedOn(target);
+    for (const char* dir : granted.directories) {
         const UsersView access = usersView(tree.path(dir), ACL_TYPE_ACCESS);
         const UsersView defaults = usersView(tree.path(dir), ACL_TYPE_DEFAULT);
         EXPECT_EQ(access.entries, V{"rwx"}) << dir;
@@ -175,16 +214,19 @@ void expectGranted(const AclTree& tree, Target target, std::map<std::string, std
         changed.erase(dir);
         changed.erase(std::string(dir) + " default");
     }
-    for (const char* file : {"d/file", "d/sub/deep"}) {
+    for (const char* file : granted.files) {
         const UsersView view = usersView(tree.path(file), ACL_TYPE_ACCESS);
         EXPECT_EQ(view.entries, V{"rw-"}) << file;
         EXPECT_EQ(view.effective(), "rw-") << file;
         changed.erase(file);
     }
-    tree.makeFile("d/new", 0666);
-    const UsersView created = usersView(tree.path("d/new"), ACL_TYPE_ACCESS);
-    EXPECT_EQ(created.entries, V{"rwx"});
-    EXPECT_EQ(created.effective(), "rw-") << "a new file";
+    if (granted.directories.empty())
+        return;
+    const std::string created = std::string(granted.directories.front()) + "/new";
+    tree.makeFile(created, 0666);
+    const UsersView view = usersView(tree.path(created), ACL_TYPE_ACCESS);
+    EXPECT_EQ(view.entries, V{"rwx"});
+    EXPECT_EQ(view.effective(), "rw-") << "a new file";
 }
 
 class AclGrantCall : public ::testing::TestWithParam<Case> {};
@@ -195,6 +237,7 @@ TEST_P(AclGrantCall, ResultStackAndAcls) {
     const std::string problem = tree.build();
     ASSERT_EQ(problem, "");
     const auto before = tree.snapshot();
+    const auto effectiveBefore = tree.effectiveSnapshot();
 
     const std::string path = pathOf(tree, c.target);
     InstallerStack stack(1024);
@@ -232,12 +275,21 @@ TEST_P(AclGrantCall, ResultStackAndAcls) {
         case Outcome::Granted:
             expectGranted(tree, c.target, after);
             break;
-        case Outcome::PathGranted:
-            EXPECT_EQ(usersView(tree.path("d"), ACL_TYPE_ACCESS).entries, std::vector<std::string>{"rwx"});
-            for (const char* name : {"d", "d default", "d/sub", "d/sub default", "d/file", "d/sub/deep"})
-                after.erase(name);
+        case Outcome::PathGranted: {
+            const Granted granted = grantedOn(c.target);
+            EXPECT_EQ(usersView(tree.path(granted.directories.front()), ACL_TYPE_ACCESS).entries,
+                      std::vector<std::string>{"rwx"});
+            for (const char* dir : granted.directories) {
+                after.erase(dir);
+                after.erase(std::string(dir) + " default");
+            }
+            for (const char* file : granted.files)
+                after.erase(file);
             break;
+        }
     }
+    // Whatever the call changed, every entry but the users group's keeps the rights it had in effect.
+    EXPECT_EQ(tree.effectiveSnapshot(), effectiveBefore);
     for (const auto& [name, text] : after)
         EXPECT_EQ(text, before.at(name)) << "ACL of " << (name.empty() ? "the parent" : name) << " changed";
 }

@@ -121,6 +121,55 @@ inline UsersView usersView(const std::string& path, acl_type_t type) {
     return view;
 }
 
+// Every entry of one ACL of a path but the users group's and the mask, with the rights the mask lets
+// through ("u:1000:r--,g::r-x,..."; "" when unreadable).
+inline std::string effectiveOthers(const std::string& path, acl_type_t type) {
+    acl_t acl = acl_get_file(path.c_str(), type);
+    if (!acl)
+        return "";
+    std::string mask = "rwx";
+    acl_entry_t entry;
+    for (int which = ACL_FIRST_ENTRY; acl_get_entry(acl, which, &entry) == 1; which = ACL_NEXT_ENTRY) {
+        acl_tag_t tag;
+        acl_permset_t set;
+        acl_get_tag_type(entry, &tag);
+        acl_get_permset(entry, &set);
+        if (tag == ACL_MASK)
+            mask = permText(set);
+    }
+    std::string out;
+    for (int which = ACL_FIRST_ENTRY; acl_get_entry(acl, which, &entry) == 1; which = ACL_NEXT_ENTRY) {
+        acl_tag_t tag;
+        acl_permset_t set;
+        acl_get_tag_type(entry, &tag);
+        acl_get_permset(entry, &set);
+        std::string label;
+        bool masked = true;
+        if (tag == ACL_USER_OBJ || tag == ACL_OTHER) {
+            label = tag == ACL_USER_OBJ ? "u::" : "o::";
+            masked = false;
+        } else if (tag == ACL_GROUP_OBJ) {
+            label = "g::";
+        } else if (tag == ACL_USER || tag == ACL_GROUP) {
+            void* q = acl_get_qualifier(entry);
+            const unsigned id = tag == ACL_USER ? *static_cast<uid_t*>(q) : *static_cast<gid_t*>(q);
+            acl_free(q);
+            if (tag == ACL_GROUP && id == usersGid())
+                continue;
+            label = (tag == ACL_USER ? "u:" : "g:") + std::to_string(id) + ":";
+        } else {
+            continue;
+        }
+        std::string rights = permText(set);
+        for (std::size_t i = 0; i < 3 && masked; ++i)
+            if (mask[i] == '-')
+                rights[i] = '-';
+        out += (out.empty() ? "" : ",") + label + rights;
+    }
+    acl_free(acl);
+    return out;
+}
+
 inline std::string aclText(const std::string& path, acl_type_t type) {
     acl_t acl = acl_get_file(path.c_str(), type);
     if (!acl)
@@ -143,6 +192,7 @@ inline void setAcl(const std::string& path, acl_type_t type, const char* text) {
 // group r-x:
 //   R/d (0770) with d/file (0600), d/sub (0700) with d/sub/deep (0600), d/link -> R/outside (0600)
 //   R/f (0600), R/f_read (0600, group:users:r-- set)
+//   R/fm (0600) and R/dm (0700) with dm/file (0600), whose other entries the mask cuts down
 class AclTree {
 public:
     AclTree() {
@@ -180,6 +230,13 @@ public:
         if (::symlink(path("outside").c_str(), path("d/link").c_str()) != 0)
             return "cannot create the link d/link";
         setAcl(path("f_read"), ACL_TYPE_ACCESS, "u::rw-,g::---,g:users:r--,m::r--,o::---");
+        ::mkdir(path("dm").c_str(), 0700);
+        for (const char* file : {"fm", "dm/file"})
+            makeFile(file, 0600);
+        setAcl(path("fm"), ACL_TYPE_ACCESS, "u::rw-,u:4242:rwx,g::rw-,g:4343:r-x,m::r--,o::---");
+        setAcl(path("dm"), ACL_TYPE_ACCESS, "u::rwx,u:4242:rwx,g::r-x,g:users:r--,m::r--,o::---");
+        setAcl(path("dm"), ACL_TYPE_DEFAULT, "u::rwx,u:4242:rwx,g::rwx,m::r-x,o::---");
+        setAcl(path("dm/file"), ACL_TYPE_ACCESS, "u::rw-,u:4242:rwx,g::-w-,m::r--,o::---");
         return "";
     }
 
@@ -193,16 +250,22 @@ public:
     }
 
     // Every ACL of the tree as text, by name.
-    std::map<std::string, std::string> snapshot() const {
+    std::map<std::string, std::string> snapshot() const { return eachAcl(aclText); }
+    // The rights in effect of every entry but the users group's, by the names of snapshot.
+    std::map<std::string, std::string> effectiveSnapshot() const { return eachAcl(effectiveOthers); }
+
+private:
+    template <typename Read>
+    std::map<std::string, std::string> eachAcl(Read read) const {
         std::map<std::string, std::string> out;
-        for (const char* name : {"", "d", "d/sub"})
-            out[std::string(name) + " default"] = aclText(path(name), ACL_TYPE_DEFAULT);
-        for (const char* name : {"", "d", "d/sub", "d/file", "d/sub/deep", "outside", "f", "f_read"})
-            out[name] = aclText(path(name), ACL_TYPE_ACCESS);
+        for (const char* name : {"", "d", "d/sub", "dm"})
+            out[std::string(name) + " default"] = read(path(name), ACL_TYPE_DEFAULT);
+        for (const char* name :
+             {"", "d", "d/sub", "d/file", "d/sub/deep", "outside", "f", "f_read", "fm", "dm", "dm/file"})
+            out[name] = read(path(name), ACL_TYPE_ACCESS);
         return out;
     }
 
-private:
     std::string root_;
 };
 

@@ -78,23 +78,22 @@ uint64_t CheckCompressedSize::calculatedSize(uint64_t compressedBytes) {
     return t + 2 * (t / 64);
 }
 
-int32_t CheckCompressedSize::process(iface::HostData* data, ProcessingContext&, iface::ResultList*) {
-    const char* start = nullptr;
-    std::size_t length = 0;
-    if (data)
-        data->getDatenTeil(start, length);
+namespace {
+// The deflater takes 32-bit lengths: larger parts are fed piece by piece.
+constexpr std::size_t kDeflaterPiece = std::size_t{1} << 30;
+}  // namespace
+
+uint64_t CheckCompressedSize::compressedBytes(const char* part, std::size_t length) {
     static const char empty = 0;
-    if (!start)
-        start = &empty;
+    if (!part)
+        part = &empty;
     nubo::common::zip::Deflater deflater(9, 2);
-    // The deflater takes 32-bit lengths: feed larger parts piece by piece.
     std::vector<unsigned char> buffer(32768);
     uint64_t produced = 0;
     std::size_t offset = 0;
-    constexpr std::size_t kPiece = 1u << 30;
     do {
-        const std::size_t piece = std::min(kPiece, length - offset);
-        deflater.setInput(start + offset, 0, static_cast<uint32_t>(piece));
+        const std::size_t piece = std::min(kDeflaterPiece, length - offset);
+        deflater.setInput(part + offset, 0, static_cast<uint32_t>(piece));
         offset += piece;
         if (offset >= length) {
             deflater.finish();
@@ -105,7 +104,27 @@ int32_t CheckCompressedSize::process(iface::HostData* data, ProcessingContext&, 
                 produced += deflater.deflate(buffer.data(), 0, static_cast<uint32_t>(buffer.size()));
         }
     } while (offset < length);
-    const uint64_t size = calculatedSize(produced);
+    return produced;
+}
+
+uint64_t CheckCompressedSize::compressedBytesBound(std::size_t length) {
+    if (length > kDeflaterPiece)
+        return 0;
+    nubo::common::zip::Deflater deflater(9, 2);
+    return deflater.bound(length);
+}
+
+int32_t CheckCompressedSize::process(iface::HostData* data, ProcessingContext&, iface::ResultList*) {
+    const char* start = nullptr;
+    std::size_t length = 0;
+    if (data)
+        data->getDatenTeil(start, length);
+    // Only a size above the limit is told: when even zlib's bound keeps it within, compressing changes
+    // nothing.
+    const uint64_t bound = compressedBytesBound(length);
+    if (bound != 0 && calculatedSize(bound) <= limit_)
+        return 0;
+    const uint64_t size = calculatedSize(compressedBytes(start, length));
     if (size <= limit_)
         return 0;
     logLine(4, "Die berechnete Groesse des komprimierten Datenteils ist zu gross: " +

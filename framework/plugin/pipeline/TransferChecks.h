@@ -2,6 +2,7 @@
 
 #include "plugin/pipeline/ProcessingSteps.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ public:
 
     // The size of c compressed bytes as base64 with a line break (2 characters) per 64 characters.
     static uint64_t calculatedSize(uint64_t compressedBytes);
+    // The bytes of the gzip stream of the data part at level 9.
+    static uint64_t compressedBytes(const char* part, std::size_t length);
+    // zlib's bound of those bytes; 0 when the part is too long for the bound to be taken at once.
+    static uint64_t compressedBytesBound(std::size_t length);
 
 private:
     uint64_t limit_;

@@ -126,11 +126,19 @@ bool BoundReference::clampToData(const RtDataStore& store, std::size_t firstLeve
     return changed;
 }
 
+// Instances refused after the index was complete are present for these walks as well.
 bool BoundReference::enablePresenceIfLarge(RtDataStore& store) {
-    return space_->enablePresenceIfLarge(store.getInstanceIndex());
+    const bool large = space_->enablePresenceIfLarge(store.getInstanceIndex());
+    if (large) {
+        space_->setAlsoPresent(store.getLateRefusedIndex());
+    }
+    return large;
 }
 
-void BoundReference::enablePresence(RtDataStore& store) { space_->enablePresence(store.getInstanceIndex()); }
+void BoundReference::enablePresence(RtDataStore& store) {
+    space_->enablePresence(store.getInstanceIndex());
+    space_->setAlsoPresent(store.getLateRefusedIndex());
+}
 
 namespace {
 
@@ -274,7 +282,9 @@ void MultiReferenceWalker::clampToData(RtDataStore& store) {
     for (std::size_t level = 0; level < outerSpace_->levelCount(); ++level) {
         outerSpace_->clampUpper(level, store.maxOccurrenceAt(level));
     }
-    outerSpace_->enablePresenceIfLarge(store.getInstanceIndex());
+    if (outerSpace_->enablePresenceIfLarge(store.getInstanceIndex())) {
+        outerSpace_->setAlsoPresent(store.getLateRefusedIndex());
+    }
     for (BoundReference& reference : references_) {
         reference.clampToData(store, outerSpace_->levelCount());
         reference.enablePresenceIfLarge(store);

@@ -246,7 +246,7 @@ typename C::ResultType RuntimeController::combineValues(const IterationState& st
         if (restrictToPresent && !bound.enablePresenceIfLarge(store)) {
             // A small range walked present-only answers a number fold as the full walk does: an absent
             // instance is empty, and empty instances only mark the fold incomplete, as a shorter walk does.
-            // Refused instances are not in the index, so their walk stays full.
+            // While an instance is refused the walk stays full: a refused instance answers invalid.
             if constexpr (std::is_same_v<T, JUXRationalNumber>) {
                 if (!store.hasInvalidInstances()) {
                     bound.enablePresence(store);

@@ -206,7 +206,9 @@ bool IterationCursor::isPresent(std::size_t level) {
     }
     int presenceLevel = -1;
     const std::vector<int>& prefix = presencePrefix(level, presenceLevel);
-    return space_->instanceIndex_->containsWithWildcard(prefix, presenceLevel);
+    return space_->instanceIndex_->containsWithWildcard(prefix, presenceLevel) ||
+           (space_->alsoPresent_ != nullptr &&
+            space_->alsoPresent_->containsWithWildcard(prefix, presenceLevel));
 }
 
 bool IterationCursor::numberStep(std::size_t level, bool fresh) {
@@ -232,6 +234,14 @@ bool IterationCursor::numberStep(std::size_t level, bool fresh) {
             const std::vector<int>& prefix = presencePrefix(level, presenceLevel);
             std::optional<int> present = space_->instanceIndex_->nextWithWildcard(
                 prefix, presenceLevel, static_cast<int>(candidate), upper);
+            if (space_->alsoPresent_ != nullptr) {
+                const int to = present ? *present : upper;
+                std::optional<int> also = space_->alsoPresent_->nextWithWildcard(
+                    prefix, presenceLevel, static_cast<int>(candidate), to);
+                if (also && (!present || *also < *present)) {
+                    present = also;
+                }
+            }
             if (!present) {
                 return false;
             }

@@ -50,6 +50,8 @@ public:
     bool enablePresenceIfLarge(IndexPrefixSet* instanceIndex);
     // Visits only combinations present in the index, whatever the size.
     void enablePresence(IndexPrefixSet* instanceIndex) { instanceIndex_ = instanceIndex; }
+    // A second index whose combinations pass the presence test as well (null: none).
+    void setAlsoPresent(IndexPrefixSet* index) { alsoPresent_ = index; }
     bool clampUpper(std::size_t level, int maximum);
 
     void setLower(std::size_t level, int value) { lower_[level] = value; }
@@ -76,6 +78,7 @@ private:
     std::vector<std::string> keyContainerPaths_;
     RtDataStore* keySource_ = nullptr;
     IndexPrefixSet* instanceIndex_ = nullptr;
+    IndexPrefixSet* alsoPresent_ = nullptr;
     std::string fixedKey_;
     const FilterPredicate* filter_ = nullptr;
     const IterationState* parentState_ = nullptr;

@@ -514,10 +514,30 @@ void RtDataStore::markInvalid(const RtInternalIdentifier& identifier) {
 
 void RtDataStore::markInvalidAndRecord(const RtInternalIdentifier& identifier) {
     markInvalid(identifier);
+    lateRefused_.push_back(identifier);
     faultyDataIdentifiers_.insert(toExternal(identifier));
     if (meta_->isIndexField(identifier.getName())) {
         keyTable_.recordFaultyIndexField(identifier);
     }
+}
+
+IndexPrefixSet* RtDataStore::getLateRefusedIndex() {
+    if (lateRefused_.empty()) {
+        return nullptr;
+    }
+    if (lateRefusedIndexed_ != lateRefused_.size()) {
+        // Built anew: an index gets no prefixes after it answered queries.
+        lateRefusedIndex_ = IndexPrefixSet();
+        for (const RtInternalIdentifier& refused : lateRefused_) {
+            const RtInternalIdentifier resolved = resolve(refused);
+            const std::vector<int>& indices = resolved.getIndices();
+            if (std::find(indices.begin(), indices.end(), INDEX_UNRESOLVED) == indices.end()) {
+                lateRefusedIndex_.addIdentifier(resolved);
+            }
+        }
+        lateRefusedIndexed_ = lateRefused_.size();
+    }
+    return &lateRefusedIndex_;
 }
 
 void RtDataStore::copyFaultyIdentifiers(std::set<RtExternalIdentifier>& out) const {

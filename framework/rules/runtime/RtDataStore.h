@@ -222,7 +222,8 @@ public:
     std::string applySemanticText(const RtInternalIdentifier& identifier, const std::string& value) const;
     RtExternalIdentifier toExternal(const RtInternalIdentifier& identifier) const;
     bool isMarkedInvalid(const RtInternalIdentifier& identifier, bool includeContainers) const;
-    // Whether any instance was refused (the instance index holds none of them).
+    // Whether any instance was refused (the instance index holds those the formal check refused, not those
+    // occurrence rules refuse later).
     bool hasInvalidInstances() const { return !invalidInstances_.empty(); }
     bool isValidInstance(const RtInternalIdentifier& identifier, bool includeContainers) const;
     int getMaxOccurrence(std::size_t position) const;
@@ -230,6 +231,9 @@ public:
     int getMaxRepetition() const { return maxRepetition_; }
     int getMaxLfd() const { return maxLfd_; }
     IndexPrefixSet* getInstanceIndex() { return &instanceIndex_; }
+    // The instances occurrence rules refused (after the instance index was complete), for the walks over the
+    // present instances to see as present; null when there are none.
+    IndexPrefixSet* getLateRefusedIndex();
     bool hasContainerOccurrences(const std::string& topContainer) const;
     const OccurrenceTable* findContainerOccurrences(const std::string& topContainer) const;
     int countContainerOccurrences(const std::string& topContainer, int lfd) const;
@@ -301,6 +305,10 @@ private:
     std::set<RtInternalIdentifier> invalidContainers_;
     std::vector<int> maxOccurrence_{1};
     IndexPrefixSet instanceIndex_;
+    std::vector<RtInternalIdentifier> lateRefused_;
+    // Built from lateRefused_ when asked for after it grew.
+    IndexPrefixSet lateRefusedIndex_;
+    std::size_t lateRefusedIndexed_ = 0;
     // Repetition tables are brought up to date on reading.
     mutable std::unordered_map<std::string, NameFacts> facts_;
     std::pair<const std::string, NameFacts>* lastFacts_ = nullptr;

@@ -45,11 +45,9 @@ TEST(GW2FormalCheck, RefusedFlatCountAmongUpTo100Buildings) {
     }
 }
 
-// With 101 buildings or more the sum visits the buildings present in the data. A building whose only value
-// was refused is recorded as faulty, not as present. Disabled until it is settled whether such a building
-// still makes the number of flats invalid, as it does up to 100 buildings: the runtime's sum skips it and the
-// hint is reported.
-TEST(GW2FormalCheck, DISABLED_RefusedFlatCountAmongMoreThan100Buildings) {
+// With 101 buildings or more the sum visits the buildings present in the data; a building whose only value
+// was refused is one of them, so the refused count makes the number of flats invalid as it does up to 100.
+TEST(GW2FormalCheck, RefusedFlatCountAmongMoreThan100Buildings) {
     for (const char* type : {"2", "3", "4"}) {
         Declaration d = withRefusedCount(type, 101);
         EXPECT_EQ(d.check(1, {"GW2_1031", "GW2_1032", "GW2_1033"}), std::vector<std::string>{}) << type;

@@ -164,6 +164,44 @@ TEST(TransferChecks, CompressedSize) {
     EXPECT_NE(line.find(", erlaubt: 1000"), std::string::npos) << line;
 }
 
+// Where zlib's bound already keeps the size within the limit the step answers without compressing; around
+// the limit and its bound the answer and the log line are those of the compression.
+TEST(TransferChecks, CompressedSizeBoundAnswersAsTheCompression) {
+    std::mt19937 random(11);
+    std::string noise(70000, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    std::string text;
+    while (text.size() < 50000)
+        text += "<Eigentuemer><Name>Muster " + std::to_string(text.size() % 977) + "</Name></Eigentuemer>";
+    const std::vector<std::pair<std::string, std::string>> parts{{"empty", ""},
+                                                                 {"one byte", "x"},
+                                                                 {"noise", noise},
+                                                                 {"text", text},
+                                                                 {"zeros", std::string(300000, '0')}};
+    for (const auto& [name, part] : parts) {
+        const uint64_t bytes = CheckCompressedSize::compressedBytes(part.data(), part.size());
+        const uint64_t bound = CheckCompressedSize::compressedBytesBound(part.size());
+        ASSERT_GE(bound, bytes) << name;
+        const uint64_t size = CheckCompressedSize::calculatedSize(bytes);
+        const uint64_t boundSize = CheckCompressedSize::calculatedSize(bound);
+        for (uint64_t limit : {size - 1, size, size + 1, boundSize - 1, boundSize, boundSize + 1}) {
+            LoggerScope scope;
+            Call call;
+            call.data.setDatenTeilRange(part.data(), part.size());
+            CheckCompressedSize step(limit);
+            const bool within = size <= limit;
+            EXPECT_EQ(call.run(step), within ? 0 : 610001026) << name << " " << limit;
+            using Lines = std::vector<std::pair<int, std::string>>;
+            const Lines expected =
+                within ? Lines{}
+                       : Lines{{4, "Die berechnete Groesse des komprimierten Datenteils ist zu gross: " +
+                                       std::to_string(size) + ", erlaubt: " + std::to_string(limit)}};
+            EXPECT_EQ(scope.logger.lines, expected) << name << " " << limit;
+        }
+    }
+}
+
 TEST(PdfFileName, WorkedValues) {
     struct Case {
         std::string configured, ticket;

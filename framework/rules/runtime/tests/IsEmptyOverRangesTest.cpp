@@ -46,12 +46,14 @@ TEST(IsEmptyOverRanges, PresentOccurrencesDecide) {
 }
 
 // Owners 1..owners of the rule API's form through the real formal check: every owner holds a Betrag, except
-// the refused one, whose only value is a field the formal check refuses (a leading blank).
+// the refused one, whose only value is a field the formal check refuses (a leading blank). With byRule the
+// refused owner holds nothing, and the field is refused after the check, as an occurrence rule does.
 struct CheckedOwners {
-    CheckedOwners(int owners, int refused, const std::string& field) {
+    CheckedOwners(int owners, int refused, const std::string& field, bool byRule = false) {
         for (int i = 1; i <= owners; ++i) {
             if (i == refused) {
-                daten.addWert(RtExternalIdentifier("/GW1/Eigentuemer/" + field, {1, i, 1}, -2), " 1");
+                if (!byRule)
+                    daten.addWert(RtExternalIdentifier("/GW1/Eigentuemer/" + field, {1, i, 1}, -2), " 1");
             } else {
                 daten.addWert(RtExternalIdentifier("/GW1/Eigentuemer/Betrag", {1, i, 1}, -2), "1");
             }
@@ -61,6 +63,8 @@ struct CheckedOwners {
         check->run(&f.ergebnis);
         controller = std::make_unique<MainValidatorController>(
             f.ergebnis, check->dataStore, f.validationLogger, f.options, f.form, nullptr);
+        if (byRule)
+            check->dataStore.markInvalidAndRecord(RuleApiFixture::owner(field, refused));
     }
     RuleApiFixture f;
     DatenImpl daten;
@@ -92,6 +96,46 @@ TEST(IsEmptyOverRanges, RefusedOccurrencesThroughTheFormalCheck) {
             EXPECT_EQ(ruleapi::flags(c2.summe(state, {ruleapi::fieldRef("Anteil@-2@1@1-999@1")})),
                       field == "Anteil" ? "0 invalid" : "0 > <")
                 << name;
+        }
+    }
+}
+
+// The answers of the walks over the present instances, for one field of owners 1..999 (the comparison: the
+// sum of the shares not equal to 1).
+std::vector<std::string> presentOnlyAnswers(MainValidatorController& c, const std::string& field) {
+    const IterationState state = ruleapi::lageState();
+    const FieldReference range = ruleapi::fieldRef(field + "@-2@1@1-999@1");
+    const FieldReference shares = ruleapi::fieldRef("Anteil@-2@1@1-999@1");
+    const JUXRationalNumber sum = c.summe(state, {shares});
+    return {"isEmpty " + std::to_string(c.isEmpty(state, {range})),
+            "countFilled " + ruleapi::flags(c.countFilled(state, {range})),
+            "isAnyFilled " + std::to_string(c.isAnyFilled(state, {range})),
+            "summe " + ruleapi::flags(sum),
+            "maxWert " + ruleapi::flags(c.maxWert(state, {shares})),
+            "compare " + std::to_string(c.compareNumbers(1, sum, JUXRationalNumber("1")))};
+}
+
+// An instance an occurrence rule refused after the check, in an occurrence that holds nothing else, is
+// present for the walks over the present instances: a sum, a filled test and a comparison answer above 100
+// owners as they do below.
+TEST(IsEmptyOverRanges, OccurrencesRefusedByARuleAnswerAlikeAtEverySize) {
+    struct Case {
+        int owners, refused;
+    };
+    const std::vector<Case> cases{{50, 40}, {150, 120}, {999, 998}, {100, 99}, {101, 100}};
+    for (const std::string field : {"Name", "Anteil"}) {
+        CheckedOwners few(50, 40, field, true);
+        const std::vector<std::string> expected = presentOnlyAnswers(*few.controller, field);
+        const bool share = field == "Anteil";
+        EXPECT_EQ(expected, (std::vector<std::string>{"isEmpty 2", "countFilled 0 invalid", "isAnyFilled 2",
+                                                      share ? "summe 0 invalid" : "summe 0 > <",
+                                                      share ? "maxWert 0 invalid" : "maxWert 0 > <",
+                                                      share ? "compare 2" : "compare 1"}))
+            << field;
+        for (const Case& c : cases) {
+            CheckedOwners run(c.owners, c.refused, field, true);
+            EXPECT_EQ(presentOnlyAnswers(*run.controller, field), expected)
+                << field << " " << c.refused << " of " << c.owners;
         }
     }
 }

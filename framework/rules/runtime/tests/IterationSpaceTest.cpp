@@ -97,6 +97,23 @@ TEST(IterationSpaceTest, PresenceSkipsOnlyAdvancedLevels) {
     EXPECT_EQ(walk(space), (States{{-2, 1, 1}, {-2, 2, 1}, {-2, 2, 2}}));
 }
 
+// A second index adds its combinations to those of the instance index, before, between and after them.
+TEST(IterationSpaceTest, AlsoPresentIndex) {
+    IndexPrefixSet index;
+    index.addIdentifier(RtInternalIdentifier("/G", {3, 1}, -2));
+    index.addIdentifier(RtInternalIdentifier("/G", {5, 2}, -2));
+    IndexPrefixSet also;
+    for (const std::vector<int>& indices : std::vector<std::vector<int>>{{4, 1}, {5, 3}, {7, 1}})
+        also.addIdentifier(RtInternalIdentifier("/G", indices, -2));
+    IterationSpace space({-2, 2, 1}, {-2, 9, 3}, &index, -1);
+    space.setAlsoPresent(&also);
+    // [-2,2,*] is entered fresh (its first repetition untested); then only present prefixes.
+    EXPECT_EQ(walk(space),
+              (States{{-2, 2, 1}, {-2, 3, 1}, {-2, 4, 1}, {-2, 5, 1}, {-2, 5, 2}, {-2, 5, 3}, {-2, 7, 1}}));
+    space.setAlsoPresent(nullptr);
+    EXPECT_EQ(walk(space), (States{{-2, 2, 1}, {-2, 3, 1}, {-2, 5, 1}, {-2, 5, 2}}));
+}
+
 TEST(IterationSpaceTest, EmptySpaceAndFirstState) {
     IterationSpace space({-2, 3}, {-2, 2});
     EXPECT_FALSE(space.begin().hasNext());
