@@ -5,9 +5,11 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # Include root of the sources generated at build time: <form>/RuleDeclarations.h, <form>/DispatchLists.h, ...
 set(NUBO_FORMS_GENERATED ${PROJECT_BINARY_DIR}/forms/generated)
 
-# nubo_form_sources(target form): the generated sources of forms/<form>, compiled into the form's target: the rule
-# declarations and dispatch lists of its RuleLists.txt (forms/gen/rule_lists.py) and the validator shell of its
-# JSON tables and lists (forms/gen/form_shells.py: Meta_*, T_*, R_*, JXValidator_*, FormProperties).
+# nubo_form_sources(target form): the generated sources of forms/<form>, compiled into the form's target: the form
+# tables of its JSON (forms/gen/form_tables.py: MetaTables.h/.cpp), the rule declarations and dispatch lists of its
+# RuleLists.txt (forms/gen/rule_lists.py) and the validator shell of its JSON tables and lists
+# (forms/gen/form_shells.py: Meta_*, T_*, R_*, JXValidator_*, FormProperties). The generators rewrite a file only
+# when its content changed, so an unchanged output is not compiled again.
 function(nubo_form_sources target form)
   set(lists ${PROJECT_SOURCE_DIR}/forms/${form}/RuleLists.txt)
   set(json ${PROJECT_SOURCE_DIR}/forms/gen/${form}.json)
@@ -15,6 +17,14 @@ function(nubo_form_sources target form)
   set(out ${NUBO_FORMS_GENERATED}/${form})
   # The names of the shell files follow the JSON (namespace, embedded tables).
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${json} ${gen}/form_shells.py)
+
+  set(table_outputs ${out}/MetaTables.h ${out}/MetaTables.cpp)
+  add_custom_command(
+    OUTPUT ${table_outputs}
+    COMMAND Python3::Interpreter ${gen}/form_tables.py ${json} ${out}
+    DEPENDS ${gen}/form_tables.py ${gen}/rule_lists.py ${json}
+    COMMENT "Generating the form tables of ${form}"
+    VERBATIM)
 
   set(list_outputs ${out}/RuleDeclarations.h ${out}/DispatchLists.h ${out}/DispatchLists.cpp)
   add_custom_command(
@@ -42,7 +52,7 @@ function(nubo_form_sources target form)
     COMMENT "Generating the validator shell of ${form}"
     VERBATIM)
 
-  target_sources(${target} PRIVATE ${list_outputs} ${shell_outputs})
+  target_sources(${target} PRIVATE ${table_outputs} ${list_outputs} ${shell_outputs})
   target_include_directories(${target} PUBLIC ${NUBO_FORMS_GENERATED})
   # A rule function defined while its list entry still says "todo" has no declaration: warned.
   target_compile_options(${target} PRIVATE -Wmissing-declarations)

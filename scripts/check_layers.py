@@ -66,8 +66,9 @@ UNCHECKED = "unchecked"          # bench/, assets/, the rest of host/
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".c", ".inc")
 
 # Headers a form's build generates from its forms/<form>/RuleLists.txt and JSON tables (forms/FormRules.cmake):
-# the rule declarations, the dispatch lists and the validator shell. They belong to the form.
-GENERATED_FORM_HEADERS = re.compile(r"^(RuleDeclarations|DispatchLists|FormProperties|(Meta|T|R|JXValidator)_\w+)\.h$")
+# the form tables, the rule declarations, the dispatch lists and the validator shell. They belong to the form.
+GENERATED_FORM_HEADERS = re.compile(
+    r"^(MetaTables|RuleDeclarations|DispatchLists|FormProperties|(Meta|T|R|JXValidator)_\w+)\.h$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 

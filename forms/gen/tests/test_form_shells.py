@@ -1,14 +1,10 @@
-"""The form-shell generator: the dispatch of the rule object from the list names, and the committed form tables
-against a fresh run of their generator."""
-import filecmp
+"""The form-shell generator: the dispatch of the rule object from the list names."""
 import os
-import subprocess
 import sys
 import tempfile
 import unittest
 
 GEN = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-REPO = os.path.dirname(os.path.dirname(GEN))
 sys.path.insert(0, GEN)
 import form_shells  # noqa: E402
 
@@ -56,18 +52,6 @@ class FormShellsTest(unittest.TestCase):
     def test_a_list_of_no_known_kind_is_refused(self):
         with self.assertRaises(SystemExit):
             rule_object(['A.Pruefungen'])
-
-    def test_committed_form_tables_are_the_generators_output(self):
-        for form in ('grundsteuerwert', 'grundsteueraendaz'):
-            with tempfile.TemporaryDirectory() as tmp:
-                target = os.path.join(tmp, form)
-                os.makedirs(target)
-                subprocess.run([sys.executable, os.path.join(GEN, 'form_tables.py'),
-                                os.path.join(GEN, form + '.json'), target], check=True)
-                for name in ('MetaTables.h', 'MetaTables.cpp'):
-                    self.assertTrue(filecmp.cmp(os.path.join(target, name),
-                                                os.path.join(REPO, 'forms', form, name), shallow=False),
-                                    '%s/%s differs from forms/gen/form_tables.py\'s output' % (form, name))
 
 
 if __name__ == '__main__':

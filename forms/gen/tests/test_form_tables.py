@@ -1,16 +1,16 @@
-"""The forms' JSON tables: the Lower Saxony declaration's counts, and the generated tables of every form as the
-table generator writes them from its JSON."""
+"""The forms' JSON tables: the counts of the declarations and change notices, and the table generator writing a
+form's tables only when they change."""
 import collections
-import filecmp
+import copy
 import json
 import os
-import subprocess
 import sys
 import tempfile
 import unittest
 
 GEN = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-FORMS = os.path.dirname(GEN)
+sys.path.insert(0, GEN)
+import form_tables  # noqa: E402
 
 
 def load(form):
@@ -245,17 +245,22 @@ class GrundsteueraendazBWTables(unittest.TestCase):
 
 
 class GeneratedTables(unittest.TestCase):
-    def test_every_form_as_generated(self):
-        for form in ('grundsteuerwert', 'grundsteueraendaz', 'grundsteuerni', 'grundsteueraendazni', 'grundsteuerby',
-                     'grundsteueraendazby', 'grundsteuerbw', 'grundsteueraendazbw'):
-            with tempfile.TemporaryDirectory() as tmp:
-                target = os.path.join(tmp, form)
-                os.mkdir(target)
-                subprocess.run([sys.executable, os.path.join(GEN, 'form_tables.py'),
-                                os.path.join(GEN, form + '.json'), target], check=True)
-                for name in ('MetaTables.h', 'MetaTables.cpp'):
-                    self.assertTrue(filecmp.cmp(os.path.join(target, name), os.path.join(FORMS, form, name),
-                                                shallow=False), '%s/%s differs from its JSON' % (form, name))
+    def test_rewritten_only_when_their_content_changes(self):
+        form = load('grundsteueraendaz')
+        with tempfile.TemporaryDirectory() as tmp:
+            target = os.path.join(tmp, 'grundsteueraendaz')
+            form_tables.generate(copy.deepcopy(form), target)
+            names = [os.path.join(target, name) for name in ('MetaTables.h', 'MetaTables.cpp')]
+            for name in names:
+                os.utime(name, ns=(1, 1))
+            form_tables.generate(copy.deepcopy(form), target)
+            self.assertEqual([os.stat(name).st_mtime_ns for name in names], [1, 1])
+            with open(names[1], encoding='utf-8') as f:
+                self.assertIn('#include "grundsteueraendaz/MetaTables.h"', f.read())
+            form['fields'][0]['line'] = '99'
+            form_tables.generate(form, target)
+            self.assertEqual(os.stat(names[0]).st_mtime_ns, 1)
+            self.assertNotEqual(os.stat(names[1]).st_mtime_ns, 1)
 
 
 if __name__ == '__main__':

@@ -123,7 +123,8 @@ TEST(ChunkedArray, GrowsAcrossChunksAndKeepsAddresses) {
     EXPECT_EQ(array[0], "e0");
     ASSERT_EQ(copy.size(), 10u);
     EXPECT_EQ(copy[8], "e8");
-    copy = copy;
+    const detail::ChunkedArray<std::string, 2>& same = copy;
+    copy = same;  // assigned to itself
     EXPECT_EQ(copy[8], "e8");
     copy = detail::ChunkedArray<std::string, 2>();
     EXPECT_TRUE(copy.empty());
@@ -327,7 +328,8 @@ TEST(JUXMivoDaten, EmptinessAndReferences) {
 
     JUXMivoDaten self;
     self.setReferenzId(id, "S");
-    self = self;
+    const JUXMivoDaten& same = self;
+    self = same;  // assigned to itself
     EXPECT_EQ(self.getReferenzId(id), "S");
     JUXMivoDaten assigned;
     assigned = self;

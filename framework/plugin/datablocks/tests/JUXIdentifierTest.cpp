@@ -13,6 +13,9 @@ using test::OtherIdentifier;
 
 constexpr int MIN32 = std::numeric_limits<int32_t>::min();
 
+// The right operand of a comparison as the rules pass it: through the identifier interface.
+const quarinrules_54_0::IIdentifier& asRuleIdentifier(const JUXIdentifier& id) { return id; }
+
 struct OrderCase {
     JUXIdentifier less;
     JUXIdentifier greater;
@@ -34,14 +37,14 @@ TEST(JUXIdentifier, OrdersByPathThenUsbThenIndices) {
     for (const OrderCase& c : cases) {
         EXPECT_TRUE(c.less < c.greater) << c.less.getPfadName() << " < " << c.greater.getPfadName();
         EXPECT_FALSE(c.greater < c.less) << c.greater.getPfadName();
-        EXPECT_FALSE(c.less == c.greater);
+        EXPECT_FALSE(c.less == asRuleIdentifier(c.greater));
     }
 }
 
 TEST(JUXIdentifier, EqualIdentifiersAreEquivalent) {
     const JUXIdentifier a("/A/B", {1, 3}, 4);
     const JUXIdentifier b("/A/B", {1, 3}, 4);
-    EXPECT_TRUE(a == b);
+    EXPECT_TRUE(a == asRuleIdentifier(b));
     EXPECT_FALSE(a < b);
     EXPECT_FALSE(b < a);
     const OtherIdentifier rule("/A/B", {1, 3}, 4);
@@ -90,7 +93,8 @@ TEST(JUXIdentifier, AssignmentChecksAndCopies) {
     EXPECT_TRUE(target == OtherIdentifier("/B", {2, 3}, 5));
     EXPECT_THROW(target = OtherIdentifier("/C", {}, 1), std::invalid_argument);
     EXPECT_TRUE(target == OtherIdentifier("/B", {2, 3}, 5));
-    target = target;
+    const JUXIdentifier& same = target;
+    target = same;  // assigned to itself
     EXPECT_TRUE(target == OtherIdentifier("/B", {2, 3}, 5));
 }
 

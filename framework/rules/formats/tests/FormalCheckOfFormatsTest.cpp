@@ -153,7 +153,8 @@ TEST(FormalCheckOfFormats, FactoryBuildsEveryFormat) {
         EXPECT_EQ(format->getFormatTyp(), code);
     }
     std::unique_ptr<IFormatDefinition> z(createFormatDefinition(0, &zahl, nullptr));
-    EXPECT_EQ(typeid(*z), typeid(FormatDefinitionZahl));
+    const IFormatDefinition& created = *z;
+    EXPECT_EQ(typeid(created), typeid(FormatDefinitionZahl));
     EXPECT_EQ(createFormatDefinition(10, &zahl, nullptr), nullptr);
 }
 
