@@ -10,9 +10,10 @@
 # --only TEXT compares only the documents whose file name contains TEXT (e.g. "gsni-", "maximum").
 # For each document and rule kind: the medians over N paired runs (default 7; gshost and SAX2Count in turn,
 # the ratio taken pair by pair) of the cpu time (user + system) and of gshost's peak resident memory over the
-# document size; with --instructions also the instruction counts of one run of each under valgrind
-# (cachegrind without cache simulation). The last line is the wall time of loading the plug-in and checking a
-# small document (target: under 50 ms).
+# document size, also above the idle process (a check of the plug-in's small clean sample); with
+# --instructions also the instruction counts of one run of each under valgrind (cachegrind without cache
+# simulation). Then the growth from each form's fifth to its maximum, and the wall time of loading each
+# plug-in and checking its clean sample (target: under 50 ms).
 set -e
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh

@@ -63,6 +63,10 @@ def main():
     if args.instructions and not shutil.which("valgrind"):
         sys.exit("valgrind not found")
 
+    # The idle process: peak resident memory of a check of each plug-in's small clean sample.
+    samples = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "host", "samples")
+    idle = {plugin: run([gshost, "check", plugin, os.path.join(samples, FORMS[plugin] + "-clean.xml")])[1] * 1024
+            for plugin in PLUGINS}
     measured = {}  # (doc, kind) -> (size, cpu, peak)
     for doc, plugin, form in DOCUMENTS:
         if args.only not in doc:
@@ -83,7 +87,8 @@ def main():
             if args.instructions:
                 ia, ib = instructions(check), instructions(bare)
                 line += "; instructions %.0f M against %.0f M = %.2f x" % (ia / 1e6, ib / 1e6, ia / ib if ib else 0)
-            line += "; peak RSS %.1f MB = %.1f x the document" % (peak / 1e6, peak / size)
+            line += "; peak RSS %.1f MB = %.1f x the document, %.1f x above the idle process" % (
+                peak / 1e6, peak / size, (peak - idle[plugin]) / size)
             print(line, flush=True)
             measured[(doc, kind)] = (size, cpu_a, peak)
 
@@ -96,7 +101,6 @@ def main():
                       % (plugin, kind, big[0] / fifth[0], big[1] / fifth[1], big[2] / fifth[2]), flush=True)
 
     # Loading the plug-in and checking a small document: each plug-in's clean sample declaration.
-    samples = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "host", "samples")
     for plugin in PLUGINS:
         name = FORMS[plugin] + "-clean.xml"
         small = [gshost, "check", plugin, os.path.join(samples, name), "--both"]
