@@ -1,5 +1,7 @@
 #include "frame/RuleFrame.h"
 
+#include "frame/SingleInstances.h"
+
 #include "rules/runtime/RtDataStore.h"
 #include "rules/runtime/RtInternalIdentifier.h"
 
@@ -44,6 +46,10 @@ quarinrules_54_0::RtInternalIdentifier anchorAt(const std::string& field, const 
     return quarinrules_54_0::RtInternalIdentifier(field, std::move(indices), all.empty() ? -2 : all.front());
 }
 
+}  // namespace
+
+namespace detail {
+
 // A reference that names the same instances at every state: no iterated, semantic or key level, no outer
 // state, no semantic index from a key field and no filter (filters read the state).
 bool isStateIndependent(const FieldReference& reference) {
@@ -80,11 +86,6 @@ bool areStateIndependent(const FieldReferences& references) {
     return true;
 }
 
-using Predicate = Result (RuntimeController::*)(const IterationState&, const FieldReferences&) const;
-
-// The existence predicates that a reference naming one instance answers from its emptiness alone.
-enum class Existence { None, Filled, Empty, AnyFilled, AnyEmpty, PartiallyFilled };
-
 Existence existenceOf(Predicate pred) {
     if (pred == &RuntimeController::isFilled || pred == &RuntimeController::isContainerFilled)
         return Existence::Filled;
@@ -108,147 +109,9 @@ bool areSingleInstances(const FieldReferences& references) {
     return true;
 }
 
-// An existence predicate over single instances, answered as the controller answers it from each reference's
-// emptiness in turn (0 holds a value, 1 empty, 2 not applicable). Over the walked states of a presence space
-// the emptiness that the data alone decide is kept per state for the run, for every rule walking them.
-class SingleInstances {
-public:
-    SingleInstances(const Eval* eval, const FieldReferences* refs, Existence kind)
-        : eval_(eval), refs_(refs), kind_(kind), memo_(std::make_shared<Memo>()) {}
+}  // namespace detail
 
-    Result operator()() const {
-        switch (kind_) {
-            case Existence::Filled:
-                for (std::size_t k = 0; k < refs_->size(); ++k)
-                    if (code(k, false) != 0)
-                        return kFalse;
-                return kTrue;
-            case Existence::Empty:
-                for (std::size_t k = 0; k < refs_->size(); ++k)
-                    if (code(k, true) != 1)
-                        return kFalse;
-                return kUnknown;
-            case Existence::AnyFilled:
-                return anyFilled();
-            case Existence::AnyEmpty:
-                return anyEmpty();
-            case Existence::PartiallyFilled:
-                return anyFilled() == kFalse || anyEmpty() == kFalse ? kFalse : kUnknown;
-            case Existence::None:
-                break;
-        }
-        throw std::logic_error("Kein Existenzpraedikat");
-    }
-
-private:
-    // How a reference's instance is read off a walked state: its fixed indices, and the state positions of
-    // its "e" levels and lfd.
-    struct Plan {
-        bool usable = false;
-        std::size_t statePositions = 0;
-        quarinrules_54_0::PlainInstance fixed;
-        std::vector<std::pair<std::size_t, std::size_t>> fromState;  // (level, state position)
-        bool lfdFromState = false;
-    };
-
-    // The walk's memos and plans, made at the first evaluation of a walk.
-    struct Memo {
-        const std::vector<std::vector<int>>* states = nullptr;
-        std::vector<std::vector<signed char>*> codes;
-        std::vector<Plan> plans;
-        quarinrules_54_0::PlainInstance at;
-
-        void start(const MainValidatorController& controller, const std::vector<std::vector<int>>& walked,
-                   const FieldReferences& refs) {
-            states = &walked;
-            codes.clear();
-            plans.assign(refs.size(), Plan());
-            for (std::size_t k = 0; k < refs.size(); ++k) {
-                const FieldReference& reference = refs[k];
-                codes.push_back(&controller.emptinessMemo(walked, reference));
-                const auto& layers = reference.getLayerSpecs();
-                if (layers.size() > quarinrules_54_0::PlainInstance::MAX_LEVELS ||
-                    reference.getLfdSpec().getStart() == quarinrules_54_0::INDEX_KEYS)
-                    continue;
-                Plan& plan = plans[k];
-                plan.usable = true;
-                plan.statePositions = reference.statePositions();
-                plan.fixed.fieldId = reference.fieldId();
-                plan.fixed.count = layers.size();
-                for (std::size_t i = 0; i < layers.size(); ++i) {
-                    plan.fixed.indices[i] = layers[i].getStart();
-                    if (layers[i].getStart() == quarinrules_54_0::INDEX_ITERATED)
-                        plan.fromState.emplace_back(i, i + 1);
-                }
-                plan.fixed.lfd = reference.getLfdSpec().getStart();
-                plan.lfdFromState = plan.fixed.lfd == quarinrules_54_0::INDEX_ITERATED;
-            }
-        }
-
-        // The instance of reference k at the state into at, as resolvePlainInstance finds it; false where
-        // that needs the general path (a short state, the state's semantic level).
-        bool resolve(std::size_t k, const std::vector<int>& state) {
-            const Plan& plan = plans[k];
-            if (!plan.usable || state.size() < plan.statePositions)
-                return false;
-            at.fieldId = plan.fixed.fieldId;
-            at.count = plan.fixed.count;
-            std::copy(plan.fixed.indices, plan.fixed.indices + plan.fixed.count, at.indices);
-            for (const auto& [level, position] : plan.fromState) {
-                if (state[position] == quarinrules_54_0::INDEX_SEMANTIC)
-                    return false;
-                at.indices[level] = state[position];
-            }
-            at.lfd = plan.lfdFromState ? state[0] : plan.fixed.lfd;
-            return true;
-        }
-    };
-
-    Result anyFilled() const {
-        for (std::size_t k = 0; k < refs_->size(); ++k)
-            if (code(k, false) == 0)
-                return kTrue;
-        return kFalse;
-    }
-    Result anyEmpty() const {
-        for (std::size_t k = 0; k < refs_->size(); ++k)
-            if (code(k, true) == 1)
-                return kUnknown;
-        return kFalse;
-    }
-
-    int code(std::size_t k, bool strict) const {
-        const MainValidatorController& controller = eval_->controller();
-        const FieldReference& reference = (*refs_)[k];
-        // An occurrence rule may refuse instances while the rules run: from then on every answer takes the
-        // general path, and the kept answers (all given while no instance was refused) are not used.
-        const std::vector<std::vector<int>>* states = eval_->walked();
-        if (states != nullptr && !controller.anyInstanceRefused()) {
-            Memo& memo = *memo_;
-            if (memo.states != states)
-                memo.start(controller, *states, *refs_);
-            signed char& known = (*memo.codes[k])[eval_->position()];
-            if (known >= 0)
-                return known;
-            int found = 0;
-            if (memo.resolve(k, eval_->state().indices())) {
-                found = controller.emptinessOfPlain(reference, memo.at);
-            } else if (!controller.plainEmptiness(eval_->state(), reference, found)) {
-                return controller.emptinessAt(eval_->state(), reference, strict);
-            }
-            known = static_cast<signed char>(found);
-            return found;
-        }
-        return controller.emptinessAt(eval_->state(), reference, strict);
-    }
-
-    const Eval* eval_;
-    const FieldReferences* refs_;
-    Existence kind_;
-    std::shared_ptr<Memo> memo_;
-};
-
-}  // namespace
+using namespace detail;
 
 quarinrules_54_0::FieldReferences fieldRefs(const Section& section, std::initializer_list<const char*> ids) {
     quarinrules_54_0::FieldReferences out;
@@ -613,69 +476,64 @@ IterationSpace makeSpace(MainValidatorController& controller, const Space& space
     return IterationSpace(space.lower, std::move(upper));
 }
 
+namespace detail {
+
+RuleRun::RuleRun(MainValidatorController& controller, const OuterIndices& outer, const RuleDef& def,
+                 const Space& space)
+    : controller_(controller),
+      def_(def),
+      space_(space),
+      iteration_((controller.setRuleContext(def.path, static_cast<int>(def.severity), false),
+                  makeSpace(controller, space))),
+      applies_(!space.restrict || iteration_.restrictTo(outer)),
+      eval_(controller) {
+    if (!applies_)
+        return;
+    eval_.setSpace(iteration_);
+    eval_.setAnchor(def.anchor);
+}
+
+const std::string& RuleRun::noKey() {
+    static const std::string none;
+    return none;
+}
+
+const std::vector<std::vector<int>>* RuleRun::presenceStates() {
+    if (!space_.presence || iteration_.getSemanticLevel() >= 0)
+        return nullptr;
+    // The rules of a section share their presence spaces: walk each once per run.
+    const std::vector<std::vector<int>>& all = controller_.combinationsOf(iteration_);
+    eval_.setWalk(&all);
+    return &all;
+}
+
+void RuleRun::report(const IterationState& state) {
+    if (def_.formalNumber != 0) {
+        controller_.reportFormalError(def_.anchor, state, def_.formalKey, def_.formalNumber);
+        return;
+    }
+    if (!anchor_)
+        anchor_.emplace(def_.anchor);
+    if (!id_)
+        id_.emplace(def_.id);
+    if (!message_)
+        message_.emplace(def_.message);
+    controller_.reportFinding(*anchor_, state, *id_, *message_);
+}
+
+void RuleRun::failed(const std::runtime_error& error) {
+    controller_.reportEvaluationError(def_.anchor, iteration_.firstState(), def_.id, error);
+}
+
+}  // namespace detail
+
 void runRule(MainValidatorController& controller, const OuterIndices& outer, const RuleDef& def,
              const Space& space, const ConditionBuilder& build, const StateSelection& select) {
-    const int severity = static_cast<int>(def.severity);
-    controller.setRuleContext(def.path, severity, false);
-    IterationSpace iteration = makeSpace(controller, space);
-    if (space.restrict && !iteration.restrictTo(outer))
+    detail::RuleRun run(controller, outer, def, space);
+    if (!run.applies())
         return;
-    Eval eval(controller);
-    eval.setSpace(iteration);
-    eval.setAnchor(def.anchor);
-    const Cond condition = build(eval);
-    IterationState state;
-    // The texts of a finding, made once per call at the first finding.
-    std::optional<std::string> anchor;
-    std::optional<std::string> id;
-    std::optional<std::string> message;
-    auto visit = [&]() {
-        eval.setState(state);
-        if (condition() == kFalse)
-            return;
-        if (def.formalNumber != 0) {
-            controller.reportFormalError(def.anchor, state, def.formalKey, def.formalNumber);
-            return;
-        }
-        if (!anchor)
-            anchor.emplace(def.anchor);
-        if (!id)
-            id.emplace(def.id);
-        if (!message)
-            message.emplace(def.message);
-        controller.reportFinding(*anchor, state, *id, *message);
-    };
-    try {
-        if (space.presence && iteration.getSemanticLevel() < 0) {
-            // The rules of a section share their presence spaces: walk each once per run.
-            static const std::string noKey;
-            const std::vector<std::vector<int>>& all = controller.combinationsOf(iteration);
-            eval.setWalk(&all);
-            if (select) {
-                for (std::size_t at : select(controller, iteration, all)) {
-                    state.assign(all[at], noKey);
-                    eval.setPosition(at);
-                    visit();
-                }
-            } else {
-                for (std::size_t at = 0; at < all.size(); ++at) {
-                    state.assign(all[at], noKey);
-                    eval.setPosition(at);
-                    visit();
-                }
-            }
-        } else {
-            if (select)
-                throw std::logic_error("Auswahl der Zustaende nur fuer Raeume ohne semantische Ebene");
-            IterationCursor cursor = iteration.begin();
-            while (cursor.hasNext()) {
-                cursor.next(state);
-                visit();
-            }
-        }
-    } catch (const std::runtime_error& error) {
-        controller.reportEvaluationError(def.anchor, iteration.firstState(), def.id, error);
-    }
+    const Cond condition = build(run.eval());
+    run.walk(condition, select);
 }
 
 }  // namespace nubo::forms

@@ -19,6 +19,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -321,6 +322,82 @@ using ConditionBuilder = std::function<Cond(Eval&)>;
 using StateSelection = std::function<const std::vector<std::size_t>&(
     const MainValidatorController& controller, const quarinrules_54_0::IterationSpace& space,
     const std::vector<std::vector<int>>& states)>;
+
+namespace detail {
+
+// One rule's run: its context set, its space built and restricted to the outer indices, the Eval its
+// condition is built from, and the walk that reports at every state whose condition is not False.
+class RuleRun {
+public:
+    RuleRun(MainValidatorController& controller, const OuterIndices& outer, const RuleDef& def,
+            const Space& space);
+    RuleRun(const RuleRun&) = delete;
+    RuleRun& operator=(const RuleRun&) = delete;
+
+    // False when the outer indices lie outside the rule's space: the rule reports nothing.
+    bool applies() const { return applies_; }
+    Eval& eval() { return eval_; }
+
+    // Evaluates the condition at every state (with a selection, only at the states it picks); a
+    // std::runtime_error ends the walk with one evaluation-error finding at the space's first state.
+    template <typename Condition>
+    void walk(const Condition& condition, const StateSelection& select) {
+        IterationState state;
+        auto visit = [&]() {
+            eval_.setState(state);
+            if (condition() != quarinrules_54_0::False)
+                report(state);
+        };
+        try {
+            if (const std::vector<std::vector<int>>* all = presenceStates()) {
+                if (select) {
+                    for (std::size_t at : select(controller_, iteration_, *all)) {
+                        state.assign((*all)[at], noKey());
+                        eval_.setPosition(at);
+                        visit();
+                    }
+                } else {
+                    for (std::size_t at = 0; at < all->size(); ++at) {
+                        state.assign((*all)[at], noKey());
+                        eval_.setPosition(at);
+                        visit();
+                    }
+                }
+            } else {
+                if (select)
+                    throw std::logic_error("Auswahl der Zustaende nur fuer Raeume ohne semantische Ebene");
+                quarinrules_54_0::IterationCursor cursor = iteration_.begin();
+                while (cursor.hasNext()) {
+                    cursor.next(state);
+                    visit();
+                }
+            }
+        } catch (const std::runtime_error& error) {
+            failed(error);
+        }
+    }
+
+private:
+    static const std::string& noKey();
+    // The walked states of a presence space without semantic level, shared by the rules of the run (the
+    // Eval is told of them); nullptr for a walk by the space's cursor.
+    const std::vector<std::vector<int>>* presenceStates();
+    // The finding (or the formal error of an occurrence rule) at the state; the texts are made once per call.
+    void report(const IterationState& state);
+    void failed(const std::runtime_error& error);
+
+    MainValidatorController& controller_;
+    const RuleDef& def_;
+    const Space& space_;
+    quarinrules_54_0::IterationSpace iteration_;
+    bool applies_;
+    Eval eval_;
+    std::optional<std::string> anchor_;
+    std::optional<std::string> id_;
+    std::optional<std::string> message_;
+};
+
+}  // namespace detail
 
 // Runs one rule: sets its context, builds its space (returning at once when the outer indices lie outside
 // it), builds the condition, and reports for every state whose condition is not False. A std::runtime_error

@@ -79,8 +79,13 @@ public:
         add("Fehler", r, id, i, t);
     }
     int getAnzahl() override { return static_cast<int>(findings.size()); }
+    bool reaches(int kind, const std::string& ruleId) const override {
+        return kind != 0 || ruleId != droppedErrorId;
+    }
 
     std::vector<Finding> findings;
+    // The id of the errors that never get beyond the sink (none when empty).
+    std::string droppedErrorId;
 
 private:
     void add(const std::string& kind, const std::string& r, const std::string& id, const IIdentifier& i,

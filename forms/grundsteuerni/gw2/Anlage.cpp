@@ -1,5 +1,6 @@
 // Property annex GW2 as a whole: a plot of land declared on the main form without any annex.
 
+#include "frame/StraightConditions.h"
 #include "grundsteuerni/RuleDeclarations.h"
 #include "grundsteuerni/gw2/Sections.h"
 
@@ -16,8 +17,8 @@ void mvk_GW2_1016(const RuleObject&, MainValidatorController& c, const OuterIndi
         "Grundstück getätigt. Bitte fügen Sie der Erklärung die Anlage Grundstück hinzu "
         "und füllen Sie die erforderlichen Angaben auf der Anlage Grundstück aus."};
     // Once, at the municipality of the first block.
-    runRule(c, outer, def, gw2::kOnceTwoBelow, [](Eval& x) {
-        return x.isFilled(gw2::unitKinds()) && x.str(gw2::unitKind()) != "3" &&
+    runStraight(c, outer, def, gw2::kOnceTwoBelow, [](Eval& x) {
+        return filled(x, gw2::unitKinds()) && x.str(gw2::unitKind()) != "3" &&
                x.isContainerMissing("GW2", 1, -2, gw2::annex());
     });
 }

@@ -6,6 +6,7 @@
 
 #include "frame/NumberLeaves.h"
 #include "frame/PresentWalks.h"
+#include "frame/StraightConditions.h"
 #include "grundsteuerni/RuleDeclarations.h"
 #include "grundsteuerni/gw2/Sections.h"
 
@@ -109,11 +110,11 @@ void aboveLimit(MainValidatorController& c, const OuterIndices& outer, std::stri
         parts.push_back(nubo::forms::ref(field));
         kinds.push_back({parts.back()});
     }
-    runRule(c, outer, r.def, kWohnEinz.space, [&](Eval& x) {
+    runStraight(c, outer, r.def, kWohnEinz.space, [&](Eval& x) {
         NumValue sum = summe(x, kinds.back());
         for (std::size_t i = kinds.size() - 1; i-- > 0;)
             sum = gw2::plusRightFirst(x, summe(x, kinds[i]), sum);
-        return x.isFilled(area) && isAnyFilledPresent(x, parts) &&
+        return filled(x, area) && isAnyFilledPresent(x, parts) &&
                rightFirst(x, Comparison::Greater, sum, x.num(area.front()));
     });
 }
@@ -125,8 +126,8 @@ void withoutArea(MainValidatorController& c, const OuterIndices& outer, std::str
     FieldReferences parts;
     for (const char* field : r.parts)
         parts.push_back(nubo::forms::ref(field));
-    runRule(c, outer, r.def, kWohnEinz.space,
-            [&](Eval& x) { return x.isEmpty(area) && isAnyFilledPresent(x, parts); });
+    runStraight(c, outer, r.def, kWohnEinz.space,
+                [&](Eval& x) { return empty(x, area) && isAnyFilledPresent(x, parts); });
 }
 
 }  // namespace

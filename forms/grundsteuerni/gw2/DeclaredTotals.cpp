@@ -3,6 +3,7 @@
 // and compared with the amounts it stands for. Three templates; each rule is a row of data.
 
 #include "frame/NumberLeaves.h"
+#include "frame/StraightConditions.h"
 #include "grundsteuerni/RuleDeclarations.h"
 #include "grundsteuerni/gw2/Sections.h"
 
@@ -38,17 +39,16 @@ const Total kBuildings{"E7423501@-2@1@1@1@1",
 void missing(MainValidatorController& c, const OuterIndices& outer, const Total& t, const RuleDef& def) {
     const FieldReferences section{nubo::forms::ref(t.section)};
     const FieldReferences total{nubo::forms::ref(t.total)};
-    runRule(c, outer, def, gw2::kOnceBelow,
-            [&](Eval& x) { return x.isContainerFilled(section) && x.isEmpty(total); });
+    runStraight(c, outer, def, gw2::kOnceBelow,
+                [&](Eval& x) { return containerFilled(x, section) && empty(x, total); });
 }
 
 // isFilled(T) and nothing X holds (isEmpty, or isContainerEmpty for containers).
 void nothingToSum(MainValidatorController& c, const OuterIndices& outer, const Total& t, const RuleDef& def) {
     const FieldReferences total{nubo::forms::ref(t.total)};
     const FieldReferences summable{nubo::forms::ref(t.summable)};
-    runRule(c, outer, def, gw2::kOnceBelow, [&](Eval& x) {
-        return x.isFilled(total) &&
-               (t.summableContainers ? x.isContainerEmpty(summable) : x.isEmpty(summable));
+    runStraight(c, outer, def, gw2::kOnceBelow, [&](Eval& x) {
+        return filled(x, total) && (t.summableContainers ? containerEmpty(x, summable) : empty(x, summable));
     });
 }
 
@@ -58,8 +58,8 @@ void differs(MainValidatorController& c, const OuterIndices& outer, const Total&
     FieldReferences amounts;
     for (const char* amount : t.amounts)
         amounts.push_back(nubo::forms::ref(amount));
-    runRule(c, outer, def, gw2::kOnceBelow, [&](Eval& x) {
-        return x.isFilled(total) && x.isAnyFilled(amounts) &&
+    runStraight(c, outer, def, gw2::kOnceBelow, [&](Eval& x) {
+        return filled(x, total) && anyFilled(x, amounts) &&
                rightFirst(x, Comparison::NotEqual, x.num(total.front()), summe(x, amounts));
     });
 }

@@ -2,6 +2,7 @@
 // address, the obligor's name and address and their hints; and the mandatory entries of a preparation for
 // exempt purposes. Templates; each rule is a row of data.
 
+#include "frame/StraightConditions.h"
 #include "grundsteuerni/RuleDeclarations.h"
 #include "grundsteuerni/gw2/Conditions.h"
 #include "grundsteuerni/gw2/RowEntries.h"
@@ -104,10 +105,10 @@ void conditions::GW2_036(MainValidatorController& c, const OuterIndices& outer, 
     static const FieldReferences postBox = obligorFields({"E7424302"});
     static const FieldReferences postcode = obligorFields({"E7424301"});
     // Street with a post-office box, foreign data with a post-office box, foreign data with a postcode.
-    runRule(c, outer, row, kAnschrErbauverpflicht.space, [](Eval& x) {
-        return x.isContainerFilled(obligorAddress()) && ((x.isAnyFilled(street) && x.isFilled(postBox)) ||
-                                                         (x.isAnyFilled(foreign) && x.isFilled(postBox)) ||
-                                                         (x.isAnyFilled(foreign) && x.isFilled(postcode)));
+    runStraight(c, outer, row, kAnschrErbauverpflicht.space, [](Eval& x) {
+        return containerFilled(x, obligorAddress()) && ((anyFilled(x, street) && filled(x, postBox)) ||
+                                                        (anyFilled(x, foreign) && filled(x, postBox)) ||
+                                                        (anyFilled(x, foreign) && filled(x, postcode)));
     });
 }
 
@@ -129,8 +130,8 @@ void mvk_GW2_050(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Boden wurde eine Auslandsanschrift erklärt. Bei einer Auslandsanschrift müssen die "
         "Postleitzahl (Ausland) und das Land (Ausland) angegeben werden."};
     static const FieldReferences foreign = obligorFields({"E7424801", "E7424802"});
-    runRule(c, outer, def, kAnschrErbauverpflicht.space,
-            [](Eval& x) { return x.isPartiallyFilled(foreign); });
+    runStraight(c, outer, def, kAnschrErbauverpflicht.space,
+                [](Eval& x) { return partiallyFilled(x, foreign); });
 }
 
 void mvk_GW2_301(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -153,8 +154,8 @@ void mvk_GW2_235(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Ergänzen Sie bitte Ihre Angaben."};
     static const FieldReferences box{nubo::forms::ref(kErbbaurecht.field("E7401324"))};
     static const FieldReferences buildings{nubo::forms::ref("/GW2/Ang_Wohn/Ang_WohnEinz@-2@1@1@1..99999")};
-    runRule(c, outer, def, kErbbaurecht.space,
-            [](Eval& x) { return x.isFilled(box) && x.isContainerEmpty(buildings); });
+    runStraight(c, outer, def, kErbbaurecht.space,
+                [](Eval& x) { return filled(x, box) && containerEmpty(x, buildings); });
 }
 
 void mvk_GW2_236(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -166,8 +167,8 @@ void mvk_GW2_236(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const FieldReferences boxes{nubo::forms::ref(kErbbaurecht.field("E7421325")),
                                        nubo::forms::ref(kErbbaurecht.field("E7401323"))};
     // At the missing address's first field.
-    runRule(c, outer, def, kAnschrErbauverpflicht.space,
-            [](Eval& x) { return x.isAnyFilled(boxes) && x.isContainerEmpty(obligorAddress()); });
+    runStraight(c, outer, def, kAnschrErbauverpflicht.space,
+                [](Eval& x) { return anyFilled(x, boxes) && containerEmpty(x, obligorAddress()); });
 }
 
 void mvk_GW2_237(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -181,8 +182,8 @@ void mvk_GW2_237(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const FieldReferences boxes{nubo::forms::ref(kErbbaurecht.field("E7401324")),
                                        nubo::forms::ref(kErbbaurecht.field("E7421325")),
                                        nubo::forms::ref(kErbbaurecht.field("E7401323"))};
-    runRule(c, outer, def, kErbbaurecht.space,
-            [](Eval& x) { return x.isContainerFilled(obligorAddress()) && x.isEmpty(boxes); });
+    runStraight(c, outer, def, kErbbaurecht.space,
+                [](Eval& x) { return containerFilled(x, obligorAddress()) && empty(x, boxes); });
 }
 
 void mvk_GW2_238(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {

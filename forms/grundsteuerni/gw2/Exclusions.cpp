@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/StraightConditions.h"
 #include "grundsteuerni/RuleDeclarations.h"
 #include "grundsteuerni/gw2/Sections.h"
 
@@ -131,9 +132,9 @@ void exclusion(MainValidatorController& c, const OuterIndices& outer, std::strin
     FieldReferences excluded;
     for (const char* text : r.excluded)
         excluded.push_back(nubo::forms::ref(text));
-    runRule(c, outer, r.def, *r.space, [&](Eval& x) {
-        return x.isContainerFilled(section) &&
-               (r.single ? x.isContainerFilled(excluded) : x.isAnyContainerFilled(excluded));
+    runStraight(c, outer, r.def, *r.space, [&](Eval& x) {
+        return containerFilled(x, section) &&
+               (r.single ? erased(x.isContainerFilled(excluded)) : erased(x.isAnyContainerFilled(excluded)));
     });
 }
 
@@ -172,8 +173,8 @@ const ReductionSection kReductionSections[] = {
 void reductionSection(MainValidatorController& c, const OuterIndices& outer, std::string_view id) {
     const ReductionSection& r = familyMember(kReductionSections, id);
     const FieldReferences section{nubo::forms::ref(r.section)};
-    runRule(c, outer, r.def, gw2::kOnceBelow, [&](Eval& x) {
-        return x.isContainerFilled(section) && x.isFilled(gw2::unitKinds()) && x.str(gw2::unitKind()) == "1";
+    runStraight(c, outer, r.def, gw2::kOnceBelow, [&](Eval& x) {
+        return containerFilled(x, section) && filled(x, gw2::unitKinds()) && x.str(gw2::unitKind()) == "1";
     });
 }
 
@@ -238,8 +239,8 @@ void mvk_GW2_1701_BY_NI(const RuleObject&, MainValidatorController& c, const Out
     static const FieldReference reduction = nubo::forms::ref("E7440401@-2@1@1@1@1");
     static const FieldReferences reductions{reduction};
     static const FieldReferences usableAreas{nubo::forms::ref("E7423616@-2@1@1@1..99999@1")};
-    runRule(c, outer, def, gw2::kOnceBelow, [](Eval& x) {
-        return x.isFilled(reductions) && x.isAnyFilled(usableAreas) &&
+    runStraight(c, outer, def, gw2::kOnceBelow, [](Eval& x) {
+        return filled(x, reductions) && anyFilled(x, usableAreas) &&
                x.isNoneOf(reduction, kMonumentReductions);
     });
 }
@@ -250,8 +251,9 @@ void mvk_GW2_209_BY_NI(const RuleObject&, MainValidatorController& c, const Oute
     static const FieldReference reduction = nubo::forms::ref(gw2::kTeilErmaessigung.field("E7422003"));
     static const FieldReferences reducedUsable{nubo::forms::ref(gw2::kTeilErmaessigung.field("E7422002")),
                                                reduction};
-    runRule(c, outer, def, gw2::kTeilErmaessigung.space,
-            [](Eval& x) { return x.isFilled(reducedUsable) && x.isNoneOf(reduction, kMonumentReductions); });
+    runStraight(c, outer, def, gw2::kTeilErmaessigung.space, [](Eval& x) {
+        return filled(x, reducedUsable) && x.isNoneOf(reduction, kMonumentReductions);
+    });
 }
 
 }  // namespace nubo_grundsteuerni_2

@@ -2,6 +2,7 @@
 // unit, the row's mandatory fields, the land register sheet, and the land parts of a developed plot.
 
 #include "frame/PresentWalks.h"
+#include "frame/StraightConditions.h"
 #include "grundsteuerni/RuleDeclarations.h"
 #include "grundsteuerni/gw2/Conditions.h"
 #include "grundsteuerni/gw2/RowEntries.h"
@@ -158,8 +159,8 @@ void mvk_GW2_215(const RuleObject&, MainValidatorController& c, const OuterIndic
                              "Ergänzen Sie diese bitte. Falls Ihnen das Flurstück alleine gehört, tragen Sie "
                              "bitte 1,00000/1 ein."};
     static const FieldReferences share{rowField("E7423517"), rowField("E7423518")};
-    runRule(c, outer, def, kGemarkungFlur.space,
-            [](Eval& x) { return x.isContainerFilled(parcelRow()) && x.isAnyEmpty(share); });
+    runStraight(c, outer, def, kGemarkungFlur.space,
+                [](Eval& x) { return containerFilled(x, parcelRow()) && anyEmpty(x, share); });
 }
 
 void mvk_GW2_216(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -168,8 +169,8 @@ void mvk_GW2_216(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Die Angaben zum Grundbuchblatt fehlen. Ergänzen Sie bitte, falls möglich, diese "
         "Angabe."};
     static const FieldReferences sheet{rowField("E7423512")};
-    runRule(c, outer, def, kGemarkungFlur.space,
-            [](Eval& x) { return x.isContainerFilled(parcelRow()) && x.isEmpty(sheet); });
+    runStraight(c, outer, def, kGemarkungFlur.space,
+                [](Eval& x) { return containerFilled(x, parcelRow()) && empty(x, sheet); });
 }
 
 void mvk_GW2_1301(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -184,8 +185,8 @@ void mvk_GW2_1301(const RuleObject&, MainValidatorController& c, const OuterIndi
         "\"Angaben "
         "zur Feststellung\" bezüglich der \"Art der wirtschaftlichen Einheit\"."};
     static const FieldReferences landPart{nubo::forms::ref(gw2::kBebaut.group())};
-    runRule(c, outer, def, gw2::kBebaut.space, [](Eval& x) {
-        return x.isFilled(gw2::unitKinds()) && x.str(gw2::unitKind()) == "1" && x.isContainerFilled(landPart);
+    runStraight(c, outer, def, gw2::kBebaut.space, [](Eval& x) {
+        return filled(x, gw2::unitKinds()) && x.str(gw2::unitKind()) == "1" && containerFilled(x, landPart);
     });
 }
 

@@ -3,6 +3,7 @@
 // running numbers of the parcel rows across all blocks.
 
 #include "frame/NumberLeaves.h"
+#include "frame/StraightConditions.h"
 #include "grundsteuerni/RuleDeclarations.h"
 #include "grundsteuerni/gw2/RowEntries.h"
 #include "grundsteuerni/gw2/Sections.h"
@@ -64,9 +65,9 @@ void mvk_GW2_211(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const FieldReferences buildingOnOthersLand{nubo::forms::ref("E7401324@-2@1@1@1")};
     static const FieldReferences blocks{nubo::forms::ref("/GW2/Ang_Grund/Aufstellung@-2@1@1@1..99999")};
     // Once, at the municipality of the first block.
-    runRule(c, outer, def, gw2::kOnceTwoBelow, [](Eval& x) {
-        return x.isFilled(gw2::unitKinds()) && x.str(gw2::unitKind()) != "3" &&
-               x.isEmpty(buildingOnOthersLand) && x.isContainerEmpty(blocks);
+    runStraight(c, outer, def, gw2::kOnceTwoBelow, [](Eval& x) {
+        return filled(x, gw2::unitKinds()) && x.str(gw2::unitKind()) != "3" &&
+               empty(x, buildingOnOthersLand) && containerEmpty(x, blocks);
     });
 }
 
@@ -82,8 +83,8 @@ void mvk_GW2_213(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const FieldReferences parcelRows{
         nubo::forms::ref("/GW2/Ang_Grund/Aufstellung/Ang_GemarkungFlur/GemarkungFlur@-2@1@1@e@1@1..99999")};
     // At the area of the block's first parcel row.
-    runRule(c, outer, def, gw2::kPerBlockFirstParcel,
-            [](Eval& x) { return x.isFilled(municipality()) && x.isContainerEmpty(parcelRows); });
+    runStraight(c, outer, def, gw2::kPerBlockFirstParcel,
+                [](Eval& x) { return filled(x, municipality()) && containerEmpty(x, parcelRows); });
 }
 
 void mvk_GW2_244(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -140,8 +141,8 @@ void mvk_GW2_247(const RuleObject&, MainValidatorController& c, const OuterIndic
         "zu dieser Gemeinde erklärten einzelnen Flurstücksflächen(n) ergibt."};
     static const FieldReferences blockSum{nubo::forms::ref(kAufstellung.field("E7423562"))};
     static const FieldReferences parcelAreas{nubo::forms::ref("E7423516@-2@1@1@e@1@1..99999@1")};
-    runRule(c, outer, def, kAufstellung.space, [](Eval& x) {
-        return x.isFilled(blockSum) && x.isFilled(municipality()) && x.isAnyFilled(parcelAreas) &&
+    runStraight(c, outer, def, kAufstellung.space, [](Eval& x) {
+        return filled(x, blockSum) && filled(x, municipality()) && anyFilled(x, parcelAreas) &&
                rightFirst(x, Comparison::NotEqual, x.num(blockSum.front()), summe(x, parcelAreas));
     });
 }

@@ -7,6 +7,7 @@
 
 #include "frame/FilterPredicates.h"
 #include "frame/NumberLeaves.h"
+#include "frame/StraightConditions.h"
 #include "grundsteuerni/FilterConditions.h"
 #include "grundsteuerni/RuleDeclarations.h"
 #include "grundsteuerni/gw2/Conditions.h"
@@ -63,10 +64,10 @@ void withoutSupplement(MainValidatorController& c, const OuterIndices& outer, co
                        const std::vector<std::string>& codes, const char* supplement) {
     const ReducedParts reduced(c, codes);
     const FieldReferences empty{nubo::forms::ref(supplement)};
-    runRule(c, outer, def, gw2::kOnceBelow, [&](Eval& x) {
-        return ((x.isFilled(uniformReductions()) && x.isOneOf(uniformReduction(), codes)) ||
-                x.isAnyFilled(reduced.parts)) &&
-               x.isEmpty(empty);
+    runStraight(c, outer, def, gw2::kOnceBelow, [&](Eval& x) {
+        return ((filled(x, uniformReductions()) && x.isOneOf(uniformReduction(), codes)) ||
+                anyFilled(x, reduced.parts)) &&
+               nubo::forms::empty(x, empty);
     });
 }
 
@@ -75,11 +76,11 @@ void periodWithoutReduction(MainValidatorController& c, const OuterIndices& oute
                             const char* expiry) {
     const ReducedParts reduced(c, kSetB);
     const FieldReferences date{nubo::forms::ref(expiry)};
-    runRule(c, outer, def, gw2::kOnceBelow, [&](Eval& x) {
-        return x.isFilled(date) &&
-               (x.isEmpty(uniformReductions()) ||
-                (x.isFilled(uniformReductions()) && x.isNoneOf(uniformReduction(), kSetB))) &&
-               x.isEmpty(reduced.parts);
+    runStraight(c, outer, def, gw2::kOnceBelow, [&](Eval& x) {
+        return filled(x, date) &&
+               (nubo::forms::empty(x, uniformReductions()) ||
+                (filled(x, uniformReductions()) && x.isNoneOf(uniformReduction(), kSetB))) &&
+               nubo::forms::empty(x, reduced.parts);
     });
 }
 
@@ -88,8 +89,8 @@ void periodBeforeReferenceDate(MainValidatorController& c, const OuterIndices& o
                                const char* expiry) {
     const FieldReference date = nubo::forms::ref(expiry);
     const FieldReferences dateAndPeriod{date, nubo::forms::ref("Zeitraum@-2@1@1")};
-    runRule(c, outer, def, gw2::kOnceBelow, [&](Eval& x) {
-        return x.isFilled(dateAndPeriod) &&
+    runStraight(c, outer, def, gw2::kOnceBelow, [&](Eval& x) {
+        return filled(x, dateAndPeriod) &&
                rightFirst(x, Comparison::Less, x.date(date), gw2::referenceDate(x));
     });
 }
@@ -120,8 +121,8 @@ void mvk_GW2_401(const RuleObject&, MainValidatorController& c, const OuterIndic
 }
 
 void conditions::GW2_401(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row) {
-    runRule(c, outer, row, gw2::kOnceBelow, [](Eval& x) {
-        return x.isFilled(uniformReductions()) && x.isOneOf(uniformReduction(), kSetA) && naturalPerson(x);
+    runStraight(c, outer, row, gw2::kOnceBelow, [](Eval& x) {
+        return filled(x, uniformReductions()) && x.isOneOf(uniformReduction(), kSetA) && naturalPerson(x);
     });
 }
 
@@ -136,8 +137,8 @@ void mvk_GW2_402(const RuleObject&, MainValidatorController& c, const OuterIndic
 void conditions::GW2_402(MainValidatorController& c, const OuterIndices& outer, const RuleDef& row) {
     static const FieldReference reduction = nubo::forms::ref(gw2::kTeilErmaessigung.field("E7422003"));
     static const FieldReferences reductions{reduction};
-    runRule(c, outer, row, gw2::kTeilErmaessigung.space, [](Eval& x) {
-        return x.isFilled(reductions) && x.isOneOf(reduction, kSetA) && naturalPerson(x);
+    runStraight(c, outer, row, gw2::kTeilErmaessigung.space, [](Eval& x) {
+        return filled(x, reductions) && x.isOneOf(reduction, kSetA) && naturalPerson(x);
     });
 }
 
@@ -202,9 +203,9 @@ void mvk_GW2_408(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const FieldReference kind = nubo::forms::ref("E7443701@-2@1@1@1@1");
     static const FieldReferences given{reason, period, kind};
     static const FieldReferences applicationDate{nubo::forms::ref("E7421725@-2@1@1@1")};
-    runRule(c, outer, def, gw2::kOnce, [](Eval& x) {
-        return x.isFilled(given) && x.str(reason) == "2" && x.num(period) >= x.number("2023") &&
-               x.str(kind) == "4" && x.isEmpty(applicationDate);
+    runStraight(c, outer, def, gw2::kOnce, [](Eval& x) {
+        return filled(x, given) && x.str(reason) == "2" && x.num(period) >= x.number("2023") &&
+               x.str(kind) == "4" && nubo::forms::empty(x, applicationDate);
     });
 }
 
@@ -215,8 +216,8 @@ void mvk_GW2_409(const RuleObject&, MainValidatorController& c, const OuterIndic
         "liegt in der Zukunft. Bitte korrigieren Sie die Angabe."};
     static const FieldReference applicationDate = nubo::forms::ref("E7421725@-2@1@1@1");
     static const FieldReferences applicationDates{applicationDate};
-    runRule(c, outer, def, gw2::kOnce, [](Eval& x) {
-        return x.isFilled(applicationDates) && x.date(applicationDate) > x.currentDate();
+    runStraight(c, outer, def, gw2::kOnce, [](Eval& x) {
+        return filled(x, applicationDates) && x.date(applicationDate) > x.currentDate();
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "frame/StraightConditions.h"
 #include "grundsteuerni/RuleDeclarations.h"
 #include "grundsteuerni/gw2/RowEntries.h"
 #include "grundsteuerni/gw2/Sections.h"
@@ -68,8 +69,8 @@ void landPartPair(MainValidatorController& c, const OuterIndices& outer, std::st
     for (const char* field : r.given)
         given.push_back(nubo::forms::ref(kBebaut.field(field)));
     const FieldReferences empty{nubo::forms::ref(kBebaut.field(r.def.anchor))};
-    runRule(c, outer, r.def, kBebaut.space, [&](Eval& x) {
-        return (r.anyGiven ? x.isAnyFilled(given) : x.isFilled(given)) && x.isEmpty(empty);
+    runStraight(c, outer, r.def, kBebaut.space, [&](Eval& x) {
+        return (r.anyGiven ? anyFilled(x, given) : filled(x, given)) && nubo::forms::empty(x, empty);
     });
 }
 
@@ -125,8 +126,8 @@ void mvk_GW2_240(const RuleObject&, MainValidatorController& c, const OuterIndic
         "bitte auf dem Hauptvordruck Ihre Angabe unter \"Angaben zur Feststellung\" bezüglich der \"Art der "
         "wirtschaftlichen Einheit\"."};
     static const FieldReferences landPart{nubo::forms::ref(kUnbebaut.group())};
-    runRule(c, outer, def, kUnbebaut.space, [](Eval& x) {
-        return x.isFilled(gw2::unitKinds()) && x.str(gw2::unitKind()) == "2" && x.isContainerFilled(landPart);
+    runStraight(c, outer, def, kUnbebaut.space, [](Eval& x) {
+        return filled(x, gw2::unitKinds()) && x.str(gw2::unitKind()) == "2" && containerFilled(x, landPart);
     });
 }
 

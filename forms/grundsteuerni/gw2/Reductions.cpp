@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/StraightConditions.h"
 #include "grundsteuerni/RuleDeclarations.h"
 #include "grundsteuerni/gw2/Sections.h"
 
@@ -57,8 +58,8 @@ void supplementAlone(MainValidatorController& c, const OuterIndices& outer, std:
     static const FieldReferences reducedParts{
         nubo::forms::ref("/GW2/Ang_Wohn/Ang_WohnEinz/Teil_Ermaessigung@-2@1@1@1..99999@1..99")};
     const FieldReferences section{nubo::forms::ref(r.section)};
-    runRule(c, outer, r.def, gw2::kOnceBelow, [&](Eval& x) {
-        return x.isContainerFilled(section) && x.isEmpty(uniform) && x.isContainerEmpty(reducedParts);
+    runStraight(c, outer, r.def, gw2::kOnceBelow, [&](Eval& x) {
+        return containerFilled(x, section) && empty(x, uniform) && containerEmpty(x, reducedParts);
     });
 }
 
@@ -71,8 +72,8 @@ void mvk_GW2_615(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const FieldReferences usableAndReduction{
         nubo::forms::ref(gw2::kTeilErmaessigung.field("E7422002")), reduction};
     static const FieldReferences living{nubo::forms::ref(gw2::kTeilErmaessigung.field("E7422001"))};
-    runRule(c, outer, def, gw2::kTeilErmaessigung.space, [](Eval& x) {
-        return x.isFilled(usableAndReduction) && x.isEmpty(living) &&
+    runStraight(c, outer, def, gw2::kTeilErmaessigung.space, [](Eval& x) {
+        return filled(x, usableAndReduction) && empty(x, living) &&
                x.isOneOf(reduction, kMonumentCombinations);
     });
 }
@@ -83,8 +84,8 @@ void mvk_GW2_635(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const FieldReference reduction = nubo::forms::ref("E7440401@-2@1@1@1@1");
     static const FieldReferences reductions{reduction};
     static const FieldReferences living{nubo::forms::ref("E7423615@-2@1@1@1..99999@1")};
-    runRule(c, outer, def, gw2::kOnceBelow, [](Eval& x) {
-        return x.isFilled(reductions) && x.isOneOf(reduction, kMonumentCombinations) && x.isEmpty(living);
+    runStraight(c, outer, def, gw2::kOnceBelow, [](Eval& x) {
+        return filled(x, reductions) && x.isOneOf(reduction, kMonumentCombinations) && empty(x, living);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "grundsteuerni/gw2/RowEntries.h"
+#include "frame/StraightConditions.h"
 
 namespace nubo_grundsteuerni_2::gw2 {
 
@@ -11,8 +12,9 @@ void requireEntries(nubo::forms::MainValidatorController& c, const nubo::forms::
     FieldReferences empty;
     for (const char* field : r.empty)
         empty.push_back(nubo::forms::ref(r.row->field(field)));
-    nubo::forms::runRule(c, outer, r.def, r.row->space,
-                         [&](Eval& x) { return x.isContainerFilled(row) && x.isEmpty(empty); });
+    nubo::forms::runStraight(c, outer, r.def, r.row->space, [&](Eval& x) {
+        return containerFilled(x, row) && nubo::forms::empty(x, empty);
+    });
 }
 
 }  // namespace nubo_grundsteuerni_2::gw2

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/StraightConditions.h"
 #include "grundsteuerni/RuleDeclarations.h"
 #include "grundsteuerni/gw2/Sections.h"
 
@@ -133,8 +134,8 @@ void irrelevantExemption(MainValidatorController& c, const OuterIndices& outer, 
     const IrrelevantExemption& r = familyMember(kIrrelevantExemptions, id);
     const FieldReference number = nubo::forms::ref(r.number);
     const FieldReferences numbers{number};
-    runRule(c, outer, r.def, *r.space, [&](Eval& x) {
-        return x.isFilled(numbers) && x.isFilled(gw2::unitKinds()) && x.str(gw2::unitKind()) == "1" &&
+    runStraight(c, outer, r.def, *r.space, [&](Eval& x) {
+        return filled(x, numbers) && filled(x, gw2::unitKinds()) && x.str(gw2::unitKind()) == "1" &&
                x.isOneOf(number, kNotForUndeveloped);
     });
 }
@@ -160,8 +161,8 @@ void againstKind(MainValidatorController& c, const OuterIndices& outer, std::str
     FieldReferences refs;
     for (const char* text : r.refs)
         refs.push_back(nubo::forms::ref(text));
-    runRule(c, outer, r.def, *r.space, [&](Eval& x) {
-        return x.isFilled(gw2::unitKinds()) && x.str(gw2::unitKind()) == r.kind && test(x, r.test, refs);
+    runStraight(c, outer, r.def, *r.space, [&](Eval& x) {
+        return filled(x, gw2::unitKinds()) && x.str(gw2::unitKind()) == r.kind && test(x, r.test, refs);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/NumberLeaves.h"
+#include "frame/StraightConditions.h"
 #include "grundsteuerni/RuleDeclarations.h"
 #include "grundsteuerni/gw2/Conditions.h"
 #include "grundsteuerni/gw2/RowEntries.h"
@@ -80,9 +81,9 @@ void mvk_GW2_1110(const RuleObject&, MainValidatorController& c, const OuterIndi
     static const FieldReferences living{nubo::forms::ref("E7423615@-2@1@1@1..99999@1")};
     static const FieldReferences usable{nubo::forms::ref("E7423616@-2@1@1@1..99999@1")};
     // Once, at building 1; the usable areas are summed before the living areas in the last comparison.
-    runRule(c, outer, def, gw2::kOnceBelow, [](Eval& x) {
+    runStraight(c, outer, def, gw2::kOnceBelow, [](Eval& x) {
         const NumValue zero = x.number("0");
-        return x.isAnyFilled(living) && x.isAnyFilled(usable) && summe(x, living) > zero &&
+        return anyFilled(x, living) && anyFilled(x, usable) && summe(x, living) > zero &&
                summe(x, usable) > zero &&
                rightFirst(x, Comparison::Equal, summe(x, living), summe(x, usable));
     });
@@ -110,8 +111,8 @@ void mvk_GW2_219(const RuleObject&, MainValidatorController& c, const OuterIndic
         nubo::forms::ref("/GW2/Ang_Wohn/Ang_WohnEinz/Abgrenzbar@-2@1@1@e@1..99"),
         nubo::forms::ref("/GW2/Ang_Wohn/Ang_WohnEinz/Teil_Ermaessigung@-2@1@1@e@1..99")};
     // No test that the row exists: a row without data has no parts.
-    runRule(c, outer, def, kWohnEinz.space,
-            [](Eval& x) { return x.isEmpty(rowEntries) && x.isAnyContainerFilled(parts); });
+    runStraight(c, outer, def, kWohnEinz.space,
+                [](Eval& x) { return empty(x, rowEntries) && x.isAnyContainerFilled(parts); });
 }
 
 void mvk_GW2_220(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {

@@ -1,6 +1,7 @@
 // Property annex GW2: civil-defence areas beside building rows, and the land-register application date
 // against the declaration's reference date.
 
+#include "frame/StraightConditions.h"
 #include "grundsteuerni/RuleDeclarations.h"
 #include "grundsteuerni/gw2/Sections.h"
 
@@ -37,8 +38,8 @@ void mvk_GW2_616(const RuleObject&, MainValidatorController& c, const OuterIndic
         "als Gebäude / Gebäudeteil zu erfassen sind."};
     static const FieldReferences civilDefence{nubo::forms::ref("E7422371@-2@1@1@1")};
     static const FieldReferences buildings{nubo::forms::ref("/GW2/Ang_Wohn@-2@1@1")};
-    runRule(c, outer, def, gw2::kOnce,
-            [](Eval& x) { return x.isFilled(civilDefence) && x.isContainerFilled(buildings); });
+    runStraight(c, outer, def, gw2::kOnce,
+                [](Eval& x) { return filled(x, civilDefence) && containerFilled(x, buildings); });
 }
 
 void mvk_GW2_617(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -47,8 +48,8 @@ void mvk_GW2_617(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Das Datum, an dem der Antrag auf Neueintragung beim Grundbuchamt eingereicht wurde, "
         "liegt nach dem Stichtag der Grundsteuererklärung. Passen Sie gegebenenfalls den "
         "Stichtag oder das Antragsdatum an."};
-    runRule(c, outer, def, gw2::kOnce, [](Eval& x) {
-        return x.isFilled(periods()) && x.isFilled(applicationDates()) &&
+    runStraight(c, outer, def, gw2::kOnce, [](Eval& x) {
+        return filled(x, periods()) && filled(x, applicationDates()) &&
                x.date(applicationDate()) > gw2::referenceDate(x);
     });
 }

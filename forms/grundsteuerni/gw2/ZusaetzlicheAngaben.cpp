@@ -2,6 +2,7 @@
 // economic unit, which the application conditions compute over all parcel rows. One template; each rule is a
 // row of data.
 
+#include "frame/StraightConditions.h"
 #include "grundsteuerni/RuleDeclarations.h"
 #include "grundsteuerni/gw2/Conditions.h"
 #include "grundsteuerni/gw2/Sections.h"
@@ -51,9 +52,9 @@ void conditions::builtArea(MainValidatorController& c, const OuterIndices& outer
     const FieldReferences parcelAreas{nubo::forms::ref("E7423516" + tail)};
     const FieldReferences numerators{nubo::forms::ref("E7423517" + tail)};
     const FieldReferences denominators{nubo::forms::ref("E7423518" + tail)};
-    runRule(c, outer, row.def, gw2::kOnceBelow, [&](Eval& x) {
-        return (row.filled ? x.isFilled(area) : x.isEmpty(area)) && x.isAnyFilled(parcelAreas) &&
-               x.isAnyFilled(numerators) && x.isAnyFilled(denominators) &&
+    runStraight(c, outer, row.def, gw2::kOnceBelow, [&](Eval& x) {
+        return (row.filled ? filled(x, area) : empty(x, area)) && anyFilled(x, parcelAreas) &&
+               anyFilled(x, numerators) && anyFilled(x, denominators) &&
                x.evaluateApplikationsbedingung(row.condition);
     });
 }

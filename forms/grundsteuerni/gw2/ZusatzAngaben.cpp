@@ -1,5 +1,6 @@
 // Property annex GW2, supplementary data of the reductions: the subsidy periods of a housing subsidy.
 
+#include "frame/StraightConditions.h"
 #include "grundsteuerni/RuleDeclarations.h"
 #include "grundsteuerni/gw2/Sections.h"
 
@@ -18,8 +19,8 @@ void mvk_GW2_210(const RuleObject&, MainValidatorController& c, const OuterIndic
     static const FieldReference firstExpiry = nubo::forms::ref(kWohnraum.field("E7443501"));
     static const FieldReference lastExpiry = nubo::forms::ref(kWohnraum.field("E7443601"));
     static const FieldReferences both{firstExpiry, lastExpiry};
-    runRule(c, outer, def, kWohnraum.space,
-            [](Eval& x) { return x.isFilled(both) && x.date(lastExpiry) < x.date(firstExpiry); });
+    runStraight(c, outer, def, kWohnraum.space,
+                [](Eval& x) { return filled(x, both) && x.date(lastExpiry) < x.date(firstExpiry); });
 }
 
 }  // namespace nubo_grundsteuerni_2

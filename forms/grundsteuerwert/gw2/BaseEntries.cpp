@@ -3,6 +3,7 @@
 // template; each rule is a row of data.
 
 #include "frame/PresentWalks.h"
+#include "frame/StraightConditions.h"
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw2/Sections.h"
 
@@ -101,8 +102,8 @@ const BaseEntry kGaragen{
 void baseEntry(MainValidatorController& c, const OuterIndices& outer, const BaseEntry& r) {
     const FieldReferences base{nubo::forms::ref(r.group->field(r.base))};
     const FieldReferences entries{nubo::forms::ref(r.exemptions), nubo::forms::ref(r.concessions)};
-    runRule(c, outer, r.def, r.group->space,
-            [&](Eval& x) { return x.isEmpty(base) && isAnyFilledPresent(x, entries); });
+    runStraight(c, outer, r.def, r.group->space,
+                [&](Eval& x) { return empty(x, base) && isAnyFilledPresent(x, entries); });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // assessment year of the header or the current year. One template; each rule is a row of data.
 
 #include "frame/NumberLeaves.h"
+#include "frame/StraightConditions.h"
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw2/Sections.h"
 
@@ -93,14 +94,14 @@ const BuildingYear kNonResidentialRenovation{{"GW2_024", "/GW2/AngabenNichtwohn/
 
 void buildingYear(MainValidatorController& c, const OuterIndices& outer, const BuildingYear& r) {
     const FieldReference year = nubo::forms::ref(r.building->field(r.year));
-    FieldReferences filled{year};
+    FieldReferences given{year};
     if (r.periodFilled)
-        filled.insert(filled.begin(), gw2::period());
-    runRule(c, outer, r.def, r.building->space, [&](Eval& x) {
+        given.insert(given.begin(), gw2::period());
+    runStraight(c, outer, r.def, r.building->space, [&](Eval& x) {
         const NumValue left = yearOf(x, x.date(year));
         const NumValue right =
             r.against == Against::kAssessmentYear ? x.num(gw2::period()) : yearOf(x, x.currentDate());
-        return x.isFilled(filled) &&
+        return filled(x, given) &&
                (r.rightFirst ? rightFirst(x, r.op, left, right) : left.compare(r.op, right));
     });
 }
@@ -136,8 +137,8 @@ void renovationBeforeConstruction(MainValidatorController& c, const OuterIndices
     const FieldReference construction = nubo::forms::ref(r.building->field(r.construction));
     const FieldReference renovation = nubo::forms::ref(r.building->field(r.renovation));
     const FieldReferences both{construction, renovation};
-    runRule(c, outer, r.def, r.building->space, [&](Eval& x) {
-        return x.isFilled(both) && rightFirst(x, Comparison::Less, x.date(renovation), x.date(construction));
+    runStraight(c, outer, r.def, r.building->space, [&](Eval& x) {
+        return filled(x, both) && rightFirst(x, Comparison::Less, x.date(renovation), x.date(construction));
     });
 }
 

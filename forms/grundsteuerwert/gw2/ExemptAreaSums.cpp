@@ -6,6 +6,7 @@
 
 #include "frame/NumberLeaves.h"
 #include "frame/PresentWalks.h"
+#include "frame/StraightConditions.h"
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw2/Sections.h"
 
@@ -90,14 +91,14 @@ const AreaSum kNonResidential{
 // isFilled(F) and isAnyFilled(B, V) and summe(B, V) > T, with T read before the sum. Only entries present in
 // the data can hold an area, so isAnyFilled walks those only.
 void areaSum(MainValidatorController& c, const OuterIndices& outer, const AreaSum& r) {
-    FieldReferences filled;
+    FieldReferences given;
     for (const char* field : r.filled)
-        filled.push_back(nubo::forms::ref(r.group->field(field)));
-    const FieldReference& total = filled.back();
+        given.push_back(nubo::forms::ref(r.group->field(field)));
+    const FieldReference& total = given.back();
     const FieldReferences areas{nubo::forms::ref(r.exempt), nubo::forms::ref(r.concessionary)};
-    runRule(c, outer, r.def, r.group->space, [&](Eval& x) {
-        return x.isFilled(filled) && isAnyFilledPresent(x, areas) &&
-               rightFirst(x, Comparison::Greater, summe(x, areas), x.num(total));
+    runStraight(c, outer, r.def, r.group->space, [&](Eval& x) {
+        return filled(x, given) && isAnyFilledPresent(x, areas) &&
+               compareRightFirst(x, Comparison::Greater, sum(x, areas), number(x, total));
     });
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/StraightConditions.h"
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw2/Sections.h"
 
@@ -158,8 +159,8 @@ void incompleteEntry(MainValidatorController& c, const OuterIndices& outer, cons
         fields.push_back(nubo::forms::ref(r.entries->field(field)));
     // The fields of an entry that does not exist hold no value, so the entry's existence, one look-up,
     // answers as isPartiallyFilled does when it is False.
-    runRule(c, outer, r.def, r.entries->space,
-            [&](Eval& x) { return x.isContainerFilled(entry) && x.isPartiallyFilled(fields); });
+    runStraight(c, outer, r.def, r.entries->space,
+                [&](Eval& x) { return containerFilled(x, entry) && partiallyFilled(x, fields); });
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // rule a row of data) and the civil-defence area within the gross floor area.
 
 #include "frame/NumberLeaves.h"
+#include "frame/StraightConditions.h"
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw2/Sections.h"
 
@@ -39,8 +40,8 @@ const MissingDetail kGrossFloorArea{
 void missingDetail(MainValidatorController& c, const OuterIndices& outer, const MissingDetail& r) {
     static const FieldReferences building{nubo::forms::ref(gw2::kNichtwohn.group())};
     const FieldReferences field{nubo::forms::ref(gw2::kNichtwohn.field(r.field))};
-    runRule(c, outer, r.def, gw2::kNichtwohn.space,
-            [&](Eval& x) { return x.isContainerFilled(building) && x.isEmpty(field); });
+    runStraight(c, outer, r.def, gw2::kNichtwohn.space,
+                [&](Eval& x) { return containerFilled(x, building) && empty(x, field); });
 }
 
 }  // namespace
@@ -68,9 +69,9 @@ void mvk_GW2_Flaeche_Zivilschutz_groesser_Bruttogrundflaeche(const RuleObject&, 
     static const FieldReference civilDefence = nubo::forms::ref(gw2::kNichtwohn.field("E7403241"));
     static const FieldReferences both{grossFloorArea, civilDefence};
     // The gross floor area is read first.
-    runRule(c, outer, def, gw2::kNichtwohn.space, [](Eval& x) {
-        return x.isFilled(both) &&
-               rightFirst(x, Comparison::Greater, x.num(civilDefence), x.num(grossFloorArea));
+    runStraight(c, outer, def, gw2::kNichtwohn.space, [](Eval& x) {
+        return filled(x, both) &&
+               compareRightFirst(x, Comparison::Greater, number(x, civilDefence), number(x, grossFloorArea));
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "frame/NumberLeaves.h"
 #include "frame/PresentWalks.h"
+#include "frame/StraightConditions.h"
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw2/Sections.h"
 
@@ -76,8 +77,8 @@ void countAndArea(MainValidatorController& c, const OuterIndices& outer, const F
                                nubo::forms::ref(r.flatClass->field(r.area))};
     // The fields of a class that does not exist hold no value, so the class's existence, one look-up, answers
     // as isPartiallyFilled does when it is False.
-    runRule(c, outer, r.def, r.flatClass->space,
-            [&](Eval& x) { return x.isContainerFilled(flatClass) && x.isPartiallyFilled(pair); });
+    runStraight(c, outer, r.def, r.flatClass->space,
+                [&](Eval& x) { return containerFilled(x, flatClass) && partiallyFilled(x, pair); });
 }
 
 // A garage exemption or concession whose area is not a whole multiple of 15 m².
@@ -112,10 +113,10 @@ const GarageArea kConcessionArea{
 void inStepsOf15(MainValidatorController& c, const OuterIndices& outer, const GarageArea& r) {
     const FieldReference area = nubo::forms::ref(r.entries->field(r.area));
     const FieldReferences areas{area};
-    runRule(c, outer, r.def, r.entries->space, [&](Eval& x) {
-        const NumValue spaces = x.quotient(x.num(area), x.number("15"));
-        return x.isFilled(areas) &&
-               rightFirst(x, Comparison::NotEqual, roundDown(x, spaces, 0), roundUp(x, spaces, 0));
+    runStraight(c, outer, r.def, r.entries->space, [&](Eval& x) {
+        const auto spaces = dividedBy(number(x, area), literal("15"));
+        return filled(x, areas) &&
+               compareRightFirst(x, Comparison::NotEqual, roundedDown(x, spaces, 0), roundedUp(x, spaces, 0));
     });
 }
 
@@ -175,9 +176,9 @@ void livingAreaLimit(MainValidatorController& c, const OuterIndices& outer, cons
     const FieldReference count = nubo::forms::ref(r.flatClass->field(r.count));
     const FieldReference area = nubo::forms::ref(r.flatClass->field(r.area));
     const FieldReferences both{count, area};
-    runRule(c, outer, r.def, r.flatClass->space, [&](Eval& x) {
-        return x.isFilled(both) &&
-               rightFirst(x, r.op, x.num(area), product(x, x.num(count), x.number(r.limit)));
+    runStraight(c, outer, r.def, r.flatClass->space, [&](Eval& x) {
+        return filled(x, both) &&
+               compareRightFirst(x, r.op, number(x, area), times(number(x, count), literal(r.limit)));
     });
 }
 
@@ -188,8 +189,8 @@ void mvk_GW2_010(const RuleObject&, MainValidatorController& c, const OuterIndic
                              "Beim Gebäude mit der laufenden Nummer $#1$ fehlen die Angaben zum Baujahr des "
                              "Gebäudes."};
     static const FieldReferences markAndYear{beforeMark(), constructionYear()};
-    runRule(c, outer, def, kWohn.space,
-            [](Eval& x) { return x.isContainerFilled(building()) && x.isEmpty(markAndYear); });
+    runStraight(c, outer, def, kWohn.space,
+                [](Eval& x) { return containerFilled(x, building()) && empty(x, markAndYear); });
 }
 
 void mvk_GW2_011(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -198,8 +199,8 @@ void mvk_GW2_011(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Bei einem Baujahr vor 1949 ist das konkrete Baujahr nicht einzugeben, sondern nur die "
         "Kennzeichnung \"vor 1949\" zu setzen (Gebäude mit laufender Nummer $#1$)."};
     static const FieldReferences year{constructionYear()};
-    runRule(c, outer, def, kWohn.space, [](Eval& x) {
-        return x.isContainerFilled(building()) && x.isFilled(year) &&
+    runStraight(c, outer, def, kWohn.space, [](Eval& x) {
+        return containerFilled(x, building()) && filled(x, year) &&
                yearOf(x, x.date(constructionYear())) < x.number("1949");
     });
 }
@@ -210,8 +211,8 @@ void mvk_GW2_012(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Beim Gebäude mit der laufenden Nummer $#1$ wurde die Kennzeichnung Baujahr \"vor 1949\" "
         "gesetzt und gleichzeitig ein Baujahr ab 1949 erklärt."};
     static const FieldReferences markAndYear{beforeMark(), constructionYear()};
-    runRule(c, outer, def, kWohn.space, [](Eval& x) {
-        return x.isContainerFilled(building()) && x.isFilled(markAndYear) &&
+    runStraight(c, outer, def, kWohn.space, [](Eval& x) {
+        return containerFilled(x, building()) && filled(x, markAndYear) &&
                yearOf(x, x.date(constructionYear())) >= x.number("1949");
     });
 }
@@ -249,8 +250,8 @@ void mvk_GW2_1101(const RuleObject&, MainValidatorController& c, const OuterIndi
         nubo::forms::ref(gw2::kWohnUnter60.group()), nubo::forms::ref(gw2::kWohn60bis100.group()),
         nubo::forms::ref(gw2::kWohnAb100.group()), nubo::forms::ref(gw2::kWeitereWohn.group())};
     // The state of the first class's count.
-    runRule(c, outer, def, gw2::kWohnUnter60.space,
-            [](Eval& x) { return x.isContainerFilled(building()) && x.isContainerEmpty(classes); });
+    runStraight(c, outer, def, gw2::kWohnUnter60.space,
+                [](Eval& x) { return containerFilled(x, building()) && containerEmpty(x, classes); });
 }
 
 void mvk_GW2_1120(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -264,10 +265,10 @@ void mvk_GW2_1120(const RuleObject&, MainValidatorController& c, const OuterIndi
                                              nubo::forms::ref(gw2::kWohn60bis100.field("E7403142")),
                                              nubo::forms::ref(gw2::kWohnAb100.field("E7403152")),
                                              nubo::forms::ref(gw2::kWeitereWohn.field("E7403122"))};
-    runRule(c, outer, def, gw2::kNutzflaechenSumme.space, [](Eval& x) {
+    runStraight(c, outer, def, gw2::kNutzflaechenSumme.space, [](Eval& x) {
         const NumValue w = summe(x, livingAreas);
         const NumValue u = x.num(usableAreaSum());
-        return x.isFilled(gw2::propertyTypes()) && x.str(gw2::propertyType()) == "4" &&
+        return filled(x, gw2::propertyTypes()) && x.str(gw2::propertyType()) == "4" &&
                rightFirst(x, Comparison::Equal, w, u) && w > x.number("0") && u > x.number("0");
     });
 }
@@ -284,7 +285,7 @@ void mvk_Einzelangaben_weitere_Nutzflaechen_unvollstaendig(const RuleObject&, Ma
     static const FieldReferences singleArea{nubo::forms::ref(gw2::kEinz.field("E7421502")),
                                             nubo::forms::ref(gw2::kEinz.field("E7421503")),
                                             nubo::forms::ref(gw2::kEinz.field("E7421504"))};
-    runRule(c, outer, def, gw2::kEinz.space, [](Eval& x) { return x.isPartiallyFilled(singleArea); });
+    runStraight(c, outer, def, gw2::kEinz.space, [](Eval& x) { return partiallyFilled(x, singleArea); });
 }
 
 void mvk_Einzelangaben_weitere_Nutzflaechen_ohne_Summe(const RuleObject&, MainValidatorController& c,
@@ -296,9 +297,9 @@ void mvk_Einzelangaben_weitere_Nutzflaechen_ohne_Summe(const RuleObject&, MainVa
         "auch die Summe dieser Nutzflächen an."};
     static const FieldReferences singleAreaAreas{ref("E7421504@-2@1@e@1@1@1..99@1")};
     static const FieldReferences sum{usableAreaSum()};
-    runRule(c, outer, def, gw2::kNutzflaechenSumme.space,
-            // Only present single areas can hold an area: the answer of isAnyFilled over all 99.
-            [](Eval& x) { return isAnyFilledPresent(x, singleAreaAreas) && x.isEmpty(sum); });
+    runStraight(c, outer, def, gw2::kNutzflaechenSumme.space,
+                // Only present single areas can hold an area: the answer of isAnyFilled over all 99.
+                [](Eval& x) { return isAnyFilledPresent(x, singleAreaAreas) && empty(x, sum); });
 }
 
 void mvk_GW2_Maximalsumme_Wohnflaeche_20_bis_unter_60qm(const RuleObject&, MainValidatorController& c,
@@ -330,8 +331,8 @@ void mvk_Summe_weitere_Nutzflaechen_ohne_Einzelangaben(const RuleObject&, MainVa
         "jedoch keine Nutzflächen, die keine Wohnflächen sind, erklärt."};
     static const FieldReferences singleAreaAreas{nubo::forms::ref("E7421504@-2@1@e@1@1@1..99@1")};
     static const FieldReferences sum{usableAreaSum()};
-    runRule(c, outer, def, gw2::kNutzflaechenSumme.space,
-            [](Eval& x) { return x.isFilled(sum) && x.isEmpty(singleAreaAreas); });
+    runStraight(c, outer, def, gw2::kNutzflaechenSumme.space,
+                [](Eval& x) { return filled(x, sum) && empty(x, singleAreaAreas); });
 }
 
 void mvk_Summe_weitere_Nutzflaechen_fehlerhaft(const RuleObject&, MainValidatorController& c,
@@ -343,8 +344,8 @@ void mvk_Summe_weitere_Nutzflaechen_fehlerhaft(const RuleObject&, MainValidatorC
         "rechnerisch ergebenden Summe der einzelnen Nutzflächen überein."};
     static const FieldReferences singleAreaAreas{nubo::forms::ref("E7421504@-2@1@e@1@1@1..99@1")};
     static const FieldReferences sum{usableAreaSum()};
-    runRule(c, outer, def, gw2::kNutzflaechenSumme.space, [](Eval& x) {
-        return x.isFilled(sum) && x.isAnyFilled(singleAreaAreas) &&
+    runStraight(c, outer, def, gw2::kNutzflaechenSumme.space, [](Eval& x) {
+        return filled(x, sum) && anyFilled(x, singleAreaAreas) &&
                x.num(usableAreaSum()) != summe(x, singleAreaAreas);
     });
 }

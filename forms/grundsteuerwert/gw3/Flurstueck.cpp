@@ -2,6 +2,7 @@
 // municipality table, the parcel's missing details, usage areas that exceed the official area, the yield
 // index against the agricultural area, a parcel without usage, and a yield index too low for its area.
 
+#include "frame/StraightConditions.h"
 #include "grundsteuerwert/RuleDeclarations.h"
 #include "grundsteuerwert/gw3/Sections.h"
 
@@ -62,8 +63,8 @@ void runMissingDetail(MainValidatorController& c, const OuterIndices& outer, con
     const std::string path = std::string(gw3::kFlurstueck.container) + "/" + row.id;
     const RuleDef def{row.id, path.c_str(), kError, row.field, row.message};
     const FieldReferences field{nubo::forms::ref(gw3::kFlurstueck.field(row.field))};
-    runRule(c, outer, def, gw3::kFlurstueck.space,
-            [&field](Eval& x) { return x.isContainerFilled(gw3::parcel()) && x.isEmpty(field); });
+    runStraight(c, outer, def, gw3::kFlurstueck.space,
+                [&field](Eval& x) { return containerFilled(x, gw3::parcel()) && empty(x, field); });
 }
 
 }  // namespace
@@ -78,9 +79,9 @@ void mvk_Angabe_Gemeinde_Gemarkung_Gemarkungsnummer_falsch_nubo(const RuleObject
                              "Bundesland, Gemeinde, Gemarkung oder Gemarkungsnummer sind nicht schlüssig. "
                              "Bitte prüfen Sie ihre Angaben."};
     static const FieldReferences office{ref("Bundesfinanzamtsnummer@-2@1@1")};
-    runRule(c, outer, def, gw3::kFlurstueck.space, [](Eval& x) {
+    runStraight(c, outer, def, gw3::kFlurstueck.space, [](Eval& x) {
         const Parcel& p = parcelFields();
-        return x.isFilled(office) && x.isFilled(p.municipalities) && x.isFilled(p.location) &&
+        return filled(x, office) && filled(x, p.municipalities) && filled(x, p.location) &&
                isNotInTable3(x, p.districtNumbers, p.state, p.municipality, p.district);
     });
 }
@@ -90,9 +91,9 @@ void mvk_GW3_003(const RuleObject&, MainValidatorController& c, const OuterIndic
         "GW3_003", "/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/GW3_003", kError, "E7402119",
         "Auf der $#0$. Anlage Land- und Forstwirtschaft fehlt beim Flurstück mit der laufenden "
         "Nummer $index(FlurstueckNr).Wert$ die Angabe der Gemarkung."};
-    runRule(c, outer, def, gw3::kFlurstueck.space, [](Eval& x) {
-        return x.containerExistsAt("GW3", 1, -2, gw3::annex()) && x.isContainerFilled(gw3::parcel()) &&
-               x.isEmpty(parcelFields().districts);
+    runStraight(c, outer, def, gw3::kFlurstueck.space, [](Eval& x) {
+        return x.containerExistsAt("GW3", 1, -2, gw3::annex()) && containerFilled(x, gw3::parcel()) &&
+               empty(x, parcelFields().districts);
     });
 }
 
@@ -112,10 +113,10 @@ void mvk_GW3_008(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Die Summe der Flächen der einzelnen Nutzungen ist größer als die amtliche Fläche des "
         "Flurstücks. Berichtigen Sie bitte Ihre Angaben."};
     // The official area is read before the sum of the usage areas.
-    runRule(c, outer, def, gw3::kFlurstueck.space, [](Eval& x) {
+    runStraight(c, outer, def, gw3::kFlurstueck.space, [](Eval& x) {
         const Parcel& p = parcelFields();
-        return x.isFilled(p.officialAreas) && x.isAnyFilled(p.usageAreas) &&
-               rightFirst(x, Comparison::Greater, summe(x, p.usageAreas), x.num(p.officialArea));
+        return filled(x, p.officialAreas) && anyFilled(x, p.usageAreas) &&
+               compareRightFirst(x, Comparison::Greater, sum(x, p.usageAreas), number(x, p.officialArea));
     });
 }
 
@@ -138,8 +139,8 @@ void mvk_GW3_098(const RuleObject&, MainValidatorController& c, const OuterIndic
     const FieldReferences areas{ref("E7402122@-2@1@e@1@e@1..99@1", &filter0)};
     const FieldReferences yields{ref("E7402123@-2@1@e@1@e@1..99@1", &filter1)};
     const FieldReferences divisor{ref("E7402122@-2@1@e@1@e@1..99@1", &filter2)};
-    runRule(c, outer, def, gw3::kPerParcelAtFirstUsageRow, [&](Eval& x) {
-        return x.isContainerFilled(gw3::parcel()) && summe(x, areas) != x.number("0") &&
+    runStraight(c, outer, def, gw3::kPerParcelAtFirstUsageRow, [&](Eval& x) {
+        return containerFilled(x, gw3::parcel()) && summe(x, areas) != x.number("0") &&
                x.quotient(summe(x, yields) * x.number("100"), summe(x, divisor)) > x.number("110");
     });
 }
@@ -153,8 +154,8 @@ void mvk_GW3_400_nubo(const RuleObject&, MainValidatorController& c, const Outer
     static const FieldReferences usageRows{
         ref("/GW3/Ang_Grundsteuerwert/Ang_Flurstuecke/Flurstueck/Nutzung@-2@1@e@1@e@1..99")};
     // A parcel without usage rows is visited at its first usage row.
-    runRule(c, outer, def, gw3::kPerParcelAtFirstUsageRow,
-            [](Eval& x) { return x.isContainerFilled(gw3::parcel()) && x.isContainerEmpty(usageRows); });
+    runStraight(c, outer, def, gw3::kPerParcelAtFirstUsageRow,
+                [](Eval& x) { return containerFilled(x, gw3::parcel()) && containerEmpty(x, usageRows); });
 }
 
 void mvk_GW3_501(const RuleObject&, MainValidatorController& c, const OuterIndices& outer) {
@@ -163,13 +164,13 @@ void mvk_GW3_501(const RuleObject&, MainValidatorController& c, const OuterIndic
         "Die eingetragene Ertragsmesszahl ist zu niedrig. Bitte überprüfen Sie Ihre Angaben."};
     static const FieldReference area = nubo::forms::ref(gw3::kNutzung.field("E7402122"));
     static const FieldReference yield = nubo::forms::ref(gw3::kNutzung.field("E7402123"));
-    static const FieldReferences filled{gw3::usageNumber(), area, yield};
+    static const FieldReferences given{gw3::usageNumber(), area, yield};
     static const std::vector<std::string> codes{"1", "21", "23"};
     // The condition is False without exception at the rows of other usage numbers.
-    runRule(
+    runStraight(
         c, outer, def, gw3::kNutzung.space,
         [](Eval& x) {
-            return x.isFilled(filled) && x.isOneOf(gw3::usageNumber(), codes) &&
+            return filled(x, given) && x.isOneOf(gw3::usageNumber(), codes) &&
                    x.num(yield) != x.number("0") && x.num(area) != x.number("0") &&
                    x.quotient(x.num(yield), x.num(area)) < x.number("0.03");
         },

@@ -135,9 +135,15 @@ void JuxErgebnisAdapter::addHinweis(const std::string& ruleName, const std::stri
 
 void JuxErgebnisAdapter::addFehler(const std::string& ruleName, const std::string& ruleId,
                                    const IIdentifier& identifier, const std::string& message) {
-    if (isTestfall_ && ruleId == "testIDNummer")
+    if (!reaches(0, ruleId))
         return;
     handOver(true, ruleName, ruleId, identifier, message);
+}
+
+bool JuxErgebnisAdapter::reaches(int kind, const std::string& ruleId) const {
+    if (kind == 0)
+        return !(isTestfall_ && ruleId == "testIDNummer");
+    return kind == 1;
 }
 
 const JuxErgebnisAdapter::PathFacts& JuxErgebnisAdapter::factsOf(const std::string& pfadName) {

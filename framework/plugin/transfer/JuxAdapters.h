@@ -41,6 +41,8 @@ public:
                    const quarinrules_54_0::IIdentifier& identifier, const std::string& message) override;
     // The errors handed to the host.
     int getAnzahl() override { return errorCount_; }
+    // Errors and hints reach the host, information findings and the dropped errors never do.
+    bool reaches(int kind, const std::string& ruleId) const override;
     int32_t getHintCount() const { return hintCount_; }
 
     // A key field of a container along a finding's path.

@@ -16,10 +16,14 @@ std::string indexPfad(IDaten* daten, const IIdentifier& identifier) {
 
 int reportFormalError(const std::string& errorKey, const std::string& messageTemplate,
                       const FormalCheckContext& context) {
+    IErgebnis* sink = context.getFehlerSink();
+    // An error that never gets beyond the sink is added without its text.
+    const bool reaches = sink == nullptr || sink->reaches(0, errorKey);
     const std::string text =
-        expandFieldNamePlaceholder(messageTemplate, context.getDaten(), context.getIdentifier());
-    if (!context.isMeldungUnterdrueckt() && context.getFehlerSink() != nullptr) {
-        context.getFehlerSink()->addFehler(ERRORKEY_formalePruefung, errorKey, context.getIdentifier(), text);
+        reaches ? expandFieldNamePlaceholder(messageTemplate, context.getDaten(), context.getIdentifier())
+                : std::string();
+    if (!context.isMeldungUnterdrueckt() && sink != nullptr) {
+        sink->addFehler(ERRORKEY_formalePruefung, errorKey, context.getIdentifier(), text);
     }
     return errorKey == ERRORKEY_testIDNummer ? 2 : 1;
 }

@@ -120,6 +120,7 @@ public:
     void addFehler(const std::string& ruleName, const std::string& ruleId, const IIdentifier& identifier,
                    const std::string& text) override;
     int getAnzahl() override { return inner_.getAnzahl(); }
+    bool reaches(int kind, const std::string& ruleId) const override { return inner_.reaches(kind, ruleId); }
 
 private:
     IErgebnis& inner_;

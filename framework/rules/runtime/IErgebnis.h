@@ -17,6 +17,13 @@ public:
     virtual void addFehler(const std::string& ruleName, const std::string& ruleId,
                            const IIdentifier& identifier, const std::string& text) = 0;
     virtual int getAnzahl() = 0;
+    // Whether a finding of the kind (0 error, 1 hint, any other value information) with the rule id gets
+    // beyond the sink. One that does not is still added, with a text that may have been left empty.
+    virtual bool reaches(int kind, const std::string& ruleId) const {
+        (void)kind;
+        (void)ruleId;
+        return true;
+    }
 };
 
 }  // namespace quarinrules_54_0

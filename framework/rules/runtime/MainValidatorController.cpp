@@ -28,10 +28,15 @@ void MainValidatorController::setRuleContext(const std::string& rulePath, const 
 
 void MainValidatorController::reportFinding(const std::string& anchorFieldName, const IterationState& state,
                                             const std::string& ruleId, const std::string& message) {
-    // A message without placeholders is handed on as it is.
+    // A message without placeholders is handed on as it is; the text of a finding that never gets beyond the
+    // sink is not made, but its placeholders are still resolved for what they throw.
     const bool plain = message.find('$') == std::string::npos;
-    const std::string expanded = plain ? std::string() : expandPlaceholders(state, message);
-    const std::string& text = plain ? message : expanded;
+    const bool reaches = ergebnis_->reaches(severity_, ruleId);
+    if (!reaches && !plain)
+        resolvePlaceholders(state, message);
+    static const std::string none;
+    const std::string expanded = plain || !reaches ? std::string() : expandPlaceholders(state, message);
+    const std::string& text = !reaches ? none : plain ? message : expanded;
     RtInternalIdentifier internal = makeAnchorIdentifier(anchorFieldName, state);
     RtExternalIdentifier external = dataStore_->toExternal(internal);
     if (!keepMappedLfd_) {

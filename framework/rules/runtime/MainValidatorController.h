@@ -42,6 +42,9 @@ public:
 
     // Message placeholders.
     std::string expandPlaceholders(const IterationState& state, const std::string& message);
+    // Resolves the placeholders of the message as expandPlaceholders does, in the same order and with the
+    // same exceptions, without making the text.
+    void resolvePlaceholders(const IterationState& state, const std::string& message);
     std::string resolveNumberPlaceholder(const std::string& token, const IterationState& state) const;
     std::string resolveIndexPlaceholder(const std::string& token, const IterationState& state,
                                         const std::string& keyFieldName) const;

@@ -110,6 +110,21 @@ std::string MainValidatorController::expandPlaceholders(const IterationState& st
     return result;
 }
 
+void MainValidatorController::resolvePlaceholders(const IterationState& state, const std::string& message) {
+    bool placeholder = false;
+    for (std::size_t start = 0; !message.empty();) {
+        const std::size_t dollar = message.find('$', start);
+        if (placeholder) {
+            const std::size_t length = dollar == std::string::npos ? std::string::npos : dollar - start;
+            resolvePlaceholder(*this, message.substr(start, length), state);
+        }
+        if (dollar == std::string::npos)
+            break;
+        placeholder = !placeholder;
+        start = dollar + 1;
+    }
+}
+
 std::string resolvePlaceholder(MainValidatorController& controller, std::string token,
                                const IterationState& state) {
     if (token.empty()) {

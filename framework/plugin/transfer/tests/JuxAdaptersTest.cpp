@@ -67,6 +67,22 @@ TEST_F(AdapterFixture, TestIdNummerIsDroppedOnlyInTestCases) {
     EXPECT_EQ(results.hints.size(), 1u);
 }
 
+TEST_F(AdapterFixture, TellsWhichFindingsReachTheHost) {
+    struct Case {
+        bool testfall;
+        int kind;
+        const char* ruleId;
+        bool reaches;
+    };
+    for (const Case& c : {Case{false, 0, "testIDNummer", true}, Case{true, 0, "testIDNummer", false},
+                          Case{true, 0, "R2", true}, Case{true, 1, "testIDNummer", true},
+                          Case{false, 2, "R0", false}, Case{false, 7, "R0", false}}) {
+        options.testfall = c.testfall;
+        const JuxErgebnisAdapter adapter(options, &block, &meta, &results);
+        EXPECT_EQ(adapter.reaches(c.kind, c.ruleId), c.reaches) << c.testfall << c.kind << c.ruleId;
+    }
+}
+
 TEST_F(AdapterFixture, IndexUsbAndLocationForms) {
     struct Case {
         OtherIdentifier id;

@@ -234,6 +234,37 @@ TEST_F(MainValidatorControllerTest, SeverityAndRunningNumberOfFindings) {
     EXPECT_EQ(ergebnis.findings[1].lfd, 1);
 }
 
+TEST_F(MainValidatorControllerTest, NoTextForFindingsThatNeverGetBeyondTheSink) {
+    MainValidatorController& c = controller();
+    ergebnis.droppedErrorId = "R";
+    const IterationState state({5, 1, 2, 1}, std::string());
+    struct Case {
+        int severity;
+        const char* ruleId;
+        const char* message;
+        const char* kind;
+        const char* text;
+    };
+    for (const Case& k : {Case{0, "R", "Eigentuemer $#1$", "Fehler", ""},
+                          Case{0, "S", "Eigentuemer $#1$", "Fehler", "Eigentuemer 2"},
+                          Case{1, "R", "Eigentuemer $#1$", "Hinweis", "Eigentuemer 2"},
+                          Case{0, "R", "ohne Platzhalter", "Fehler", ""}}) {
+        ergebnis.findings.clear();
+        c.setRuleContext("/GW1/R", k.severity, false);
+        c.reportFinding("Text", state, k.ruleId, k.message);
+        ASSERT_EQ(ergebnis.findings.size(), 1u) << k.ruleId << k.message;
+        EXPECT_EQ(ergebnis.findings[0].kind, k.kind);
+        EXPECT_EQ(ergebnis.findings[0].text, k.text);
+        EXPECT_EQ(ergebnis.findings[0].lfd, 5);
+    }
+    // A placeholder that cannot be resolved still throws before anything is added.
+    ergebnis.findings.clear();
+    c.setRuleContext("/GW1/R", 0, false);
+    EXPECT_THROW(c.reportFinding("Text", state, "R", "Eigentuemer $#1$: $Unsinn$"), std::runtime_error);
+    EXPECT_THROW(c.reportFinding("Text", state, "S", "Eigentuemer $#1$: $Unsinn$"), std::runtime_error);
+    EXPECT_TRUE(ergebnis.findings.empty());
+}
+
 struct PlaceholderCase {
     std::string message;
     std::vector<int> state;
