@@ -18,6 +18,7 @@
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,6 +64,29 @@ struct Finding {
     int lfd;
     std::string text;
 };
+
+// "kind ruleId path[i1,i2,...]"; kind "E" error, "H" hint, "I" information; the path is the anchor field's.
+inline std::string findingLine(const Finding& f) {
+    std::ostringstream out;
+    out << (f.kind == "Fehler"    ? "E"
+            : f.kind == "Hinweis" ? "H"
+                                  : "I")
+        << ' ' << f.ruleId << ' ' << f.path << '[';
+    for (std::size_t i = 0; i < f.indices.size(); ++i)
+        out << (i ? "," : "") << f.indices[i];
+    out << ']';
+    return out.str();
+}
+
+// The lines of the findings of the given rules (all when empty).
+inline std::vector<std::string> findingLines(const std::vector<Finding>& findings,
+                                             const std::set<std::string>& ruleIds = {}) {
+    std::vector<std::string> out;
+    for (const auto& f : findings)
+        if (ruleIds.empty() || ruleIds.count(f.ruleId))
+            out.push_back(findingLine(f));
+    return out;
+}
 
 class RecordingErgebnis : public IErgebnis {
 public:

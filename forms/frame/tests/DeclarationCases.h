@@ -51,27 +51,8 @@ public:
     DeclarationStore() : FormStore(Model<Form>{}()) { options.now = referenceTime(); }
 };
 
-inline std::string findingLine(const qr::ruleapi::Finding& f) {
-    std::ostringstream out;
-    out << (f.kind == "Fehler"    ? "E"
-            : f.kind == "Hinweis" ? "H"
-                                  : "I")
-        << ' ' << f.ruleId << ' ' << f.path << '[';
-    for (std::size_t i = 0; i < f.indices.size(); ++i)
-        out << (i ? "," : "") << f.indices[i];
-    out << ']';
-    return out.str();
-}
-
-// The lines of the findings of the given rules (all when empty).
-inline std::vector<std::string> findingLines(const std::vector<qr::ruleapi::Finding>& findings,
-                                             const std::set<std::string>& ruleIds = {}) {
-    std::vector<std::string> out;
-    for (const auto& f : findings)
-        if (ruleIds.empty() || ruleIds.count(f.ruleId))
-            out.push_back(findingLine(f));
-    return out;
-}
+using qr::ruleapi::findingLine;
+using qr::ruleapi::findingLines;
 
 // The text of the first finding of the rule, empty without one; the text of the only finding.
 inline std::string textOf(const std::vector<qr::ruleapi::Finding>& findings, const std::string& ruleId) {

@@ -36,28 +36,8 @@ namespace nubo_grundsteuerwert_2::test {
 namespace qr = quarinrules_54_0;
 using Rule = nubo::forms::RuleFunction;
 
-// "kind ruleId path[i1,i2,...]"; kind "E" error, "H" hint, "I" information; the path is the anchor field's.
-inline std::string findingLine(const qr::ruleapi::Finding& f) {
-    std::ostringstream out;
-    out << (f.kind == "Fehler"    ? "E"
-            : f.kind == "Hinweis" ? "H"
-                                  : "I")
-        << ' ' << f.ruleId << ' ' << f.path << '[';
-    for (std::size_t i = 0; i < f.indices.size(); ++i)
-        out << (i ? "," : "") << f.indices[i];
-    out << ']';
-    return out.str();
-}
-
-// The lines of the findings of the given rules (all when empty).
-inline std::vector<std::string> findingLines(const std::vector<qr::ruleapi::Finding>& findings,
-                                             const std::set<std::string>& ruleIds = {}) {
-    std::vector<std::string> out;
-    for (const auto& f : findings)
-        if (ruleIds.empty() || ruleIds.count(f.ruleId))
-            out.push_back(findingLine(f));
-    return out;
-}
+using qr::ruleapi::findingLine;
+using qr::ruleapi::findingLines;
 
 // The reference time of every run: 15 March 2024, 23:59 German local time.
 inline boost::posix_time::ptime referenceTime() {

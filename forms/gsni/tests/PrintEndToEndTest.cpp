@@ -2,7 +2,7 @@
 // with the Lower Saxony preparation (no adviser flag: a signed case stays "KE" and prints its Kennzahlen),
 // the change notice with its frame; both name gsni in their version line.
 
-#include "testsupport/GshostRun.h"
+#include "testsupport/PrintedPdf.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,23 +16,12 @@ namespace {
 
 const std::string kData = std::string(NUBO_TEST_DATA_DIR) + "/";
 
-std::string textOf(const std::string& pdf) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(("pdftotext " + pdf + " - 2>/dev/null").c_str(), "r"),
-                                               ::pclose);
-    char buffer[4096];
-    std::size_t n;
-    while (pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0)
-        out.append(buffer, n);
-    return std::regex_replace(out, std::regex(" +"), " ");
-}
-
 TEST(GsniPrint, TheDeclarationWithTheLowerSaxonyPreparation) {
     const std::string pdf = "/tmp/gsni-druck-" + std::to_string(::getpid()) + ".pdf";
     const nubo::testsupport::GshostRun r =
         nubo::testsupport::runGshost("print gsni " + kData + "ni-clean.xml --pdf=" + pdf + " --signed");
     ASSERT_NE(r.out.find("print result: 0 NUBO_OK"), std::string::npos) << r.out;
-    const std::string text = textOf(pdf);
+    const std::string text = nubo::testsupport::pdfText(pdf);
     std::remove(pdf.c_str());
     for (const char* line :
          {"Aktenzeichen: 13-123-4567-890-123-1", "An das Finanzamt ", "Eigentümer: Mustermann Erika",
@@ -47,7 +36,7 @@ TEST(GsniPrint, TheChangeNoticeWithItsFrame) {
     const nubo::testsupport::GshostRun r = nubo::testsupport::runGshost(
         "print gsni " + kData + "ni-notice-bavarian-file.xml --pdf=" + pdf + " --signed --print-mode live");
     ASSERT_NE(r.out.find("print result: 0 NUBO_OK"), std::string::npos) << r.out;
-    const std::string text = textOf(pdf);
+    const std::string text = nubo::testsupport::pdfText(pdf);
     std::remove(pdf.c_str());
     for (const char* line :
          {"Aktenzeichen 102-123-4567-890-123-3", "*** Nicht für das Finanzamt bestimmt ***",
