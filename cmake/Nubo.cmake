@@ -60,6 +60,14 @@ function(nubo_test_dir name)
     return()
   endif()
   add_executable(${name} ${srcs})
+  # Every test file wraps its code in namespace NUBO_TU: a name of its own in a unity build, an anonymous
+  # namespace otherwise.
+  if(NUBO_UNITY_TESTS GREATER 0)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${NUBO_UNITY_TESTS}
+                                             UNITY_BUILD_UNIQUE_ID NUBO_TU)
+  else()
+    target_compile_definitions(${name} PRIVATE NUBO_TU=)
+  endif()
   if(ARG_STANDALONE)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
   else()

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 std::string inflateTable(const nubo::assets::EmbeddedTable& table) {
@@ -100,3 +102,5 @@ TEST(GemarkungenTable, HamburgRowsAreOneMunicipality) {
     EXPECT_EQ(districts[8], "Altstadt Nord 020101");
     EXPECT_EQ(districts.back(), "Öjendorf 020116");
 }
+
+}  // namespace NUBO_TU

@@ -9,6 +9,8 @@
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/XMLString.hpp>
 
+namespace NUBO_TU {
+
 namespace {
 
 // Counts the top-level element declarations of a schema and the names they declare.
@@ -57,3 +59,5 @@ TEST(HeaderSchemas, DeclareTheHeaderElements) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

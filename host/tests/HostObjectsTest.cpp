@@ -23,6 +23,7 @@
 #include <vector>
 
 namespace nubo::standin {
+namespace NUBO_TU {
 namespace {
 
 namespace iface = nubo::plugin2::iface;
@@ -201,4 +202,5 @@ TEST(StandInPluginRegistry, RecordsRegistrations) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::standin

@@ -24,6 +24,7 @@
 #include <cstring>
 
 namespace nubo::plugin2::iface {
+namespace NUBO_TU {
 namespace {
 
 template <class F>
@@ -170,4 +171,5 @@ TEST(InterfaceSlots, OperationsSitInTheirSlots) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::plugin2::iface

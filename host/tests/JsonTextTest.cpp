@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace nubo::standin {
+namespace NUBO_TU {
 namespace {
 
 std::string json(std::string_view text) {
@@ -61,4 +62,5 @@ TEST(JsonText, FindsTheOneByteToEscapeAtEveryPlaceOfALongText) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::standin

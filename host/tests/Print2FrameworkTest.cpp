@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace nubo::print2 {
+namespace NUBO_TU {
 namespace {
 
 // Counts its live instances.
@@ -165,4 +166,5 @@ TEST(Print2, SplitStringAndNames) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::print2

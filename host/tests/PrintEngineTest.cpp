@@ -24,6 +24,7 @@
 #include <regex>
 
 namespace nubo::standin {
+namespace NUBO_TU {
 namespace {
 
 namespace iface = nubo::plugin2::iface;
@@ -597,4 +598,5 @@ public:
 const ::testing::Environment* const kPrintCaches = ::testing::AddGlobalTestEnvironment(new PrintCaches());
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::standin

@@ -4,6 +4,7 @@
 #include <memory>
 
 namespace nubo::standin {
+namespace NUBO_TU {
 namespace {
 
 namespace iface = nubo::plugin2::iface;
@@ -137,4 +138,5 @@ TEST(ReferenceData, TeleNummernAndFaults) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::standin

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace nubo::standin {
+namespace NUBO_TU {
 namespace {
 
 TEST(StandInPrintContext, ConvertsByTheStatesLayouts) {
@@ -53,4 +54,5 @@ TEST(StandInPrintContext, ConvertsByTheStatesLayouts) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::standin

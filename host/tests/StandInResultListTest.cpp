@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace nubo::standin {
+namespace NUBO_TU {
 namespace {
 
 namespace iface = nubo::plugin2::iface;
@@ -164,4 +165,5 @@ TEST(StandInResultList, CopiesEntriesOfAnotherListAndOfOtherTypesIntoItsOwnTexts
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::standin

@@ -15,6 +15,7 @@
 #include "AclTestSupport.h"
 
 namespace aclgrant::test {
+namespace NUBO_TU {
 namespace {
 
 using Export = void (*)(void*, int32_t, void*, StackItem**);
@@ -99,4 +100,5 @@ TEST(AclGrantLibrary, UsersMemberReadsAndWritesTheTree) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace aclgrant::test

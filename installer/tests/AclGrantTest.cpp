@@ -13,6 +13,7 @@
 #include "Platform.h"
 
 namespace aclgrant::test {
+namespace NUBO_TU {
 namespace {
 
 enum class Call { None, LocalAlloc, GlobalAlloc, Sid, Read, Write, Rebuild, Walk };
@@ -303,4 +304,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, AclGrantCall, ::testing::ValuesIn(kCases),
                          });
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace aclgrant::test

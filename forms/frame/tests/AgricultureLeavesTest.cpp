@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::forms::Cond;
@@ -146,3 +148,5 @@ TEST(AgricultureLeaves, NotInTableIsFalseForAnEmptyKey) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

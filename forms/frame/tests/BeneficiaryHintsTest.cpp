@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using quarinrules_54_0::ruleapi::RuleApiFixture;
@@ -50,3 +52,5 @@ TEST(BeneficiaryHints, OwnershipNotAdmitted) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::forms::Eval;
@@ -43,3 +45,5 @@ TEST(RuleFrameDates, FieldDateAgainstTheCurrentDate) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

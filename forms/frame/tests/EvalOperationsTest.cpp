@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::forms::Eval;
@@ -229,3 +231,5 @@ TEST(EvalOperations, FamilyMemberByRuleId) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

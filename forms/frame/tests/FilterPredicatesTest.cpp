@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using quarinrules_54_0::ruleapi::ownerState;
@@ -79,3 +81,5 @@ TEST(FilterPredicates, FilteredRangeMakesAPredicateUnknown) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::forms::Iterated;
@@ -72,3 +74,5 @@ TEST_F(KeyedGroupsTest, MissingSolitaryAndRepeatedKeys) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::forms::Eval;
@@ -92,3 +94,5 @@ TEST(NestedSpace, RepetitionsAreTestedPerMunicipality) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

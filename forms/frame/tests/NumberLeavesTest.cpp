@@ -6,6 +6,8 @@
 #include "frame/NumberLeaves.h"
 #include "testsupport/RuleApiTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::forms::Comparison;
@@ -163,3 +165,5 @@ TEST(NumberLeaves, ProductOfTwoNumbers) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

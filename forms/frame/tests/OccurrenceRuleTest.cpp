@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::forms::Eval;
@@ -71,3 +73,5 @@ TEST_F(OccurrenceRuleTest, RequiredRuleReportsAMissingKey) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

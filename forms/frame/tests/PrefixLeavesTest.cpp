@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::forms::Eval;
@@ -123,3 +125,5 @@ TEST(PrefixLeaves, TwoTextValuesCompared) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -7,6 +7,8 @@
 #include "frame/PresentWalks.h"
 #include "testsupport/RuleApiTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::forms::Eval;
@@ -104,3 +106,5 @@ TEST(PresentWalks, FilteredReferencesAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::forms::Cond;
@@ -390,3 +392,5 @@ TEST(RuleFrame, ExistenceOfSingleInstancesAfterAnInstanceWasRefused) {
     f.refuse(RuleApiFixture::owner("Name", 1));
     EXPECT_EQ(filled(), (std::vector<std::vector<int>>{{1, 3, 1}}));
 }
+
+}  // namespace NUBO_TU

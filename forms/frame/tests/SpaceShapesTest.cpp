@@ -10,6 +10,8 @@
 #include "frame/RuleFrame.h"
 #include "testsupport/RuleApiTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::forms::Eval;
@@ -154,3 +156,5 @@ TEST(SpaceShapes, SumOverTheOccurrencesOfTheVisitedOccurrence) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::forms::Eval;
@@ -82,3 +84,5 @@ TEST(StateSelection, OnlyForPresenceSpaces) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace nf = nubo::forms;
@@ -207,3 +209,5 @@ TEST(StraightConditions, NothingOutsideTheOuterIndices) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 const std::string kListFile = std::string(NUBO_SOURCE_DIR) + "/forms/grundsteueraendaz/RuleLists.txt";
@@ -29,3 +31,5 @@ TEST(GrundsteueraendazDispatchLists, BuiltListsFollowTheFullOrder) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

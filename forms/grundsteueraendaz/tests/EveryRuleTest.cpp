@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace noticetest;
@@ -112,3 +114,5 @@ TEST(EveryNoticeRule, OnEmptyAndFullNotices) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

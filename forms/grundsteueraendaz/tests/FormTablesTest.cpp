@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace az = nubo_grundsteueraendaz_2;
@@ -78,3 +80,5 @@ TEST(GrundsteueraendazMeta, ModelFromTheTables) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

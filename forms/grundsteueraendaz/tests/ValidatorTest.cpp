@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace az = nubo_grundsteueraendaz_2;
@@ -46,3 +48,5 @@ TEST(GrundsteueraendazValidator, ShellRunsEveryRuleKind) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::forms::test::ListedRule;
@@ -102,3 +104,5 @@ TEST(GrundsteueraendazbwDispatch, ListsOfEveryRuleKind) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

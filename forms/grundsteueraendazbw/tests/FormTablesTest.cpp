@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace az = nubo_grundsteueraendazbw_2;
@@ -78,3 +80,5 @@ TEST(GrundsteueraendazbwProperties, AnswersItsConstantsWithTheirTypes) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

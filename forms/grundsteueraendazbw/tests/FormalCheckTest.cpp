@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteueraendazbw_2::test;
@@ -77,3 +79,5 @@ TEST(GrundsteueraendazbwFormalCheck, AttachmentContentIsNotMeasured) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

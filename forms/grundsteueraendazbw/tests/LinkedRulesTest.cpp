@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace az = nubo_grundsteueraendazbw_2;
@@ -22,3 +24,5 @@ TEST(GrundsteueraendazbwLinkedRules, RunOnAFullNoticeWithoutEvaluationError) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::forms::test::ListedRule;
@@ -119,3 +121,5 @@ TEST(GrundsteueraendazbyDispatch, EveryListedOperationRunsInOrder) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

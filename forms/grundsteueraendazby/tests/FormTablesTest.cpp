@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace by = nubo_grundsteueraendazby_2;
@@ -97,3 +99,5 @@ TEST(GrundsteueraendazbyMeta, ModelFromTheTables) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

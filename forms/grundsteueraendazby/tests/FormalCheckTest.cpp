@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace bynotice;
@@ -34,3 +36,5 @@ TEST(GrundsteueraendazbyFormalCheck, ValuesOfTheFormats) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::forms::test::ListedRule;
@@ -91,3 +93,5 @@ TEST(GrundsteueraendazheDispatch, ListsOfEveryRuleKind) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

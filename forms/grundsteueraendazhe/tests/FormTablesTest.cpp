@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace az = nubo_grundsteueraendazhe_2;
@@ -63,3 +65,5 @@ TEST(GrundsteueraendazheProperties, AnswersItsConstantsWithTheirTypes) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::forms::test::Values;
@@ -81,3 +83,5 @@ TEST(GrundsteueraendazheFormalCheck, EdgeValuesOfTheFormats) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace az = nubo_grundsteueraendazhe_2;
@@ -26,3 +28,5 @@ TEST(GrundsteueraendazheLinkedRules, RunOnAFullNoticeWithoutEvaluationError) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

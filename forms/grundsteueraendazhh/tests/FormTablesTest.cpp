@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace az = nubo_grundsteueraendazhh_2;
@@ -71,3 +73,5 @@ TEST(GrundsteueraendazhhProperties, AnswersItsConstantsWithTheirTypes) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

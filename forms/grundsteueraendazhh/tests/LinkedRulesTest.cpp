@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace az = nubo_grundsteueraendazhh_2;
@@ -26,3 +28,5 @@ TEST(GrundsteueraendazhhLinkedRules, RunOnAFullNoticeWithoutEvaluationError) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::forms::test::ListedRule;
@@ -85,3 +87,5 @@ TEST(GrundsteueraendazniValidator, FactoryAndCleanNotice) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

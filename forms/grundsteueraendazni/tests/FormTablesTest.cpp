@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace ni = nubo_grundsteueraendazni_2;
@@ -110,3 +112,5 @@ TEST(GrundsteueraendazniMeta, ModelFromTheTables) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace ninotice;
@@ -40,3 +42,5 @@ TEST(GrundsteueraendazniFormalCheck, ValuesOfTheFormats) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

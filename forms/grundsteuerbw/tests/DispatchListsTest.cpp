@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::forms::test::ListedRule;
@@ -192,3 +194,5 @@ TEST(GrundsteuerBWDispatch, ListsOfEveryRuleKind) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace bw = nubo_grundsteuerbw_2;
@@ -190,3 +192,5 @@ TEST(GrundsteuerBWMeta, ValueLists) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerbw_2::test::Declaration;
@@ -92,3 +94,5 @@ TEST(GrundsteuerBWFormalCheck, ValuesOfTheFormats) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

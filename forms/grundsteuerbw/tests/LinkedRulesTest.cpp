@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace bw = nubo_grundsteuerbw_2;
@@ -31,3 +33,5 @@ TEST(GrundsteuerBWLinkedRules, RunOnAFullDeclarationWithoutEvaluationError) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteuerbw_2::test;
@@ -51,3 +53,5 @@ TEST(GrundsteuerBWOccurrences, OwnersHoldingOnlyTheirRunningNumber) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerby_2::test::TracingLogger;
@@ -235,3 +237,5 @@ TEST(GrundsteuerBYDispatch, EveryListedOperationRunsInOrder) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

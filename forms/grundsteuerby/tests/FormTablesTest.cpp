@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace by = nubo_grundsteuerby_2;
@@ -146,3 +148,5 @@ TEST(GrundsteuerBYMeta, ValueListsWithTheirDisplayTexts) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerby_2::test::Declaration;
@@ -53,3 +55,5 @@ TEST(GrundsteuerBYOccurrences, LoneParcelNumbers) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

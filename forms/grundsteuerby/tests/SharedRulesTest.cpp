@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerby_2::test::TracingLogger;
@@ -117,3 +119,5 @@ TEST(GrundsteuerBYSharedRules, RunOnAFullDeclarationWithoutEvaluationError) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::forms::test::ListedRule;
@@ -184,3 +186,5 @@ TEST(GrundsteuerHEDispatch, ListsOfEveryRuleKind) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace filters = nubo_grundsteuerhe_2::filters;
@@ -54,3 +56,5 @@ TEST(GrundsteuerHEFilterConditions, MunicipalitiesInHesse) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace he = nubo_grundsteuerhe_2;
@@ -154,3 +156,5 @@ TEST(GrundsteuerHEMeta, ValueLists) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

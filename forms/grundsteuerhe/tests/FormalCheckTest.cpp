@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerhe_2::test::Declaration;
@@ -81,3 +83,5 @@ TEST(GrundsteuerHEFormalCheck, ValuesOfTheFormats) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace he = nubo_grundsteuerhe_2;
@@ -28,3 +30,5 @@ TEST(GrundsteuerHELinkedRules, RunOnAFullDeclarationWithoutEvaluationError) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteuerhe_2::test;
@@ -46,3 +48,5 @@ TEST(GrundsteuerHEOccurrence, OwnerWithNothingButItsKey) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace hh = nubo_grundsteuerhh_2;
@@ -169,3 +171,5 @@ TEST(GrundsteuerHHMeta, ValueLists) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

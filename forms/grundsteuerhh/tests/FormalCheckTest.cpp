@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerhh_2::test::Declaration;
@@ -76,3 +78,5 @@ TEST(GrundsteuerHHFormalCheck, ValuesOfTheFormats) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

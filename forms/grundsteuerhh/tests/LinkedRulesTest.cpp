@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace hh = nubo_grundsteuerhh_2;
@@ -30,3 +32,5 @@ TEST(GrundsteuerHHLinkedRules, RunOnAFullDeclarationWithoutEvaluationError) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteuerhh_2::test;
@@ -96,3 +98,5 @@ TEST(GrundsteuerHHOccurrences, Texts) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

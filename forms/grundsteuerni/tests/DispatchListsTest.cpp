@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerni_2::test::TracingLogger;
@@ -240,3 +242,5 @@ TEST(GrundsteuerNIDispatch, ListsOfEveryRuleKind) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

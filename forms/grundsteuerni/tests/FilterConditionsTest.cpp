@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace filters = nubo_grundsteuerni_2::filters;
@@ -110,3 +112,5 @@ TEST(GrundsteuerNIFilterConditions, MunicipalitiesInLowerSaxony) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace ni = nubo_grundsteuerni_2;
@@ -136,3 +138,5 @@ TEST(GrundsteuerNIMeta, ValueListsWithTheirOwnDisplayTexts) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerni_2::test::checked;
@@ -113,3 +115,5 @@ TEST(GrundsteuerNIKeyFields, TextsOfTheFormalErrors) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

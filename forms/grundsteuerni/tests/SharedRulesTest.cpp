@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerni_2::test::TracingLogger;
@@ -112,3 +114,5 @@ TEST(GrundsteuerNISharedRules, RunOnAFullDeclarationWithoutEvaluationError) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

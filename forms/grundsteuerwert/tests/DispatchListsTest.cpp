@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace gw = nubo_grundsteuerwert_2;
@@ -268,3 +270,5 @@ TEST(GrundsteuerwertDispatchLists, SecondMainFormRulesEachInTheirList) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace gw = nubo_grundsteuerwert_2;
@@ -176,3 +178,5 @@ TEST(GrundsteuerwertMeta, TableEnumerationsResolveAgainstTheCache) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <set>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace gw = nubo_grundsteuerwert_2;
@@ -94,3 +96,5 @@ TEST(GW1MainFormEndToEnd, ReceivingOfficeFromTheRecipientGivesTheStateHint) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

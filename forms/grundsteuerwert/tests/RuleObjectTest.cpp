@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace gw = nubo_grundsteuerwert_2;
@@ -102,3 +104,5 @@ TEST(GrundsteuerwertRules, RuleKindSwitch) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

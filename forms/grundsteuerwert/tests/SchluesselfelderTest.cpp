@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace headertest;
@@ -169,3 +171,5 @@ TEST(SchluesselfelderRules, RuleKinds) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

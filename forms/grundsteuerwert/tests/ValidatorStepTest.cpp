@@ -24,6 +24,8 @@
 
 #include <functional>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace gw = nubo_grundsteuerwert_2;
@@ -245,3 +247,5 @@ TEST(ValidatorStep, RegistersTheReleaseDateCondition) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

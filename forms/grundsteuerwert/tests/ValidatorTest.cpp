@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace gw = nubo_grundsteuerwert_2;
@@ -113,3 +115,5 @@ TEST(GrundsteuerwertValidator, UnsupportedRuleKindIsLoggedAndRethrown) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

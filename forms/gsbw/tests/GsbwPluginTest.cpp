@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::testsupport::runGshost;
@@ -229,3 +231,5 @@ TEST(GsbwEndToEnd, PrintsBothForms) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::testsupport::runGshost;
@@ -140,3 +142,5 @@ TEST(GsbwEndToEnd, MainFormRules) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::testsupport::runGshost;
@@ -150,3 +152,5 @@ TEST(GsbwEndToEnd, OwnerHoldingOnlyItsRunningNumber) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

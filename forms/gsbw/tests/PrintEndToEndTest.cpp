@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string>
 
+namespace NUBO_TU {
+
 namespace {
 
 const std::string kData = std::string(NUBO_TEST_DATA_DIR) + "/";
@@ -47,3 +49,5 @@ TEST(GsbwPrint, TheAdviserBlockWithItsParameters) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::testsupport::runGshost;
@@ -193,3 +195,5 @@ TEST(GsbyEndToEnd, OwnRulesOfTheMainForm) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::testsupport::runGshost;
@@ -156,3 +158,5 @@ TEST(GsbyNoticeEndToEnd, RealPropertyAndAgricultureUnderTheFormsRulePath) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -12,6 +12,8 @@
 #include <regex>
 #include <string>
 
+namespace NUBO_TU {
+
 namespace {
 
 const std::string kData = std::string(NUBO_TEST_DATA_DIR) + "/";
@@ -46,3 +48,5 @@ TEST(GsbyPrint, TheChangeNoticeWithItsFrame) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::testsupport::runGshost;
@@ -87,3 +89,5 @@ TEST(GsheEndToEnd, AnnexAndHeaderRulesThroughGshost) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

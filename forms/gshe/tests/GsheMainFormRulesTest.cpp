@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::testsupport::runGshost;
@@ -264,3 +266,5 @@ TEST(GsheMainFormRules, LocationByPostcodeAndTownOnly) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 const std::string kData = std::string(NUBO_TEST_DATA_DIR) + "/";
@@ -110,3 +112,5 @@ TEST(GsheEndToEnd, PrintsBothForms) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

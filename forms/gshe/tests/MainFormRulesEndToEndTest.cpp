@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::testsupport::runGshost;
@@ -167,3 +169,5 @@ TEST(GsheMainFormRules, HintsOnly) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

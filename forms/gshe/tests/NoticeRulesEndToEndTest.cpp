@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::testsupport::runGshost;
@@ -145,3 +147,5 @@ TEST(GsheNoticeRulesEndToEnd, Texts) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

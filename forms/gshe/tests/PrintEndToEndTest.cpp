@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+namespace NUBO_TU {
+
 namespace {
 
 const std::string kData = std::string(NUBO_TEST_DATA_DIR) + "/";
@@ -34,3 +36,5 @@ TEST(GshePrint, TheAdviserBlockWithItsParameters) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

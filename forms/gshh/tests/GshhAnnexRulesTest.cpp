@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::testsupport::runGshost;
@@ -147,3 +149,5 @@ TEST(GshhAnnexRules, MonumentReductions) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

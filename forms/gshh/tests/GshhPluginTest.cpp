@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::testsupport::runGshost;
@@ -317,3 +319,5 @@ TEST(GshhEndToEnd, PrintsBothForms) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+namespace NUBO_TU {
+
 namespace {
 
 const std::string kData = std::string(NUBO_TEST_DATA_DIR) + "/";
@@ -36,3 +38,5 @@ TEST(GshhPrint, TheStampFieldsTelephoneWithItsPrefix) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

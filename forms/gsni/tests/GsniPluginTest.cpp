@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::testsupport::runGshost;
@@ -518,3 +520,5 @@ TEST(GsniEndToEnd, TaxNumberOfTheRecipientOrAnotherOffice) {
 TEST(GsniEndToEnd, InfoShowsTheRegistration) { nubo::testsupport::expectInfo("gsni", kForms); }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::testsupport::runGshost;
@@ -140,3 +142,5 @@ TEST(GsniNoticeEndToEnd, FileNumberOfAnotherOffice) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

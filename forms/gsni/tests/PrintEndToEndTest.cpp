@@ -12,6 +12,8 @@
 #include <regex>
 #include <string>
 
+namespace NUBO_TU {
+
 namespace {
 
 const std::string kData = std::string(NUBO_TEST_DATA_DIR) + "/";
@@ -45,3 +47,5 @@ TEST(GsniPrint, TheChangeNoticeWithItsFrame) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

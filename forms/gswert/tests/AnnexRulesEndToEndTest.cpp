@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using gswert_test::linesOf;
@@ -256,3 +258,5 @@ TEST(AnnexRulesEndToEnd, LocationNumberingAndZeroValues) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -27,6 +27,8 @@
 #include "standin/StandInResultList.h"
 #include "standin/StandInTransfer.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace iface = nubo::plugin2::iface;
@@ -175,3 +177,5 @@ TEST(ConcurrentChecks, GiveTheResultsOfSingleChecks) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

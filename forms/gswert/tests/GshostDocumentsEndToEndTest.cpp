@@ -11,6 +11,8 @@
 
 #include "GshostRun.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 const std::string kSource = std::string(NUBO_SOURCE_DIR) + "/";
@@ -126,3 +128,5 @@ TEST(GshostDocuments, DirectoryAndEmptyFile) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 const std::string kSamples = std::string(NUBO_SOURCE_DIR) + "/host/samples/";
@@ -308,3 +310,5 @@ TEST(GswertEndToEnd, ReadThenWrite) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

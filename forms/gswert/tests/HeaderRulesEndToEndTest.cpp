@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 const std::string kErrors = "result: 610001002 NUBO_GLOBAL_PRUEF_FEHLER";
@@ -127,3 +129,5 @@ TEST(HeaderRulesEndToEnd, RepeatedOwnerKey) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using gswert_test::checkWithGshost;
@@ -111,3 +113,5 @@ TEST(MainFormRules1EndToEnd, ErrorsHintsAndBoth) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using gswert_test::linesOf;
@@ -57,3 +59,5 @@ TEST(MainFormRules2EndToEnd, ErrorsHintsAndBoth) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

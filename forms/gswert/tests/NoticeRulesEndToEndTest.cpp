@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using gswert_test::linesOf;
@@ -244,3 +246,5 @@ TEST(NoticeRulesEndToEnd, EmptyFeedbackBlock) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

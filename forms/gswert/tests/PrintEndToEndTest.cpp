@@ -12,6 +12,8 @@
 #include <fstream>
 #include <regex>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -452,3 +454,5 @@ TEST(PrintEndToEnd, FailuresHaveTheirCodes) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -14,6 +14,8 @@
 #include <set>
 #include <sstream>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace p2 = nubo::print2;
@@ -157,3 +159,5 @@ TEST(PrintTemplates, TheRendererUsesTheThreeAttendants) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -18,6 +18,8 @@
 #include <memory>
 #include <sstream>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace iface = nubo::plugin2::iface;
@@ -78,3 +80,5 @@ TEST_F(PrintThenWrite, WritesWhatAWriteAloneWrites) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -9,6 +9,8 @@
 
 #include "GshostRun.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using gswert_test::linesOf;
@@ -404,3 +406,5 @@ TEST(PropertyAnnexEndToEnd, MonumentAndConcessionOnUndevelopedLand) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

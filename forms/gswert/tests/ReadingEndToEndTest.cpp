@@ -11,6 +11,8 @@
 
 #include "GshostRun.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 const std::string kSamples = std::string(NUBO_SOURCE_DIR) + "/host/samples/";
@@ -328,3 +330,5 @@ TEST(ReadingEndToEnd, WhereAndWhyTheBytesAreNotUtf8) {
         EXPECT_FALSE(contains(run.log, "-byte sequence")) << name << "\n" << run.log;
     }
 }
+
+}  // namespace NUBO_TU

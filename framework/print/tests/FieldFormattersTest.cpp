@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace nubo::print_test {
+namespace NUBO_TU {
 namespace {
 
 namespace fmt = nubo::print2::businesslogic::formatter;
@@ -521,4 +522,5 @@ TEST(FieldFormatters, EnumerationsAndNames) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::print_test

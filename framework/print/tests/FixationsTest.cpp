@@ -18,6 +18,7 @@
 #include <optional>
 
 namespace nubo::print_test {
+namespace NUBO_TU {
 namespace {
 
 using nubo::jux2::JUXIdentifier;
@@ -588,4 +589,5 @@ TEST(StatePreparation, ChangeNotice) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::print_test

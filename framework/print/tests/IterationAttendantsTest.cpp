@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 namespace nubo::print_test {
+namespace NUBO_TU {
 namespace {
 
 std::string local(const p2::FormatState& state, const std::string& name) {
@@ -170,4 +171,5 @@ TEST(IterationAttendants, KeyTextsOfTheUnusedSlots) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::print_test

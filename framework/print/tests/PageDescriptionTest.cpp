@@ -13,6 +13,7 @@
 #include <fstream>
 
 namespace nubo::print_test {
+namespace NUBO_TU {
 namespace {
 
 namespace PrintUtils = nubo::jux2::PrintUtils;
@@ -143,4 +144,5 @@ TEST(PageDescription, AStreamThatDoesNotInflate) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::print_test

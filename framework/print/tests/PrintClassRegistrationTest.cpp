@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 namespace nubo::print_test {
+namespace NUBO_TU {
 namespace {
 
 namespace p2 = nubo::print2;
@@ -108,4 +109,5 @@ TEST(PrintClassRegistration, TheFieldOrderIsTheNumberOfEachFieldInTheFormsTable)
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::print_test

@@ -9,6 +9,7 @@
 #include <functional>
 
 namespace nubo::print_test {
+namespace NUBO_TU {
 namespace {
 
 // The global variables of one evaluation; an absent entry is an absent variable.
@@ -234,4 +235,5 @@ TEST(PrintConditions, AuxiliaryColumn) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::print_test

@@ -10,6 +10,7 @@
 #include <memory>
 
 namespace nubo::print_test {
+namespace NUBO_TU {
 namespace {
 
 using nubo::jux2::JUXDaten;
@@ -235,4 +236,5 @@ TEST(PrintDaten, NeverChangesTheBlockAndWorksWithoutValidator) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::print_test

@@ -9,6 +9,7 @@
 #include <memory>
 
 namespace nubo::print_test {
+namespace NUBO_TU {
 namespace {
 
 using nubo::jux2::JUXDaten;
@@ -192,4 +193,5 @@ TEST(PrintOrder, NullGroupsAreLoggedAndSkipped) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::print_test

@@ -10,6 +10,7 @@
 #include <memory>
 
 namespace nubo::print_test {
+namespace NUBO_TU {
 namespace {
 
 namespace PrintUtils = nubo::jux2::PrintUtils;
@@ -149,4 +150,5 @@ TEST(PrintRun, OtherExceptionsPassTheRun) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::print_test

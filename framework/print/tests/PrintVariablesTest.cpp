@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace nubo::print2 {
+namespace NUBO_TU {
 namespace {
 
 TEST(PrintVariables, DocumentTypesAndTheirTexts) {
@@ -33,4 +34,5 @@ TEST(PrintVariables, DocumentTypesAndTheirTexts) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::print2

@@ -16,6 +16,7 @@
 #include <tuple>
 
 namespace nubo::print_test {
+namespace NUBO_TU {
 namespace {
 
 using nubo::grundsteuer::PrintingGrundsteuerAendAZDataProcessingService;
@@ -202,4 +203,5 @@ TEST(ChangeNoticeWrite, RefusesWhatItCannotWrite) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::print_test

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace nubo::print_test {
+namespace NUBO_TU {
 namespace {
 
 using Names = p2::DataItemSetNuboData2;
@@ -234,4 +235,5 @@ TEST(BlockVariableAttendant, KeepsOnlyHeadingsWithVariables) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::print_test

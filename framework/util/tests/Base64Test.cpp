@@ -7,6 +7,8 @@
 
 #include "util/Base64.h"
 
+namespace NUBO_TU {
+
 using namespace nubo::util;
 
 namespace {
@@ -177,3 +179,5 @@ TEST(Base64Test, InvalidCharacters) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

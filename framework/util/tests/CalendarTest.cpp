@@ -11,6 +11,7 @@
 #include "util/Calendar.h"
 
 namespace nubo::util {
+namespace NUBO_TU {
 namespace {
 
 using boost::gregorian::date;
@@ -189,4 +190,5 @@ TEST(Calendar, TimeZoneOfTheRuntime) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::util

@@ -14,6 +14,8 @@
 
 #include "util/CharacterSet.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo::util::utf8str;
@@ -347,3 +349,5 @@ TEST(CharacterSetTest, CommittedTableMatchesTheGenerator) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

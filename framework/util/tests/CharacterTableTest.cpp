@@ -12,6 +12,8 @@
 
 #include "util/Utf8Text.h"
 
+namespace NUBO_TU {
+
 using namespace nubo::util;
 
 namespace {
@@ -256,3 +258,5 @@ TEST(CharacterTableTest, GeneratorReproducesTable) {
     EXPECT_EQ(readAll(output), committed);
     std::remove(output.c_str());
 }
+
+}  // namespace NUBO_TU

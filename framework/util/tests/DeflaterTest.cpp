@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+namespace NUBO_TU {
+
 using nubo::common::zip::Deflater;
 using nubo::common::zip::DEFLATER_FINISHED;
 using nubo::common::zip::DEFLATER_FINISHING;
@@ -230,3 +232,5 @@ TEST(DeflaterTest, ZlibErrorsBecomeExceptions) {
     deflater.setInput(input.data(), 0, 10);
     EXPECT_THROW(deflater.deflate(buffer, 0, sizeof buffer), nubo::exception::ZLibException);
 }
+
+}  // namespace NUBO_TU

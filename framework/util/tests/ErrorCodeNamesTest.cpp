@@ -7,6 +7,8 @@
 
 #include "util/ErrorCodeNames.h"
 
+namespace NUBO_TU {
+
 using nubo::util::getErrorCodeName;
 
 namespace {
@@ -83,3 +85,5 @@ TEST(ErrorCodeNamesTest, WritesOnlyTheName) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

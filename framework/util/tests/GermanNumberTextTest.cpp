@@ -9,6 +9,8 @@
 
 #include "util/GermanNumberText.h"
 
+namespace NUBO_TU {
+
 using namespace nubo::util;
 
 namespace {
@@ -244,3 +246,5 @@ TEST(GermanNumberTextTest, FormatFixed) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

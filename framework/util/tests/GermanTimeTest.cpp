@@ -13,6 +13,7 @@
 #include "util/GermanTime.h"
 
 namespace nubo::util {
+namespace NUBO_TU {
 namespace {
 
 using boost::gregorian::date;
@@ -144,4 +145,5 @@ TEST(GermanTime, ConcurrentFirstUse) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::util

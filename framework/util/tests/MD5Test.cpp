@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+namespace NUBO_TU {
+
 using nubo::digest::MD5;
 
 namespace {
@@ -130,3 +132,5 @@ TEST(MD5Test, ComparisonByDigestBytes) {
     EXPECT_FALSE(a < c);
     EXPECT_FALSE(a < b);
 }
+
+}  // namespace NUBO_TU

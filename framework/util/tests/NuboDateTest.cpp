@@ -11,6 +11,7 @@
 #include "util/NuboDate.h"
 
 namespace nubo::util {
+namespace NUBO_TU {
 namespace {
 
 struct Stamp {
@@ -179,4 +180,5 @@ TEST(NuboDate, CurrentLocalDateAndTime) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::util

@@ -13,6 +13,8 @@
 
 #include "util/NuboException.h"
 
+namespace NUBO_TU {
+
 using nubo::exception::NuboException;
 using nubo::util::Path;
 
@@ -394,3 +396,5 @@ TEST(NuboExceptionTest, CodesAndMessages) {
         EXPECT_STREQ(e.what(), "x");
     }
 }
+
+}  // namespace NUBO_TU

@@ -7,6 +7,8 @@
 
 #include "util/Punycode.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo::util::utf8str;
@@ -221,3 +223,5 @@ TEST(PunycodeTest, EncodeDomainToAscii) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

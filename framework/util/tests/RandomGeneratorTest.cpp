@@ -19,6 +19,8 @@
 #include "util/Calendar.h"
 #include "util/NuboDate.h"
 
+namespace NUBO_TU {
+
 using nubo::util::RandomGenerator;
 
 namespace {
@@ -194,3 +196,5 @@ TEST(RandomGeneratorTest, CurrentSeedFromClockReadings) {
     RandomGenerator fresh;
     EXPECT_GE(fresh.nextInt(), 0);
 }
+
+}  // namespace NUBO_TU

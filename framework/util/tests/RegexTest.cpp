@@ -14,6 +14,8 @@
 
 #include <unistd.h>
 
+namespace NUBO_TU {
+
 using nubo::util::Regex;
 using nubo::util::RegexMatcher;
 
@@ -263,3 +265,5 @@ TEST(RegexTest, UnicodeVersion) {
     }
     EXPECT_NE(version.find('.'), std::string::npos);
 }
+
+}  // namespace NUBO_TU

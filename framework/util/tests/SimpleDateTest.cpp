@@ -11,6 +11,7 @@
 #include "util/SimpleDate.h"
 
 namespace nubo::util {
+namespace NUBO_TU {
 namespace {
 
 struct Ymd {
@@ -203,4 +204,5 @@ TEST(SimpleDate, CurrentLocalDate) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::util

@@ -10,6 +10,7 @@
 #include "util/SimpleTime.h"
 
 namespace nubo::util {
+namespace NUBO_TU {
 namespace {
 
 struct Hms {
@@ -206,4 +207,5 @@ TEST(SimpleTime, CurrentLocalTime) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::util

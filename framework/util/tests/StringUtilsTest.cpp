@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 using namespace nubo::util;
 
 namespace {
@@ -345,3 +347,5 @@ TEST(StringUtilsTest, Scrambling) {
     EXPECT_EQ(unscrambleText("abc"), "");
     EXPECT_EQ(unscrambleText(""), "");
 }
+
+}  // namespace NUBO_TU

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 using namespace nubo::util;
 
 namespace {
@@ -300,3 +302,5 @@ TEST(Utf8TextTest, ArbitraryBytesKeepInvariants) {
         }
     }
 }
+
+}  // namespace NUBO_TU

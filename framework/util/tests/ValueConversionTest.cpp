@@ -11,6 +11,8 @@
 
 #include "util/ValueConversion.h"
 
+namespace NUBO_TU {
+
 using namespace nubo::util;
 
 namespace {
@@ -324,3 +326,5 @@ TEST(ValueConversionTest, RoundTripsDoubles) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

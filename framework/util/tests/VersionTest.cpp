@@ -5,6 +5,8 @@
 
 #include "util/Version.h"
 
+namespace NUBO_TU {
+
 using nubo::util::Version;
 
 namespace {
@@ -136,3 +138,5 @@ TEST(VersionTest, PluginVersions) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

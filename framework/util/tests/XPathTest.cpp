@@ -6,6 +6,8 @@
 #include "util/TransformationList.h"
 #include "util/XPath.h"
 
+namespace NUBO_TU {
+
 using namespace nubo::util::xml;
 
 namespace {
@@ -178,3 +180,5 @@ TEST(TransformationListTest, EntriesAndRegions) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

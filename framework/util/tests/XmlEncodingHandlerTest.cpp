@@ -13,6 +13,8 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 
+namespace NUBO_TU {
+
 using namespace nubo::util::xml;
 
 namespace {
@@ -158,3 +160,5 @@ TEST(XmlEncodingHandler, DeclarationInTheRawBytes) {
         EXPECT_EQ(handler.isEncodingDeclared(), c.encodingDeclared) << c.document;
     }
 }
+
+}  // namespace NUBO_TU

@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace nubo::util::xml {
+namespace NUBO_TU {
 namespace {
 
 TEST(XmlInputGuardsTest, FirstUtf8Fault) {
@@ -68,4 +69,5 @@ TEST(XmlInputGuardsTest, LineAndColumn) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::util::xml

@@ -14,6 +14,8 @@
 
 #include "util/XmlResultSet.h"
 
+namespace NUBO_TU {
+
 using namespace nubo::util::xml;
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
@@ -797,3 +799,5 @@ TEST(XmlResultSetTest, NestingDepthIsBounded) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 using nubo::util::xml::XmlStreamWriter;
 using nubo::util::xml::XmlStreamWriterException;
 
@@ -524,3 +526,5 @@ TEST(XmlStreamWriter, OracleRejectsMalformedOutput) {
     EXPECT_FALSE(xmllintAccepts("<a><b></a>"));
     EXPECT_TRUE(xmllintAccepts("<a/>"));
 }
+
+}  // namespace NUBO_TU

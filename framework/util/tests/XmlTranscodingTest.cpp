@@ -8,6 +8,8 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLString.hpp>
 
+namespace NUBO_TU {
+
 using namespace nubo::util::xml;
 
 namespace {
@@ -137,3 +139,5 @@ TEST(XmlTranscoding, BufferOwnership) {
     XmlChBuffer adopted(xercesc::XMLString::replicate(third.get()));
     EXPECT_EQ(units(adopted.get()), u"two");
 }
+
+}  // namespace NUBO_TU

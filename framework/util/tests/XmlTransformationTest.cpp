@@ -9,6 +9,8 @@
 #include "util/XmlResultSet.h"
 #include "util/XmlTransformation.h"
 
+namespace NUBO_TU {
+
 using namespace nubo::util::xml;
 
 namespace {
@@ -142,3 +144,5 @@ TEST(XmlTransformationTest, OutputWithoutFunctionsCopiesTheInput) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace noticetest;
@@ -223,3 +225,5 @@ TEST(AenderungsanzeigeRules, YearOfTheChangeDate) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

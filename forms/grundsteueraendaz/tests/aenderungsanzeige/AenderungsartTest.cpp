@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace noticetest;
@@ -115,3 +117,5 @@ TEST(AenderungsartRules, PrefixesAsNumbers) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

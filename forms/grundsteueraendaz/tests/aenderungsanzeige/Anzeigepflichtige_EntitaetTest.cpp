@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace noticetest;
@@ -219,3 +221,5 @@ TEST(AnzeigepflichtigeRules, AlternativesOnTheRuleAlone) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

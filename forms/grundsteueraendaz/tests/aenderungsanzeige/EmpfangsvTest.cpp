@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace noticetest;
@@ -142,3 +144,5 @@ TEST(EmpfangsvRules, SelectionsAgainstAgentData) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace noticetest;
@@ -181,3 +183,5 @@ TEST(LageRules, TownAndPostcodeOfAStreetAddress) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

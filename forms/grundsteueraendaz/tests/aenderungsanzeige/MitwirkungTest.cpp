@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace noticetest;
@@ -79,3 +81,5 @@ TEST(MitwirkungRules, Participation) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

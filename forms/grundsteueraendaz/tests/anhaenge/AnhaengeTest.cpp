@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace noticetest;
@@ -96,3 +98,5 @@ TEST(AnhaengeRules, LabelsAndPropertiesOnTheRuleAlone) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace noticetest;
@@ -117,3 +119,5 @@ TEST(VorkommenRules, UnderEveryRuleKind) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

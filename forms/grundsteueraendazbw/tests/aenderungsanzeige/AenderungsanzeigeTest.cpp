@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteueraendazbw_2::test;
@@ -92,3 +94,5 @@ TEST(GrundsteueraendazbwHead, Messages) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteueraendazbw_2::test;
@@ -80,3 +82,5 @@ TEST(GrundsteueraendazbwKindOfChange, RealPropertyAndAgriculture) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteueraendazbw_2::test;
@@ -82,3 +84,5 @@ TEST(GrundsteueraendazbwLocation, Flur) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

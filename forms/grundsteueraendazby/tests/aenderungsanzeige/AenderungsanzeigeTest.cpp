@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace bynotice;
@@ -81,3 +83,5 @@ TEST(GrundsteueraendazbyHead, Messages) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace bynotice;
@@ -36,3 +38,5 @@ TEST(GrundsteueraendazbyAenderungsart, RealPropertyAndAgriculture) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace bynotice;
@@ -75,3 +77,5 @@ TEST(GrundsteueraendazbyMitwirkung, NamesOfTheAssistingPerson) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteueraendazhe_2::test;
@@ -248,3 +250,5 @@ TEST(GrundsteueraendazheAgent, NoGroupOnTheRulesAlone) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteueraendazhe_2::test;
@@ -89,3 +91,5 @@ TEST(GrundsteueraendazheHead, Messages) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

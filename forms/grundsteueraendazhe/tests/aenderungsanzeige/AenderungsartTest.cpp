@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteueraendazhe_2::test;
@@ -68,3 +70,5 @@ TEST(GrundsteueraendazheKindOfChange, Messages) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

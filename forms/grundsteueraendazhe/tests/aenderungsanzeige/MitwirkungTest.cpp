@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteueraendazhe_2::test;
@@ -30,3 +32,5 @@ TEST(GrundsteueraendazheParticipation, Telephone) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteueraendazhh_2::test;
@@ -85,3 +87,5 @@ TEST(GrundsteueraendazhhHead, Messages) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteueraendazhh_2::test;
@@ -52,3 +54,5 @@ TEST(GrundsteueraendazhhKindOfChange, Message) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteueraendazhh_2::test;
@@ -66,3 +68,5 @@ TEST(GrundsteueraendazhhLocation, ParcelNumber) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

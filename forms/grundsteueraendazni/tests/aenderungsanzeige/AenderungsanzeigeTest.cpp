@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace ninotice;
@@ -86,3 +88,5 @@ TEST(GrundsteueraendazniHead, Messages) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

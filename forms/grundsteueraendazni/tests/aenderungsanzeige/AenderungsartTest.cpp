@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace ninotice;
@@ -53,3 +55,5 @@ TEST(GrundsteueraendazniAenderungsart, KindsOfChange) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

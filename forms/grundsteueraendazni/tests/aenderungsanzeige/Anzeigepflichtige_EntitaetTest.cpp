@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace ninotice;
@@ -42,3 +44,5 @@ TEST(GrundsteueraendazniPerson, NoPerson) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

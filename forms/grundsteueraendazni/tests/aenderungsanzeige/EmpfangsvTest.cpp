@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace ninotice;
@@ -24,3 +26,5 @@ TEST(GrundsteueraendazniEmpfangsv, ChoiceOfTheAuthorisation) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace ninotice;
@@ -75,3 +77,5 @@ TEST(GrundsteueraendazniGemarkungFlurstueck, Messages) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace ninotice;
@@ -35,3 +37,5 @@ TEST(GrundsteueraendazniLage, StreetAndPostcode) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

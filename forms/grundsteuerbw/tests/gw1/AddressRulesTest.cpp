@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace bw = nubo_grundsteuerbw_2;
@@ -113,3 +115,5 @@ TEST(GrundsteuerBWAddressRules, RepresentativeStreetAndHouseNumber) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace bw = nubo_grundsteuerbw_2;
@@ -171,3 +173,5 @@ TEST(GrundsteuerBWAnnexConsistency, TextOfTheAreaRule) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -1,6 +1,8 @@
 #include "../BwRuleCases.h"
 #include "grundsteuerbw/RuleDeclarations.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace bw = nubo_grundsteuerbw_2;
@@ -44,3 +46,5 @@ TEST(GrundsteuerBWCondominiumAndCommunity, CommunityOfOwnersWithoutOwners) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

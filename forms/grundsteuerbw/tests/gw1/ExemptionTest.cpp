@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace bw = nubo_grundsteuerbw_2;
@@ -54,3 +56,5 @@ TEST(GrundsteuerBWExemption, StatementWithoutExemptionData) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

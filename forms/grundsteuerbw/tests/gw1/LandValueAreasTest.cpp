@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace bw = nubo_grundsteuerbw_2;
@@ -143,3 +145,5 @@ TEST(GrundsteuerBWLandValueAreas, ParcelOfAPropertyWithoutAssignment) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace bw = nubo_grundsteuerbw_2;
@@ -96,3 +98,5 @@ TEST(GrundsteuerBWParcelList, OuterIndicesOutsideTheMainForm) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace bw = nubo_grundsteuerbw_2;
@@ -86,3 +88,5 @@ TEST(GrundsteuerBWPreparer, ClientNumberAndPreparer) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace bw = nubo_grundsteuerbw_2;
@@ -97,3 +99,5 @@ TEST(GrundsteuerBWShareExemptionPreparer, ExemptionAnnexOnlyForAProperty) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

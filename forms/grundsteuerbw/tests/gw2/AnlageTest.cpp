@@ -3,6 +3,8 @@
 
 #include "grundsteuerbw/tests/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace bwannextest;
@@ -47,3 +49,5 @@ TEST(BwLandValueAnnex, PresenceAgainstTheKindOfUnitAndThePlots) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -2,6 +2,8 @@
 
 #include "grundsteuerbw/tests/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace bwannextest;
@@ -102,3 +104,5 @@ TEST(BwLandValueAnnex, ObligedPartyOfTheHeritableBuildingRight) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -3,6 +3,8 @@
 #include "grundsteuerbw/gw2/Sections.h"
 #include "grundsteuerbw/tests/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace bwannextest;
@@ -83,3 +85,5 @@ TEST(BwLandValueAnnex, PlotRulesOutsideTheirOuterOccurrence) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

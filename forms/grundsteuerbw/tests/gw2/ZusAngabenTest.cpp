@@ -3,6 +3,8 @@
 
 #include "grundsteuerbw/tests/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace bwannextest;
@@ -38,3 +40,5 @@ TEST(BwLandValueAnnex, ApplicationDateThatIsNoDate) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

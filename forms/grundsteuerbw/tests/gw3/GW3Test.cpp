@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace bw = nubo_grundsteuerbw_2;
@@ -26,3 +28,5 @@ TEST(GrundsteuerBWAgricultureAnnex, AtLeastOneMunicipalityInBadenWuerttemberg) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

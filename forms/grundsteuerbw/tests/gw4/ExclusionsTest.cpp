@@ -2,6 +2,8 @@
 
 #include "grundsteuerbw/tests/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace bwannextest;
@@ -61,3 +63,5 @@ TEST(BwExemptionAnnex, EntriesThatExcludeEachOther) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

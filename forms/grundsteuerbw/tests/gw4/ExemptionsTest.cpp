@@ -3,6 +3,8 @@
 
 #include "grundsteuerbw/tests/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace bwannextest;
@@ -98,3 +100,5 @@ TEST(BwExemptionAnnex, OwnershipOutsideTheValueList) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -2,6 +2,8 @@
 
 #include "grundsteuerbw/tests/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace bwannextest;
@@ -75,3 +77,5 @@ TEST(BwExemptionAnnex, PartRulesOutsideTheirOuterOccurrence) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

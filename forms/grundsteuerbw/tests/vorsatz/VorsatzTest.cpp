@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace bw = nubo_grundsteuerbw_2;
@@ -85,3 +87,5 @@ TEST(GrundsteuerBWHeader, FileNumberOfTheStateAndOfTheRecipient) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerby_2::test::Declaration;
@@ -77,3 +79,5 @@ TEST(GrundsteuerBYOwnerHints, NameContinuationAndAddressParts) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

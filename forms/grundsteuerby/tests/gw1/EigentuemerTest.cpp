@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerby_2::test::Declaration;
@@ -130,3 +132,5 @@ TEST(GrundsteuerBYOwners, ShareAboveOne) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

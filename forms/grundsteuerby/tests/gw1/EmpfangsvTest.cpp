@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerby_2::test::Declaration;
@@ -30,3 +32,5 @@ TEST(GrundsteuerBYReceivingProxy, AuthorisedRecipientOnlyForACommunityByFraction
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerby_2::test::Declaration;
@@ -43,3 +45,5 @@ TEST(GrundsteuerBYMainForm, RepeatedIdentificationNumbers) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

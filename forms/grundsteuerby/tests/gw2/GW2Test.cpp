@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerby_2::test::Declaration;
@@ -189,3 +191,5 @@ TEST(GrundsteuerBYPropertyAnnex, MunicipalityAndDistrict) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

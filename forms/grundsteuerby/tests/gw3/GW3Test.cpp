@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerby_2::test::Declaration;
@@ -60,3 +62,5 @@ TEST(GrundsteuerBYAgricultureAnnex, StatesOfTheMunicipalities) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerby_2::test::Store;
@@ -81,3 +83,5 @@ TEST(GrundsteuerBYHeader, OfficeKindOfNumberAndFileNumber) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

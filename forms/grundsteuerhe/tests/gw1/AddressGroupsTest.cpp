@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace he = nubo_grundsteuerhe_2;
@@ -443,3 +445,5 @@ TEST(GrundsteuerHEAddresses, ReceivingAgentInTheDeclaration) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

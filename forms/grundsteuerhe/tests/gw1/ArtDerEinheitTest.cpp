@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace he = nubo_grundsteuerhe_2;
@@ -93,3 +95,5 @@ TEST(GrundsteuerHEKindOfUnit, Texts) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

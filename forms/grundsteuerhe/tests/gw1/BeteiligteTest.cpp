@@ -1,5 +1,7 @@
 #include "StoredRuleCases.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace he = nubo_grundsteuerhe_2;
@@ -176,3 +178,5 @@ TEST(HeBeteiligte, StreetOrHouseNumberOfAnAddressWithoutPostBox) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

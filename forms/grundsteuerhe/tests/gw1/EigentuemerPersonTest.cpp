@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace he = nubo_grundsteuerhe_2;
@@ -150,3 +152,5 @@ TEST(GrundsteuerHEOwnerPerson, OuterIndices) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

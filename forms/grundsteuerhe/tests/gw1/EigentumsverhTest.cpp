@@ -1,5 +1,7 @@
 #include "StoredRuleCases.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace he = nubo_grundsteuerhe_2;
@@ -111,3 +113,5 @@ TEST(HeEigentumsverh, SingleShareAboveOne) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

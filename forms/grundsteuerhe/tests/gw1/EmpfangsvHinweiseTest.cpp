@@ -1,5 +1,7 @@
 #include "StoredRuleCases.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace he = nubo_grundsteuerhe_2;
@@ -80,3 +82,5 @@ TEST(HeEmpfangsvHinweise, JointAgentOfCoOwners) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -1,5 +1,7 @@
 #include "StoredRuleCases.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace he = nubo_grundsteuerhe_2;
@@ -83,3 +85,5 @@ TEST(HeErgAngaben, FileNumberAgainstTheKindOfUnit) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

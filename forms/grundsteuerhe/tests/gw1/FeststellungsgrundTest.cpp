@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace he = nubo_grundsteuerhe_2;
@@ -114,3 +116,5 @@ TEST(GrundsteuerHEAssessment, InTheDeclaration) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

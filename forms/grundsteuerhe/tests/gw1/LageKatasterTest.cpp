@@ -1,5 +1,7 @@
 #include "StoredRuleCases.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace he = nubo_grundsteuerhe_2;
@@ -144,3 +146,5 @@ TEST(HeLageKataster, SeveralMunicipalitiesOnlyForAFarm) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

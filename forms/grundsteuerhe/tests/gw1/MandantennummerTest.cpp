@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace he = nubo_grundsteuerhe_2;
@@ -91,3 +93,5 @@ TEST(GrundsteuerHEClientNumber, HintOnlyWithTheHintRules) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace he = nubo_grundsteuerhe_2;
@@ -93,3 +95,5 @@ TEST(GrundsteuerHEAnnex, CivilDefenceAboveTheBuildingAreas) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace he = nubo_grundsteuerhe_2;
@@ -168,3 +170,5 @@ TEST(GrundsteuerHEAnnex, ExemptionForABeneficiaryLegalEntity) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace he = nubo_grundsteuerhe_2;
@@ -147,3 +149,5 @@ TEST(GrundsteuerHEAnnex, ExemptPartsOfTheLand) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteuerhe_2::test;
@@ -57,3 +59,5 @@ TEST(GrundsteuerHEAnnex, RuleKindsOfTheAnnexRules) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace he = nubo_grundsteuerhe_2;
@@ -245,3 +247,5 @@ TEST(GrundsteuerHEAnnex, ItemsOfBuildingsAndTheirParts) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace he = nubo_grundsteuerhe_2;
@@ -67,3 +69,5 @@ TEST(GrundsteuerHEAnnex, ApplicationDateAgainstTheReferenceDate) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

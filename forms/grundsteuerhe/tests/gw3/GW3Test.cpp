@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace he = nubo_grundsteuerhe_2;
@@ -31,3 +33,5 @@ TEST(GrundsteuerHEAgricultureAnnex, AUnitInHesseHasAParcelInHesse) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

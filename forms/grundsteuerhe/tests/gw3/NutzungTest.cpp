@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace he = nubo_grundsteuerhe_2;
@@ -95,3 +97,5 @@ TEST(GrundsteuerHEAgricultureAnnex, YieldFigureOfAgriculturalUse) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

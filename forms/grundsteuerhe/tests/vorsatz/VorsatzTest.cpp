@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace he = nubo_grundsteuerhe_2;
@@ -82,3 +84,5 @@ TEST(GrundsteuerHEHeader, OfficeReferenceAndFileNumber) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

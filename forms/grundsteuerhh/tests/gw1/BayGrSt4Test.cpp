@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace hh = nubo_grundsteuerhh_2;
@@ -80,3 +82,5 @@ TEST(GrundsteuerHHExemptionStatement, ThroughTheValidator) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace hh = nubo_grundsteuerhh_2;
@@ -51,3 +53,5 @@ TEST(GrundsteuerHHOwners, EveryOwnerStatesItsShare) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace hh = nubo_grundsteuerhh_2;
@@ -34,3 +36,5 @@ TEST(GrundsteuerHHRecipient, OnlyForACommunityOfPartOwners) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace hh = nubo_grundsteuerhh_2;
@@ -49,3 +51,5 @@ TEST(GrundsteuerHHSupplementaryInformation, MarkAndText) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

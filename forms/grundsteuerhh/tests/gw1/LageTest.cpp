@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace hh = nubo_grundsteuerhh_2;
@@ -84,3 +86,5 @@ TEST(GrundsteuerHHLocation, DistrictAndParcelTogether) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace hh = nubo_grundsteuerhh_2;
@@ -41,3 +43,5 @@ TEST(GrundsteuerHHSeveralMunicipalities, SeveralMunicipalitiesOnlyForAgriculture
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace hh = nubo_grundsteuerhh_2;
@@ -85,3 +87,5 @@ TEST(GrundsteuerHHAreaSums, Texts) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

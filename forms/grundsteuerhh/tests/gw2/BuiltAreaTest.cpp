@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace hh = nubo_grundsteuerhh_2;
@@ -91,3 +93,5 @@ TEST(GrundsteuerHHBuiltArea, ConditionsNotRegistered) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

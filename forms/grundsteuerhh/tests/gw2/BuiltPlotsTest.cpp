@@ -4,6 +4,8 @@
 
 #include "PropertyAnnexCases.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace hhgw2test;
@@ -186,3 +188,5 @@ TEST(HhBuiltPlots, PreparationBesideSingleExemptionEntries) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

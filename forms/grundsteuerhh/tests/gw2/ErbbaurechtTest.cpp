@@ -3,6 +3,8 @@
 
 #include "PropertyAnnexCases.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace hhgw2test;
@@ -170,3 +172,5 @@ TEST(HhOtherParty, TheOuterIndexChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

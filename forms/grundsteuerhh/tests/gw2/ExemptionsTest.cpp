@@ -3,6 +3,8 @@
 
 #include "PropertyAnnexCases.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace hhgw2test;
@@ -67,3 +69,5 @@ TEST(HhRowExemptions, NotForAnUnbuiltPlot) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

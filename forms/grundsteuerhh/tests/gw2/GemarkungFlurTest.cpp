@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace hh = nubo_grundsteuerhh_2;
@@ -56,3 +58,5 @@ TEST(GrundsteuerHHPropertyAnnex, DistrictOfHamburgAndTheMunicipality) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

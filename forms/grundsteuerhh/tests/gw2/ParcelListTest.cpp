@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace hh = nubo_grundsteuerhh_2;
@@ -210,3 +212,5 @@ TEST(GrundsteuerHHParcelList, ListRequiredForAPlot) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

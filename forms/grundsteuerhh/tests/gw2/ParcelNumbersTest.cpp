@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace hh = nubo_grundsteuerhh_2;
@@ -57,3 +59,5 @@ TEST(GrundsteuerHHParcelNumbers, UniqueAndWithoutGaps) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 #include "PropertyAnnexCases.h"
 #include "grundsteuerhh/gw2/ReductionFilters.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace hhgw2test;
@@ -311,3 +313,5 @@ TEST(HhReductions, BuildingsBelowOneSquareMetre) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -3,6 +3,8 @@
 
 #include "PropertyAnnexCases.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace hhgw2test;
@@ -141,3 +143,5 @@ TEST(HhParcelAreaSums, DenominatorZeroOnTheRuleAlone) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

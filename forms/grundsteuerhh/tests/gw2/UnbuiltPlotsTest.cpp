@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace hh = nubo_grundsteuerhh_2;
@@ -111,3 +113,5 @@ TEST(GrundsteuerHHUnbuiltPlots, EveryRowComplete) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

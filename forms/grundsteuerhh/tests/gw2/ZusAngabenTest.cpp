@@ -2,6 +2,8 @@
 
 #include "PropertyAnnexCases.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace hhgw2test;
@@ -59,3 +61,5 @@ TEST(HhApplicationDate, APeriodWithoutDateOnTheRuleAlone) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace hh = nubo_grundsteuerhh_2;
@@ -47,3 +49,5 @@ TEST(GrundsteuerHHAgricultureAnnex, AUnitInHamburgHasAParcelInHamburg) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace hh = nubo_grundsteuerhh_2;
@@ -120,3 +122,5 @@ TEST(GrundsteuerHHHeaderRules, ThroughTheValidator) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

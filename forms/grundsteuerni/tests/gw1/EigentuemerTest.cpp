@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace ni = nubo_grundsteuerni_2;
@@ -279,3 +281,5 @@ TEST(GrundsteuerNIOwnerRules, SalutationNameAddressAndNumbers) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerni_2::test::checked;
@@ -66,3 +68,5 @@ TEST(GrundsteuerNIOwnershipRules, RelationAgainstOwnersAndCommunity) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

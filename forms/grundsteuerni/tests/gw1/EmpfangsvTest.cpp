@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerni_2::test::checked;
@@ -67,3 +69,5 @@ TEST(GrundsteuerNIRecipientAndCommunity, EntryOfParagraph183AndContinuations) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

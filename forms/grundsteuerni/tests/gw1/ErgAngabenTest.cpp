@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerni_2::test::checked;
@@ -48,3 +50,5 @@ TEST(GrundsteuerNISupplementaryInformation, MarkAndText) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

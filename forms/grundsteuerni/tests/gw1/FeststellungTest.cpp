@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerni_2::test::checked;
@@ -55,3 +57,5 @@ TEST(GrundsteuerNIAssessmentRules, MainFormReasonAndPeriod) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace ni = nubo_grundsteuerni_2;
@@ -150,3 +152,5 @@ TEST(GrundsteuerNILocationRules, OneStateForEveryOuterIndex) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

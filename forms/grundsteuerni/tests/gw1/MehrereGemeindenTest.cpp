@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerni_2::test::checked;
@@ -62,3 +64,5 @@ TEST(GrundsteuerNISeveralMunicipalities, StatementAgainstTheAnnexLists) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerni_2::test::checked;
@@ -117,3 +119,5 @@ TEST(GrundsteuerNIExemptionBox, BoxAgainstTheAnnexesExemptionData) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

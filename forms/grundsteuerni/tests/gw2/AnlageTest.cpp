@@ -2,6 +2,8 @@
 
 #include "grundsteuerni/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nigw2test;
@@ -43,3 +45,5 @@ TEST(NiAnnex, AnnexAndBlocksOfAPlotOfLand) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -3,6 +3,8 @@
 
 #include "grundsteuerni/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nigw2test;
@@ -68,3 +70,5 @@ TEST(NiBeneficiaries, ExemptionsAgainstTheKindOfOwnership) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -3,6 +3,8 @@
 
 #include "grundsteuerni/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nigw2test;
@@ -140,3 +142,5 @@ TEST(NiBuildingAreaLimits, PartsAgainstTheBuilding) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -3,6 +3,8 @@
 
 #include "grundsteuerni/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nigw2test;
@@ -79,3 +81,5 @@ TEST(NiDeclaredTotals, LandAndBuildings) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

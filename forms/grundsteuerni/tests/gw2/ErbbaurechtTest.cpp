@@ -3,6 +3,8 @@
 
 #include "grundsteuerni/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nigw2test;
@@ -159,3 +161,5 @@ TEST(NiBuildingRight, BoxesAndPreparation) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -3,6 +3,8 @@
 
 #include "grundsteuerni/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace ni = nubo_grundsteuerni_2;
@@ -184,3 +186,5 @@ TEST(NiExclusions, UsableAreasWithoutTheMonumentCondition) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -4,6 +4,8 @@
 
 #include "grundsteuerni/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace ni = nubo_grundsteuerni_2;
@@ -244,3 +246,5 @@ TEST(NiParcelRows, ShareAboveOneAndLandPartsOfADevelopedPlot) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -3,6 +3,8 @@
 
 #include "grundsteuerni/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace ni = nubo_grundsteuerni_2;
@@ -143,3 +145,5 @@ TEST(NiLand, AreaSumsOfTheBlocks) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

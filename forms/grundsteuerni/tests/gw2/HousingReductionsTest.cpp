@@ -3,6 +3,8 @@
 
 #include "grundsteuerni/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace ni = nubo_grundsteuerni_2;
@@ -151,3 +153,5 @@ TEST(NiHousingReductions, LandRegisterApplication) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -3,6 +3,8 @@
 
 #include "grundsteuerni/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace ni = nubo_grundsteuerni_2;
@@ -110,3 +112,5 @@ TEST(NiLandParts, PartlyExemptPartsOfAnUndevelopedPlot) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -3,6 +3,8 @@
 
 #include "grundsteuerni/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace ni = nubo_grundsteuerni_2;
@@ -135,3 +137,5 @@ TEST(NiParcelAreaSums, LandPartsAgainstTheParcelsShare) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

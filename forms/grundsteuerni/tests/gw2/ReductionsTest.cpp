@@ -3,6 +3,8 @@
 
 #include "grundsteuerni/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nigw2test;
@@ -83,3 +85,5 @@ TEST(NiReductions, SupplementaryDataWithoutReduction) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -2,6 +2,8 @@
 
 #include "grundsteuerni/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nigw2test;
@@ -134,3 +136,5 @@ TEST(NiUnitKind, ExemptionsIrrelevantForAnUndevelopedPlot) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -3,6 +3,8 @@
 
 #include "grundsteuerni/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nigw2test;
@@ -130,3 +132,5 @@ TEST(NiBuildings, RowsAndParts) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -2,6 +2,8 @@
 
 #include "grundsteuerni/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace ni = nubo_grundsteuerni_2;
@@ -67,3 +69,5 @@ TEST(NiCivilDefence, ApplicationDateAgainstTheReferenceDate) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

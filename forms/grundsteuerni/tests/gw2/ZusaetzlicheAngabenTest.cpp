@@ -3,6 +3,8 @@
 
 #include "grundsteuerni/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace ni = nubo_grundsteuerni_2;
@@ -109,3 +111,5 @@ TEST(NiBuiltArea, ADenominatorZero) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -2,6 +2,8 @@
 
 #include "grundsteuerni/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace ni = nubo_grundsteuerni_2;
@@ -40,3 +42,5 @@ TEST(NiSupplementaryData, SubsidyPeriods) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

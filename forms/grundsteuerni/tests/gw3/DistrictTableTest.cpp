@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteuerni_2::test;
@@ -36,3 +38,5 @@ TEST(GrundsteuerNIAgricultureDistricts, StateMunicipalityDistrictAndNumber) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

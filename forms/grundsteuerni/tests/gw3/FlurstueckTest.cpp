@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteuerni_2::test;
@@ -69,3 +71,5 @@ TEST(GrundsteuerNIAgricultureParcels, DetailsAndUses) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

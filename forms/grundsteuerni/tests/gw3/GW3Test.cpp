@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace ni = nubo_grundsteuerni_2;
@@ -85,3 +87,5 @@ TEST(GrundsteuerNIAgricultureAnnex, AtLeastOneMunicipalityInLowerSaxony) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace ni = nubo_grundsteuerni_2;
@@ -140,3 +142,5 @@ TEST(GrundsteuerNIAgricultureUses, ExemptionBranchesOutsideTheOwnershipCodes) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

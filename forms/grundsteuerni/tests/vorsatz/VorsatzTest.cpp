@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace ni = nubo_grundsteuerni_2;
@@ -128,3 +130,5 @@ TEST(GrundsteuerNIHeaderRules, OfficesAndNumbersOnTheRules) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteuerwert_2::test;
@@ -69,3 +71,5 @@ TEST(GW1AddressHints, NameLinesAndPostOfficeBoxes) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteuerwert_2::test;
@@ -221,3 +223,5 @@ TEST(GW1Addresses, EveryPresentOwnerIsChecked) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

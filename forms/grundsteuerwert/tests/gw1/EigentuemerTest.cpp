@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteuerwert_2::test;
@@ -264,3 +266,5 @@ TEST(GW1Eigentuemer, OwnersStreetAndHouseNumber) {
 }  // namespace stored
 
 }  // namespace
+
+}  // namespace NUBO_TU

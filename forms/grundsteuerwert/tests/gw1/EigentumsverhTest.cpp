@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteuerwert_2::test;
@@ -154,3 +156,5 @@ TEST(GW1Eigentumsverh, SpousesAndCommunities) {
 }  // namespace stored
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteuerwert_2::test;
@@ -63,3 +65,5 @@ TEST(GW1Empfangsv, ProxyAgainstTheOwnershipRelation) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteuerwert_2::test;
@@ -35,3 +37,5 @@ TEST(GW1ErgAngaben, Line30) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

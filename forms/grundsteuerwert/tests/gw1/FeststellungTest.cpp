@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteuerwert_2::test;
@@ -168,3 +170,5 @@ TEST(GW1Feststellung, FileNumberOfNorthRhineWestphalia) {
 }  // namespace stored
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteuerwert_2::test;
@@ -89,3 +91,5 @@ TEST(GW1GW4, ExemptionDataWithoutTheMark) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

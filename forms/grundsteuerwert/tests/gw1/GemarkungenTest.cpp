@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteuerwert_2::test;
@@ -362,3 +364,5 @@ TEST(GW1Gemarkungen, ShareAndLandRegisterSheet) {
 }  // namespace stored
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteuerwert_2::test;
@@ -22,3 +24,5 @@ TEST(GW1Gemeinschaften, SecondNameLineWithoutTheFirst) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

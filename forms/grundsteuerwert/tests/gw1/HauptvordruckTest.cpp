@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteuerwert_2::test;
@@ -88,3 +90,5 @@ TEST(GW1Hauptvordruck, SharedAddressOfSpouses) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteuerwert_2::test;
@@ -269,3 +271,5 @@ TEST(GW1Lage, MessageAndRulePath) {
 }  // namespace stored
 
 }  // namespace
+
+}  // namespace NUBO_TU

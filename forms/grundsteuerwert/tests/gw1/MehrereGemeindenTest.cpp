@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteuerwert_2::test;
@@ -41,3 +43,5 @@ TEST(GW1MehrereGemeinden, SeveralMunicipalities) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

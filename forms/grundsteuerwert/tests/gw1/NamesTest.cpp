@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteuerwert_2::test;
@@ -126,3 +128,5 @@ TEST(GW1Names, Texts) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

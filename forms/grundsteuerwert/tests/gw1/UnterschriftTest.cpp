@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace nubo_grundsteuerwert_2::test;
@@ -99,3 +101,5 @@ TEST(GW1Unterschrift, AssistedWithoutName) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

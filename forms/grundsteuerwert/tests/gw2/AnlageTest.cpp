@@ -2,6 +2,8 @@
 
 #include "grundsteuerwert/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace gw = nubo_grundsteuerwert_2;
@@ -136,3 +138,5 @@ TEST(GW2Annex, WholeExemptionOrConcessionBesideSingleParts) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

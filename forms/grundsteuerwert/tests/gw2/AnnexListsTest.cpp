@@ -9,6 +9,8 @@
 
 #include "grundsteuerwert/DispatchLists.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::forms::RuleList;
@@ -148,3 +150,5 @@ TEST(GW2AnnexLists, RulesAreDispatchedInTheirListsAndOrder) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

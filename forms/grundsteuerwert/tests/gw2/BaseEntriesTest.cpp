@@ -2,6 +2,8 @@
 
 #include "grundsteuerwert/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace gw = nubo_grundsteuerwert_2;
@@ -119,3 +121,5 @@ TEST(GW2BaseEntries, EntriesOfOneGroupDoNotCountForAnother) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -2,6 +2,8 @@
 
 #include "grundsteuerwert/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace gw = nubo_grundsteuerwert_2;
@@ -54,3 +56,5 @@ TEST(GW2WholeExemption, InseparablePartBesideTheWholeProperty) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -2,6 +2,8 @@
 
 #include "grundsteuerwert/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace gw = nubo_grundsteuerwert_2;
@@ -151,3 +153,5 @@ TEST(GW2BuildingYears, CoreRenovationBeforeTheYearOfConstruction) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

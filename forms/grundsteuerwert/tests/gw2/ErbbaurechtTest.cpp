@@ -2,6 +2,8 @@
 
 #include "grundsteuerwert/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace gw = nubo_grundsteuerwert_2;
@@ -200,3 +202,5 @@ TEST(GW2HeritableRight, ObligedPartyHints) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 
 #include "grundsteuerwert/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace gw = nubo_grundsteuerwert_2;
@@ -232,3 +234,5 @@ TEST(GW2ExemptionHints, WalkOrderAndTheBoundsOfEachPlace) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -8,6 +8,8 @@
 
 #include "grundsteuerwert/tests/RuleTestHarness.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo_grundsteuerwert_2::test::Declaration;
@@ -55,3 +57,5 @@ TEST(GW2FormalCheck, RefusedFlatCountAmongMoreThan100Buildings) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

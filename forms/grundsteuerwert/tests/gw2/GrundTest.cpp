@@ -2,6 +2,8 @@
 
 #include "grundsteuerwert/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace gw = nubo_grundsteuerwert_2;
@@ -127,3 +129,5 @@ TEST(GW2Land, IncompletePartialExemption) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

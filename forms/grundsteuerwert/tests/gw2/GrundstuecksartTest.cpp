@@ -2,6 +2,8 @@
 
 #include "grundsteuerwert/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace gw = nubo_grundsteuerwert_2;
@@ -212,3 +214,5 @@ TEST(GW2PropertyType, RefusedFlatCountAmongFewBuildings) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -2,6 +2,8 @@
 
 #include "grundsteuerwert/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace gw = nubo_grundsteuerwert_2;
@@ -229,3 +231,5 @@ TEST(GW2IncompleteEntries, RefusedAreaAndCappedEntryLevels) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -2,6 +2,8 @@
 
 #include "grundsteuerwert/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace gw = nubo_grundsteuerwert_2;
@@ -91,3 +93,5 @@ TEST(GW2NonResidentialBuildings, CivilDefenceWithinTheGrossFloorArea) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

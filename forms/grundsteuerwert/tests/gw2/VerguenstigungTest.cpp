@@ -2,6 +2,8 @@
 
 #include "grundsteuerwert/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace gw = nubo_grundsteuerwert_2;
@@ -98,3 +100,5 @@ TEST(GW2WholeConcession, MonumentAndConcessionAgainstTheProperty) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -2,6 +2,8 @@
 
 #include "grundsteuerwert/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace gw = nubo_grundsteuerwert_2;
@@ -439,3 +441,5 @@ TEST(GW2ResidentialBuildings, SumOfTheFurtherUsableAreas) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -2,6 +2,8 @@
 
 #include "grundsteuerwert/tests/gw2/AnnexTestSupport.h"
 
+namespace NUBO_TU {
+
 namespace {
 
 namespace gw = nubo_grundsteuerwert_2;
@@ -50,3 +52,5 @@ TEST(GW2Condominium, ApplicationForANewEntry) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace annextest;
@@ -108,3 +110,5 @@ TEST(AnnexRuleAnatomy, EvaluationErrorTakesTheRuleSeverity) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

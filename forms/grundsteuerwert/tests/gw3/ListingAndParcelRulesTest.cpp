@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace annextest;
@@ -242,3 +244,5 @@ TEST(ListingAndParcelRules, RulePaths) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace annextest;
@@ -236,3 +238,5 @@ TEST(LocationAndExemptionRules, ExemptionBlocks) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

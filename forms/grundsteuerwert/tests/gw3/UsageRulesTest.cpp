@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace annextest;
@@ -316,3 +318,5 @@ TEST(UsageRules, RulePath) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace annextest;
@@ -179,3 +181,5 @@ TEST(ZeroValueHints, Matrix) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

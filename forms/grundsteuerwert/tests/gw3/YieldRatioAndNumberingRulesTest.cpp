@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace annextest;
@@ -126,3 +128,5 @@ TEST(YieldRatioAndNumberingRules, AnnexAndListings) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace annextest;
@@ -216,3 +218,5 @@ TEST(LivestockAnnexRules, RulePaths) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace headertest;
@@ -442,3 +444,5 @@ TEST(EmpfaengerRules, ValuesTheFormalCheckRefuses) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace headertest;
@@ -37,3 +39,5 @@ TEST(RueckuebermittlungRules, ReturnDeliveryChoice) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

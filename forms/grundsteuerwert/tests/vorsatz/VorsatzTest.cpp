@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace headertest;
@@ -242,3 +244,5 @@ TEST(VorsatzRules, FieldTheTablesLackLeavesTheRule) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

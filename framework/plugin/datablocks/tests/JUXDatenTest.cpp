@@ -7,6 +7,7 @@
 #include <memory>
 
 namespace nubo::jux2 {
+namespace NUBO_TU {
 namespace {
 
 using test::OtherIdentifier;
@@ -536,4 +537,5 @@ TEST(JUXNutzdatenListe, OwnsBlocksInOrder) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::jux2

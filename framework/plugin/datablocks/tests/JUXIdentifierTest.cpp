@@ -7,6 +7,7 @@
 #include <memory>
 
 namespace nubo::jux2 {
+namespace NUBO_TU {
 namespace {
 
 using test::OtherIdentifier;
@@ -222,4 +223,5 @@ TEST(JUXIdentifier, FeldPfadNameFromMetaModel) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::jux2

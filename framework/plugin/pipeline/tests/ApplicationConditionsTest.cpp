@@ -12,6 +12,8 @@
 
 #include <optional>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::jux2::CheckFreigabedatumPruefen;
@@ -157,3 +159,5 @@ TEST(ApplikationsbedingungRegistry, LaterConditionOfANameWinsAndAllStayOwned) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

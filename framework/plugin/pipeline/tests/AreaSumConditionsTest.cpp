@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::jux2::CheckSummeFlurstuecksflaechen;
@@ -387,3 +389,5 @@ TEST(CheckSummenFlaechenGrundvermoegen, PathChecks) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

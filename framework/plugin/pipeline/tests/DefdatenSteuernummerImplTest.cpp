@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace NUBO_TU {
+
 namespace {
 
 using nubo::jux2::DefdatenSteuernummerImpl;
@@ -36,3 +38,5 @@ TEST(ExtractDigits, KeepsTheDigitsInOrder) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

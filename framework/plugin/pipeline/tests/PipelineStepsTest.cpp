@@ -25,6 +25,7 @@
 #include <random>
 
 namespace nubo::jux2 {
+namespace NUBO_TU {
 namespace {
 
 namespace iface = nubo::plugin2::iface;
@@ -687,4 +688,5 @@ TEST(EnrichmentSteps, Steps) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::jux2

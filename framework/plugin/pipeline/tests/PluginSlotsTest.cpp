@@ -10,6 +10,7 @@
 #include <cstring>
 
 namespace nubo::jux2 {
+namespace NUBO_TU {
 namespace {
 
 // A pointer to a virtual member holds 1 + its byte offset in the table; slot 0's destructor takes two
@@ -66,4 +67,5 @@ TEST(PluginSlots, DataBlocksAndAdapters) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::jux2

@@ -12,6 +12,7 @@
 #include <tuple>
 
 namespace nubo::jux2 {
+namespace NUBO_TU {
 namespace {
 
 namespace iface = nubo::plugin2::iface;
@@ -274,4 +275,5 @@ TEST_F(StepFixture, PublicKeyCheckerFromTheHost) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::jux2

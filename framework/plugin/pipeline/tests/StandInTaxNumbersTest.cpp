@@ -8,6 +8,7 @@
 #include <memory>
 
 namespace nubo::jux2 {
+namespace NUBO_TU {
 namespace {
 
 namespace iface = nubo::plugin2::iface;
@@ -117,4 +118,5 @@ TEST(StandInTaxNumbers, PublishedNumbersPassTheVerifier) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::jux2

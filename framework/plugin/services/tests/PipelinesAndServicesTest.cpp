@@ -17,6 +17,7 @@
 #include <functional>
 
 namespace nubo::jux2 {
+namespace NUBO_TU {
 namespace {
 
 namespace qr = quarinrules_54_0;
@@ -231,4 +232,5 @@ TEST(SchemaResolver, Table) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::jux2

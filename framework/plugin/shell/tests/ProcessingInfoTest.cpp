@@ -6,6 +6,7 @@
 #include <memory>
 
 namespace nubo::jux2 {
+namespace NUBO_TU {
 namespace {
 
 std::unique_ptr<ProcessingInfoService> serviceWith(const ProcessingInfoList& list) {
@@ -103,4 +104,5 @@ TEST(ProcessingInfo, Readers) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::jux2

@@ -10,6 +10,7 @@
 #include <limits>
 
 namespace nubo::jux2 {
+namespace NUBO_TU {
 namespace {
 
 using test::FakeContainer;
@@ -208,4 +209,5 @@ TEST(LogScope, WritesOpeningAndClosingLinesAlsoOnException) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::jux2

@@ -9,6 +9,8 @@
 #include "util/XPathQuery.h"
 #include "util/XmlResultSet.h"
 
+namespace NUBO_TU {
+
 using namespace nubo::jux2;
 using nubo::util::xml::XmlResultSet;
 using ::testing::StartsWith;
@@ -94,3 +96,5 @@ TEST(TransferQuery, TransferDocumentInBlocks) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

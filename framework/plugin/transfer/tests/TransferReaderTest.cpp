@@ -17,6 +17,7 @@
 #include <tuple>
 
 namespace nubo::jux2 {
+namespace NUBO_TU {
 namespace {
 
 using quarinrules_54_0::JXMLIdentifierImpl;
@@ -586,4 +587,5 @@ TEST_F(ReaderFixture, MutatedDocumentsGetReadingCodes) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::jux2

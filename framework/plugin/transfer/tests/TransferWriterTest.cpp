@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 namespace nubo::jux2 {
+namespace NUBO_TU {
 namespace {
 
 namespace qr = quarinrules_54_0;
@@ -142,4 +143,5 @@ TEST(TransferWriter, Failures) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace nubo::jux2

@@ -9,6 +9,8 @@
 #include "testsupport/MetaTestForm.h"
 #include "testsupport/PayloadTestDoubles.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 using metatest::Form;
 
@@ -303,3 +305,5 @@ TEST(CheckCommand, RunningNumbersAfterValuesWithout) {
     }
     EXPECT_FALSE(store.hasValue(RtInternalIdentifier("G", {1, 1}, 7)));
 }
+
+}  // namespace NUBO_TU

@@ -6,6 +6,7 @@
 #include "rules/formats/CheckCommand.h"
 #include "rules/formats/FormatDefinitionJa.h"
 #include "rules/formats/FormatDefinitionJaNein.h"
+#include "rules/meta/FormatDefinitionFactory.h"
 #include "rules/meta/LegalCharTester.h"
 #include "rules/payload/DatenImpl.h"
 #include "rules/payload/ErgebnisFacade.h"
@@ -15,6 +16,8 @@
 #include "rules/runtime/FormatDefinitionVordefiniert.h"
 #include "rules/values/FormatDefinitionZahl.h"
 #include "testsupport/RuntimeTestForm.h"
+
+namespace NUBO_TU {
 
 using namespace quarinrules_54_0;
 
@@ -134,8 +137,6 @@ TEST(FormalCheckOfFormats, FaultyValuesAreReportedAndRefused) {
 
 }  // namespace
 
-#include "rules/meta/FormatDefinitionFactory.h"
-
 namespace {
 
 TEST(FormalCheckOfFormats, FactoryBuildsEveryFormat) {
@@ -159,3 +160,5 @@ TEST(FormalCheckOfFormats, FactoryBuildsEveryFormat) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

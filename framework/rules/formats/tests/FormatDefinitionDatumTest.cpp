@@ -4,6 +4,8 @@
 #include "rules/runtime/FormatDefinitionDatumBereich.h"
 #include "testsupport/FormatCheckSupport.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 using formatcheck::expectedText;
 using formatcheck::info;
@@ -330,3 +332,5 @@ TEST(FormatDefinitionDatumBereich, ParametersConversionAndOrder) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -6,6 +6,8 @@
 #include "rules/runtime/FormatDefinitionDatumBereich.h"
 #include "rules/values/FormatDefinitionZahl.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 namespace {
@@ -55,3 +57,5 @@ TEST(FormatDefinitionDeclarations, MembersTheRuntimeReads) {
     EXPECT_NE(dynamic_cast<const FormatDefinitionDatum*>(formats[2].get()), nullptr);
     EXPECT_EQ(dynamic_cast<const FormatDefinitionDatumBereich*>(formats[1].get()), nullptr);
 }
+
+}  // namespace NUBO_TU

@@ -4,6 +4,8 @@
 #include "rules/formats/FormatDefinitionJaNein.h"
 #include "testsupport/FormatCheckSupport.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 using formatcheck::expectedText;
 using formatcheck::info;
@@ -95,3 +97,5 @@ TEST(FormatDefinitionJaNein, CheckTable) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -6,6 +6,8 @@
 #include "testsupport/DefdatenSteuernummerTestDouble.h"
 #include "testsupport/FormatCheckSupport.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 using formatcheck::expectedText;
 using formatcheck::run;
@@ -132,3 +134,5 @@ TEST(FormatDefinitionVordefiniert, WrongTaxNumberAndIbanReportCatalogueTexts) {
                   "$': Ungültige IBAN: Die Prüfziffernberechnung zur angegebenen IBAN führt zu "
                   "einer abweichenden Prüfziffer.");
 }
+
+}  // namespace NUBO_TU

@@ -3,6 +3,8 @@
 #include "rules/values/FormatDefinitionZahl.h"
 #include "testsupport/FormatCheckSupport.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 using formatcheck::expectedText;
 using formatcheck::info;
@@ -247,3 +249,5 @@ TEST(FormatDefinitionZahl, ParametersZeroTextConversionAndOrder) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -10,6 +10,8 @@
 #include "rules/values/FormatDefinitionZahl.h"
 #include "testsupport/FormatCheckSupport.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 namespace {
@@ -61,3 +63,5 @@ TEST(FormatRobustness, ChecksNeverThrow) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace quarinrules_54_0::ruleapi {
+namespace NUBO_TU {
 namespace {
 
 class FormalErrorReportTest : public ::testing::Test, public RuleApiFixture {
@@ -62,4 +63,5 @@ TEST_F(FormalErrorReportTest, HintRulesMarkTheInstanceWithoutAFinding) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace quarinrules_54_0::ruleapi

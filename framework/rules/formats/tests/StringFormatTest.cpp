@@ -18,6 +18,8 @@
 
 #include "testsupport/MetaTestForm.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 namespace {
@@ -236,3 +238,5 @@ TEST(FormalCheckContext, ReportingAndExpansion) {
     EXPECT_EQ(expandFormalErrorMessage("W=$Feld.Wert$ F=$Feld$", shown),
               "W=a$/[]/GW1[1]/F[2]$ F=$/[]/GW1[1]/F[2]$");
 }
+
+}  // namespace NUBO_TU

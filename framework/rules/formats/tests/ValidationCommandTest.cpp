@@ -9,6 +9,8 @@
 #include "testsupport/MetaTestForm.h"
 #include "testsupport/PayloadTestDoubles.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 using metatest::Form;
 
@@ -160,3 +162,5 @@ TEST(ValidationCommand, UnsupportedRuleKindIsRefusedByTheRuleObject) {
     // Under check mode 0 the rules never run, so nothing refuses the kind.
     EXPECT_TRUE(validate(CLEAN, 0, 7).findings.empty());
 }
+
+}  // namespace NUBO_TU

@@ -9,6 +9,8 @@
 #include "rules/verifiers/FehlerLookup.h"
 #include "testsupport/DefdatenSteuernummerTestDouble.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 namespace {
@@ -126,3 +128,5 @@ TEST(VordefinierterFeldtyp, ChecksFormally) {
                      .checkFormal(FormalCheckContext("x", id, &sink, false, an, nullptr, nullptr, nullptr)),
                  std::runtime_error);
 }
+
+}  // namespace NUBO_TU

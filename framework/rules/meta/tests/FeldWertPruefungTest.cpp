@@ -6,6 +6,7 @@
 #include "rules/formats/FormatDefinitionJa.h"
 #include "rules/formats/FormatDefinitionJaNein.h"
 #include "rules/meta/FeldWertPruefung.h"
+#include "rules/meta/MetaFeld.h"
 #include "rules/runtime/FormalUngueltigException.h"
 #include "rules/runtime/FormatDefinitionDatum.h"
 #include "rules/runtime/FormatDefinitionString.h"
@@ -13,7 +14,10 @@
 #include "rules/values/FormatDefinitionZahl.h"
 #include "testsupport/DefdatenSteuernummerTestDouble.h"
 #include "testsupport/FormatCheckSupport.h"
+#include "testsupport/MetaTestForm.h"
 #include "testsupport/WriterTestMeta.h"
+
+namespace NUBO_TU {
 
 using namespace quarinrules_54_0;
 using formatcheck::info;
@@ -161,9 +165,6 @@ TEST(FeldWertPruefung, ConvertFromDarstellung) {
 
 }  // namespace
 
-#include "rules/meta/MetaFeld.h"
-#include "testsupport/MetaTestForm.h"
-
 namespace {
 
 // The field meta data of a built form answers through these checks.
@@ -188,3 +189,5 @@ TEST(FeldWertPruefung, ThroughTheFieldMetaData) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -11,6 +11,8 @@
 
 #include "testsupport/MetaTestForm.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 namespace {
@@ -159,3 +161,5 @@ TEST(MetaEntity, KeysAndValues) {
     }
     EXPECT_TRUE(annotated.getAnnotation({std::string("k")}).empty());
 }
+
+}  // namespace NUBO_TU

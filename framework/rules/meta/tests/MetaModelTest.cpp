@@ -5,6 +5,8 @@
 #include "rules/verifiers/FehlerLookup.h"
 #include "testsupport/MetaTestForm.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 using metatest::Form;
 
@@ -157,3 +159,5 @@ TEST(MetaDatenartVZApp, EdgeTables) {
     EXPECT_THROW(MetaDatenartVZApp(metatest::HEADER, metatest::FIELD_TABLES, metatest::CONTAINERS, nullptr),
                  std::runtime_error);
 }
+
+}  // namespace NUBO_TU

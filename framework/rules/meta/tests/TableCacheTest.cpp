@@ -4,6 +4,8 @@
 
 #include "testsupport/MetaTestForm.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 namespace {
@@ -69,3 +71,5 @@ TEST(TableCache, CsvParsing) {
     const TabellenDaten trailing = parseCsvTable("t", "A;\n1;\n");
     EXPECT_EQ(trailing.at(""), (std::vector<std::string>{""}));
 }
+
+}  // namespace NUBO_TU

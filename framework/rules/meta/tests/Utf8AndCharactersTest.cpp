@@ -5,6 +5,8 @@
 
 #include "testsupport/MetaTestForm.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 TEST(Utf8CodePoints, LengthsAndSubstrings) {
@@ -131,3 +133,5 @@ TEST(LegalCharTester, WithoutRulesAndWithSequences) {
     EXPECT_TRUE(tester.isLegal("xyz"));
     EXPECT_FALSE(tester.isLegal("xy\x01"));
 }
+
+}  // namespace NUBO_TU

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 using testdoubles::MivoDaten;
 using testdoubles::RecordingLogger;
@@ -303,3 +305,5 @@ TEST(JXMLReader, DumpIdentifierTexts) {
     EXPECT_EQ(readerDumpIdentifier(JXMLIdentifierImpl("/GW1", {4})), "/[]/GW1[4]");
     EXPECT_EQ(readerDumpIdentifier(JXMLIdentifierImpl("/GW1/A", {})), "/[]/GW1[]/A[]");
 }
+
+}  // namespace NUBO_TU

@@ -7,8 +7,11 @@
 #include "rules/payload/JXMLWriter.h"
 #include "rules/payload/LoggerImpl.h"
 #include "rules/runtime/RtExternalIdentifier.h"
+#include "testsupport/MetaTestForm.h"
 #include "testsupport/PayloadTestDoubles.h"
 #include "testsupport/WriterTestMeta.h"
+
+namespace NUBO_TU {
 
 using namespace quarinrules_54_0;
 using testdoubles::MivoDaten;
@@ -293,8 +296,6 @@ TEST(XmlEscape, Table) {
 
 }  // namespace
 
-#include "testsupport/MetaTestForm.h"
-
 namespace {
 
 // The writer over the form's own meta model: a payload in the writer's layout reads and writes back
@@ -328,3 +329,5 @@ TEST(JXMLWriterOverMetaModel, RoundTrip) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

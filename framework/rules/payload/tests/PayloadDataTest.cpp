@@ -7,6 +7,8 @@
 #include "rules/payload/LoggerImpl.h"
 #include "rules/runtime/DarstellungsInformation.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 TEST(DatenImpl, IndexPathTexts) {
@@ -90,3 +92,5 @@ TEST(ErgebnisFacade, CountsEveryKind) {
     EXPECT_FALSE(silent.isDebugEnabled() || silent.isInfoEnabled() || silent.isTraceEnabled() ||
                  silent.isWarnEnabled() || silent.isErrorEnabled() || silent.isFatalEnabled());
 }
+
+}  // namespace NUBO_TU

@@ -8,6 +8,8 @@
 #include "rules/runtime/RtExternalIdentifier.h"
 #include "testsupport/WriterTestMeta.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 namespace {
@@ -196,3 +198,5 @@ TEST(RAzadidMeta, ListOfAnotherKindLeavesNoList) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

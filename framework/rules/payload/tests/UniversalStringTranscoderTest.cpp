@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 using quarinrules_54_0::UniversalStringTranscoder;
 
 namespace {
@@ -43,3 +45,5 @@ TEST(UniversalStringTranscoder, AppendsUtf8) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

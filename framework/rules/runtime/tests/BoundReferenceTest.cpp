@@ -7,6 +7,7 @@
 #include "testsupport/RuntimeTestForm.h"
 
 namespace quarinrules_54_0 {
+namespace NUBO_TU {
 namespace {
 
 std::vector<RtInternalIdentifier> drain(MultiReferenceWalker& walker) {
@@ -155,4 +156,5 @@ TEST(BoundReferenceTest, WalkerGoesOuterByOuterAndReferenceByReference) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace quarinrules_54_0

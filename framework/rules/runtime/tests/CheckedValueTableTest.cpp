@@ -6,6 +6,7 @@
 #include "rules/runtime/RtDataStore.h"
 
 namespace quarinrules_54_0 {
+namespace NUBO_TU {
 namespace {
 
 RtInternalIdentifier plain(const std::string& name, std::vector<int> indices, int lfd) {
@@ -186,4 +187,5 @@ TEST(CheckedValueTableTest, WideInstancesAnswerAsInlineOnes) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace quarinrules_54_0

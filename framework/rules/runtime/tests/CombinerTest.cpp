@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace quarinrules_54_0::ruleapi {
+namespace NUBO_TU {
 namespace {
 
 std::string dateText(const JUXDate& d) {
@@ -193,4 +194,5 @@ TEST_F(CombinerTest, FoldingGivenCollections) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace quarinrules_54_0::ruleapi

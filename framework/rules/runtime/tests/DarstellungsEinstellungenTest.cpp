@@ -2,6 +2,8 @@
 
 #include "rules/runtime/DarstellungsEinstellungen.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 namespace {
@@ -109,3 +111,5 @@ TEST(DarstellungsEinstellungen, DatePatternsAndConversions) {
     EXPECT_FALSE(slash.isDayMonthDotPattern("d/M"));
     EXPECT_TRUE(s.isDayMonthDotPattern("d.M"));
 }
+
+}  // namespace NUBO_TU

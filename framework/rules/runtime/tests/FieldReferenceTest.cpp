@@ -8,6 +8,7 @@
 #include "rules/runtime/IterationState.h"
 
 namespace quarinrules_54_0 {
+namespace NUBO_TU {
 namespace {
 
 using Ranges = std::vector<LayerSpec>;
@@ -223,4 +224,5 @@ TEST(FieldReferenceTest, ResolvesPlainInstancesAsTheIdentifier) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace quarinrules_54_0

@@ -6,6 +6,7 @@
 #include "rules/runtime/IndexPrefixSet.h"
 
 namespace quarinrules_54_0 {
+namespace NUBO_TU {
 namespace {
 
 TEST(IndexPrefixSetTest, ContainsEveryPrefix) {
@@ -217,4 +218,5 @@ TEST(IndexPrefixSetTest, NextPresentInRandomWalks) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace quarinrules_54_0

@@ -8,6 +8,7 @@
 #include "rules/runtime/MetaPath.h"
 
 namespace quarinrules_54_0 {
+namespace NUBO_TU {
 namespace {
 
 TEST(IndexVectorTest, SliceIndicesPadsWithZeros) {
@@ -106,4 +107,5 @@ TEST(IndexVectorTest, ParentPathAndFirstSegment) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace quarinrules_54_0

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace NUBO_TU {
+
 namespace {
 
 using namespace quarinrules_54_0;
@@ -141,3 +143,5 @@ TEST(IsEmptyOverRanges, OccurrencesRefusedByARuleAnswerAlikeAtEverySize) {
 }
 
 }  // namespace
+
+}  // namespace NUBO_TU

@@ -8,6 +8,7 @@
 #include "rules/runtime/IterationSpace.h"
 
 namespace quarinrules_54_0 {
+namespace NUBO_TU {
 namespace {
 
 using States = std::vector<std::vector<int>>;
@@ -301,4 +302,5 @@ TEST(IterationSpaceTest, RefusedFreshLevelSkipsTheAbsentValues) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace quarinrules_54_0

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 namespace quarinrules_54_0::ruleapi {
+namespace NUBO_TU {
 namespace {
 
 // Owners 1..3 named A, B, A; Lage: Text "Hauptstr.", Zahl empty.
@@ -350,4 +351,5 @@ TEST_F(MainValidatorControllerTest, ValueAndKeyTexts) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace quarinrules_54_0::ruleapi

@@ -6,6 +6,7 @@
 #include "testsupport/RuntimeTestForm.h"
 
 namespace quarinrules_54_0 {
+namespace NUBO_TU {
 namespace {
 
 TEST(MetaLookupsTest, MaxUsbAndNames) {
@@ -59,4 +60,5 @@ TEST(MetaLookupsTest, NumberFieldsAndEnumerationColumns) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace quarinrules_54_0

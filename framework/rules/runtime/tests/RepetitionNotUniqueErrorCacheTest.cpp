@@ -3,6 +3,7 @@
 #include "rules/runtime/RepetitionNotUniqueErrorCache.h"
 
 namespace quarinrules_54_0 {
+namespace NUBO_TU {
 namespace {
 
 TEST(RepetitionNotUniqueErrorCacheTest, MarksBothPartners) {
@@ -34,4 +35,5 @@ TEST(RepetitionNotUniqueErrorCacheTest, SelfPairAndClear) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace quarinrules_54_0

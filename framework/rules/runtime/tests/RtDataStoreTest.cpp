@@ -7,6 +7,7 @@
 #include "testsupport/RuntimeTestForm.h"
 
 namespace quarinrules_54_0 {
+namespace NUBO_TU {
 namespace {
 
 using testform::TestFeld;
@@ -327,4 +328,5 @@ TEST(RtDataStoreTest, NumberKeysAreNormalised) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace quarinrules_54_0

@@ -10,6 +10,7 @@
 #include "testsupport/RuntimeTestForm.h"
 
 namespace quarinrules_54_0 {
+namespace NUBO_TU {
 namespace {
 
 TEST(RtInternalIdentifierTest, Fnv1aMatchesPublishedVectors) {
@@ -219,4 +220,5 @@ TEST(RtExternalIdentifierTest, Order) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace quarinrules_54_0

@@ -8,6 +8,8 @@
 #include "rules/values/JUXDateRange.h"
 #include "rules/values/JUXRationalNumber.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 TEST(RuntimeConstants, BuiltAtLoadTime) {
@@ -127,3 +129,5 @@ TEST(RuntimeConstants, ValueConstants) {
     EXPECT_EQ(RESULT_FALSE, False);
     EXPECT_EQ(DATUMTEIL_JAHR.getUnknownMarker(), "0000");
 }
+
+}  // namespace NUBO_TU

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace quarinrules_54_0::ruleapi {
+namespace NUBO_TU {
 namespace {
 
 using boost::gregorian::date;
@@ -205,4 +206,5 @@ TEST_F(RuleFunctionsTest, CountsOverReferences) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace quarinrules_54_0::ruleapi

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace quarinrules_54_0::ruleapi {
+namespace NUBO_TU {
 namespace {
 
 class PredefinedTypeTest : public ::testing::Test, public RuleApiFixture {};
@@ -30,4 +31,5 @@ TEST_F(PredefinedTypeTest, ValidAndInvalidValuesOfAType) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace quarinrules_54_0::ruleapi

@@ -5,6 +5,7 @@
 #include <functional>
 
 namespace quarinrules_54_0::ruleapi {
+namespace NUBO_TU {
 namespace {
 
 // Lage: Text "abc", Zahl empty, Datum refused. Owners 1..3: Name A, B, A; Anteil 5, -, 7; Geburt 2 refused.
@@ -277,4 +278,5 @@ TEST_F(RuntimeControllerTest, RunServices) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace quarinrules_54_0::ruleapi

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 namespace quarinrules_54_0::ruleapi {
+namespace NUBO_TU {
 namespace {
 
 using boost::gregorian::date;
@@ -324,4 +325,5 @@ TEST_F(RepetitionTest, NumberFieldsCompareByValue) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace quarinrules_54_0::ruleapi

@@ -6,6 +6,7 @@
 #include "testsupport/RuntimeTestForm.h"
 
 namespace quarinrules_54_0 {
+namespace NUBO_TU {
 namespace {
 
 using testform::TestForm;
@@ -73,4 +74,5 @@ TEST(UsbTableTest, PerOccurrenceUnknownLfdSetsConflict) {
 }
 
 }  // namespace
+}  // namespace NUBO_TU
 }  // namespace quarinrules_54_0

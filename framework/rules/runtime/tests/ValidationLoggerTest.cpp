@@ -3,6 +3,8 @@
 #include "rules/runtime/ValidationLogger.h"
 #include "rules/values/ValueRegex.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 namespace {
@@ -118,3 +120,5 @@ TEST(ValidationLogger, NothingWithoutTracing) {
     logger.logElapsed("x", 0);
     EXPECT_TRUE(sink.lines.empty());
 }
+
+}  // namespace NUBO_TU

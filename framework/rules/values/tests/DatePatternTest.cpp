@@ -8,6 +8,8 @@
 #include "rules/verifiers/DatumParts.h"
 #include "util/GermanTime.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 using valuetest::at;
 using valuetest::messageOf;
@@ -262,3 +264,5 @@ TEST(DatumParts, FixedPositionDates) {
     EXPECT_EQ(DatumParts::leapDayCount(1900), 0);
     EXPECT_EQ(DatumParts::leapDayCount(2000), 1);
 }
+
+}  // namespace NUBO_TU

@@ -7,6 +7,8 @@
 #include "rules/values/RationalNumber.h"
 #include "rules/values/TeilbekanntesDatum.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 namespace {
@@ -95,3 +97,5 @@ TEST(DateTextRobustness, NumberTextsParseOrFailWithRuntimeError) {
         }
     }
 }
+
+}  // namespace NUBO_TU

@@ -4,6 +4,8 @@
 #include "rules/values/JUXDate.h"
 #include "rules/values/JUXDateRange.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 using valuetest::at;
 using valuetest::fraction;
@@ -219,3 +221,5 @@ TEST(JUXDateRange, Comparison) {
     EXPECT_TRUE(INDETERMINATE_DATE_RANGE.isIndeterminate());
     EXPECT_FALSE(NO_DATE_RANGE.isInvalid() || NO_DATE_RANGE.isIndeterminate() || NO_DATE_RANGE.hasValue());
 }
+
+}  // namespace NUBO_TU

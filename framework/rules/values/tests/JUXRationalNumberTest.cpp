@@ -5,6 +5,8 @@
 #include "rules/values/JUXRationalNumber.h"
 #include "rules/values/JUXString.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 using valuetest::fraction;
 
@@ -273,3 +275,5 @@ TEST(JUXRationalNumber, QuotientFlagsAreThoseOfTheProductWithTheReciprocal) {
         }
     }
 }
+
+}  // namespace NUBO_TU

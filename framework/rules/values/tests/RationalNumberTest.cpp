@@ -6,6 +6,8 @@
 #include "ValueTestSupport.h"
 #include "rules/values/RationalNumber.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 using valuetest::fraction;
 
@@ -403,3 +405,5 @@ TEST(RationalNumber, FractionsOfMachineWords) {
         }
     }
 }
+
+}  // namespace NUBO_TU

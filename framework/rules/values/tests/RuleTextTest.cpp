@@ -2,6 +2,8 @@
 
 #include "rules/values/RuleText.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 TEST(RuleText, Split) {
@@ -104,3 +106,5 @@ TEST(RuleText, EscapeControlCharacters) {
     EXPECT_EQ(escapeControlCharacters("it's \"x\"", '\''), "it\\'s \"x\"");
     EXPECT_EQ(escapeControlCharacters(std::string(1, '\0'), '"'), "\\u0000");
 }
+
+}  // namespace NUBO_TU

@@ -5,6 +5,8 @@
 #include "rules/values/DatumText.h"
 #include "rules/values/TeilbekanntesDatum.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 using valuetest::messageOf;
 using valuetest::text;
@@ -194,3 +196,5 @@ TEST(TeilbekanntesDatum, LatestMomentOfThePeriod) {
     EXPECT_THROW(parseTeilbekanntesDatum(DatumText("15.13.2023", "dd.MM.yyyy")), std::out_of_range);
     EXPECT_THROW(lastDayOfMonthText(DatumText("00.05.0000", "dd.MM.yyyy")), std::out_of_range);
 }
+
+}  // namespace NUBO_TU

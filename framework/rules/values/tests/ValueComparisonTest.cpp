@@ -4,6 +4,8 @@
 #include "rules/values/RegexCache.h"
 #include "rules/values/ValueComparison.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 using valuetest::at;
 using valuetest::messageOf;
@@ -169,3 +171,5 @@ TEST(RegexCache, CompilesEachPatternOnce) {
     ValueRegexMatcher m(first, value);
     EXPECT_TRUE(m.matches());
 }
+
+}  // namespace NUBO_TU

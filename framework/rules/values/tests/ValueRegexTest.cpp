@@ -2,6 +2,8 @@
 
 #include "rules/values/ValueRegex.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 namespace {
@@ -89,3 +91,5 @@ TEST(ValueRegex, CompileErrorsAndCopies) {
     ValueRegexMatcher m(target, value);
     EXPECT_TRUE(m.matches());
 }
+
+}  // namespace NUBO_TU

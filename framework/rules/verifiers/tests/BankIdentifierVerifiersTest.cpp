@@ -2,6 +2,8 @@
 
 #include "rules/verifiers/BankIdentifierVerifiers.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 namespace {
@@ -70,3 +72,5 @@ TEST(BankIdentifierVerifiers, Bics) {
         EXPECT_EQ(bic.check(c.value, nullptr), c.expected) << c.value;
     }
 }
+
+}  // namespace NUBO_TU

@@ -7,6 +7,8 @@
 #include "rules/verifiers/CheckDigitArithmetic.h"
 #include "util/Calendar.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 TEST(CheckDigitArithmetic, DigitValuesAndDigitSequences) {
@@ -102,3 +104,5 @@ TEST(CheckDigitArithmetic, EmbeddedDates) {
         EXPECT_EQ(isValidDateText(c.pattern, c.text), c.valid) << c.pattern << " " << c.text;
     }
 }
+
+}  // namespace NUBO_TU

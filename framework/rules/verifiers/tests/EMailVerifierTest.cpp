@@ -2,6 +2,8 @@
 
 #include "rules/verifiers/EMailVerifier.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 TEST(EMailVerifier, AcceptsAddressesWithListedTopLevelDomains) {
@@ -45,3 +47,5 @@ TEST(EMailVerifier, AcceptsAddressesWithListedTopLevelDomains) {
         EXPECT_EQ(v.check(c.value, nullptr), c.expected) << c.value;
     }
 }
+
+}  // namespace NUBO_TU

@@ -4,6 +4,8 @@
 #include "rules/verifiers/FehlerLookup.h"
 #include "testsupport/DefdatenSteuernummerTestDouble.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 using verifier_test::DefdatenSteuernummerTestDouble;
 using verifier_test::Verfahren;
@@ -155,3 +157,5 @@ TEST(EWAzVerifier, ConvertsToDisplayFormAndBack) {
               std::make_pair(std::string("9102412345678901234"),
                              std::string("Konvertiere nur gültige Aktenzeichen. ") + katalog));
 }
+
+}  // namespace NUBO_TU

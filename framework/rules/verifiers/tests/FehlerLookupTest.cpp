@@ -2,6 +2,8 @@
 
 #include "rules/verifiers/FehlerLookup.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 namespace {
@@ -140,3 +142,5 @@ TEST(FehlerLookup, DocumentFaults) {
               std::string::npos);
     EXPECT_NE(messageOf([&] { loadFehlertabelle("{", tables); }).rfind(prefix, 0), std::string::npos);
 }
+
+}  // namespace NUBO_TU

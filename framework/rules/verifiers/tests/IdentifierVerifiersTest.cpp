@@ -3,6 +3,8 @@
 #include "rules/verifiers/IdentifierVerifiers.h"
 #include "testsupport/DefdatenSteuernummerTestDouble.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 using verifier_test::DefdatenSteuernummerTestDouble;
 
@@ -131,3 +133,5 @@ TEST(IdentifierVerifiers, VatIds) {
     };
     expectAll(UStIdNrVerifier(), cases);
 }
+
+}  // namespace NUBO_TU

@@ -3,6 +3,8 @@
 #include "rules/verifiers/SteuernummerVerifier.h"
 #include "testsupport/DefdatenSteuernummerTestDouble.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 using verifier_test::DefdatenSteuernummerTestDouble;
 using verifier_test::Layout;
@@ -228,3 +230,5 @@ TEST(SteuernummerVerifier, CachesOneCompiledPatternPerLayout) {
     kaputt.praefix = "(";
     EXPECT_THROW(v.getFormatierungsmuster(kaputt), std::runtime_error);
 }
+
+}  // namespace NUBO_TU

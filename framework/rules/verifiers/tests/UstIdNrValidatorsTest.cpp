@@ -6,6 +6,8 @@
 #include "rules/verifiers/UstIdNrValidatorRegistry.h"
 #include "util/Calendar.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 TEST(UstIdNrValidatorRegistry, HoldsOneValidatorPerCode) {
@@ -160,3 +162,5 @@ TEST(UstIdNrValidators, CountryRules) {
     EXPECT_FALSE(registry.find("AT")->check("u13585627"));
     EXPECT_FALSE(registry.find("ES")->check("a13585625"));
 }
+
+}  // namespace NUBO_TU

@@ -13,6 +13,8 @@
 #include "rules/verifiers/IdentifierVerifiers.h"
 #include "util/Calendar.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 namespace {
@@ -87,3 +89,5 @@ TEST(VerifierOracle, AgreesWithAnIndependentImplementation) {
     }
     EXPECT_EQ(differences, expected);
 }
+
+}  // namespace NUBO_TU

@@ -11,6 +11,8 @@
 #include "rules/verifiers/SteuernummerVerifier.h"
 #include "rules/verifiers/VerifierRegistry.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 TEST(VerifierRegistry, HandsOutOneVerifierPerType) {
@@ -118,3 +120,5 @@ TEST(VordefinierterFeldtyp, VerifierExceptionsPassThrough) {
     EXPECT_THROW(VordefinierterFeldtyp("EinheitswertAktenzeichen").verify("9102412345678901233", nullptr),
                  std::invalid_argument);
 }
+
+}  // namespace NUBO_TU

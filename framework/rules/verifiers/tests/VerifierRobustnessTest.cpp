@@ -7,6 +7,8 @@
 #include "rules/verifiers/VerifierRegistry.h"
 #include "testsupport/DefdatenSteuernummerTestDouble.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 namespace {
@@ -135,3 +137,5 @@ TEST(VerifierRobustness, AnyTextGivesAnErrorNumber) {
         }
     }
 }
+
+}  // namespace NUBO_TU

@@ -7,6 +7,8 @@
 #include "rules/verifiers/TopLevelDomains.h"
 #include "rules/verifiers/VerifierTables.h"
 
+namespace NUBO_TU {
+
 using namespace quarinrules_54_0;
 
 namespace {
@@ -157,3 +159,5 @@ TEST(VerifierTables, XmlEntityTable) {
         {'&', "&amp;"}, {'"', "&quot;"}, {'\'', "&apos;"}, {'<', "&lt;"}, {'>', "&gt;"}};
     EXPECT_EQ(makeXmlEntityTable(), expected);
 }
+
+}  // namespace NUBO_TU
