@@ -94,6 +94,27 @@ private:
     std::vector<XMLSize_t> kept_;
 };
 
+// The attributes of the wrapper around a captured content: none.
+class NoAttributes final : public xercesc::Attributes {
+public:
+    XMLSize_t getLength() const override { return 0; }
+    const XMLCh* getURI(const XMLSize_t) const override { return nullptr; }
+    const XMLCh* getLocalName(const XMLSize_t) const override { return nullptr; }
+    const XMLCh* getQName(const XMLSize_t) const override { return nullptr; }
+    const XMLCh* getType(const XMLSize_t) const override { return nullptr; }
+    const XMLCh* getValue(const XMLSize_t) const override { return nullptr; }
+    bool getIndex(const XMLCh* const, const XMLCh* const, XMLSize_t&) const override { return false; }
+    int getIndex(const XMLCh* const, const XMLCh* const) const override { return -1; }
+    bool getIndex(const XMLCh* const, XMLSize_t&) const override { return false; }
+    int getIndex(const XMLCh* const) const override { return -1; }
+    const XMLCh* getType(const XMLCh* const, const XMLCh* const) const override { return nullptr; }
+    const XMLCh* getType(const XMLCh* const) const override { return nullptr; }
+    const XMLCh* getValue(const XMLCh* const, const XMLCh* const) const override { return nullptr; }
+    const XMLCh* getValue(const XMLCh* const) const override { return nullptr; }
+};
+
+const XMLCh kNoNamespace[] = {0};
+
 }  // namespace
 
 XmlReaderHandler::XmlReaderHandler(XmlReaderState& state, const char* buffer, std::size_t length,
@@ -208,13 +229,21 @@ void XmlReaderHandler::startElement(const XMLCh* const uri, const XMLCh* const l
             pendingPrefixes.clear();
             declaredPrefixes.clear();
             prefixMarks.clear();
+            captureWrapper = capture->wrapper();
+            if (captureWrapper) {
+                try {
+                    captureTarget->startElement(kNoNamespace, captureWrapper, captureWrapper, NoAttributes());
+                } catch (...) {
+                    captureExact = false;
+                }
+            }
         }
     }
 }
 
 void XmlReaderHandler::captureStart(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname,
                                     const xercesc::Attributes& attrs) {
-    if (captureDepth == 1) {
+    if (captureDepth == 1 && !captureWrapper) {
         const uint64_t start = std::min<uint64_t>(tokenStart, length);
         if (captureRootSeen || !onlyMisc(captureContentStart, start))
             captureExact = false;
@@ -266,9 +295,22 @@ void XmlReaderHandler::captureEnd(const XMLCh* uri, const XMLCh* localname, cons
         return;
     }
     const uint64_t end = std::min<uint64_t>(tokenStart, length);
-    if (!captureRootSeen || !onlyMisc(captureRootEnd, end))
+    if (captureWrapper) {
+        // The content read alone must not be empty.
+        if (end <= captureContentStart)
+            captureExact = false;
+        if (captureExact) {
+            try {
+                captureTarget->endElement(kNoNamespace, captureWrapper, captureWrapper);
+            } catch (...) {
+                captureExact = false;
+            }
+        }
+    } else if (!captureRootSeen || !onlyMisc(captureRootEnd, end)) {
         captureExact = false;
+    }
     captureDepth = 0;
+    captureWrapper = nullptr;
     captureTarget = nullptr;
     capture->end(captureExact);
 }
@@ -318,7 +360,8 @@ bool XmlReaderHandler::onlyMisc(uint64_t from, uint64_t to) const {
 }
 
 void XmlReaderHandler::characters(const XMLCh* const chars, const XMLSize_t count) {
-    if (captureDepth > 1 && captureExact) {
+    // Inside a wrapper also the text around the content's elements is content.
+    if ((captureDepth > 1 || (captureDepth == 1 && captureWrapper)) && captureExact) {
         try {
             captureTarget->characters(chars, count);
         } catch (...) {

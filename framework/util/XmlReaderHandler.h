@@ -24,9 +24,14 @@ public:
     virtual ~XmlContentCapture() = default;
     // At each start tag outside a capture: the handler for the element's content, or null.
     virtual xercesc::DefaultHandler* begin(const XPathStepList& path) = 0;
-    // The captured element ended. Exact when its content read as a document of its own gives the same
-    // events: one root element with nothing but white space, comments and processing instructions around
-    // it, no prefix declared outside, no warning, no exception from the handler.
+    // Asked after begin gave a handler: the name of an element without attributes or namespace that the
+    // handler reads the content inside (its start and end go to the handler around the content), or null
+    // when the handler reads the content as a document of its own.
+    virtual const XMLCh* wrapper() const { return nullptr; }
+    // The captured element ended. Exact when its content read alone gives the same events: with no
+    // prefix declared outside, no warning and no exception from the handler; as a document of its own with
+    // one root element and nothing but white space, comments and processing instructions around it; inside
+    // the wrapper with some content.
     virtual void end(bool exact) = 0;
 };
 
@@ -133,6 +138,7 @@ private:
 
     XmlContentCapture* capture;
     xercesc::DefaultHandler* captureTarget = nullptr;
+    const XMLCh* captureWrapper = nullptr;
     std::size_t captureDepth = 0;  // open elements from the captured one on; 0 outside a capture
     bool captureExact = true;
     bool captureRootSeen = false;

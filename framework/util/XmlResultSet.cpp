@@ -233,6 +233,8 @@ XmlResultSet::XmlResultSet(const char* xml, std::size_t length, const XPathQuery
 
     auto input = std::make_unique<xercesc::MemBufInputSource>(reinterpret_cast<const XMLByte*>(xml), length,
                                                               "XML Document", false);
+    // The parser reads the caller's buffer in place instead of a copy of the whole document.
+    input->setCopyBufToStream(false);
     if (!expectedEncoding.empty()) {
         input->setEncoding(fromUtf8String(expectedEncoding, state->utf8Transcoder).get());
     }

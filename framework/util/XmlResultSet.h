@@ -45,12 +45,12 @@ public:
         std::string xpath;
     };
 
-    // Reads the buffer (not copied: it must outlive every result set made from it). With a
-    // holder that holds a state, the parse continues where the state's last call stopped. A
-    // non-empty expected encoding is forced on the parser and must match a declared one.
-    // With an output text, the transformation pass writes a copy of the document into it.
-    // With a capture, the content of the elements it chooses is handed to it as well. With a sink, each
-    // match of the sink's query goes to the sink as it ends and is not kept here.
+    // Reads the buffer in place (not copied: it must outlive every result set made from it and the state
+    // of a continued read). With a holder that holds a state, the parse continues where the state's last call
+    // stopped. A non-empty expected encoding is forced on the parser and must match a declared one. With an
+    // output text, the transformation pass writes a copy of the document into it. With a capture, the content
+    // of the elements it chooses is handed to it as well. With a sink, each match of the sink's query goes to
+    // the sink as it ends and is not kept here.
     XmlResultSet(const char* xml, std::size_t length, const XPathQuery& root, const std::string& stopPath,
                  XmlReaderStateHolder* state, const std::string& expectedEncoding,
                  TransformationList* transformations = nullptr, std::string* output = nullptr,

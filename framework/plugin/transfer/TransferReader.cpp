@@ -129,13 +129,15 @@ public:
             payload->handler.reset();
         }
         if (!payload->handler) {
-            // A reader that wraps its payload reads each on its own.
+            // Without a handler every payload is read on its own.
             capturing_ = false;
             return nullptr;
         }
         pending_ = std::move(payload);
         return pending_->handler.get();
     }
+
+    const XMLCh* wrapper() const override { return jxmlReader_->contentWrapper(); }
 
     void end(bool exact) override {
         // A payload read that could differ from reading it alone is dropped at once; its block reads it

@@ -151,10 +151,12 @@ void JXMLReader::read(const char* data, std::size_t length, XMLReaderTarget& tar
 
 std::unique_ptr<xercesc::DefaultHandler> JXMLReader::contentHandler(
     XMLReaderTarget& target, ILogger* logger, std::vector<Einlesefehler>* errors) const {
-    if (options_.wrapInNutzdaten) {
-        return nullptr;
-    }
     return std::make_unique<JXMLNutzdatenHandler>(target, logger, errors, options_);
+}
+
+const XMLCh* JXMLReader::contentWrapper() const {
+    static const XMLCh nutzdaten[] = {'N', 'u', 't', 'z', 'd', 'a', 't', 'e', 'n', 0};
+    return options_.wrapInNutzdaten ? nutzdaten : nullptr;
 }
 
 void JXMLReader::finishReading(const XMLReaderTarget& target, ILogger* logger) const {

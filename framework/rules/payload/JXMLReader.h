@@ -86,10 +86,13 @@ public:
     void read(const char* payload, std::size_t length, XMLReaderTarget& target, ILogger* logger,
               std::vector<Einlesefehler>* errors) const override;
 
-    // Reading from the events of an enclosing parse: the handler for the payload's content (null when this
-    // reader wraps its payload), then finishReading once it got the whole content without a failure.
+    // Reading from the events of an enclosing parse: the handler for the payload's content, then
+    // finishReading once it got the whole content without a failure. A reader that wraps its payload
+    // names the wrapper element, whose start and end the handler gets around the content.
     std::unique_ptr<xercesc::DefaultHandler> contentHandler(XMLReaderTarget& target, ILogger* logger,
                                                             std::vector<Einlesefehler>* errors) const;
+    // "Nutzdaten" when the payload is read wrapped, else null.
+    const XMLCh* contentWrapper() const;
     void finishReading(const XMLReaderTarget& target, ILogger* logger) const;
 
 private:

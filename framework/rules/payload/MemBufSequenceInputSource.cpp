@@ -37,6 +37,8 @@ MemBufSequenceInputSource::MemBufSequenceInputSource(const XMLCh* systemId) { se
 void MemBufSequenceInputSource::addBuffer(const char* data, std::size_t length) {
     auto part = std::make_unique<xercesc::MemBufInputSource>(reinterpret_cast<const XMLByte*>(data), length,
                                                              getSystemId(), false);
+    // Each part is read in place: the buffers outlive the parse.
+    part->setCopyBufToStream(false);
     if (getEncoding() != nullptr) {
         part->setEncoding(getEncoding());
     }

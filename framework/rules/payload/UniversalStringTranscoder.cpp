@@ -36,26 +36,34 @@ std::string UniversalStringTranscoder::toUtf8(const XMLCh* text, std::size_t len
 }
 
 void UniversalStringTranscoder::appendUtf8(std::string& out, const XMLCh* text, std::size_t length) const {
-    // Plain ASCII is its own UTF-8.
-    std::size_t ascii = 0;
-    while (ascii < length && text[ascii] < 0x80) {
-        ++ascii;
-    }
+    // Plain ASCII is its own UTF-8: it is narrowed in blocks while a block holds nothing else.
     const std::size_t start = out.size();
-    if (ascii == length) {
-        out.resize(start + length);
-        for (std::size_t i = 0; i < length; ++i) {
-            out[start + i] = static_cast<char>(text[i]);
+    out.resize(start + length);
+    char* narrow = out.data() + start;
+    constexpr std::size_t kBlock = 16;
+    std::size_t ascii = 0;
+    for (; ascii + kBlock <= length; ascii += kBlock) {
+        XMLCh bits = 0;
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            bits |= text[ascii + k];
         }
+        if (bits >= 0x80) {
+            break;
+        }
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            narrow[ascii + k] = static_cast<char>(text[ascii + k]);
+        }
+    }
+    for (; ascii < length && text[ascii] < 0x80; ++ascii) {
+        narrow[ascii] = static_cast<char>(text[ascii]);
+    }
+    if (ascii == length) {
         return;
     }
     // Characters below the surrogates are encoded here; from the first surrogate on the transcoder takes
     // over.
     out.resize(start + ascii + (length - ascii) * 3);
-    char* to = out.data() + start;
-    for (std::size_t i = 0; i < ascii; ++i) {
-        *to++ = static_cast<char>(text[i]);
-    }
+    char* to = out.data() + start + ascii;
     std::size_t done = ascii;
     for (; done < length; ++done) {
         const auto c = static_cast<uint32_t>(text[done]);

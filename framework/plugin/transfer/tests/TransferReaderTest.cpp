@@ -448,10 +448,12 @@ std::string readingOf(const std::string& xml, const quarinrules_54_0::IXMLReader
     return text;
 }
 
+// Both with a reader of the payload as a document and with one that reads it inside a "Nutzdaten" wrapper.
 TEST_F(ReaderFixture, PayloadsReadInTheTransferPassReadAsAlone) {
-    const quarinrules_54_0::JXMLReader jxml(
+    const quarinrules_54_0::JXMLReader plain(
         {.datenart = "Grundsteuerwert", .rootElementName = "E88", .readMivoDaten = true});
-    const AloneReader alone(jxml);
+    const quarinrules_54_0::JXMLReader wrapping(
+        {.datenart = "GrundsteuerAendAZ", .wrapInNutzdaten = true, .readMivoDaten = true});
     const std::vector<std::string> payloads = {
         "<Nutzdaten><E88 version=\"2\" mivoId=\"MI\" xmlns=\"urn:e\"><A "
         "alias=\"k\">1</A><B>2</B><A>3</A></E88>"
@@ -482,13 +484,23 @@ TEST_F(ReaderFixture, PayloadsReadInTheTransferPassReadAsAlone) {
         "<Nutzdaten><E88 version=\"2\"><A>1</A><A>2</A></E88></Nutzdaten><Nutzdaten><E88 "
         "version=\"2\"/></Nutzdaten>",
         "<Nutzdaten><E88 version=\"2\"><A>1</A></E88></Nutzdaten>",
+        "<Nutzdaten><E88 version=\"2\"><A>1</A></E88>\n<Anhaenge version=\"3\"><Anhang><Datei>d</Datei>"
+        "</Anhang></Anhaenge>t&amp;<![CDATA[c]]></Nutzdaten>",
+        "<Nutzdaten><Nutzdaten><E88 version=\"2\"><A>1</A></E88></Nutzdaten>x</Nutzdaten>",
+        "<Nutzdaten>&#233;</Nutzdaten>",
+        "<Nutzdaten xmlns:p=\"urn:p\">1<p:E88 version=\"2\"/></Nutzdaten>",
     };
-    for (const bool debug : {false, true}) {
-        for (const std::string& payload : payloads) {
-            const std::string xml = transfer(block("T1", payload) + block("T2", payloads[0]));
-            EXPECT_EQ(readingOf(xml, jxml, debug), readingOf(xml, alone, debug)) << payload;
+    for (const quarinrules_54_0::JXMLReader* jxml : {&plain, &wrapping}) {
+        const AloneReader alone(*jxml);
+        for (const bool debug : {false, true}) {
+            for (const std::string& payload : payloads) {
+                const std::string xml = transfer(block("T1", payload) + block("T2", payloads[0]));
+                EXPECT_EQ(readingOf(xml, *jxml, debug), readingOf(xml, alone, debug)) << payload;
+            }
         }
     }
+    const quarinrules_54_0::JXMLReader& jxml = plain;
+    const AloneReader alone(jxml);
     // XML 1.1 documents read their payloads alone.
     std::string eleven = transfer(block("T1", "<Nutzdaten><E88 version=\"2\"><A>&#1;</A></E88></Nutzdaten>"));
     eleven.replace(eleven.find("1.0"), 3, "1.1");
@@ -516,6 +528,7 @@ TEST_F(ReaderFixture, PayloadsReadInTheTransferPassReadAsAlone) {
                 break;
         }
         ASSERT_EQ(readingOf(doc, jxml, round % 2 == 0), readingOf(doc, alone, round % 2 == 0)) << doc;
+        ASSERT_EQ(readingOf(doc, wrapping, false), readingOf(doc, AloneReader(wrapping), false)) << doc;
     }
 }
 
