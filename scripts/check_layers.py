@@ -189,6 +189,21 @@ def check_cmake(errors):
                                                                          " ".join(want) or "(none)"))
 
 
+def check_test_namespaces(errors):
+    """Every test file holds its code in namespace NUBO_TU: the tests compile in unity batches."""
+    for top in ("framework", "forms", "host", "installer", "assets"):
+        for dirpath, dirnames, filenames in os.walk(os.path.join(ROOT, top)):
+            dirnames.sort()
+            if os.path.sep + "tests" not in dirpath + os.path.sep:
+                continue
+            for name in sorted(filenames):
+                if name.endswith("Test.cpp"):
+                    path = os.path.join(dirpath, name)
+                    if "namespace NUBO_TU {" not in open(path, encoding="utf-8", errors="replace").read():
+                        errors.append("%s: holds its code in no namespace NUBO_TU (its unity batch would share its "
+                                      "names)" % os.path.relpath(path, ROOT))
+
+
 def main(argv):
     errors = []
     listing = "--list" in argv
@@ -215,6 +230,7 @@ def main(argv):
                     errors.append("%s:%d: includes %s (%s), which %s%s may not use"
                                   % (rel, number, path, target_area, "a test of " if is_test else "", area))
     check_cmake(errors)
+    check_test_namespaces(errors)
     for e in errors:
         print(e, file=sys.stderr)
     if errors:
