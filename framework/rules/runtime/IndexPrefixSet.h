@@ -29,17 +29,32 @@ private:
     using NodeId = uint32_t;
     static constexpr NodeId ROOT = 0;
     static constexpr NodeId NONE = UINT32_MAX;
+    // A present prefix that does not continue (yet): it has no node of its own.
+    static constexpr NodeId LEAF = UINT32_MAX - 1;
 
-    // The prefix a node stands for continues with each child's value; children sorted by value.
+    // One next element of a prefix and the node of the longer prefix (LEAF while nothing continues it).
+    struct Entry {
+        int value;
+        NodeId child;
+    };
+    // The prefix a node stands for continues with the entries [begin, begin + size) of the pool, sorted by
+    // value. A node's block holds the next power of two of its size; a full block moves to a larger one.
     struct Node {
-        std::vector<std::pair<int, NodeId>> children;
+        uint32_t begin = 0;
+        uint32_t size = 0;
     };
 
     NodeId child(NodeId node, int value) const;
-    NodeId addChild(NodeId node, int value);
-    // The same; position is where the child was found last at this depth and becomes where it is now.
-    NodeId addChild(NodeId node, int value, uint32_t& position);
-    // The node of the first count elements of the prefix; NONE when that prefix is absent.
+    // The position in the pool of the node's entry for the value, added as a LEAF when absent. position is
+    // where the entry was found last among the node's entries and becomes where it is now. A later addition
+    // to the same node may move the entry.
+    uint32_t addEntry(NodeId node, int value, uint32_t& position);
+    // The node of the entry at the pool position, made when the entry is a LEAF.
+    NodeId nodeOf(uint32_t entry);
+    // Room for one more entry of the node, which is full.
+    void growBlock(Node& node);
+    // The node of the first count elements of the prefix; NONE when that prefix is absent, LEAF when it is
+    // present and does not continue.
     NodeId find(const std::vector<int>& prefix, std::size_t count) const;
     // Adds every prefix below source under target as well.
     void merge(NodeId target, NodeId source);
@@ -54,9 +69,14 @@ private:
     void forgetLastParent() { lastParentPrefix_.clear(); }
 
     std::vector<Node> nodes_{Node()};
+    std::vector<Entry> pool_;
+    // Per power of two, the starts of blocks of that size that moved and can take another node's entries.
+    std::vector<std::vector<uint32_t>> freeBlocks_;
     std::set<int> wildcardPositions_;
     std::vector<bool> wildcardBuilt_;
     std::vector<int> lastParentPrefix_;
+    // The nodes of the last parent prefix's leading parts: [k] is the node of its first k elements.
+    std::vector<NodeId> lastParentPath_;
     NodeId lastParent_ = NONE;
     std::size_t lastAnswer_ = 0;
     // The nodes of the identifier added last: its leading part shared with the next one is present already.

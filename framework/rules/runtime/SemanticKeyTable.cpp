@@ -78,7 +78,7 @@ void SemanticKeyTable::recordOccurrence(const RtInternalIdentifier& identifier) 
         }
         const std::string& path = meta_->getPfadName(identifier.getName());
         std::string containerPath = meta_->hasMetaContainer(path) ? path : parentPath(path);
-        std::vector<std::pair<std::string, std::size_t>> steps;
+        std::vector<OccurrenceStep> steps;
         std::set<std::string> paths;
         if (!containerPath.empty()) {
             paths = indexFieldPathsOf(containerPath);
@@ -86,25 +86,39 @@ void SemanticKeyTable::recordOccurrence(const RtInternalIdentifier& identifier) 
         for (const std::string& d : paths) {
             int c = countSlashes(d);
             if (c >= 2) {
-                steps.emplace_back(d, static_cast<std::size_t>(c - 2));
+                steps.push_back(OccurrenceStep{d, static_cast<std::size_t>(c - 2), nullptr, {}});
             }
         }
         plan = &*occurrencePlans_.emplace(identifier.getName(), std::move(steps)).first;
     }
     lastPlan_ = plan;
     const std::vector<int>& indices = identifier.getIndices();
-    for (const auto& [d, position] : plan->second) {
+    for (OccurrenceStep& step : plan->second) {
+        const std::size_t position = step.position;
         if (position >= indices.size()) {
             continue;
         }
-        scratch_.assign(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(position));
-        auto& byPrefix = groupOccurrences_[d];
+        const auto prefixEnd = indices.begin() + static_cast<std::ptrdiff_t>(position);
+        if (step.occurrences != nullptr) {
+            const std::vector<int>& last = step.last->first;
+            if (last.size() == position && std::equal(indices.begin(), prefixEnd, last.begin())) {
+                if (step.last->second.first != indices[position]) {
+                    step.last->second.several = true;
+                }
+                continue;
+            }
+        } else {
+            step.occurrences = &groupOccurrences_[step.path];
+        }
+        GroupOccurrences& byPrefix = *step.occurrences;
+        scratch_.assign(indices.begin(), prefixEnd);
         auto found = byPrefix.find(scratch_);
         if (found == byPrefix.end()) {
-            byPrefix.emplace(scratch_, Occurrences{indices[position], false});
+            found = byPrefix.emplace(scratch_, Occurrences{indices[position], false}).first;
         } else if (found->second.first != indices[position]) {
             found->second.several = true;
         }
+        step.last = found;
     }
 }
 
@@ -239,6 +253,9 @@ std::string SemanticKeyTable::normalizeNumberKey(const std::string& text, char s
 }
 
 void SemanticKeyTable::clearCaches() {
+    // The plans point into the occurrences.
+    occurrencePlans_.clear();
+    lastPlan_ = nullptr;
     groupOccurrences_.clear();
     indexFieldPathCache_.clear();
 }

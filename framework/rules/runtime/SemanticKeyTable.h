@@ -57,11 +57,20 @@ private:
         int first = 0;
         bool several = false;
     };
-    std::map<std::string, std::map<std::vector<int>, Occurrences>> groupOccurrences_;
+    using GroupOccurrences = std::map<std::vector<int>, Occurrences>;
+    std::map<std::string, GroupOccurrences> groupOccurrences_;
     std::map<std::string, std::set<std::string>> indexFieldPathCache_;
     std::map<std::string, std::set<std::vector<int>>> faultyIndexPrefixes_;
+    // An index field path above a field or container, the index position of its group, the group's
+    // occurrences (found on first use) and the entry recorded last: values in a row share their prefix.
+    struct OccurrenceStep {
+        std::string path;
+        std::size_t position = 0;
+        GroupOccurrences* occurrences = nullptr;
+        GroupOccurrences::iterator last;
+    };
     // Per field or container name: the index field paths above it with the index position of their group.
-    using OccurrencePlans = std::unordered_map<std::string, std::vector<std::pair<std::string, std::size_t>>>;
+    using OccurrencePlans = std::unordered_map<std::string, std::vector<OccurrenceStep>>;
     OccurrencePlans occurrencePlans_;
     OccurrencePlans::value_type* lastPlan_ = nullptr;
     // Records the key of an index field instance (at least two indices) in its group's keys.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 
 #include "rules/runtime/IndexPrefixSet.h"
 
@@ -215,6 +216,100 @@ TEST(IndexPrefixSetTest, NextPresentInRandomWalks) {
             fromA = *a + 1;
         }
     }
+}
+
+// Instances added alternately below many parents, so that their next elements grow side by side and move, in
+// several orders: every prefix and every next value stays that of a plain set of the prefixes.
+TEST(IndexPrefixSetTest, InterleavedGrowthKeepsEveryPrefix) {
+    struct Order {
+        const char* name;
+        bool descending;
+        int stride;  // parents visited in turn: 1 fills one parent after the other
+    };
+    const std::vector<Order> orders = {
+        {"one after the other", false, 1}, {"alternating", false, 7}, {"descending alternating", true, 5}};
+    for (const Order& order : orders) {
+        IndexPrefixSet set;
+        std::set<std::vector<int>> expected;
+        std::vector<std::vector<int>> rows;
+        for (int child = 1; child <= 40; ++child) {
+            for (int parent = 1; parent <= 9; ++parent) {
+                rows.push_back({parent, order.descending ? 41 - child : child});
+            }
+        }
+        if (order.stride == 1) {
+            std::stable_sort(rows.begin(), rows.end(),
+                             [](const auto& a, const auto& b) { return a[0] < b[0]; });
+        } else {
+            std::vector<std::vector<int>> strided;
+            for (int start = 0; start < order.stride; ++start) {
+                for (std::size_t i = static_cast<std::size_t>(start); i < rows.size(); i += order.stride) {
+                    strided.push_back(rows[i]);
+                }
+            }
+            rows = strided;
+        }
+        for (const std::vector<int>& row : rows) {
+            set.add(-2, row.data(), row.size());
+            expected.insert({-2, row[0]});
+            expected.insert({-2, row[0], row[1]});
+        }
+        for (int parent = 0; parent <= 10; ++parent) {
+            for (int child = 0; child <= 42; ++child) {
+                EXPECT_EQ(set.contains({-2, parent, child}), expected.count({-2, parent, child}) == 1)
+                    << order.name << " " << parent << " " << child;
+                const auto next = expected.lower_bound({-2, parent, child});
+                const std::optional<int> nextValue =
+                    next != expected.end() && next->size() == 3 && (*next)[1] == parent
+                        ? std::optional<int>((*next)[2])
+                        : std::nullopt;
+                EXPECT_EQ(set.nextWithWildcard({-2, parent, 0}, -1, child, 99), nextValue)
+                    << order.name << " " << parent << " " << child;
+            }
+        }
+    }
+}
+
+// A prefix recorded as complete continues later; asked for the next values below it before and after.
+TEST(IndexPrefixSetTest, CompletePrefixContinuesLater) {
+    struct Step {
+        std::vector<int> add;  // indices of an instance at lfd -2, added before the question
+        std::vector<int> prefix;
+        std::optional<int> expected;  // the next value from 1 below the prefix (its last element ignored)
+    };
+    const std::vector<Step> steps = {
+        {{1, 2}, {-2, 1, 2, 0}, std::nullopt},
+        {{1, 2, 5}, {-2, 1, 2, 0}, 5},
+        {{1, 3}, {-2, 1, 3, 0}, std::nullopt},
+        {{1, 2, 4}, {-2, 1, 2, 0}, 4},
+        {{1, 3, 7}, {-2, 1, 3, 0}, 7},
+        {{}, {-2, 1, 0}, 2},
+        // Below the lfd, and below an lfd without instances.
+        {{}, {-2, 0}, 1},
+        {{}, {-3, 0}, std::nullopt},
+    };
+    IndexPrefixSet set;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        if (!step.add.empty()) {
+            set.add(-2, step.add.data(), step.add.size());
+        }
+        EXPECT_EQ(set.nextWithWildcard(step.prefix, -1, 1, 99), step.expected) << "step " << i;
+    }
+    EXPECT_TRUE(set.contains({-2, 1, 2}));
+    EXPECT_TRUE(set.contains({-2, 1, 3, 7}));
+    EXPECT_FALSE(set.containsWithWildcard({-2, 1, 8, 0}, 0));
+    EXPECT_TRUE(set.containsWithWildcard({-2, 9, 3}, 0));
+    EXPECT_TRUE(set.containsWithWildcard({-2, 9, 3, 7}, 0));
+    EXPECT_FALSE(set.containsWithWildcard({-2, 9, 3, 5}, 0));
+    // A wildcard level whose prefixes do not continue.
+    IndexPrefixSet flat;
+    flat.add(-2, std::vector<int>{1}.data(), 1);
+    flat.add(-2, std::vector<int>{2}.data(), 1);
+    EXPECT_FALSE(flat.containsWithWildcard({-2, 7, 1}, 0));
+    EXPECT_EQ(flat.nextWithWildcard({-2, 7, 0}, 0, 1, 99), std::nullopt);
+    EXPECT_TRUE(flat.contains({-2, 2}));
+    EXPECT_EQ(flat.nextWithWildcard({-2, 0}, -1, 2, 99), 2);
 }
 
 }  // namespace
