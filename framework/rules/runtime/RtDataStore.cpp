@@ -1,6 +1,7 @@
 #include "rules/runtime/RtDataStore.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "rules/runtime/FieldPath.h"
 #include "rules/runtime/IMetaDataValidierung.h"
@@ -20,6 +21,51 @@ int semanticPosition(const RtInternalIdentifier& identifier) {
     return it == indices.end() ? -1 : static_cast<int>(it - indices.begin());
 }
 }  // namespace
+
+TextArena::Ref TextArena::add(std::string_view text) {
+    const auto length = static_cast<uint32_t>(text.size());
+    if (length == 0) {
+        return Ref{};
+    }
+    if (length > LONG) {
+        auto chunk = std::make_unique<char[]>(length);
+        std::copy(text.begin(), text.end(), chunk.get());
+        longs_.push_back(std::move(chunk));
+        return Ref{static_cast<uint32_t>(longs_.size() - 1), length};
+    }
+    if (CHUNK - used_ < length) {
+        chunks_.push_back(std::unique_ptr<char[]>(new char[CHUNK]));
+        used_ = 0;
+    }
+    std::copy(text.begin(), text.end(), chunks_.back().get() + used_);
+    const Ref ref{static_cast<uint32_t>(((chunks_.size() - 1) << SHIFT) | used_), length};
+    used_ += length;
+    return ref;
+}
+
+void TextArena::clear() {
+    std::vector<std::unique_ptr<char[]>>().swap(chunks_);
+    std::vector<std::unique_ptr<char[]>>().swap(longs_);
+    used_ = CHUNK;
+}
+
+const int32_t* CheckedValueTable::pooledOf(const Entry& entry) {
+    const int32_t* place = nullptr;
+    std::memcpy(&place, entry.indices, sizeof place);
+    return place;
+}
+
+const int32_t* CheckedValueTable::pool(const int* indices, std::size_t count) {
+    if (poolSize_ - poolUsed_ < count) {
+        poolSize_ = std::max(POOL_CHUNK, count);
+        pool_.push_back(std::unique_ptr<int32_t[]>(new int32_t[poolSize_]));
+        poolUsed_ = 0;
+    }
+    int32_t* place = pool_.back().get() + poolUsed_;
+    std::copy(indices, indices + count, place);
+    poolUsed_ += count;
+    return place;
+}
 
 const CheckedValueTable::Column* CheckedValueTable::columnOf(FieldId id, std::size_t count) const {
     uint32_t next = id < firstColumn_.size() ? firstColumn_[id] : 0;
@@ -174,23 +220,19 @@ bool CheckedValueTable::holds(const Entry& entry, FieldId id, const RtInternalId
         const RtInternalIdentifier& whole = wideOf(entry);
         return whole.getIndices() == indices && whole.getSemanticIndex() == identifier.getSemanticIndex();
     }
-    if (entry.shape != indices.size() || !identifier.hasNoSemanticIndex()) {
+    if (countOf(entry) != indices.size() || !identifier.hasNoSemanticIndex()) {
         return false;
     }
-    for (std::size_t i = 0; i < entry.shape; ++i) {
-        if (entry.indices[i] != indices[i]) {
-            return false;
-        }
-    }
-    return true;
+    return std::equal(indices.begin(), indices.end(), indicesOf(entry));
 }
 
 RtInternalIdentifier CheckedValueTable::identifierOf(const Entry& entry) const {
     if ((entry.shape & Entry::WIDE) != 0) {
         return wideOf(entry);
     }
-    RtInternalIdentifier identifier(fieldName(entry.id),
-                                    std::vector<int>(entry.indices, entry.indices + entry.shape), entry.lfd);
+    const int* indices = indicesOf(entry);
+    RtInternalIdentifier identifier(fieldName(entry.id), std::vector<int>(indices, indices + countOf(entry)),
+                                    entry.lfd);
     identifier.setFieldId(entry.id);
     return identifier;
 }
@@ -222,8 +264,8 @@ std::size_t CheckedValueTable::findPlain(FieldId id, const int* indices, std::si
 }
 
 std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(const RtInternalIdentifier& identifier, FieldId id,
-                                                           std::string&& enteredText,
-                                                           std::string&& internalValue) {
+                                                           std::string_view enteredText,
+                                                           std::string_view internalValue) {
     const std::vector<int>& indices = identifier.getIndices();
     const int lfd = identifier.getLfd();
     const bool plain = identifier.hasNoSemanticIndex();
@@ -245,25 +287,24 @@ std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(const RtInternalIdent
         return {found, false};
     }
     if ((size_ & MASK) == 0) {
-        chunks_.emplace_back();
-        chunks_.back().reserve(CHUNK);
+        chunks_.push_back(std::unique_ptr<Entry[]>(new Entry[CHUNK]));
     }
-    uint32_t internal = Entry::SAME;
-    if (internalValue != enteredText) {
-        internal = static_cast<uint32_t>(internals_.size());
-        internals_.push_back(std::move(internalValue));
-    }
-    const bool wide = indices.size() > INLINE || identifier.hasSemantics();
-    const auto shape = static_cast<uint32_t>(wide ? Entry::WIDE | wides_.size() : indices.size());
-    Entry& entry =
-        chunks_.back().emplace_back(id, identifier.getLfd(), shape, internal, std::move(enteredText));
-    if (wide) {
+    Entry& entry = chunks_.back()[size_ & MASK];
+    entry.id = id;
+    entry.lfd = lfd;
+    entry.entered = texts_.add(enteredText);
+    entry.internal = internalValue == enteredText ? TextArena::Ref{0, SAME} : texts_.add(internalValue);
+    if (identifier.hasSemantics()) {
+        entry.shape = Entry::WIDE | static_cast<uint32_t>(wides_.size());
         wides_.push_back(identifier);
         wides_.back().setFieldId(id);
+    } else if (indices.size() > INLINE) {
+        entry.shape = Entry::POOLED | static_cast<uint32_t>(indices.size());
+        const int32_t* pooled = pool(indices.data(), indices.size());
+        std::memcpy(entry.indices, &pooled, sizeof pooled);
     } else {
-        for (std::size_t k = 0; k < indices.size(); ++k) {
-            entry.indices[k] = indices[k];
-        }
+        entry.shape = static_cast<uint32_t>(indices.size());
+        std::copy(indices.begin(), indices.end(), entry.indices);
     }
     const auto position = static_cast<uint32_t>(size_);
     if (!plain) {
@@ -286,16 +327,16 @@ std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>
 CheckedValueTable::takeAll() {
     std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> taken;
     taken.reserve(size_);
-    for (auto& chunk : chunks_) {
-        for (Entry& entry : chunk) {
-            std::string internal =
-                entry.internal == Entry::SAME ? entry.enteredText : std::move(internals_[entry.internal]);
-            taken.emplace_back(identifierOf(entry),
-                               std::make_pair(std::move(entry.enteredText), std::move(internal)));
-        }
+    for (std::size_t i = 0; i < size_; ++i) {
+        const Entry& entry = at(i);
+        taken.emplace_back(identifierOf(entry), std::make_pair(std::string(enteredText(entry)),
+                                                               std::string(internalValue(entry))));
     }
     chunks_.clear();
-    internals_.clear();
+    texts_.clear();
+    pool_.clear();
+    poolUsed_ = 0;
+    poolSize_ = 0;
     wides_.clear();
     firstColumn_.clear();
     columns_.clear();
@@ -319,13 +360,12 @@ IApplikationsBed* RtDataStore::findApplikationsbedingung(const std::string& name
     return found == conditions_.end() ? nullptr : found->second;
 }
 
-void RtDataStore::setValue(const RtInternalIdentifier& identifier, const std::string& enteredText,
-                           const std::string& internalValue) {
-    keyTable_.onValue(identifier, internalValue);
+void RtDataStore::setValue(const RtInternalIdentifier& identifier, std::string_view enteredText,
+                           std::string_view internalValue) {
+    keyTable_.onValue(identifier, std::string(internalValue));
     NameFacts& facts = factsOf(identifier.getName());
     recordIndices(identifier, facts);
-    auto [position, inserted] =
-        values_.tryEmplace(identifier, facts.id, std::string(enteredText), std::string(internalValue));
+    auto [position, inserted] = values_.tryEmplace(identifier, facts.id, enteredText, internalValue);
     if (inserted) {
         recordRepetition(position, facts);
     }
@@ -337,23 +377,18 @@ void RtDataStore::recordRepetition(std::size_t position, NameFacts& facts) {
     }
 }
 
-std::size_t RtDataStore::addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
-                                         std::string&& internalValue) {
-    return addChecked(identifier, std::move(enteredText), std::move(internalValue), nullptr);
+std::size_t RtDataStore::addCheckedValue(const RtInternalIdentifier& identifier, std::string_view enteredText,
+                                         std::string_view internalValue) {
+    return addChecked(identifier, enteredText, internalValue, nullptr);
 }
 
-std::size_t RtDataStore::addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
-                                         std::string&& internalValue, NameHint& hint) {
-    return addChecked(identifier, std::move(enteredText), std::move(internalValue), &hint);
+std::size_t RtDataStore::addCheckedValue(const RtInternalIdentifier& identifier, std::string_view enteredText,
+                                         std::string_view internalValue, NameHint& hint) {
+    return addChecked(identifier, enteredText, internalValue, &hint);
 }
 
-std::size_t RtDataStore::addCheckedValue(const RtInternalIdentifier& identifier, std::string&& enteredText,
-                                         std::string&& internalValue, NameHint& hint) {
-    return addChecked(identifier, std::move(enteredText), std::move(internalValue), &hint);
-}
-
-std::size_t RtDataStore::addChecked(const RtInternalIdentifier& identifier, std::string&& enteredText,
-                                    std::string&& internalValue, NameHint* hint) {
+std::size_t RtDataStore::addChecked(const RtInternalIdentifier& identifier, std::string_view enteredText,
+                                    std::string_view internalValue, NameHint* hint) {
     NameFacts* known = nullptr;
     if (hint != nullptr && hint->generation_ == factsGeneration_) {
         known = static_cast<NameFacts*>(hint->facts_);
@@ -365,8 +400,7 @@ std::size_t RtDataStore::addChecked(const RtInternalIdentifier& identifier, std:
         }
     }
     NameFacts& facts = *known;
-    auto [position, inserted] =
-        values_.tryEmplace(identifier, facts.id, std::move(enteredText), std::move(internalValue));
+    auto [position, inserted] = values_.tryEmplace(identifier, facts.id, enteredText, internalValue);
     if (!inserted) {
         return CheckedValueTable::npos;
     }
@@ -391,7 +425,7 @@ void RtDataStore::recordPendingKeys() {
         std::sort(keys.begin(), keys.end(), less);
     }
     for (const auto& [identifier, position] : keys) {
-        keyTable_.recordKeyOfIndexField(identifier, values_.internalValue(values_.at(position)));
+        keyTable_.recordKeyOfIndexField(identifier, std::string(values_.internalValue(values_.at(position))));
     }
 }
 
@@ -596,7 +630,7 @@ bool RtDataStore::hasValue(const RtInternalIdentifier& identifier) const {
 
 std::string RtDataStore::getValueText(const RtInternalIdentifier& identifier) const {
     const auto* entry = findEntry(identifier);
-    return entry == nullptr ? std::string() : entry->enteredText;
+    return entry == nullptr ? std::string() : std::string(values_.enteredText(*entry));
 }
 
 std::string RtDataStore::getValue(const RtInternalIdentifier& identifier) const {
@@ -604,7 +638,7 @@ std::string RtDataStore::getValue(const RtInternalIdentifier& identifier) const 
     if (entry == nullptr) {
         return std::string();
     }
-    return applySemanticText(identifier, values_.internalValue(*entry));
+    return applySemanticText(identifier, std::string(values_.internalValue(*entry)));
 }
 
 std::string RtDataStore::applySemanticText(const RtInternalIdentifier& identifier,

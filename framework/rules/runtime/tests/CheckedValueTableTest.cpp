@@ -39,13 +39,13 @@ TEST(CheckedValueTableTest, GrowthKeepsEveryEntryAndItsFirstTexts) {
         ASSERT_EQ(findPlain(table, stored[i]), i) << i;
         const CheckedValueTable::Entry* entry = table.find(stored[i]);
         ASSERT_EQ(entry, &table.at(i));
-        EXPECT_EQ(entry->enteredText, std::to_string(i));
+        EXPECT_EQ(table.enteredText(*entry), std::to_string(i));
         EXPECT_EQ(table.identifierOf(*entry), stored[i]);
     }
     const auto [position, inserted] = table.tryEmplace(RtInternalIdentifier(stored[1234]), "neu", "neu");
     EXPECT_FALSE(inserted);
     EXPECT_EQ(position, 1234u);
-    EXPECT_EQ(table.at(1234).enteredText, "1234");
+    EXPECT_EQ(table.enteredText(table.at(1234)), "1234");
 }
 
 // Instances of one name arriving in any order, with one and two indices, some twice: each keeps the position
@@ -93,7 +93,7 @@ TEST(CheckedValueTableTest, InstancesInAnyOrderAreFoundFromAnywhere) {
         }
         for (std::size_t i : asked) {
             ASSERT_EQ(findPlain(table, stored[i]), i) << order << " " << i;
-            EXPECT_EQ(table.at(i).enteredText, std::to_string(i));
+            EXPECT_EQ(table.enteredText(table.at(i)), std::to_string(i));
         }
         EXPECT_EQ(findPlain(table, plain("E1", {0}, INDEX_NO_LFD)), CheckedValueTable::npos) << order;
         EXPECT_EQ(findPlain(table, plain("E1", {7000}, INDEX_NO_LFD)), CheckedValueTable::npos) << order;
@@ -168,7 +168,7 @@ TEST(CheckedValueTableTest, WideInstancesAnswerAsInlineOnes) {
     // The keyed instance is not the plain one of the same indices, and is found only with its key.
     EXPECT_EQ(findPlain(table, keyed), 1u);
     ASSERT_NE(table.find(keyed), nullptr);
-    EXPECT_EQ(table.find(keyed)->enteredText, "keyed");
+    EXPECT_EQ(table.enteredText(*table.find(keyed)), "keyed");
     EXPECT_EQ(table.identifierOf(*table.find(keyed)).getSemanticIndex(), keyed.getSemanticIndex());
     EXPECT_EQ(table.identifierOf(table.at(6)).semanticText(), "Kurz");
 
