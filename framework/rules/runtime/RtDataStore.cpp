@@ -49,22 +49,24 @@ void TextArena::clear() {
     used_ = CHUNK;
 }
 
-const int32_t* CheckedValueTable::pooledOf(const Entry& entry) {
-    const int32_t* place = nullptr;
-    std::memcpy(&place, entry.indices, sizeof place);
-    return place;
-}
-
-const int32_t* CheckedValueTable::pool(const int* indices, std::size_t count) {
-    if (poolSize_ - poolUsed_ < count) {
+uint32_t CheckedValueTable::pool(const int* indices, std::size_t count) {
+    if (!pool_.empty() && count <= lastRunCount_) {
+        const int32_t* last = pool_[lastRun_ >> POOL_SHIFT].get() + (lastRun_ & POOL_MASK);
+        if (std::equal(indices, indices + count, last)) {
+            return lastRun_;
+        }
+    }
+    if (pool_.empty() || poolSize_ - poolUsed_ < count) {
         poolSize_ = std::max(POOL_CHUNK, count);
         pool_.push_back(std::unique_ptr<int32_t[]>(new int32_t[poolSize_]));
         poolUsed_ = 0;
     }
-    int32_t* place = pool_.back().get() + poolUsed_;
-    std::copy(indices, indices + count, place);
-    poolUsed_ += count;
-    return place;
+    std::copy(indices, indices + count, pool_.back().get() + poolUsed_);
+    lastRun_ = static_cast<uint32_t>(((pool_.size() - 1) << POOL_SHIFT) | poolUsed_);
+    lastRunCount_ = count;
+    // A run longer than a chunk fills its chunk alone.
+    poolUsed_ = poolSize_ > POOL_CHUNK ? poolSize_ : poolUsed_ + count;
+    return lastRun_;
 }
 
 const CheckedValueTable::Column* CheckedValueTable::columnOf(FieldId id, std::size_t count) const {
@@ -293,18 +295,19 @@ std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(const RtInternalIdent
     entry.id = id;
     entry.lfd = lfd;
     entry.entered = texts_.add(enteredText);
-    entry.internal = internalValue == enteredText ? TextArena::Ref{0, SAME} : texts_.add(internalValue);
+    entry.internal = Entry::NONE;
+    if (internalValue != enteredText) {
+        entry.internal = static_cast<uint32_t>(internals_.size());
+        internals_.push_back(texts_.add(internalValue));
+    }
     if (identifier.hasSemantics()) {
-        entry.shape = Entry::WIDE | static_cast<uint32_t>(wides_.size());
+        entry.shape = Entry::WIDE;
+        entry.indices = static_cast<uint32_t>(wides_.size());
         wides_.push_back(identifier);
         wides_.back().setFieldId(id);
-    } else if (indices.size() > INLINE) {
-        entry.shape = Entry::POOLED | static_cast<uint32_t>(indices.size());
-        const int32_t* pooled = pool(indices.data(), indices.size());
-        std::memcpy(entry.indices, &pooled, sizeof pooled);
     } else {
         entry.shape = static_cast<uint32_t>(indices.size());
-        std::copy(indices.begin(), indices.end(), entry.indices);
+        entry.indices = pool(indices.data(), indices.size());
     }
     const auto position = static_cast<uint32_t>(size_);
     if (!plain) {
@@ -337,6 +340,9 @@ CheckedValueTable::takeAll() {
     pool_.clear();
     poolUsed_ = 0;
     poolSize_ = 0;
+    lastRun_ = 0;
+    lastRunCount_ = 0;
+    internals_.clear();
     wides_.clear();
     firstColumn_.clear();
     columns_.clear();

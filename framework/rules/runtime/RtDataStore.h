@@ -63,24 +63,23 @@ private:
 // in one array; a walk over a repeated group reads it in order. The table holds its texts itself.
 class CheckedValueTable {
 public:
-    // Up to this many indices sit in the entry itself.
-    static constexpr std::size_t INLINE = 4;
-    // An instance and its texts: the name's id, the lfd and the indices. The indices of an instance with more
-    // of them sit in the table's index pool (pooled); an instance with a semantic index or text is held whole
-    // apart (wide). The internal value is held apart only where it differs from the entered text.
+    // An instance and its texts: the name's id, the lfd, the index count and where the indices are. Indices
+    // sit in the table's index pool, where an instance shares the run of the one stored before when its
+    // indices are a prefix of them (the fields of one group instance and their containers come in a row).
+    // An instance with a semantic index or text is held whole apart (wide). The internal value is held apart
+    // only where it differs from the entered text.
     struct Entry {
         static constexpr uint32_t WIDE = 0x80000000u;
-        static constexpr uint32_t POOLED = 0x40000000u;
-        static constexpr uint32_t COUNT = POOLED - 1;
+        static constexpr uint32_t NONE = UINT32_MAX;
         FieldId id;
         int32_t lfd;
-        // The index count of an inline instance; POOLED with the count, the place in the pool in `indices`;
-        // WIDE with the position of the whole identifier in the table's wide instances.
+        // The index count; WIDE for a wide instance.
         uint32_t shape;
-        int32_t indices[INLINE];
+        // The place of the indices in the pool; of a wide instance its position in the wide instances.
+        uint32_t indices;
         TextArena::Ref entered;
-        // length UINT32_MAX: the entered text.
-        TextArena::Ref internal;
+        // The position of the internal value in the table's differing values; NONE: the entered text.
+        uint32_t internal;
     };
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
@@ -93,15 +92,14 @@ public:
         if ((entry.shape & Entry::WIDE) != 0) {
             return wideOf(entry).getIndices().data();
         }
-        return (entry.shape & Entry::POOLED) == 0 ? entry.indices : pooledOf(entry);
+        return pool_[entry.indices >> POOL_SHIFT].get() + (entry.indices & POOL_MASK);
     }
     std::size_t countOf(const Entry& entry) const {
-        return (entry.shape & Entry::WIDE) == 0 ? entry.shape & Entry::COUNT
-                                                : wideOf(entry).getIndices().size();
+        return (entry.shape & Entry::WIDE) == 0 ? entry.shape : wideOf(entry).getIndices().size();
     }
     std::string_view enteredText(const Entry& entry) const { return texts_.view(entry.entered); }
     std::string_view internalValue(const Entry& entry) const {
-        return entry.internal.length == SAME ? texts_.view(entry.entered) : texts_.view(entry.internal);
+        return texts_.view(entry.internal == Entry::NONE ? entry.entered : internals_[entry.internal]);
     }
     // The entry's instance as an identifier.
     RtInternalIdentifier identifierOf(const Entry& entry) const;
@@ -125,12 +123,13 @@ public:
     std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> takeAll();
 
 private:
-    static constexpr uint32_t SAME = UINT32_MAX;
     static constexpr std::size_t SHIFT = 10;
     static constexpr std::size_t CHUNK = std::size_t(1) << SHIFT;
     static constexpr std::size_t MASK = CHUNK - 1;
     // The index pool's chunks hold this many indices (or the count of a larger instance).
-    static constexpr std::size_t POOL_CHUNK = 4096;
+    static constexpr std::size_t POOL_SHIFT = 12;
+    static constexpr std::size_t POOL_CHUNK = std::size_t(1) << POOL_SHIFT;
+    static constexpr uint32_t POOL_MASK = static_cast<uint32_t>(POOL_CHUNK - 1);
     // The instances without semantic index of one name and index count: their keys (indices, then lfd;
     // count + 1 numbers each) in ascending order beside the entries' positions. Instances arrive mostly in
     // that order and are appended; the others wait in `late` until there are enough of them to merge.
@@ -153,12 +152,10 @@ private:
     static void mergeLate(Column& column);
     // The entry of an instance with a semantic index; npos when absent.
     std::size_t findSemantic(FieldId id, const RtInternalIdentifier& identifier) const;
-    const RtInternalIdentifier& wideOf(const Entry& entry) const {
-        return wides_[entry.shape & ~Entry::WIDE];
-    }
-    static const int32_t* pooledOf(const Entry& entry);
-    // Copies the indices into the pool; their place there.
-    const int32_t* pool(const int* indices, std::size_t count);
+    const RtInternalIdentifier& wideOf(const Entry& entry) const { return wides_[entry.indices]; }
+    // The place of the indices in the pool: the run stored last when they are a prefix of it, otherwise a
+    // copy.
+    uint32_t pool(const int* indices, std::size_t count);
     bool holds(const Entry& entry, FieldId id, const RtInternalIdentifier& identifier) const;
 
     std::vector<std::unique_ptr<Entry[]>> chunks_;
@@ -166,6 +163,9 @@ private:
     std::vector<std::unique_ptr<int32_t[]>> pool_;
     std::size_t poolUsed_ = 0;  // in the last pool chunk
     std::size_t poolSize_ = 0;  // of the last pool chunk
+    uint32_t lastRun_ = 0;
+    std::size_t lastRunCount_ = 0;
+    std::deque<TextArena::Ref> internals_;
     std::deque<RtInternalIdentifier> wides_;
     // The first column of each name id, + 1; 0 = none.
     std::vector<uint32_t> firstColumn_;
