@@ -49,23 +49,72 @@ void TextArena::clear() {
     used_ = CHUNK;
 }
 
+namespace {
+uint64_t hashRun(const int* indices, std::size_t count) {
+    uint64_t hash = 0xcbf29ce484222325ULL ^ count;
+    for (std::size_t i = 0; i < count; ++i) {
+        hash = (hash ^ static_cast<uint32_t>(indices[i])) * 0x100000001b3ULL;
+    }
+    // Spreads every bit over the low ones that pick the slot.
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdULL;
+    hash ^= hash >> 33;
+    return hash;
+}
+}  // namespace
+
+const int32_t* CheckedValueTable::runAt(uint32_t place) const {
+    return pool_[place >> POOL_SHIFT].get() + (place & POOL_MASK);
+}
+
 uint32_t CheckedValueTable::pool(const int* indices, std::size_t count) {
-    if (!pool_.empty() && count <= lastRunCount_) {
-        const int32_t* last = pool_[lastRun_ >> POOL_SHIFT].get() + (lastRun_ & POOL_MASK);
-        if (std::equal(indices, indices + count, last)) {
-            return lastRun_;
+    if (!pool_.empty() && count <= lastRunCount_ && std::equal(indices, indices + count, runAt(lastRun_))) {
+        return lastRun_;
+    }
+    if (runSlots_.empty()) {
+        runSlots_.assign(1024, 0);
+    }
+    const std::size_t mask = runSlots_.size() - 1;
+    std::size_t slot = hashRun(indices, count) & mask;
+    for (; runSlots_[slot] != 0; slot = (slot + 1) & mask) {
+        const uint32_t place = runSlots_[slot] - 1;
+        const int32_t* run = runAt(place);
+        if (static_cast<std::size_t>(run[-1]) == count && std::equal(indices, indices + count, run)) {
+            lastRun_ = place;
+            lastRunCount_ = count;
+            return place;
         }
     }
-    if (pool_.empty() || poolSize_ - poolUsed_ < count) {
-        poolSize_ = std::max(POOL_CHUNK, count);
+    // A run is stored after its count.
+    if (pool_.empty() || poolSize_ - poolUsed_ < count + 1) {
+        poolSize_ = std::max(POOL_CHUNK, count + 1);
         pool_.push_back(std::unique_ptr<int32_t[]>(new int32_t[poolSize_]));
         poolUsed_ = 0;
     }
-    std::copy(indices, indices + count, pool_.back().get() + poolUsed_);
-    lastRun_ = static_cast<uint32_t>(((pool_.size() - 1) << POOL_SHIFT) | poolUsed_);
+    int32_t* stored = pool_.back().get() + poolUsed_;
+    stored[0] = static_cast<int32_t>(count);
+    std::copy(indices, indices + count, stored + 1);
+    lastRun_ = static_cast<uint32_t>(((pool_.size() - 1) << POOL_SHIFT) | (poolUsed_ + 1));
     lastRunCount_ = count;
     // A run longer than a chunk fills its chunk alone.
-    poolUsed_ = poolSize_ > POOL_CHUNK ? poolSize_ : poolUsed_ + count;
+    poolUsed_ = poolSize_ > POOL_CHUNK ? poolSize_ : poolUsed_ + count + 1;
+    runSlots_[slot] = lastRun_ + 1;
+    // At most half full: a search mostly ends at its first slot.
+    if (++runs_ * 2 > runSlots_.size()) {
+        std::vector<uint32_t> slots(runSlots_.size() * 2, 0);
+        const std::size_t grown = slots.size() - 1;
+        for (uint32_t entry : runSlots_) {
+            if (entry != 0) {
+                const int32_t* run = runAt(entry - 1);
+                std::size_t at = hashRun(run, static_cast<std::size_t>(run[-1])) & grown;
+                while (slots[at] != 0) {
+                    at = (at + 1) & grown;
+                }
+                slots[at] = entry;
+            }
+        }
+        runSlots_ = std::move(slots);
+    }
     return lastRun_;
 }
 
@@ -99,14 +148,14 @@ CheckedValueTable::Column& CheckedValueTable::makeColumn(FieldId id, std::size_t
 }
 
 namespace {
-// Compares the stored key (count indices, then lfd) with the instance: negative, zero or positive.
-int compareKey(const int32_t* key, std::size_t count, const int* indices, int lfd) {
+// Compares the stored instance (count indices, then lfd) with the one asked: negative, zero or positive.
+int compareKey(const int32_t* stored, int storedLfd, std::size_t count, const int* indices, int lfd) {
     for (std::size_t i = 0; i < count; ++i) {
-        if (key[i] != indices[i]) {
-            return key[i] < indices[i] ? -1 : 1;
+        if (stored[i] != indices[i]) {
+            return stored[i] < indices[i] ? -1 : 1;
         }
     }
-    return key[count] == lfd ? 0 : (key[count] < lfd ? -1 : 1);
+    return storedLfd == lfd ? 0 : (storedLfd < lfd ? -1 : 1);
 }
 
 std::vector<int32_t> keyOf(const int* indices, std::size_t count, int lfd) {
@@ -116,19 +165,15 @@ std::vector<int32_t> keyOf(const int* indices, std::size_t count, int lfd) {
 }
 }  // namespace
 
-bool CheckedValueTable::keyAt(const Column& column, std::size_t place, const int* indices, int lfd) {
-    const std::size_t stride = column.count + 1;
-    return compareKey(column.keys.data() + place * stride, column.count, indices, lfd) == 0;
+inline int CheckedValueTable::compareAt(const Column& column, std::size_t place, const int* indices,
+                                        int lfd) const {
+    const Entry& entry = at(column.positions[place]);
+    return compareKey(indicesOf(entry), entry.lfd, column.count, indices, lfd);
 }
 
-std::size_t CheckedValueTable::lowerBound(const Column& column, const int* indices, int lfd) {
+std::size_t CheckedValueTable::lowerBound(const Column& column, const int* indices, int lfd) const {
     const std::size_t n = column.positions.size();
-    const std::size_t count = column.count;
-    const std::size_t stride = count + 1;
-    const int32_t* keys = column.keys.data();
-    const auto below = [&](std::size_t place) {
-        return compareKey(keys + place * stride, count, indices, lfd) < 0;
-    };
+    const auto below = [&](std::size_t place) { return compareAt(column, place, indices, lfd) < 0; };
     // Gallops from where the last search ended: a walk in order finds its next instance beside it.
     const std::size_t start = std::min(column.cursor, n);
     std::size_t low = 0;
@@ -172,9 +217,9 @@ std::size_t CheckedValueTable::lowerBound(const Column& column, const int* indic
     return low;
 }
 
-std::size_t CheckedValueTable::findIn(const Column& column, const int* indices, int lfd) {
+std::size_t CheckedValueTable::findIn(const Column& column, const int* indices, int lfd) const {
     const std::size_t place = lowerBound(column, indices, lfd);
-    if (place < column.positions.size() && keyAt(column, place, indices, lfd)) {
+    if (place < column.positions.size() && compareAt(column, place, indices, lfd) == 0) {
         return column.positions[place];
     }
     if (!column.late.empty()) {
@@ -186,28 +231,19 @@ std::size_t CheckedValueTable::findIn(const Column& column, const int* indices, 
     return npos;
 }
 
-void CheckedValueTable::mergeLate(Column& column) {
-    const std::size_t stride = column.count + 1;
-    std::vector<int32_t> keys;
+void CheckedValueTable::mergeLate(Column& column) const {
     std::vector<uint32_t> positions;
-    keys.reserve(column.keys.size() + column.late.size() * stride);
     positions.reserve(column.positions.size() + column.late.size());
     std::size_t place = 0;
     const std::size_t n = column.positions.size();
     for (const auto& [key, position] : column.late) {
-        while (place < n && compareKey(column.keys.data() + place * stride, column.count, key.data(),
-                                       key[column.count]) < 0) {
-            keys.insert(keys.end(), column.keys.begin() + place * stride,
-                        column.keys.begin() + (place + 1) * stride);
+        while (place < n && compareAt(column, place, key.data(), key[column.count]) < 0) {
             positions.push_back(column.positions[place]);
             ++place;
         }
-        keys.insert(keys.end(), key.begin(), key.end());
         positions.push_back(position);
     }
-    keys.insert(keys.end(), column.keys.begin() + place * stride, column.keys.end());
     positions.insert(positions.end(), column.positions.begin() + place, column.positions.end());
-    column.keys = std::move(keys);
     column.positions = std::move(positions);
     column.late.clear();
     column.cursor = 0;
@@ -276,7 +312,7 @@ std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(const RtInternalIdent
     if (plain) {
         column = &makeColumn(id, indices.size());
         place = lowerBound(*column, indices.data(), lfd);
-        if (place < column->positions.size() && keyAt(*column, place, indices.data(), lfd)) {
+        if (place < column->positions.size() && compareAt(*column, place, indices.data(), lfd) == 0) {
             return {column->positions[place], false};
         }
         if (!column->late.empty()) {
@@ -313,8 +349,6 @@ std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(const RtInternalIdent
     if (!plain) {
         semantic_[std::make_tuple(id, lfd, indices)].push_back(position);
     } else if (place == column->positions.size()) {
-        column->keys.insert(column->keys.end(), indices.begin(), indices.end());
-        column->keys.push_back(lfd);
         column->positions.push_back(position);
         column->cursor = place + 1;
     } else {
@@ -342,6 +376,8 @@ CheckedValueTable::takeAll() {
     poolSize_ = 0;
     lastRun_ = 0;
     lastRunCount_ = 0;
+    std::vector<uint32_t>().swap(runSlots_);
+    runs_ = 0;
     internals_.clear();
     wides_.clear();
     firstColumn_.clear();

@@ -59,13 +59,13 @@ private:
 };
 
 // Values by instance: entries kept in the order they came (at stable addresses), found through their name's
-// columns. A column holds the instances of one name with one index count, sorted by indices and lfd, its keys
-// in one array; a walk over a repeated group reads it in order. The table holds its texts itself.
+// columns. A column holds the instances of one name with one index count, sorted by indices and lfd; a walk
+// over a repeated group reads it in order. The table holds its texts itself.
 class CheckedValueTable {
 public:
     // An instance and its texts: the name's id, the lfd, the index count and where the indices are. Indices
-    // sit in the table's index pool, where an instance shares the run of the one stored before when its
-    // indices are a prefix of them (the fields of one group instance and their containers come in a row).
+    // sit in the table's index pool, each run once; an instance whose indices are a prefix of the run found
+    // last shares it (a container comes after the instances it encloses).
     // An instance with a semantic index or text is held whole apart (wide). The internal value is held apart
     // only where it differs from the entered text.
     struct Entry {
@@ -92,7 +92,7 @@ public:
         if ((entry.shape & Entry::WIDE) != 0) {
             return wideOf(entry).getIndices().data();
         }
-        return pool_[entry.indices >> POOL_SHIFT].get() + (entry.indices & POOL_MASK);
+        return runAt(entry.indices);
     }
     std::size_t countOf(const Entry& entry) const {
         return (entry.shape & Entry::WIDE) == 0 ? entry.shape : wideOf(entry).getIndices().size();
@@ -130,14 +130,13 @@ private:
     static constexpr std::size_t POOL_SHIFT = 12;
     static constexpr std::size_t POOL_CHUNK = std::size_t(1) << POOL_SHIFT;
     static constexpr uint32_t POOL_MASK = static_cast<uint32_t>(POOL_CHUNK - 1);
-    // The instances without semantic index of one name and index count: their keys (indices, then lfd;
-    // count + 1 numbers each) in ascending order beside the entries' positions. Instances arrive mostly in
-    // that order and are appended; the others wait in `late` until there are enough of them to merge.
+    // The instances without semantic index of one name and index count: the entries' positions in the
+    // order of the instances' indices, then lfd. Instances arrive mostly in that order and are appended; the
+    // others wait in `late` until there are enough of them to merge.
     struct Column {
         explicit Column(uint32_t indexCount) : count(indexCount) {}
         uint32_t count;
         uint32_t next = 0;  // the column of the name with another index count, + 1; 0 = none
-        std::vector<int32_t> keys;
         std::vector<uint32_t> positions;
         std::map<std::vector<int32_t>, uint32_t> late;
         // Where the last search ended: the next one starts there.
@@ -145,17 +144,19 @@ private:
     };
     const Column* columnOf(FieldId id, std::size_t count) const;
     Column& makeColumn(FieldId id, std::size_t count);
-    // The first place in the column's sorted keys not below the instance.
-    static std::size_t lowerBound(const Column& column, const int* indices, int lfd);
-    static bool keyAt(const Column& column, std::size_t place, const int* indices, int lfd);
-    static std::size_t findIn(const Column& column, const int* indices, int lfd);
-    static void mergeLate(Column& column);
+    // The instance at the place in the column compared with the one asked: negative, zero or positive.
+    int compareAt(const Column& column, std::size_t place, const int* indices, int lfd) const;
+    // The first place in the column not below the instance.
+    std::size_t lowerBound(const Column& column, const int* indices, int lfd) const;
+    std::size_t findIn(const Column& column, const int* indices, int lfd) const;
+    void mergeLate(Column& column) const;
     // The entry of an instance with a semantic index; npos when absent.
     std::size_t findSemantic(FieldId id, const RtInternalIdentifier& identifier) const;
     const RtInternalIdentifier& wideOf(const Entry& entry) const { return wides_[entry.indices]; }
-    // The place of the indices in the pool: the run stored last when they are a prefix of it, otherwise a
-    // copy.
+    // The place of the indices in the pool: the run found last when they are a prefix of it, an equal run
+    // stored before, otherwise a copy.
     uint32_t pool(const int* indices, std::size_t count);
+    const int32_t* runAt(uint32_t place) const;
     bool holds(const Entry& entry, FieldId id, const RtInternalIdentifier& identifier) const;
 
     std::vector<std::unique_ptr<Entry[]>> chunks_;
@@ -165,6 +166,9 @@ private:
     std::size_t poolSize_ = 0;  // of the last pool chunk
     uint32_t lastRun_ = 0;
     std::size_t lastRunCount_ = 0;
+    // The stored runs by their indices: per used slot the run's place + 1; 0 for a free one.
+    std::vector<uint32_t> runSlots_;
+    std::size_t runs_ = 0;
     std::deque<TextArena::Ref> internals_;
     std::deque<RtInternalIdentifier> wides_;
     // The first column of each name id, + 1; 0 = none.
