@@ -1,6 +1,7 @@
 #include "rules/runtime/RtDataStore.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "rules/runtime/FieldPath.h"
 #include "rules/runtime/IMetaDataValidierung.h"
@@ -20,6 +21,102 @@ int semanticPosition(const RtInternalIdentifier& identifier) {
     return it == indices.end() ? -1 : static_cast<int>(it - indices.begin());
 }
 }  // namespace
+
+TextArena::Ref TextArena::add(std::string_view text) {
+    const auto length = static_cast<uint32_t>(text.size());
+    if (length == 0) {
+        return Ref{};
+    }
+    if (length > LONG) {
+        auto chunk = std::make_unique<char[]>(length);
+        std::copy(text.begin(), text.end(), chunk.get());
+        longs_.push_back(std::move(chunk));
+        return Ref{static_cast<uint32_t>(longs_.size() - 1), length};
+    }
+    if (CHUNK - used_ < length) {
+        chunks_.push_back(std::unique_ptr<char[]>(new char[CHUNK]));
+        used_ = 0;
+    }
+    std::copy(text.begin(), text.end(), chunks_.back().get() + used_);
+    const Ref ref{static_cast<uint32_t>(((chunks_.size() - 1) << SHIFT) | used_), length};
+    used_ += length;
+    return ref;
+}
+
+void TextArena::clear() {
+    std::vector<std::unique_ptr<char[]>>().swap(chunks_);
+    std::vector<std::unique_ptr<char[]>>().swap(longs_);
+    used_ = CHUNK;
+}
+
+namespace {
+uint64_t hashRun(const int* indices, std::size_t count) {
+    uint64_t hash = 0xcbf29ce484222325ULL ^ count;
+    for (std::size_t i = 0; i < count; ++i) {
+        hash = (hash ^ static_cast<uint32_t>(indices[i])) * 0x100000001b3ULL;
+    }
+    // Spreads every bit over the low ones that pick the slot.
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdULL;
+    hash ^= hash >> 33;
+    return hash;
+}
+}  // namespace
+
+const int32_t* CheckedValueTable::runAt(uint32_t place) const {
+    return pool_[place >> POOL_SHIFT].get() + (place & POOL_MASK);
+}
+
+uint32_t CheckedValueTable::pool(const int* indices, std::size_t count) {
+    if (!pool_.empty() && count <= lastRunCount_ && std::equal(indices, indices + count, runAt(lastRun_))) {
+        return lastRun_;
+    }
+    if (runSlots_.empty()) {
+        runSlots_.assign(1024, 0);
+    }
+    const std::size_t mask = runSlots_.size() - 1;
+    std::size_t slot = hashRun(indices, count) & mask;
+    for (; runSlots_[slot] != 0; slot = (slot + 1) & mask) {
+        const uint32_t place = runSlots_[slot] - 1;
+        const int32_t* run = runAt(place);
+        if (static_cast<std::size_t>(run[-1]) == count && std::equal(indices, indices + count, run)) {
+            lastRun_ = place;
+            lastRunCount_ = count;
+            return place;
+        }
+    }
+    // A run is stored after its count.
+    if (pool_.empty() || poolSize_ - poolUsed_ < count + 1) {
+        poolSize_ = std::max(POOL_CHUNK, count + 1);
+        pool_.push_back(std::unique_ptr<int32_t[]>(new int32_t[poolSize_]));
+        poolUsed_ = 0;
+    }
+    int32_t* stored = pool_.back().get() + poolUsed_;
+    stored[0] = static_cast<int32_t>(count);
+    std::copy(indices, indices + count, stored + 1);
+    lastRun_ = static_cast<uint32_t>(((pool_.size() - 1) << POOL_SHIFT) | (poolUsed_ + 1));
+    lastRunCount_ = count;
+    // A run longer than a chunk fills its chunk alone.
+    poolUsed_ = poolSize_ > POOL_CHUNK ? poolSize_ : poolUsed_ + count + 1;
+    runSlots_[slot] = lastRun_ + 1;
+    // At most half full: a search mostly ends at its first slot.
+    if (++runs_ * 2 > runSlots_.size()) {
+        std::vector<uint32_t> slots(runSlots_.size() * 2, 0);
+        const std::size_t grown = slots.size() - 1;
+        for (uint32_t entry : runSlots_) {
+            if (entry != 0) {
+                const int32_t* run = runAt(entry - 1);
+                std::size_t at = hashRun(run, static_cast<std::size_t>(run[-1])) & grown;
+                while (slots[at] != 0) {
+                    at = (at + 1) & grown;
+                }
+                slots[at] = entry;
+            }
+        }
+        runSlots_ = std::move(slots);
+    }
+    return lastRun_;
+}
 
 const CheckedValueTable::Column* CheckedValueTable::columnOf(FieldId id, std::size_t count) const {
     uint32_t next = id < firstColumn_.size() ? firstColumn_[id] : 0;
@@ -51,14 +148,14 @@ CheckedValueTable::Column& CheckedValueTable::makeColumn(FieldId id, std::size_t
 }
 
 namespace {
-// Compares the stored key (count indices, then lfd) with the instance: negative, zero or positive.
-int compareKey(const int32_t* key, std::size_t count, const int* indices, int lfd) {
+// Compares the stored instance (count indices, then lfd) with the one asked: negative, zero or positive.
+int compareKey(const int32_t* stored, int storedLfd, std::size_t count, const int* indices, int lfd) {
     for (std::size_t i = 0; i < count; ++i) {
-        if (key[i] != indices[i]) {
-            return key[i] < indices[i] ? -1 : 1;
+        if (stored[i] != indices[i]) {
+            return stored[i] < indices[i] ? -1 : 1;
         }
     }
-    return key[count] == lfd ? 0 : (key[count] < lfd ? -1 : 1);
+    return storedLfd == lfd ? 0 : (storedLfd < lfd ? -1 : 1);
 }
 
 std::vector<int32_t> keyOf(const int* indices, std::size_t count, int lfd) {
@@ -68,19 +165,15 @@ std::vector<int32_t> keyOf(const int* indices, std::size_t count, int lfd) {
 }
 }  // namespace
 
-bool CheckedValueTable::keyAt(const Column& column, std::size_t place, const int* indices, int lfd) {
-    const std::size_t stride = column.count + 1;
-    return compareKey(column.keys.data() + place * stride, column.count, indices, lfd) == 0;
+inline int CheckedValueTable::compareAt(const Column& column, std::size_t place, const int* indices,
+                                        int lfd) const {
+    const Entry& entry = at(column.positions[place]);
+    return compareKey(indicesOf(entry), entry.lfd, column.count, indices, lfd);
 }
 
-std::size_t CheckedValueTable::lowerBound(const Column& column, const int* indices, int lfd) {
+std::size_t CheckedValueTable::lowerBound(const Column& column, const int* indices, int lfd) const {
     const std::size_t n = column.positions.size();
-    const std::size_t count = column.count;
-    const std::size_t stride = count + 1;
-    const int32_t* keys = column.keys.data();
-    const auto below = [&](std::size_t place) {
-        return compareKey(keys + place * stride, count, indices, lfd) < 0;
-    };
+    const auto below = [&](std::size_t place) { return compareAt(column, place, indices, lfd) < 0; };
     // Gallops from where the last search ended: a walk in order finds its next instance beside it.
     const std::size_t start = std::min(column.cursor, n);
     std::size_t low = 0;
@@ -124,9 +217,9 @@ std::size_t CheckedValueTable::lowerBound(const Column& column, const int* indic
     return low;
 }
 
-std::size_t CheckedValueTable::findIn(const Column& column, const int* indices, int lfd) {
+std::size_t CheckedValueTable::findIn(const Column& column, const int* indices, int lfd) const {
     const std::size_t place = lowerBound(column, indices, lfd);
-    if (place < column.positions.size() && keyAt(column, place, indices, lfd)) {
+    if (place < column.positions.size() && compareAt(column, place, indices, lfd) == 0) {
         return column.positions[place];
     }
     if (!column.late.empty()) {
@@ -138,28 +231,19 @@ std::size_t CheckedValueTable::findIn(const Column& column, const int* indices, 
     return npos;
 }
 
-void CheckedValueTable::mergeLate(Column& column) {
-    const std::size_t stride = column.count + 1;
-    std::vector<int32_t> keys;
+void CheckedValueTable::mergeLate(Column& column) const {
     std::vector<uint32_t> positions;
-    keys.reserve(column.keys.size() + column.late.size() * stride);
     positions.reserve(column.positions.size() + column.late.size());
     std::size_t place = 0;
     const std::size_t n = column.positions.size();
     for (const auto& [key, position] : column.late) {
-        while (place < n && compareKey(column.keys.data() + place * stride, column.count, key.data(),
-                                       key[column.count]) < 0) {
-            keys.insert(keys.end(), column.keys.begin() + place * stride,
-                        column.keys.begin() + (place + 1) * stride);
+        while (place < n && compareAt(column, place, key.data(), key[column.count]) < 0) {
             positions.push_back(column.positions[place]);
             ++place;
         }
-        keys.insert(keys.end(), key.begin(), key.end());
         positions.push_back(position);
     }
-    keys.insert(keys.end(), column.keys.begin() + place * stride, column.keys.end());
     positions.insert(positions.end(), column.positions.begin() + place, column.positions.end());
-    column.keys = std::move(keys);
     column.positions = std::move(positions);
     column.late.clear();
     column.cursor = 0;
@@ -174,23 +258,19 @@ bool CheckedValueTable::holds(const Entry& entry, FieldId id, const RtInternalId
         const RtInternalIdentifier& whole = wideOf(entry);
         return whole.getIndices() == indices && whole.getSemanticIndex() == identifier.getSemanticIndex();
     }
-    if (entry.shape != indices.size() || !identifier.hasNoSemanticIndex()) {
+    if (countOf(entry) != indices.size() || !identifier.hasNoSemanticIndex()) {
         return false;
     }
-    for (std::size_t i = 0; i < entry.shape; ++i) {
-        if (entry.indices[i] != indices[i]) {
-            return false;
-        }
-    }
-    return true;
+    return std::equal(indices.begin(), indices.end(), indicesOf(entry));
 }
 
 RtInternalIdentifier CheckedValueTable::identifierOf(const Entry& entry) const {
     if ((entry.shape & Entry::WIDE) != 0) {
         return wideOf(entry);
     }
-    RtInternalIdentifier identifier(fieldName(entry.id),
-                                    std::vector<int>(entry.indices, entry.indices + entry.shape), entry.lfd);
+    const int* indices = indicesOf(entry);
+    RtInternalIdentifier identifier(fieldName(entry.id), std::vector<int>(indices, indices + countOf(entry)),
+                                    entry.lfd);
     identifier.setFieldId(entry.id);
     return identifier;
 }
@@ -222,8 +302,8 @@ std::size_t CheckedValueTable::findPlain(FieldId id, const int* indices, std::si
 }
 
 std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(const RtInternalIdentifier& identifier, FieldId id,
-                                                           std::string&& enteredText,
-                                                           std::string&& internalValue) {
+                                                           std::string_view enteredText,
+                                                           std::string_view internalValue) {
     const std::vector<int>& indices = identifier.getIndices();
     const int lfd = identifier.getLfd();
     const bool plain = identifier.hasNoSemanticIndex();
@@ -232,7 +312,7 @@ std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(const RtInternalIdent
     if (plain) {
         column = &makeColumn(id, indices.size());
         place = lowerBound(*column, indices.data(), lfd);
-        if (place < column->positions.size() && keyAt(*column, place, indices.data(), lfd)) {
+        if (place < column->positions.size() && compareAt(*column, place, indices.data(), lfd) == 0) {
             return {column->positions[place], false};
         }
         if (!column->late.empty()) {
@@ -245,32 +325,30 @@ std::pair<std::size_t, bool> CheckedValueTable::tryEmplace(const RtInternalIdent
         return {found, false};
     }
     if ((size_ & MASK) == 0) {
-        chunks_.emplace_back();
-        chunks_.back().reserve(CHUNK);
+        chunks_.push_back(std::unique_ptr<Entry[]>(new Entry[CHUNK]));
     }
-    uint32_t internal = Entry::SAME;
+    Entry& entry = chunks_.back()[size_ & MASK];
+    entry.id = id;
+    entry.lfd = lfd;
+    entry.entered = texts_.add(enteredText);
+    entry.internal = Entry::NONE;
     if (internalValue != enteredText) {
-        internal = static_cast<uint32_t>(internals_.size());
-        internals_.push_back(std::move(internalValue));
+        entry.internal = static_cast<uint32_t>(internals_.size());
+        internals_.push_back(texts_.add(internalValue));
     }
-    const bool wide = indices.size() > INLINE || identifier.hasSemantics();
-    const auto shape = static_cast<uint32_t>(wide ? Entry::WIDE | wides_.size() : indices.size());
-    Entry& entry =
-        chunks_.back().emplace_back(id, identifier.getLfd(), shape, internal, std::move(enteredText));
-    if (wide) {
+    if (identifier.hasSemantics()) {
+        entry.shape = Entry::WIDE;
+        entry.indices = static_cast<uint32_t>(wides_.size());
         wides_.push_back(identifier);
         wides_.back().setFieldId(id);
     } else {
-        for (std::size_t k = 0; k < indices.size(); ++k) {
-            entry.indices[k] = indices[k];
-        }
+        entry.shape = static_cast<uint32_t>(indices.size());
+        entry.indices = pool(indices.data(), indices.size());
     }
     const auto position = static_cast<uint32_t>(size_);
     if (!plain) {
         semantic_[std::make_tuple(id, lfd, indices)].push_back(position);
     } else if (place == column->positions.size()) {
-        column->keys.insert(column->keys.end(), indices.begin(), indices.end());
-        column->keys.push_back(lfd);
         column->positions.push_back(position);
         column->cursor = place + 1;
     } else {
@@ -286,15 +364,20 @@ std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>
 CheckedValueTable::takeAll() {
     std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> taken;
     taken.reserve(size_);
-    for (auto& chunk : chunks_) {
-        for (Entry& entry : chunk) {
-            std::string internal =
-                entry.internal == Entry::SAME ? entry.enteredText : std::move(internals_[entry.internal]);
-            taken.emplace_back(identifierOf(entry),
-                               std::make_pair(std::move(entry.enteredText), std::move(internal)));
-        }
+    for (std::size_t i = 0; i < size_; ++i) {
+        const Entry& entry = at(i);
+        taken.emplace_back(identifierOf(entry), std::make_pair(std::string(enteredText(entry)),
+                                                               std::string(internalValue(entry))));
     }
     chunks_.clear();
+    texts_.clear();
+    pool_.clear();
+    poolUsed_ = 0;
+    poolSize_ = 0;
+    lastRun_ = 0;
+    lastRunCount_ = 0;
+    std::vector<uint32_t>().swap(runSlots_);
+    runs_ = 0;
     internals_.clear();
     wides_.clear();
     firstColumn_.clear();
@@ -319,13 +402,12 @@ IApplikationsBed* RtDataStore::findApplikationsbedingung(const std::string& name
     return found == conditions_.end() ? nullptr : found->second;
 }
 
-void RtDataStore::setValue(const RtInternalIdentifier& identifier, const std::string& enteredText,
-                           const std::string& internalValue) {
-    keyTable_.onValue(identifier, internalValue);
+void RtDataStore::setValue(const RtInternalIdentifier& identifier, std::string_view enteredText,
+                           std::string_view internalValue) {
+    keyTable_.onValue(identifier, std::string(internalValue));
     NameFacts& facts = factsOf(identifier.getName());
     recordIndices(identifier, facts);
-    auto [position, inserted] =
-        values_.tryEmplace(identifier, facts.id, std::string(enteredText), std::string(internalValue));
+    auto [position, inserted] = values_.tryEmplace(identifier, facts.id, enteredText, internalValue);
     if (inserted) {
         recordRepetition(position, facts);
     }
@@ -337,23 +419,18 @@ void RtDataStore::recordRepetition(std::size_t position, NameFacts& facts) {
     }
 }
 
-std::size_t RtDataStore::addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
-                                         std::string&& internalValue) {
-    return addChecked(identifier, std::move(enteredText), std::move(internalValue), nullptr);
+std::size_t RtDataStore::addCheckedValue(const RtInternalIdentifier& identifier, std::string_view enteredText,
+                                         std::string_view internalValue) {
+    return addChecked(identifier, enteredText, internalValue, nullptr);
 }
 
-std::size_t RtDataStore::addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
-                                         std::string&& internalValue, NameHint& hint) {
-    return addChecked(identifier, std::move(enteredText), std::move(internalValue), &hint);
+std::size_t RtDataStore::addCheckedValue(const RtInternalIdentifier& identifier, std::string_view enteredText,
+                                         std::string_view internalValue, NameHint& hint) {
+    return addChecked(identifier, enteredText, internalValue, &hint);
 }
 
-std::size_t RtDataStore::addCheckedValue(const RtInternalIdentifier& identifier, std::string&& enteredText,
-                                         std::string&& internalValue, NameHint& hint) {
-    return addChecked(identifier, std::move(enteredText), std::move(internalValue), &hint);
-}
-
-std::size_t RtDataStore::addChecked(const RtInternalIdentifier& identifier, std::string&& enteredText,
-                                    std::string&& internalValue, NameHint* hint) {
+std::size_t RtDataStore::addChecked(const RtInternalIdentifier& identifier, std::string_view enteredText,
+                                    std::string_view internalValue, NameHint* hint) {
     NameFacts* known = nullptr;
     if (hint != nullptr && hint->generation_ == factsGeneration_) {
         known = static_cast<NameFacts*>(hint->facts_);
@@ -365,8 +442,7 @@ std::size_t RtDataStore::addChecked(const RtInternalIdentifier& identifier, std:
         }
     }
     NameFacts& facts = *known;
-    auto [position, inserted] =
-        values_.tryEmplace(identifier, facts.id, std::move(enteredText), std::move(internalValue));
+    auto [position, inserted] = values_.tryEmplace(identifier, facts.id, enteredText, internalValue);
     if (!inserted) {
         return CheckedValueTable::npos;
     }
@@ -391,7 +467,7 @@ void RtDataStore::recordPendingKeys() {
         std::sort(keys.begin(), keys.end(), less);
     }
     for (const auto& [identifier, position] : keys) {
-        keyTable_.recordKeyOfIndexField(identifier, values_.internalValue(values_.at(position)));
+        keyTable_.recordKeyOfIndexField(identifier, std::string(values_.internalValue(values_.at(position))));
     }
 }
 
@@ -596,7 +672,7 @@ bool RtDataStore::hasValue(const RtInternalIdentifier& identifier) const {
 
 std::string RtDataStore::getValueText(const RtInternalIdentifier& identifier) const {
     const auto* entry = findEntry(identifier);
-    return entry == nullptr ? std::string() : entry->enteredText;
+    return entry == nullptr ? std::string() : std::string(values_.enteredText(*entry));
 }
 
 std::string RtDataStore::getValue(const RtInternalIdentifier& identifier) const {
@@ -604,7 +680,7 @@ std::string RtDataStore::getValue(const RtInternalIdentifier& identifier) const 
     if (entry == nullptr) {
         return std::string();
     }
-    return applySemanticText(identifier, values_.internalValue(*entry));
+    return applySemanticText(identifier, std::string(values_.internalValue(*entry)));
 }
 
 std::string RtDataStore::applySemanticText(const RtInternalIdentifier& identifier,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,29 +28,58 @@ class IIdentifier;
 class IMetaDataValidierung;
 class IterationState;
 
+// Texts appended to chunks that keep their place: a text is found by its chunk and offset. Long texts get a
+// chunk of their own.
+class TextArena {
+public:
+    struct Ref {
+        uint32_t at = 0;
+        uint32_t length = 0;
+    };
+    Ref add(std::string_view text);
+    std::string_view view(Ref ref) const {
+        if (ref.length == 0) {
+            return std::string_view();
+        }
+        const char* chunk =
+            ref.length > LONG ? longs_[ref.at].get() : chunks_[ref.at >> SHIFT].get() + (ref.at & MASK);
+        return std::string_view(chunk, ref.length);
+    }
+    void clear();
+
+private:
+    static constexpr std::size_t SHIFT = 16;
+    static constexpr std::size_t CHUNK = std::size_t(1) << SHIFT;
+    static constexpr uint32_t MASK = static_cast<uint32_t>(CHUNK - 1);
+    // Longer texts are held apart: a chunk wastes at most this much at its end.
+    static constexpr uint32_t LONG = 1024;
+    std::vector<std::unique_ptr<char[]>> chunks_;
+    std::size_t used_ = CHUNK;  // in the last chunk
+    std::vector<std::unique_ptr<char[]>> longs_;
+};
+
 // Values by instance: entries kept in the order they came (at stable addresses), found through their name's
-// columns. A column holds the instances of one name with one index count, sorted by indices and lfd, its keys
-// in one array; a walk over a repeated group reads it in order.
+// columns. A column holds the instances of one name with one index count, sorted by indices and lfd; a walk
+// over a repeated group reads it in order. The table holds its texts itself.
 class CheckedValueTable {
 public:
-    // Up to this many indices sit in the entry itself.
-    static constexpr std::size_t INLINE = 4;
-    // An instance and its entered text, held in place: the name's id, the lfd and the indices. An instance
-    // with more indices or with a semantic index or text is held whole apart (wide). The internal value is
-    // held apart only where it differs from the entered text.
+    // An instance and its texts: the name's id, the lfd, the index count and where the indices are. Indices
+    // sit in the table's index pool, each run once; an instance whose indices are a prefix of the run found
+    // last shares it (a container comes after the instances it encloses).
+    // An instance with a semantic index or text is held whole apart (wide). The internal value is held apart
+    // only where it differs from the entered text.
     struct Entry {
-        static constexpr uint32_t SAME = UINT32_MAX;
         static constexpr uint32_t WIDE = 0x80000000u;
-        Entry(FieldId name, int32_t atLfd, uint32_t indexShape, uint32_t internalText, std::string&& text)
-            : id(name), lfd(atLfd), internal(internalText), shape(indexShape), enteredText(std::move(text)) {}
+        static constexpr uint32_t NONE = UINT32_MAX;
         FieldId id;
         int32_t lfd;
-        uint32_t internal;
-        // The index count of an inline instance; WIDE with the position of the whole identifier in the
-        // table's wide instances otherwise.
+        // The index count; WIDE for a wide instance.
         uint32_t shape;
-        int32_t indices[INLINE] = {};
-        std::string enteredText;
+        // The place of the indices in the pool; of a wide instance its position in the wide instances.
+        uint32_t indices;
+        TextArena::Ref entered;
+        // The position of the internal value in the table's differing values; NONE: the entered text.
+        uint32_t internal;
     };
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
@@ -57,12 +87,19 @@ public:
     std::size_t size() const { return size_; }
     Entry& at(std::size_t i) { return chunks_[i >> SHIFT][i & MASK]; }
     const Entry& at(std::size_t i) const { return chunks_[i >> SHIFT][i & MASK]; }
-    // The entry's indices (count of them).
+    // The entry's indices (count of them); they keep their place while the table grows.
     const int* indicesOf(const Entry& entry) const {
-        return (entry.shape & Entry::WIDE) == 0 ? entry.indices : wideOf(entry).getIndices().data();
+        if ((entry.shape & Entry::WIDE) != 0) {
+            return wideOf(entry).getIndices().data();
+        }
+        return runAt(entry.indices);
     }
     std::size_t countOf(const Entry& entry) const {
         return (entry.shape & Entry::WIDE) == 0 ? entry.shape : wideOf(entry).getIndices().size();
+    }
+    std::string_view enteredText(const Entry& entry) const { return texts_.view(entry.entered); }
+    std::string_view internalValue(const Entry& entry) const {
+        return texts_.view(entry.internal == Entry::NONE ? entry.entered : internals_[entry.internal]);
     }
     // The entry's instance as an identifier.
     RtInternalIdentifier identifierOf(const Entry& entry) const;
@@ -74,16 +111,13 @@ public:
     }
     std::size_t findPlain(FieldId id, const int* indices, std::size_t count, int lfd) const;
     // The entry's position and whether it is new; an existing entry keeps its texts.
-    std::pair<std::size_t, bool> tryEmplace(RtInternalIdentifier&& identifier, std::string&& enteredText,
-                                            std::string&& internalValue) {
-        return tryEmplace(identifier, identifier.fieldId(), std::move(enteredText), std::move(internalValue));
+    std::pair<std::size_t, bool> tryEmplace(const RtInternalIdentifier& identifier,
+                                            std::string_view enteredText, std::string_view internalValue) {
+        return tryEmplace(identifier, identifier.fieldId(), enteredText, internalValue);
     }
     // The same for an identifier whose name has the id.
     std::pair<std::size_t, bool> tryEmplace(const RtInternalIdentifier& identifier, FieldId id,
-                                            std::string&& enteredText, std::string&& internalValue);
-    const std::string& internalValue(const Entry& entry) const {
-        return entry.internal == Entry::SAME ? entry.enteredText : internals_[entry.internal];
-    }
+                                            std::string_view enteredText, std::string_view internalValue);
     // Every entry as identifier and (entered text, internal value), in the order of storing; leaves the table
     // empty.
     std::vector<std::pair<RtInternalIdentifier, std::pair<std::string, std::string>>> takeAll();
@@ -92,14 +126,17 @@ private:
     static constexpr std::size_t SHIFT = 10;
     static constexpr std::size_t CHUNK = std::size_t(1) << SHIFT;
     static constexpr std::size_t MASK = CHUNK - 1;
-    // The instances without semantic index of one name and index count: their keys (indices, then lfd;
-    // count + 1 numbers each) in ascending order beside the entries' positions. Instances arrive mostly in
-    // that order and are appended; the others wait in `late` until there are enough of them to merge.
+    // The index pool's chunks hold this many indices (or the count of a larger instance).
+    static constexpr std::size_t POOL_SHIFT = 12;
+    static constexpr std::size_t POOL_CHUNK = std::size_t(1) << POOL_SHIFT;
+    static constexpr uint32_t POOL_MASK = static_cast<uint32_t>(POOL_CHUNK - 1);
+    // The instances without semantic index of one name and index count: the entries' positions in the
+    // order of the instances' indices, then lfd. Instances arrive mostly in that order and are appended; the
+    // others wait in `late` until there are enough of them to merge.
     struct Column {
         explicit Column(uint32_t indexCount) : count(indexCount) {}
         uint32_t count;
         uint32_t next = 0;  // the column of the name with another index count, + 1; 0 = none
-        std::vector<int32_t> keys;
         std::vector<uint32_t> positions;
         std::map<std::vector<int32_t>, uint32_t> late;
         // Where the last search ended: the next one starts there.
@@ -107,20 +144,32 @@ private:
     };
     const Column* columnOf(FieldId id, std::size_t count) const;
     Column& makeColumn(FieldId id, std::size_t count);
-    // The first place in the column's sorted keys not below the instance.
-    static std::size_t lowerBound(const Column& column, const int* indices, int lfd);
-    static bool keyAt(const Column& column, std::size_t place, const int* indices, int lfd);
-    static std::size_t findIn(const Column& column, const int* indices, int lfd);
-    static void mergeLate(Column& column);
+    // The instance at the place in the column compared with the one asked: negative, zero or positive.
+    int compareAt(const Column& column, std::size_t place, const int* indices, int lfd) const;
+    // The first place in the column not below the instance.
+    std::size_t lowerBound(const Column& column, const int* indices, int lfd) const;
+    std::size_t findIn(const Column& column, const int* indices, int lfd) const;
+    void mergeLate(Column& column) const;
     // The entry of an instance with a semantic index; npos when absent.
     std::size_t findSemantic(FieldId id, const RtInternalIdentifier& identifier) const;
-    const RtInternalIdentifier& wideOf(const Entry& entry) const {
-        return wides_[entry.shape & ~Entry::WIDE];
-    }
+    const RtInternalIdentifier& wideOf(const Entry& entry) const { return wides_[entry.indices]; }
+    // The place of the indices in the pool: the run found last when they are a prefix of it, an equal run
+    // stored before, otherwise a copy.
+    uint32_t pool(const int* indices, std::size_t count);
+    const int32_t* runAt(uint32_t place) const;
     bool holds(const Entry& entry, FieldId id, const RtInternalIdentifier& identifier) const;
 
-    std::vector<std::vector<Entry>> chunks_;
-    std::deque<std::string> internals_;
+    std::vector<std::unique_ptr<Entry[]>> chunks_;
+    TextArena texts_;
+    std::vector<std::unique_ptr<int32_t[]>> pool_;
+    std::size_t poolUsed_ = 0;  // in the last pool chunk
+    std::size_t poolSize_ = 0;  // of the last pool chunk
+    uint32_t lastRun_ = 0;
+    std::size_t lastRunCount_ = 0;
+    // The stored runs by their indices: per used slot the run's place + 1; 0 for a free one.
+    std::vector<uint32_t> runSlots_;
+    std::size_t runs_ = 0;
+    std::deque<TextArena::Ref> internals_;
     std::deque<RtInternalIdentifier> wides_;
     // The first column of each name id, + 1; 0 = none.
     std::vector<uint32_t> firstColumn_;
@@ -148,13 +197,13 @@ public:
     IDaten* getDaten() const { return daten_; }
     void setConditions(const ConditionMap& conditions);
     IApplikationsBed* findApplikationsbedingung(const std::string& name) const;
-    void setValue(const RtInternalIdentifier& identifier, const std::string& enteredText,
-                  const std::string& internalValue);
+    void setValue(const RtInternalIdentifier& identifier, std::string_view enteredText,
+                  std::string_view internalValue);
     // The formal check's way in: stores the value unless the instance has one already and answers the
     // position of the new entry (npos when it had one; see checkedIdentifier). Keys of index fields wait for
     // recordPendingKeys.
-    std::size_t addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
-                                std::string&& internalValue);
+    std::size_t addCheckedValue(const RtInternalIdentifier& identifier, std::string_view enteredText,
+                                std::string_view internalValue);
     // What the store knows of one name, kept by a caller that stores many values of the name.
     class NameHint {
         friend class RtDataStore;
@@ -162,11 +211,8 @@ public:
         uint64_t generation_ = 0;
     };
     // As above; the hint must only ever be used with values of one name.
-    std::size_t addCheckedValue(RtInternalIdentifier&& identifier, std::string&& enteredText,
-                                std::string&& internalValue, NameHint& hint);
-    // As above; the store keeps a copy of the instance.
-    std::size_t addCheckedValue(const RtInternalIdentifier& identifier, std::string&& enteredText,
-                                std::string&& internalValue, NameHint& hint);
+    std::size_t addCheckedValue(const RtInternalIdentifier& identifier, std::string_view enteredText,
+                                std::string_view internalValue, NameHint& hint);
     std::size_t valueCount() const { return values_.size(); }
     // The identifier of a stored value by position (in the order of storing).
     RtInternalIdentifier checkedIdentifier(std::size_t position) const {
@@ -192,10 +238,11 @@ public:
     bool hasPlainValue(FieldId id, const int* indices, std::size_t count, int lfd) const {
         return values_.findPlain(id, indices, count, lfd) != CheckedValueTable::npos;
     }
-    // The internal value of that instance; nullptr when it has none.
-    const std::string* plainValue(FieldId id, const int* indices, std::size_t count, int lfd) const {
+    // The internal value of that instance; empty when it has none. Valid while the run's values are held.
+    std::string_view plainValue(FieldId id, const int* indices, std::size_t count, int lfd) const {
         const std::size_t found = values_.findPlain(id, indices, count, lfd);
-        return found == CheckedValueTable::npos ? nullptr : &values_.internalValue(values_.at(found));
+        return found == CheckedValueTable::npos ? std::string_view()
+                                                : values_.internalValue(values_.at(found));
     }
     // The keys of the index field values from addCheckedValue, in identifier order (later keys win).
     void recordPendingKeys();
@@ -281,8 +328,8 @@ private:
         std::map<std::vector<int>, int> repetitions;
     };
     NameFacts& factsOf(const std::string& name);
-    std::size_t addChecked(const RtInternalIdentifier& identifier, std::string&& enteredText,
-                           std::string&& internalValue, NameHint* hint);
+    std::size_t addChecked(const RtInternalIdentifier& identifier, std::string_view enteredText,
+                           std::string_view internalValue, NameHint* hint);
     void recordIndices(const RtInternalIdentifier& identifier, NameFacts& facts);
     void recordRepetition(std::size_t position, NameFacts& facts);
     const CheckedValueTable::Entry* findEntry(const RtInternalIdentifier& identifier) const;

@@ -520,11 +520,11 @@ JUXString RuntimeController::getString(const IterationState& state, const FieldR
     if (holdsNoValue(ref, at)) {
         return EMPTY_FIELD_STRING;
     }
-    const std::string* text = dataStore_->plainValue(at.fieldId, at.indices, at.count, at.lfd);
-    if (text == nullptr || text->empty()) {
+    const std::string_view text = dataStore_->plainValue(at.fieldId, at.indices, at.count, at.lfd);
+    if (text.empty()) {
         return EMPTY_FIELD_STRING;
     }
-    return JUXString(*text, false, false);
+    return JUXString(std::string(text), false, false);
 }
 
 JUXString RuntimeController::getStringAt(const RtInternalIdentifier& id) const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -40,13 +41,13 @@ TEST(CheckedValueTableTest, GrowthKeepsEveryEntryAndItsFirstTexts) {
         ASSERT_EQ(findPlain(table, stored[i]), i) << i;
         const CheckedValueTable::Entry* entry = table.find(stored[i]);
         ASSERT_EQ(entry, &table.at(i));
-        EXPECT_EQ(entry->enteredText, std::to_string(i));
+        EXPECT_EQ(table.enteredText(*entry), std::to_string(i));
         EXPECT_EQ(table.identifierOf(*entry), stored[i]);
     }
     const auto [position, inserted] = table.tryEmplace(RtInternalIdentifier(stored[1234]), "neu", "neu");
     EXPECT_FALSE(inserted);
     EXPECT_EQ(position, 1234u);
-    EXPECT_EQ(table.at(1234).enteredText, "1234");
+    EXPECT_EQ(table.enteredText(table.at(1234)), "1234");
 }
 
 // Instances of one name arriving in any order, with one and two indices, some twice: each keeps the position
@@ -94,7 +95,7 @@ TEST(CheckedValueTableTest, InstancesInAnyOrderAreFoundFromAnywhere) {
         }
         for (std::size_t i : asked) {
             ASSERT_EQ(findPlain(table, stored[i]), i) << order << " " << i;
-            EXPECT_EQ(table.at(i).enteredText, std::to_string(i));
+            EXPECT_EQ(table.enteredText(table.at(i)), std::to_string(i));
         }
         EXPECT_EQ(findPlain(table, plain("E1", {0}, INDEX_NO_LFD)), CheckedValueTable::npos) << order;
         EXPECT_EQ(findPlain(table, plain("E1", {7000}, INDEX_NO_LFD)), CheckedValueTable::npos) << order;
@@ -169,7 +170,7 @@ TEST(CheckedValueTableTest, WideInstancesAnswerAsInlineOnes) {
     // The keyed instance is not the plain one of the same indices, and is found only with its key.
     EXPECT_EQ(findPlain(table, keyed), 1u);
     ASSERT_NE(table.find(keyed), nullptr);
-    EXPECT_EQ(table.find(keyed)->enteredText, "keyed");
+    EXPECT_EQ(table.enteredText(*table.find(keyed)), "keyed");
     EXPECT_EQ(table.identifierOf(*table.find(keyed)).getSemanticIndex(), keyed.getSemanticIndex());
     EXPECT_EQ(table.identifierOf(table.at(6)).semanticText(), "Kurz");
 
@@ -184,6 +185,65 @@ TEST(CheckedValueTableTest, WideInstancesAnswerAsInlineOnes) {
     EXPECT_EQ(taken[6].second, std::make_pair(std::string("texted"), std::string("texted")));
     EXPECT_TRUE(table.empty());
     EXPECT_EQ(findPlain(table, identifiers[1]), CheckedValueTable::npos);
+}
+
+// Instances of every index count, in the order a group's fields and their containers arrive (so that some
+// share the indices stored before them), with short, empty, long and very long texts: each keeps its
+// indices and the texts of its first arrival while the table grows past its text and index chunks.
+TEST(CheckedValueTableTest, IndicesAndTextsKeepTheirFirstValues) {
+    const std::string longText(3000, 'l');
+    const std::string veryLong(70000, 'v');
+    const struct {
+        RtInternalIdentifier identifier;
+        std::string entered;
+        std::string internal;
+    } cases[] = {
+        {plain("E6", {1, 2, 3, 4, 5, 6}, 1), "6", "6"},
+        {plain("/G5", {1, 2, 3, 4, 5}, 1), "", ""},              // a prefix of the indices before
+        {plain("E6", {1, 2, 3, 4, 5, 7}, 1), "1.000", "1000"},   // differs in the last index
+        {plain("E7", {1, 2, 3, 4, 5, 6, 1}, 1), longText, "l"},  // one index more than before
+        {plain("/G2", {1, 2}, 1), "x", veryLong},
+        {plain("E6", {1, 2, 3, 4, 5, 6}, 2), veryLong, veryLong},  // other lfd
+        {plain("E0", {}, INDEX_NO_LFD), "null", ""},
+        {plain("E1", {9}, INDEX_NO_LFD), "", "intern"},
+        {plain("/G2", {1, 3}, 1), longText, longText},
+    };
+    // Medium texts first: the text chunks fill up and a new one begins.
+    CheckedValueTable table;
+    const std::size_t fillers = 100;
+    for (std::size_t i = 0; i < fillers; ++i) {
+        table.tryEmplace(plain("F", {static_cast<int>(i) + 1, 1, 1, 1, 1}, 1),
+                         std::string(900, static_cast<char>('a' + i % 26)), "");
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto [position, inserted] =
+            table.tryEmplace(RtInternalIdentifier(cases[i].identifier), cases[i].entered, cases[i].internal);
+        ASSERT_TRUE(inserted) << i;
+        ASSERT_EQ(position, fillers + i) << i;
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_FALSE(table.tryEmplace(RtInternalIdentifier(cases[i].identifier), "neu", "neu").second) << i;
+    }
+    for (std::size_t i = 0; i < fillers; ++i) {
+        EXPECT_EQ(table.enteredText(table.at(i)), std::string(900, static_cast<char>('a' + i % 26))) << i;
+        EXPECT_EQ(table.internalValue(table.at(i)), "") << i;
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const CheckedValueTable::Entry* entry = table.find(cases[i].identifier);
+        ASSERT_EQ(entry, &table.at(fillers + i)) << i;
+        EXPECT_EQ(table.enteredText(*entry), cases[i].entered) << i;
+        EXPECT_EQ(table.internalValue(*entry), cases[i].internal) << i;
+        EXPECT_EQ(table.identifierOf(*entry), cases[i].identifier) << i;
+        EXPECT_EQ(std::vector<int>(table.indicesOf(*entry), table.indicesOf(*entry) + table.countOf(*entry)),
+                  cases[i].identifier.getIndices())
+            << i;
+    }
+    const auto taken = table.takeAll();
+    ASSERT_EQ(taken.size(), fillers + std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(taken[fillers + i].first, cases[i].identifier) << i;
+        EXPECT_EQ(taken[fillers + i].second, std::make_pair(cases[i].entered, cases[i].internal)) << i;
+    }
 }
 
 }  // namespace
