@@ -498,11 +498,11 @@ const std::string& RuleRun::noKey() {
     return none;
 }
 
-const std::vector<std::vector<int>>* RuleRun::presenceStates() {
+const quarinrules_54_0::WalkedStates* RuleRun::presenceStates() {
     if (!space_.presence || iteration_.getSemanticLevel() >= 0)
         return nullptr;
     // The rules of a section share their presence spaces: walk each once per run.
-    const std::vector<std::vector<int>>& all = controller_.combinationsOf(iteration_);
+    const quarinrules_54_0::WalkedStates& all = controller_.combinationsOf(iteration_);
     eval_.setWalk(&all);
     return &all;
 }

@@ -219,9 +219,9 @@ public:
     void setSpace(const quarinrules_54_0::IterationSpace& space) { space_ = &space; }
     // The walked states of a presence space kept for the run, and the position of the current state in them;
     // unset (nullptr) for any other walk.
-    void setWalk(const std::vector<std::vector<int>>* states) { walked_ = states; }
+    void setWalk(const quarinrules_54_0::WalkedStates* states) { walked_ = states; }
     void setPosition(std::size_t position) { position_ = position; }
-    const std::vector<std::vector<int>>* walked() const { return walked_; }
+    const quarinrules_54_0::WalkedStates* walked() const { return walked_; }
     std::size_t position() const { return position_; }
     // The rule's anchor field; application conditions are asked for it at the current state.
     void setAnchor(const char* anchor) { anchor_ = anchor ? anchor : ""; }
@@ -309,7 +309,7 @@ private:
     MainValidatorController& controller_;
     const IterationState* state_ = nullptr;
     const quarinrules_54_0::IterationSpace* space_ = nullptr;
-    const std::vector<std::vector<int>>* walked_ = nullptr;
+    const quarinrules_54_0::WalkedStates* walked_ = nullptr;
     std::size_t position_ = 0;
     std::string anchor_;
 };
@@ -321,7 +321,7 @@ using ConditionBuilder = std::function<Cond(Eval&)>;
 // at which the rule's condition can hold; the others are False without any exception, so the rule skips them.
 using StateSelection = std::function<const std::vector<std::size_t>&(
     const MainValidatorController& controller, const quarinrules_54_0::IterationSpace& space,
-    const std::vector<std::vector<int>>& states)>;
+    const quarinrules_54_0::WalkedStates& states)>;
 
 namespace detail {
 
@@ -343,22 +343,25 @@ public:
     template <typename Condition>
     void walk(const Condition& condition, const StateSelection& select) {
         IterationState state;
+        std::vector<int> indices;
         auto visit = [&]() {
             eval_.setState(state);
             if (condition() != quarinrules_54_0::False)
                 report(state);
         };
         try {
-            if (const std::vector<std::vector<int>>* all = presenceStates()) {
+            if (const quarinrules_54_0::WalkedStates* all = presenceStates()) {
                 if (select) {
                     for (std::size_t at : select(controller_, iteration_, *all)) {
-                        state.assign((*all)[at], noKey());
+                        all->indicesAt(at, indices);
+                        state.assign(indices, noKey());
                         eval_.setPosition(at);
                         visit();
                     }
                 } else {
                     for (std::size_t at = 0; at < all->size(); ++at) {
-                        state.assign((*all)[at], noKey());
+                        all->indicesAt(at, indices);
+                        state.assign(indices, noKey());
                         eval_.setPosition(at);
                         visit();
                     }
@@ -381,7 +384,7 @@ private:
     static const std::string& noKey();
     // The walked states of a presence space without semantic level, shared by the rules of the run (the
     // Eval is told of them); nullptr for a walk by the space's cursor.
-    const std::vector<std::vector<int>>* presenceStates();
+    const quarinrules_54_0::WalkedStates* presenceStates();
     // The finding (or the formal error of an occurrence rule) at the state; the texts are made once per call.
     void report(const IterationState& state);
     void failed(const std::runtime_error& error);

@@ -74,12 +74,12 @@ private:
 
     // The walk's memos and plans, made at the first evaluation of a walk.
     struct Memo {
-        const std::vector<std::vector<int>>* states = nullptr;
+        const quarinrules_54_0::WalkedStates* states = nullptr;
         std::vector<std::vector<signed char>*> codes;
         std::vector<Plan> plans;
         quarinrules_54_0::PlainInstance at;
 
-        void start(const MainValidatorController& controller, const std::vector<std::vector<int>>& walked,
+        void start(const MainValidatorController& controller, const quarinrules_54_0::WalkedStates& walked,
                    const FieldReferences& refs) {
             states = &walked;
             codes.clear();
@@ -143,7 +143,7 @@ private:
         const FieldReference& reference = (*refs_)[k];
         // An occurrence rule may refuse instances while the rules run: from then on every answer takes the
         // general path, and the kept answers (all given while no instance was refused) are not used.
-        const std::vector<std::vector<int>>* states = eval_->walked();
+        const quarinrules_54_0::WalkedStates* states = eval_->walked();
         if (states != nullptr && !controller.anyInstanceRefused()) {
             Memo& memo = *memo_;
             if (memo.states != states)

@@ -34,14 +34,16 @@ StateSelection statesWithText(const FieldReference& field, std::vector<std::stri
     texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
     return [&field, texts = std::move(texts)](
                const MainValidatorController& controller, const quarinrules_54_0::IterationSpace& space,
-               const std::vector<std::vector<int>>& states) -> const Positions& {
+               const quarinrules_54_0::WalkedStates& states) -> const Positions& {
         const std::string key = keyOf(space, field);
         const Groups& groups = controller.runShared<Groups>(key, [&]() {
             Groups byText;
             IterationState state;
+            std::vector<int> indices;
             static const std::string noKey;
             for (std::size_t at = 0; at < states.size(); ++at) {
-                state.assign(states[at], noKey);
+                states.indicesAt(at, indices);
+                state.assign(indices, noKey);
                 const quarinrules_54_0::JUXString value = controller.getString(state, field);
                 if (!value.isInvalid() && !value.isIndeterminate())
                     byText[value.getText()].push_back(at);

@@ -200,6 +200,36 @@ struct Sum {
     JUXRationalNumber operator()() const { return x->controller().summe(x->state(), *refs); }
 };
 
+// The sum over the references, read once per state: the copies of one share what the first read at a state
+// found, for a condition that needs the same sum twice (the data do not change during a call).
+class SharedSum {
+public:
+    static constexpr bool kStraightNumber = true;
+    SharedSum(const Eval& x, const FieldReferences& refs)
+        : x_(&x), refs_(&refs), kept_(std::make_shared<Kept>()) {}
+    JUXRationalNumber operator()() const {
+        const IterationState& state = x_->state();
+        Kept& kept = *kept_;
+        if (!kept.value || kept.at != state.indices() || kept.key != state.semanticKey()) {
+            kept.value.reset();
+            kept.value = x_->controller().summe(state, *refs_);
+            kept.at = state.indices();
+            kept.key = state.semanticKey();
+        }
+        return *kept.value;
+    }
+
+private:
+    struct Kept {
+        std::vector<int> at;
+        std::string key;
+        std::optional<JUXRationalNumber> value;
+    };
+    const Eval* x_;
+    const FieldReferences* refs_;
+    std::shared_ptr<Kept> kept_;
+};
+
 // a * b, a / b (NaN for a zero divisor), a read first.
 template <typename A, typename B>
 struct Product {
@@ -262,6 +292,8 @@ inline straight::Literal literal(const std::string& text) {
 }
 inline straight::Sum sum(const Eval& x, const FieldReferences& refs) { return {&x, &refs}; }
 straight::Sum sum(const Eval&, FieldReferences&&) = delete;
+inline straight::SharedSum sharedSum(const Eval& x, const FieldReferences& refs) { return {x, refs}; }
+straight::SharedSum sharedSum(const Eval&, FieldReferences&&) = delete;
 
 template <StraightNumber A, StraightNumber B>
 straight::Product<std::remove_cvref_t<A>, std::remove_cvref_t<B>> times(A&& a, B&& b) {

@@ -67,6 +67,10 @@ const qr::FieldReferences& nameAndShare() {
     static const qr::FieldReferences refs{nf::ref("Name@-2@1@e@1"), nf::ref("Anteil@-2@1@e@1")};
     return refs;
 }
+const qr::FieldReferences& shares() {
+    static const qr::FieldReferences refs{nf::ref("Anteil@-2@1@e@1")};
+    return refs;
+}
 const qr::FieldReferences& firstShare() {
     static const qr::FieldReferences refs{nf::ref("Anteil@-2@1@1@1")};
     return refs;
@@ -158,6 +162,19 @@ TEST(StraightConditions, AnswerAsTheTypeErasedConditions) {
              return nf::anyFilled(x, nameAndShare()) &&
                     nf::compare(x, Comparison::Less, nf::sum(x, nameAndShare()), nf::number(x, total())) &&
                     x.str(share()) != "30";
+         })},
+        {"one sum read twice, per state",
+         [](Eval& x) {
+             return nf::summe(x, shares()) != x.number("0") &&
+                    x.quotient(x.num(total()) * x.number("10"), nf::summe(x, shares())) > x.number("1");
+         },
+         straightRule([](Eval& x) {
+             using nf::operator&&;
+             const nf::straight::SharedSum once = nf::sharedSum(x, shares());
+             return nf::compare(x, Comparison::NotEqual, once, nf::literal("0")) &&
+                    nf::compare(x, Comparison::Greater,
+                                nf::dividedBy(nf::times(nf::number(x, total()), nf::literal("10")), once),
+                                nf::literal("1"));
          })},
     };
     for (const Space* space : {&kPresent, &kDense}) {

@@ -132,16 +132,16 @@ void mvk_GW3_098(const RuleObject&, MainValidatorController& c, const OuterIndic
             : EqualsFilter(controller, &gw3::usageNumber(), "1") {}
     };
     using FP_filterCond1 = FP_filterCond0;
-    using FP_filterCond2 = FP_filterCond0;
     const FP_filterCond0 filter0(&c);
     const FP_filterCond1 filter1(&c);
-    const FP_filterCond2 filter2(&c);
     const FieldReferences areas{ref("E7402122@-2@1@e@1@e@1..99@1", &filter0)};
     const FieldReferences yields{ref("E7402123@-2@1@e@1@e@1..99@1", &filter1)};
-    const FieldReferences divisor{ref("E7402122@-2@1@e@1@e@1..99@1", &filter2)};
+    // The divisor is the sum of the areas, read once per state.
     runStraight(c, outer, def, gw3::kPerParcelAtFirstUsageRow, [&](Eval& x) {
-        return containerFilled(x, gw3::parcel()) && summe(x, areas) != x.number("0") &&
-               x.quotient(summe(x, yields) * x.number("100"), summe(x, divisor)) > x.number("110");
+        const straight::SharedSum area = sharedSum(x, areas);
+        return containerFilled(x, gw3::parcel()) && compare(x, Comparison::NotEqual, area, literal("0")) &&
+               compare(x, Comparison::Greater, dividedBy(times(sum(x, yields), literal("100")), area),
+                       literal("110"));
     });
 }
 

@@ -292,6 +292,106 @@ bool IterationCursor::keyStep(std::size_t level, bool fresh) {
     return false;
 }
 
+// Walked states
+
+WalkedStates::WalkedStates(const IterationSpace& space) : lower_(space.getLower()) {
+    const std::vector<int>& upper = space.getUpper();
+    for (std::size_t level = 0; level < lower_.size(); ++level) {
+        if (level >= upper.size() || upper[level] != lower_[level]) {
+            varying_.push_back(level);
+        }
+    }
+    IterationCursor cursor = space.begin();
+    IterationState state;
+    while (cursor.hasNext()) {
+        cursor.next(state);
+        push(state.indices());
+    }
+    offsets_.shrink_to_fit();
+    values_.shrink_to_fit();
+}
+
+void WalkedStates::push(const std::vector<int>& indices) {
+    if (indices.size() != lower_.size()) {
+        throw std::logic_error("WalkedStates: combination of another width");
+    }
+    for (std::size_t level = 0, next = 0; level < lower_.size(); ++level) {
+        if (next < varying_.size() && varying_[next] == level) {
+            ++next;
+        } else if (indices[level] != lower_[level]) {
+            keepEveryLevel();
+            break;
+        }
+    }
+    if (narrow_) {
+        for (std::size_t level : varying_) {
+            const int64_t offset = static_cast<int64_t>(indices[level]) - lower_[level];
+            if (offset < 0 || offset > std::numeric_limits<uint16_t>::max()) {
+                widen();
+                break;
+            }
+        }
+    }
+    for (std::size_t level : varying_) {
+        if (narrow_) {
+            offsets_.push_back(static_cast<uint16_t>(indices[level] - lower_[level]));
+        } else {
+            values_.push_back(indices[level]);
+        }
+    }
+    ++count_;
+}
+
+void WalkedStates::keepEveryLevel() {
+    std::vector<int> all;
+    std::vector<int> indices;
+    all.reserve(count_ * lower_.size());
+    for (std::size_t position = 0; position < count_; ++position) {
+        indicesAt(position, indices);
+        all.insert(all.end(), indices.begin(), indices.end());
+    }
+    varying_.clear();
+    for (std::size_t level = 0; level < lower_.size(); ++level) {
+        varying_.push_back(level);
+    }
+    offsets_.clear();
+    offsets_.shrink_to_fit();
+    values_ = std::move(all);
+    narrow_ = false;
+}
+
+void WalkedStates::widen() {
+    values_.reserve(offsets_.size());
+    for (std::size_t at = 0; at < offsets_.size(); ++at) {
+        values_.push_back(lower_[varying_[at % varying_.size()]] + offsets_[at]);
+    }
+    offsets_.clear();
+    offsets_.shrink_to_fit();
+    narrow_ = false;
+}
+
+void WalkedStates::indicesAt(std::size_t position, std::vector<int>& out) const {
+    out.assign(lower_.begin(), lower_.end());
+    const std::size_t width = varying_.size();
+    if (narrow_) {
+        const uint16_t* row = offsets_.data() + position * width;
+        for (std::size_t k = 0; k < width; ++k) {
+            out[varying_[k]] += row[k];
+        }
+    } else {
+        const int* row = values_.data() + position * width;
+        for (std::size_t k = 0; k < width; ++k) {
+            out[varying_[k]] = row[k];
+        }
+    }
+}
+
+std::vector<int> WalkedStates::indicesAt(std::size_t position) const {
+    std::vector<int> out;
+    indicesAt(position, out);
+    return out;
+}
+
 // Reference spaces
 
 std::vector<LayerSpec> resolveLayerSpecs(const std::vector<LayerSpec>& ranges,

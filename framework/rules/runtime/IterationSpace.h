@@ -115,6 +115,35 @@ private:
     IterationState filterState_;
 };
 
+// The combinations a space without semantic level visits, in walk order, kept compact: the levels whose
+// bounds are equal once, each other level per combination as its offset from the lower bound (16 bits while
+// every offset fits, else the index itself).
+class WalkedStates {
+public:
+    WalkedStates() = default;
+    // Walks the space whole.
+    explicit WalkedStates(const IterationSpace& space);
+
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    // The combination at the position (below size()), into out; its storage is reused.
+    void indicesAt(std::size_t position, std::vector<int>& out) const;
+    std::vector<int> indicesAt(std::size_t position) const;
+
+private:
+    void push(const std::vector<int>& indices);
+    void widen();
+    // A level with equal bounds off them (not made by the cursor): from then on every level is kept.
+    void keepEveryLevel();
+
+    std::vector<int> lower_;
+    std::vector<std::size_t> varying_;
+    bool narrow_ = true;
+    std::vector<uint16_t> offsets_;
+    std::vector<int> values_;
+    std::size_t count_ = 0;
+};
+
 // Resolves -1 starts against the state's indices; std::invalid_argument when the state is too short.
 std::vector<LayerSpec> resolveLayerSpecs(const std::vector<LayerSpec>& ranges,
                                          const std::vector<int>& stateIndices);

@@ -107,7 +107,7 @@ int RuntimeController::plainEmptinessOf(const FieldReference& ref, const std::ve
     return dataStore_->hasPlainValue(ref.fieldId(), at.data() + 1, count, at[0]) ? 0 : 1;
 }
 
-std::vector<signed char>& RuntimeController::emptinessMemo(const std::vector<std::vector<int>>& states,
+std::vector<signed char>& RuntimeController::emptinessMemo(const WalkedStates& states,
                                                            const FieldReference& ref) const {
     // The states by address (they are kept for the run), the reference by what resolves it.
     const auto address = reinterpret_cast<std::uintptr_t>(&states);
@@ -143,7 +143,7 @@ bool RuntimeController::limitToData(BoundReference& reference) const {
     return limitToData(reference, groupPresent);
 }
 
-const std::vector<std::vector<int>>& RuntimeController::combinationsOf(const IterationSpace& space) const {
+const WalkedStates& RuntimeController::combinationsOf(const IterationSpace& space) const {
     if (space.getSemanticLevel() >= 0 || space.getFilter() != nullptr) {
         throw std::logic_error("RuntimeController::combinationsOf(): space with semantic level or filter");
     }
@@ -153,14 +153,7 @@ const std::vector<std::vector<int>>& RuntimeController::combinationsOf(const Ite
     key.push_back(space.getInstanceIndex() != nullptr ? 1 : 0);
     auto found = combinations_.find(key);
     if (found == combinations_.end()) {
-        std::vector<std::vector<int>> walked;
-        IterationCursor cursor = space.begin();
-        IterationState state;
-        while (cursor.hasNext()) {
-            cursor.next(state);
-            walked.push_back(state.indices());
-        }
-        found = combinations_.emplace(std::move(key), std::move(walked)).first;
+        found = combinations_.emplace(std::move(key), WalkedStates(space)).first;
     }
     return found->second;
 }
@@ -585,14 +578,36 @@ JUXDate RuntimeController::parseDateValue(const JUXString& value, const FormatDe
         return JUXDate(TimePoint(boost::posix_time::not_a_date_time), value.isIndeterminate(),
                        value.isInvalid());
     }
-    DatumText text(value.getText(), format->getDatumsmuster());
+    // The same texts come again and again (a date of many rows, several rules on one field): each text is
+    // read once per format and run, up to a bound on the kept texts.
+    constexpr std::size_t kKeptDatesPerFormat = 1U << 14;
+    const int baseYear = meta_->getBasisJahr();
+    if (baseYear != parsedDatesYear_) {
+        parsedDates_.clear();
+        parsedDatesYear_ = baseYear;
+    }
+    std::unordered_map<std::string, JUXDate>& kept = parsedDates_[format];
+    auto found = kept.find(value.getText());
+    if (found != kept.end()) {
+        return found->second;
+    }
+    JUXDate date = parseDateText(value.getText(), *format);
+    if (kept.size() < kKeptDatesPerFormat) {
+        kept.emplace(value.getText(), date);
+    }
+    return date;
+}
+
+JUXDate RuntimeController::parseDateText(const std::string& value,
+                                         const FormatDefinitionDatum& format) const {
+    DatumText text(value, format.getDatumsmuster());
     if (text.isYearUnknown()) {
         return INVALID_DATE;
     }
-    if (format->isTeilbekannt()) {
+    if (format.isTeilbekannt()) {
         text.fillUnknownParts(PERIOD_ANFANG);
     }
-    return JUXDate(parseDateOrNotADate(text, meta_->getBasisJahr()), false, false);
+    return JUXDate(parseDateOrNotADate(text, parsedDatesYear_), false, false);
 }
 
 std::string RuntimeController::valueTextAt(const RtInternalIdentifier& id) const {

@@ -70,8 +70,7 @@ public:
     bool plainEmptiness(const IterationState& state, const FieldReference& ref, int& code) const;
     // The plainEmptiness codes of a plain reference at the positions of walked states (-1 not yet asked),
     // kept for the run: the rules of a section walk the same states and ask for the same instances.
-    std::vector<signed char>& emptinessMemo(const std::vector<std::vector<int>>& states,
-                                            const FieldReference& ref) const;
+    std::vector<signed char>& emptinessMemo(const WalkedStates& states, const FieldReference& ref) const;
     // Whether the formal check refused some instance: emptiness then depends on applicability.
     bool anyInstanceRefused() const;
     // plainEmptiness of the instance a plain reference names, resolved by the caller while no instance was
@@ -162,7 +161,7 @@ public:
     int getMaxRunningNumber() const;
     int getMaxLastIndex() const;
     // The combinations a space without semantic level and filter visits, walked once per run and space.
-    const std::vector<std::vector<int>>& combinationsOf(const IterationSpace& space) const;
+    const WalkedStates& combinationsOf(const IterationSpace& space) const;
     // A value that the rules of the run share, made by make() at its first use under the key; the data do not
     // change while the rules run. The key names the value's type and everything it depends on.
     template <typename T, typename Make>
@@ -484,9 +483,13 @@ protected:
     mutable signed char hModel_ = -1;
     bool isHModel() const;
     // Walked spaces by their bounds and presence level.
-    mutable std::unordered_map<std::vector<int>, std::vector<std::vector<int>>, IndexVectorHash>
-        combinations_;
+    mutable std::unordered_map<std::vector<int>, WalkedStates, IndexVectorHash> combinations_;
     mutable std::unordered_map<std::string, std::shared_ptr<const void>> shared_;
+    // parseDateValue's answers by format and text of a determinate, valid value, for the base year.
+    mutable int parsedDatesYear_ = 0;
+    mutable std::unordered_map<const FormatDefinitionDatum*, std::unordered_map<std::string, JUXDate>>
+        parsedDates_;
+    JUXDate parseDateText(const std::string& value, const FormatDefinitionDatum& format) const;
     // emptinessMemo by walked states and reference.
     mutable std::unordered_map<std::vector<int>, std::vector<signed char>, IndexVectorHash> emptinessMemos_;
 };

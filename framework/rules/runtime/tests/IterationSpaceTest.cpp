@@ -115,6 +115,39 @@ TEST(IterationSpaceTest, AlsoPresentIndex) {
     EXPECT_EQ(walk(space), (States{{-2, 2, 1}, {-2, 3, 1}, {-2, 5, 1}, {-2, 5, 2}}));
 }
 
+// The kept combinations equal the cursor's walk: fixed levels, offsets beyond 16 bits (kept wide from the
+// first such combination on), negative indices, present-only walks and empty spaces.
+TEST(IterationSpaceTest, WalkedStatesEqualTheWalk) {
+    IndexPrefixSet index;
+    for (const std::vector<int>& indices : std::vector<std::vector<int>>{{1, 2}, {1, 70000}, {3, 5}})
+        index.addIdentifier(RtInternalIdentifier("/G", indices, -2));
+    struct Case {
+        const char* name;
+        IterationSpace space;
+    };
+    const Case cases[] = {
+        {"dense with fixed levels", IterationSpace({-2, 1, 1, 4}, {-2, 3, 2, 4})},
+        {"offsets beyond 16 bits", IterationSpace({1, 0}, {1, 70001})},
+        {"negative bounds", IterationSpace({-3, -2}, {-1, -2})},
+        {"present only, wide", IterationSpace({-2, 1, 1}, {-2, 3, 99999}, &index, -1)},
+        {"empty", IterationSpace({-2, 3}, {-2, 2})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const States expected = walk(c.space);
+        const WalkedStates kept(c.space);
+        ASSERT_EQ(kept.size(), expected.size());
+        EXPECT_EQ(kept.empty(), expected.empty());
+        std::vector<int> indices{7, 7, 7, 7, 7, 7};
+        for (std::size_t at = 0; at < expected.size(); ++at) {
+            kept.indicesAt(at, indices);
+            ASSERT_EQ(indices, expected[at]) << "at " << at;
+        }
+        if (!expected.empty())
+            EXPECT_EQ(kept.indicesAt(expected.size() - 1), expected.back());
+    }
+}
+
 TEST(IterationSpaceTest, EmptySpaceAndFirstState) {
     IterationSpace space({-2, 3}, {-2, 2});
     EXPECT_FALSE(space.begin().hasNext());
