@@ -143,8 +143,9 @@ TEST(IterationSpaceTest, WalkedStatesEqualTheWalk) {
             kept.indicesAt(at, indices);
             ASSERT_EQ(indices, expected[at]) << "at " << at;
         }
-        if (!expected.empty())
+        if (!expected.empty()) {
             EXPECT_EQ(kept.indicesAt(expected.size() - 1), expected.back());
+        }
     }
 }
 
