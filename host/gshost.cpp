@@ -3,6 +3,7 @@
 #include "nuboapi/ProgressReporter.h"
 #include "nuboapi/Services.h"
 #include "standin/CommandLineSettings.h"
+#include "standin/DocumentInput.h"
 #include "standin/Factories.h"
 #include "standin/JsonText.h"
 #include "standin/ReferenceData.h"
@@ -45,6 +46,7 @@ constexpr int EXIT_HINTS = 1;
 constexpr int EXIT_ERRORS = 2;
 constexpr int EXIT_OTHER = 3;
 constexpr int EXIT_USAGE = 4;
+constexpr int EXIT_OUTPUT = 5;
 
 const char* const kUsageHead =
     "usage: gshost COMMAND PLUGIN [ARGUMENTS] [OPTIONS]\n"
@@ -65,6 +67,8 @@ const char* const kUsageHead =
     "  select-list PLUGIN [FIELD]       select lists of the form (of one field, by path name)\n"
     "  schema PLUGIN [FILE]             entry schema name and label, or the text of one schema file\n"
     "\n"
+    "A document is read up to 1 GiB; a larger or endless input is a usage error.\n"
+    "\n"
     "options:\n"
     "  --form FORM           form part of the export names; by default the form that the document's\n"
     "                        DatenArt or payload root names (a usage error when the plug-in lacks it),\n"
@@ -75,7 +79,10 @@ const char* const kUsageHead =
     "  --process             process before writing (write)\n"
     "  --setting KEY=VALUE   a host setting; may be repeated\n"
     "  --print --pdf=NAME    request a print with that PDF file name (check)\n"
-    "  --pdf=NAME            the PDF file name (print; with several blocks the ticket goes into it)\n"
+    "  --pdf=NAME            the PDF file name (print; with several blocks the ticket goes into it): a "
+    "file,\n"
+    "                        not a folder nor the document; an existing file must be a regular file (or a\n"
+    "                        link to one, whose target is replaced)\n"
     "  --signed              the case counts as signed (print, write)\n"
     "  --mode client|server  operating mode of the print (print, write; default client)\n"
     "  --print-mode preview|live|debug   print mode (print, write; default preview)\n"
@@ -86,8 +93,9 @@ const char* const kUsageHead =
 
 const char* const kUsageTail =
     "\n"
-    "exit status: 0 result 0, 1 hints only, 2 errors, 3 any other result code, 4 usage or load failure; for\n"
-    "print the print's code when it is not 0\n";
+    "exit status: 0 result 0, 1 hints only, 2 errors, 3 any other result code, 4 usage or load failure, 5 "
+    "the\n"
+    "output could not be written; for print the print's code when it is not 0\n";
 
 // The forms each plug-in registers, declaration first.
 struct PluginForms {
@@ -222,12 +230,20 @@ Options parseOptions(int argc, char** argv) {
         o.argument = positional[2];
     if (o.command == "info" && !o.argument.empty())
         throw UsageError("info takes no document");
+    if ((o.command == "check" || o.command == "write" || o.command == "print") && positional.size() == 3 &&
+        o.argument.empty())
+        throw UsageError("the document name is empty (- reads standard input)");
     if (o.command == "write" && o.argument.empty())
         throw UsageError("write needs a document");
     if (o.command == "print" && o.argument.empty())
         throw UsageError("print needs a document");
     if (o.command == "print" && o.pdf.empty())
         throw UsageError("print needs --pdf=NAME");
+    if (o.command == "check" && o.print && o.pdf.empty())
+        throw UsageError("check --print needs --pdf=NAME");
+    const bool printing = o.command == "print" || (o.command == "check" && o.print);
+    if (printing && (o.pdf.back() == '/' || o.pdf.back() == '\\'))
+        throw UsageError("--pdf needs a file name");
     return o;
 }
 
@@ -303,47 +319,31 @@ private:
     bool initialized_ = false;
 };
 
-// The whole document in one string: a regular file by one read of its size, stdin (for - or none) and other
-// files by blocks until their end.
-std::string readDocument(const std::string& argument) {
+// The document of the command line (stdin for - or none), at most kDocumentLimit bytes.
+standin::DocumentInput readDocument(const std::string& argument) {
     const bool fromStdin = argument.empty() || argument == "-";
     const int fd = fromStdin ? STDIN_FILENO : ::open(argument.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        throw UsageError("cannot read document " + argument);
-    std::string text;
-    struct stat status {};
-    const bool known = ::fstat(fd, &status) == 0;
-    if (known && S_ISDIR(status.st_mode)) {
-        if (!fromStdin)
-            ::close(fd);
-        throw UsageError("cannot read document " + argument + ": is a directory");
+        throw UsageError("cannot read document " + argument + ": " + std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() {
+            if (fd != STDIN_FILENO)
+                ::close(fd);
+        }
+    } closer{fd};
+    standin::DocumentInput input;
+    try {
+        input = standin::readBoundedDocument(
+            fd, fromStdin ? std::string("the document on standard input") : "document " + argument);
+    } catch (const standin::DocumentInputError& e) {
+        throw UsageError(e.what());
     }
-    if (known && S_ISREG(status.st_mode) && status.st_size > 0)
-        text.resize(static_cast<std::size_t>(status.st_size));
-    // Reads into the sized text while it has room, then by blocks that are appended (the end, or a file that
-    // grew or tells no size).
-    std::size_t filled = 0;
-    char block[65536];
-    for (;;) {
-        const bool room = filled < text.size();
-        const ssize_t n =
-            room ? ::read(fd, text.data() + filled, text.size() - filled) : ::read(fd, block, sizeof block);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        if (!room)
-            text.append(block, static_cast<std::size_t>(n));
-        filled += static_cast<std::size_t>(n);
-    }
-    text.resize(filled);
-    if (!fromStdin)
-        ::close(fd);
     // Still handed to the plug-in, which refuses it as unreadable.
-    if (text.empty())
+    if (input.text.empty())
         std::cerr << "gshost: the document " << (fromStdin ? std::string("on standard input") : argument)
                   << " is empty\n";
-    return text;
+    return input;
 }
 
 // Where each name first stands after the marker character, followed by '>' or ' ' (npos: nowhere).
@@ -546,6 +546,8 @@ struct Host {
     standin::ReferenceData defdaten;
     standin::StandInResultList results;
     std::unique_ptr<standin::StandInHostData> data;
+    // The file the document was read from (device, inode).
+    std::pair<dev_t, ino_t> document{};
 
     explicit Host(const Options& options) {
         // The print template setting is known and empty unless given: the plug-in prints with its own.
@@ -747,11 +749,28 @@ void printFindings(const Options& options, int code, const standin::StandInResul
     }
 }
 
+// Refuses a PDF name that is an existing folder or the document being read, whatever path or link leads to
+// it.
+void checkPdfName(std::string pdf, const standin::DocumentInput& input) {
+    std::replace(pdf.begin(), pdf.end(), '\\', '/');
+    struct stat status {};
+    if (::stat(pdf.c_str(), &status) != 0)
+        return;
+    if (S_ISDIR(status.st_mode))
+        throw UsageError("--pdf needs a file name");
+    if (status.st_dev == input.device && status.st_ino == input.inode)
+        throw UsageError("--pdf names the document being read: " + pdf);
+}
+
 // Reads the document, chooses its form and prepares the host data and the form's data-processing service.
 std::unique_ptr<iface::IQuarinDataProcessingService> startDataProcessing(const Plugin& plugin,
                                                                          const Options& options, Host& host,
                                                                          std::string& form) {
-    std::string doc = readDocument(options.argument);
+    standin::DocumentInput input = readDocument(options.argument);
+    if (options.command == "print" || (options.command == "check" && options.print))
+        checkPdfName(options.pdf, input);
+    host.document = {input.device, input.inode};
+    std::string doc = std::move(input.text);
     const HeaderTexts header = headerTexts(doc);
     form = chooseForm(plugin, options, doc, header.datenArt);
     host.defdaten = standin::ReferenceData::fromFile(standin::ReferenceData::defaultFixturePath());
@@ -787,13 +806,18 @@ int commandCheck(const Plugin& plugin, const Options& options) {
     const auto service = startDataProcessing(plugin, options, host, form);
     bool readFailed = false;
     const int code = readAndProcess(*service, host, options, options.print, readFailed);
+    // Nothing prints in a check: the probe's files stay only where they were there before.
+    if (auto* context = dynamic_cast<standin::StandInHostContext*>(service->getHostContext()))
+        context->removeEmptyCreatedFiles();
     printFindings(options, code, host.results, form, readFailed);
     return exitStatus(code);
 }
 
-// The print engine of the command's options: operating mode and print mode as global variables.
-standin::StandInPrintEngine makeEngine(const Options& options) {
+// The print engine of the command's options: operating mode and print mode as global variables; it never
+// replaces the document being read.
+standin::StandInPrintEngine makeEngine(const Options& options, const Host& host) {
     standin::StandInPrintEngine::Settings settings;
+    settings.keptFiles.push_back(host.document);
     settings.betriebsmodus = options.mode == "server" ? "1" : "2";
     settings.druckmodus = options.printMode == "live" ? 2 : options.printMode == "debug" ? 3 : 1;
     return standin::StandInPrintEngine(settings);
@@ -825,7 +849,7 @@ int commandPrint(const Plugin& plugin, const Options& options) {
         printFindings(options, code, host.results, form, readFailed);
         return exitStatus(code);
     }
-    standin::StandInPrintEngine engine = makeEngine(options);
+    standin::StandInPrintEngine engine = makeEngine(options, host);
     standin::StandInPrintContext printContext(host.defdaten);
     PrintOutcome printed;
     printed.code = service->print(host.data.get(), &printContext, &engine);
@@ -847,7 +871,7 @@ int commandWrite(const Plugin& plugin, const Options& options) {
         if (code == 610001002 || code == 610001003)
             code = 0;
     }
-    standin::StandInPrintEngine engine = makeEngine(options);
+    standin::StandInPrintEngine engine = makeEngine(options, host);
     standin::StandInPrintContext printContext(host.defdaten);
     if (code == 0)
         code = service->write(host.data.get(), &printContext, &engine);
@@ -857,9 +881,53 @@ int commandWrite(const Plugin& plugin, const Options& options) {
     return exitStatus(code);
 }
 
-}  // namespace
+// Standard output written with write(2) from a buffer of its own; remembers the first failure, after which
+// nothing more is written.
+class CheckedStdout : public std::streambuf {
+public:
+    CheckedStdout() { setp(buffer_, buffer_ + sizeof buffer_); }
+    CheckedStdout(const CheckedStdout&) = delete;
+    CheckedStdout& operator=(const CheckedStdout&) = delete;
 
-int main(int argc, char** argv) {
+    // The errno of the first failed write, 0 while none failed.
+    int error() const { return error_; }
+
+protected:
+    int overflow(int c) override {
+        if (!drain())
+            return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override { return drain() ? 0 : -1; }
+
+private:
+    bool drain() {
+        const char* p = pbase();
+        std::size_t left = static_cast<std::size_t>(pptr() - pbase());
+        while (left > 0 && error_ == 0) {
+            const ssize_t n = ::write(STDOUT_FILENO, p, left);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                error_ = n < 0 ? errno : EIO;
+                break;
+            }
+            p += n;
+            left -= static_cast<std::size_t>(n);
+        }
+        setp(buffer_, buffer_ + sizeof buffer_);
+        return error_ == 0;
+    }
+
+    char buffer_[1 << 16];
+    int error_ = 0;
+};
+
+int run(int argc, char** argv) {
     Options options;
     try {
         options = parseOptions(argc, argv);
@@ -899,4 +967,20 @@ int main(int argc, char** argv) {
         std::cerr << "gshost: the plug-in call failed: " << e.what() << "\n";
         return EXIT_OTHER;
     }
+}
+
+}  // namespace
+
+// Runs the command; a failed write to standard output is reported and ends with its own status.
+int main(int argc, char** argv) {
+    CheckedStdout out;
+    std::streambuf* const original = std::cout.rdbuf(&out);
+    int status = run(argc, argv);
+    std::cout.flush();
+    std::cout.rdbuf(original);
+    if (out.error() != 0) {
+        std::cerr << "gshost: cannot write the output: " << std::strerror(out.error()) << "\n";
+        status = EXIT_OUTPUT;
+    }
+    return status;
 }

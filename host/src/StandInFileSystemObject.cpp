@@ -79,6 +79,10 @@ std::string StandInFileSystemObject::getFileName() const {
 bool StandInFileSystemObject::checkAccess(int mode) const {
     if (path_.empty())
         return false;
+    // Only a regular file (or a folder) is written: a FIFO, a device or a socket answers as not writable.
+    struct stat st {};
+    if ((mode & 2) && ::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+        return false;
     int how = F_OK;
     if (mode & 2)
         how |= W_OK;

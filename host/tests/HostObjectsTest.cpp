@@ -14,6 +14,7 @@
 #include "standin/StderrLogger.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cstdio>
 #include <filesystem>
@@ -163,6 +164,27 @@ TEST(StandInFileSystemObject, CreatesAndChecksFiles) {
     EXPECT_FALSE(f.checkAccess(iface::ACCESS_EXISTS));
     f.setPath(std::string(dir) + "/fehlt/probe.pdf");
     EXPECT_FALSE(f.createFile());
+    ::rmdir(dir);
+}
+
+// Only a regular file (or a folder) answers as writable: a FIFO, also through a link, does not.
+TEST(StandInFileSystemObject, OnlyARegularFileIsWritable) {
+    char dir[] = "/tmp/nubo-host-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    const std::string fifo = std::string(dir) + "/fifo.pdf", link = std::string(dir) + "/link.pdf",
+                      file = std::string(dir) + "/file.pdf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("fifo.pdf", link.c_str()), 0);
+    std::ofstream(file).flush();
+    for (const auto& [path, writable] : std::vector<std::pair<std::string, bool>>{
+             {fifo, false}, {link, false}, {file, true}, {std::string(dir), true}}) {
+        StandInFileSystemObject f;
+        f.setPath(path);
+        EXPECT_TRUE(f.checkAccess(iface::ACCESS_EXISTS)) << path;
+        EXPECT_EQ(f.checkAccess(iface::ACCESS_WRITE), writable) << path;
+    }
+    for (const std::string& path : {fifo, link, file})
+        ::unlink(path.c_str());
     ::rmdir(dir);
 }
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <regex>
+#include <set>
 
 namespace nubo::standin {
 namespace NUBO_TU {
@@ -588,6 +590,59 @@ TEST(PrintEngine, WritesTheFileOnlyWhenComplete) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()),
               1);
     std::filesystem::remove_all(dir);
+}
+
+std::string readAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A link at the name is followed and stays; only a regular file that is not kept is replaced, looked at
+// before the temporary file is made, so nothing else is left behind.
+TEST(PrintEngine, ReplacesOnlyARegularFileThroughItsLinks) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("engine-links" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "archive");
+    std::ofstream(dir / "archive" / "old.pdf") << "old";
+    std::ofstream(dir / "kept.xml") << "<document/>";
+    fs::create_symlink("archive/old.pdf", dir / "link.pdf");
+    fs::create_symlink("link.pdf", dir / "chain.pdf");
+    fs::create_symlink("loop.pdf", dir / "loop.pdf");
+    fs::create_symlink((dir / "kept.xml").string(), dir / "kept-link.pdf");
+    ASSERT_EQ(::mkfifo((dir / "fifo.pdf").c_str(), 0644), 0);
+    fs::create_symlink("fifo.pdf", dir / "fifo-link.pdf");
+    struct stat kept {};
+    ASSERT_EQ(::stat((dir / "kept.xml").c_str(), &kept), 0);
+    EngineRun s;
+    s.engine.settings().keptFiles.push_back({kept.st_dev, kept.st_ino});
+    const std::string text = "<?xml version=\"1.0\"?><druckvorlage><text text=\"a\"/></druckvorlage>";
+    auto entries = [&dir] {
+        std::set<std::string> all;
+        for (const fs::path& folder : {dir, dir / "archive"})
+            for (const fs::directory_entry& e : fs::directory_iterator(folder))
+                all.insert(e.path().lexically_relative(dir).string());
+        return all;
+    };
+    const std::set<std::string> before = entries();
+    for (const std::string name : {"fifo.pdf", "fifo-link.pdf", "loop.pdf", "kept.xml", "kept-link.pdf"}) {
+        s.daten.pdfFileName = (dir / name).string();
+        EXPECT_EQ(s.engine.renderPdf(nullptr, &s.daten, &s.factory, {}, text, false, nullptr, false),
+                  610501004)
+            << name;
+        EXPECT_EQ(entries(), before) << name;
+    }
+    EXPECT_TRUE(fs::is_fifo(dir / "fifo.pdf"));
+    EXPECT_EQ(readAll(dir / "kept.xml"), "<document/>");
+    for (const std::string name : {"link.pdf", "chain.pdf"}) {
+        s.daten.pdfFileName = (dir / name).string();
+        EXPECT_EQ(s.engine.renderPdf(nullptr, &s.daten, &s.factory, {}, text, false, nullptr, false), 0)
+            << name;
+        EXPECT_EQ(readAll(dir / "archive" / "old.pdf").substr(0, 5), "%PDF-") << name;
+        EXPECT_TRUE(fs::is_symlink(dir / name)) << name;
+        EXPECT_EQ(entries(), before) << name;
+    }
+    fs::remove_all(dir);
 }
 
 // The drawing libraries' caches go when the tests are done.

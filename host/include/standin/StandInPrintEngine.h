@@ -2,7 +2,10 @@
 
 #include "nuboapi/PrintEngine.h"
 
+#include <sys/types.h>
+
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace nubo::standin {
@@ -14,7 +17,9 @@ namespace nubo::standin {
 // no fixation), 610501010 (another name of the template is not registered or of the wrong kind), 610501004
 // (the PDF cannot be written), 610501001 (no print data). Exceptions of the print classes and of the print
 // data pass out of renderPdf. Without an output buffer the PDF goes to the print data's PDF file name
-// (backslashes become slashes), written to a temporary file beside it and renamed when complete.
+// (backslashes become slashes), written to a temporary file beside it and renamed when complete. A symbolic
+// link at the name is followed (the file it points to is replaced, in its own folder, and the link stays);
+// only a regular file is ever replaced, and never one of the kept files.
 class NUBOAPI_EXPORT StandInPrintEngine : public nubo::plugin2::iface::PrintEngine {
 public:
     // The global variables the host sets in every rendering.
@@ -22,6 +27,8 @@ public:
         std::string betriebsmodus = "2";  // "nubo.betriebsmodus": "1" server, "2" client; empty: not set
         int druckmodus = 1;               // print mode: 0 unknown, 1 preview, 2 live, 3 debug; -1: not set
         std::string printVersion = "1, 0, 0, 0";
+        // Files (device, inode) that are never replaced, as the document being read.
+        std::vector<std::pair<dev_t, ino_t>> keptFiles;
     };
 
     StandInPrintEngine();

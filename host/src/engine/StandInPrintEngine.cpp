@@ -50,22 +50,69 @@ bool writeAll(int fd, const std::vector<unsigned char>& bytes) {
     return true;
 }
 
-// Writes the file under a temporary name beside it and renames it when complete; false on any failure (the
-// temporary file is removed).
-bool writeFileAtomically(const std::string& path, const std::vector<unsigned char>& bytes,
-                         std::string& reason) {
+// The file a name leads to: symbolic links at the last component followed (relative ones from their own
+// folder); false for a loop.
+bool followLinks(std::string& path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return true;
+        std::string target(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= target.size())
+            return false;
+        target.resize(static_cast<std::size_t>(n));
+        const std::size_t slash = path.rfind('/');
+        path =
+            target.front() == '/' || slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// Why the file at the path may not be replaced; empty when it may (a regular file that is not kept, or
+// nothing).
+std::string refusal(const std::string& path, const std::vector<std::pair<dev_t, ino_t>>& kept) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return errno == ENOENT ? std::string() : std::string(std::strerror(errno));
+    if (!S_ISREG(status.st_mode))
+        return "keine regulaere Datei";
+    for (const auto& [device, inode] : kept)
+        if (status.st_dev == device && status.st_ino == inode)
+            return "das gelesene Dokument";
+    return std::string();
+}
+
+// Writes the file under a temporary name beside the file the path leads to and renames it when complete;
+// false on any failure (the temporary file is removed).
+bool writeFileAtomically(const std::string& name, const std::vector<unsigned char>& bytes,
+                         const std::vector<std::pair<dev_t, ino_t>>& kept, std::string& reason) {
+    std::string path = name;
+    if (!followLinks(path)) {
+        reason = "PDF-Datei " + name + " kann nicht geschrieben werden: " + std::strerror(errno);
+        return false;
+    }
+    std::string why = refusal(path, kept);
+    if (!why.empty()) {
+        reason = "PDF-Datei " + name + " kann nicht geschrieben werden: " + why;
+        return false;
+    }
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
-        reason = "PDF-Datei " + path + " kann nicht angelegt werden: " + std::strerror(errno);
+        reason = "PDF-Datei " + name + " kann nicht angelegt werden: " + std::strerror(errno);
         return false;
     }
     const bool written = writeAll(fd, bytes) && ::fchmod(fd, 0644) == 0;
     const int savedErrno = errno;
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
-        reason = "PDF-Datei " + path +
-                 " kann nicht geschrieben werden: " + std::strerror(written && closed ? errno : savedErrno);
+    // Looked at again just before the rename: only a regular file is replaced.
+    if (written && closed)
+        why = refusal(path, kept);
+    if (!written || !closed || !why.empty() || std::rename(temp.c_str(), path.c_str()) != 0) {
+        reason = "PDF-Datei " + name + " kann nicht geschrieben werden: " +
+                 (!why.empty() ? why : std::string(std::strerror(written && closed ? errno : savedErrno)));
         ::unlink(temp.c_str());
         return false;
     }
@@ -131,7 +178,7 @@ int StandInPrintEngine::renderPdf(nubo::plugin2::iface::HostData*,
     if (path.empty())
         return fail(CODE_OUTPUT, "kein PDF-Dateiname");
     std::string reason;
-    if (!writeFileAtomically(path, pdf, reason))
+    if (!writeFileAtomically(path, pdf, settings_.keptFiles, reason))
         return fail(CODE_OUTPUT, reason);
     writtenFiles_.push_back(path);
     return 0;
