@@ -66,8 +66,8 @@ DocumentInput readBoundedDocument(int fd, const std::string& what, std::size_t l
         if (total < static_cast<std::size_t>(status.st_size))
             return input;
     }
-    // Anything else (or a file that grew) in pieces that grow with what was read, each read no further than one
-    // byte past the limit; untouched parts of a piece take no memory.
+    // Anything else (or a file that grew) in pieces that grow with what was read, each read no further than
+    // one byte past the limit; untouched parts of a piece take no memory.
     std::vector<std::pair<std::unique_ptr<char[]>, std::size_t>> pieces;
     std::size_t rest = 0;
     for (;;) {

@@ -62,17 +62,16 @@ struct File {
     File& operator=(const File&) = delete;
 };
 
-// Up to the limit every input is read whole, through a pipe (in pieces) as from a file (by its size); one byte
-// more is refused.
+// Up to the limit every input is read whole, through a pipe (in pieces) as from a file (by its size); one
+// byte more is refused.
 TEST(DocumentInput, ReadsUpToTheLimit) {
     struct Case {
         std::size_t size, limit;
         bool refused;
     };
     const std::vector<Case> cases{
-        {0, 10, false},          {10, 10, false},         {11, 10, true},
-        {200000, 200000, false}, {200001, 200000, true},  {1000000, 3000000, false},
-        {3000000, 1000000, true},
+        {0, 10, false},         {10, 10, false},           {11, 10, true},           {200000, 200000, false},
+        {200001, 200000, true}, {1000000, 3000000, false}, {3000000, 1000000, true},
     };
     for (const Case& c : cases) {
         std::string bytes(c.size, 'x');

@@ -45,7 +45,7 @@ struct Folder {
         std::set<std::string> all;
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(path)) {
             const fs::file_status s = fs::symlink_status(e.path());
-            const char* kind = fs::is_symlink(s)     ? "link"
+            const char* kind = fs::is_symlink(s)        ? "link"
                                : fs::is_regular_file(s) ? "file"
                                : fs::is_directory(s)    ? "folder"
                                : fs::is_fifo(s)         ? "fifo"
@@ -69,8 +69,8 @@ struct HostRun {
 
 HostRun runIn(const fs::path& folder, const std::string& arguments, const std::string& stdoutTo = "") {
     const fs::path out = folder / ".stdout", log = folder / ".stderr";
-    const std::string command = "cd '" + folder.string() + "' && exec " + NUBO_GSHOST + " " + arguments + " >" +
-                                (stdoutTo.empty() ? "'" + out.string() + "'" : stdoutTo) + " 2>'" +
+    const std::string command = "cd '" + folder.string() + "' && exec " + NUBO_GSHOST + " " + arguments +
+                                " >" + (stdoutTo.empty() ? "'" + out.string() + "'" : stdoutTo) + " 2>'" +
                                 log.string() + "'";
     HostRun run;
     const pid_t pid = ::fork();
@@ -91,7 +91,9 @@ HostRun runIn(const fs::path& folder, const std::string& arguments, const std::s
     return run;
 }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
 
 const char* const kCannotWrite = "result: 610501004 NUBO_PRINT_UNGUELTIGER_DATEI_PFAD\n";
 
@@ -129,8 +131,8 @@ TEST(GshostFiles, ThePdfNeverReplacesTheDocument) {
     EXPECT_EQ(folder.entries(), expected);
 }
 
-// An existing name that is not a regular file (a FIFO, a socket, a link to a FIFO) is refused by the plug-in's
-// write-access probe and left as it was; no temporary file remains.
+// An existing name that is not a regular file (a FIFO, a socket, a link to a FIFO) is refused by the
+// plug-in's write-access probe and left as it was; no temporary file remains.
 TEST(GshostFiles, OnlyARegularFileIsReplaced) {
     const Folder folder("special");
     folder.copy("grundsteuerwert-clean.xml", "doc.xml");
@@ -153,14 +155,16 @@ TEST(GshostFiles, OnlyARegularFileIsReplaced) {
             EXPECT_TRUE(contains(r.out, kCannotWrite)) << arguments << "\n" << r.out;
             EXPECT_FALSE(contains(r.out, "print result")) << arguments << "\n" << r.out;
             EXPECT_TRUE(contains(r.log, "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: " + name))
-                << arguments << "\n" << r.log;
+                << arguments << "\n"
+                << r.log;
             EXPECT_EQ(folder.entries(), before) << arguments;
         }
     }
     ::close(sock);
 }
 
-// A symbolic link at the name is followed: the file it points to is replaced in its own folder, the link stays.
+// A symbolic link at the name is followed: the file it points to is replaced in its own folder, the link
+// stays.
 TEST(GshostFiles, ALinkAtThePdfNameIsFollowed) {
     const Folder folder("link");
     folder.copy("grundsteuerwert-clean.xml", "doc.xml");
@@ -176,8 +180,8 @@ TEST(GshostFiles, ALinkAtThePdfNameIsFollowed) {
     EXPECT_EQ(folder.entries(), before);
 }
 
-// A name without a file name (a trailing slash, an existing folder) is a usage error; so is a print request of
-// check without a name. Nothing is written.
+// A name without a file name (a trailing slash, an existing folder) is a usage error; so is a print request
+// of check without a name. Nothing is written.
 TEST(GshostFiles, ThePdfNameNamesAFile) {
     const Folder folder("names");
     folder.copy("grundsteuerwert-two-blocks.xml", "two.xml");
@@ -239,11 +243,13 @@ TEST(GshostFiles, AFailedWriteIsNoSuccess) {
         HostRun r = runIn(folder.path, arguments, "/dev/full");
         EXPECT_EQ(r.status, 5) << arguments << "\n" << r.log;
         EXPECT_TRUE(contains(r.log, "gshost: cannot write the output: No space left on device\n"))
-            << arguments << "\n" << r.log;
+            << arguments << "\n"
+            << r.log;
         r = runIn(folder.path, arguments, "&-");
         EXPECT_EQ(r.status, 5) << arguments << "\n" << r.log;
         EXPECT_TRUE(contains(r.log, "gshost: cannot write the output: Bad file descriptor\n"))
-            << arguments << "\n" << r.log;
+            << arguments << "\n"
+            << r.log;
         // The same command with somewhere to write succeeds.
         EXPECT_EQ(runIn(folder.path, arguments).status, 0) << arguments;
     }
@@ -256,9 +262,8 @@ TEST(GshostFiles, AFailedWriteIsNoSuccess) {
 // limit; a regular file at once from its size. An empty name is no document.
 TEST(GshostFiles, TheDocumentHasABound) {
     const Folder folder("bound");
-    for (const auto& [name, size] :
-         std::vector<std::pair<std::string, std::uintmax_t>>{{"sparse.xml", std::uintmax_t(8) << 30},
-                                                             {"over.xml", (std::uintmax_t(1) << 30) + 1}}) {
+    for (const auto& [name, size] : std::vector<std::pair<std::string, std::uintmax_t>>{
+             {"sparse.xml", std::uintmax_t(8) << 30}, {"over.xml", (std::uintmax_t(1) << 30) + 1}}) {
         std::ofstream(folder.path / name).close();
         fs::resize_file(folder.path / name, size);
     }

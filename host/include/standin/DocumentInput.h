@@ -27,9 +27,10 @@ struct NUBOAPI_EXPORT DocumentInput {
     bool regularFile = false;
 };
 
-// Reads the open file to its end, holding at most limit bytes (plus one to see that there are more): a regular
-// file is refused at once from its size, any other input once it has given more than limit bytes. A folder or
-// a read error is refused as well ("cannot read " + what + ": " and the reason). The file stays open.
+// Reads the open file to its end, holding at most limit bytes (plus one to see that there are more): a
+// regular file is refused at once from its size, any other input once it has given more than limit bytes. A
+// folder or a read error is refused as well ("cannot read " + what + ": " and the reason). The file stays
+// open.
 NUBOAPI_EXPORT DocumentInput readBoundedDocument(int fd, const std::string& what,
                                                  std::size_t limit = kDocumentLimit);
 
