@@ -24,23 +24,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of its own for one test, removed afterwards.
-struct Folder {
-    fs::path path;
-    explicit Folder(const std::string& name)
-        : path(fs::temp_directory_path() / ("gshost-" + name + "-" + std::to_string(::getpid()))) {
-        fs::remove_all(path);
-        fs::create_directories(path / "out");
-    }
-    ~Folder() { fs::remove_all(path); }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
+// A test's folder; what it holds, with each entry's kind ("out/a.pdf file").
+struct Folder : gswert_test::Folder {
+    explicit Folder(const std::string& name) : gswert_test::Folder("gshost-" + name) {}
 
     std::string copy(const std::string& sample, const std::string& name) const {
         fs::copy_file(std::string(NUBO_SOURCE_DIR) + "/host/samples/" + sample, path / name);
         return name;
     }
-    // Every entry below the folder, with its kind ("out/a.pdf file").
     std::set<std::string> entries() const {
         std::set<std::string> all;
         for (const fs::directory_entry& e : fs::recursive_directory_iterator(path)) {

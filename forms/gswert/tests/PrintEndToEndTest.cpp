@@ -18,20 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder of its own for one test, removed afterwards.
-struct Folder {
-    fs::path path;
-    explicit Folder(const std::string& name)
-        : path(fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
-        fs::remove_all(path);
-        fs::create_directories(path / "out");
-    }
-    ~Folder() { fs::remove_all(path); }
-    std::string write(const std::string& name, const std::string& text) const {
-        std::ofstream(path / name, std::ios::binary) << text;
-        return (path / name).string();
-    }
-};
+using gswert_test::Folder;
 
 // A command's stdout and exit status, run in a folder.
 gswert_test::GshostRun runIn(const fs::path& folder, const std::string& arguments) {
