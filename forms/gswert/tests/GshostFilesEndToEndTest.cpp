@@ -249,6 +249,14 @@ TEST(GshostFiles, AFailedWriteIsNoSuccess) {
     EXPECT_TRUE(contains(help.out, "A document is read up to 1 GiB")) << help.out;
 }
 
+// The peak resident memory of reading 1 GiB: the bytes, the process, and ThreadSanitizer's shadow of four
+// times the memory it writes.
+#if defined(__SANITIZE_THREAD__)
+constexpr long kReadPeakKiB = 6L * 1024 * 1024;
+#else
+constexpr long kReadPeakKiB = 1536L * 1024;
+#endif
+
 // A document larger than 1 GiB, or without end, is refused as a usage error without holding more than the
 // limit; a regular file at once from its size. An empty name is no document.
 TEST(GshostFiles, TheDocumentHasABound) {
@@ -276,8 +284,8 @@ TEST(GshostFiles, TheDocumentHasABound) {
         EXPECT_EQ(r.status, 4) << c.arguments << "\n" << r.out << r.log;
         EXPECT_EQ(r.out, "") << c.arguments;
         EXPECT_TRUE(contains(r.log, c.message)) << c.arguments << "\n" << r.log;
-        // At most the limit and the process's own memory (sanitizers' shadow memory included).
-        EXPECT_LT(r.peakKiB, c.reads ? 1536L * 1024 : 512L * 1024) << c.arguments;
+        // At most the limit and the process's own memory, with the sanitizers' shadow of what was read.
+        EXPECT_LT(r.peakKiB, c.reads ? kReadPeakKiB : 512L * 1024) << c.arguments;
     }
     EXPECT_FALSE(fs::exists(folder.path / "out/d.pdf"));
 }
