@@ -71,10 +71,10 @@ const std::string TABLE_CSV =
 
 struct Tables {
     std::string bytes = metatest::compressed(TABLE_CSV);
-    TabellenEintrag descriptors[2] = {{"gemarkungen", static_cast<int32_t>(TABLE_CSV.size()),
-                                       static_cast<int32_t>(bytes.size()),
-                                       reinterpret_cast<const unsigned char*>(bytes.data())},
-                                      {"", 0, 0, nullptr}};
+    TabellenEintrag descriptors[2] = {
+        {"gemarkungen", static_cast<int32_t>(TABLE_CSV.size()), static_cast<int32_t>(bytes.size()),
+         reinterpret_cast<const unsigned char*>(bytes.data())},
+        {"", 0, 0, nullptr}};
     ITableCache cache{descriptors};
 };
 
@@ -105,7 +105,7 @@ TEST(CategoryMembership, AnswersAsTheCategorySet) {
         {&municipality, {"NI"}, "Braunschweig", true},
         {&municipality, {"NI"}, "Wolfsburg", true},
         {&municipality, {"SH"}, "Aasbüttel", true},
-        {&municipality, {"HH"}, "", true},  // the row without municipality lists an empty value
+        {&municipality, {"HH"}, "", true},            // the row without municipality lists an empty value
         {&municipality, {"NI"}, "Agethorst", false},  // only in another category
         {&municipality, {"NI"}, "braunschweig", false},
         {&municipality, {"NI"}, "Braunschweig ", false},
@@ -114,7 +114,7 @@ TEST(CategoryMembership, AnswersAsTheCategorySet) {
         {&municipality, {""}, "Braunschweig", false},
         {&municipality, {}, "Braunschweig", false},
         {&municipality, {"NI", "Braunschweig"}, "Braunschweig", false},  // a key of two parts
-        {&municipality, {"Braunschweig"}, "NI", false},  // not the value column
+        {&municipality, {"Braunschweig"}, "NI", false},                  // not the value column
         {&district, {"NI", "Braunschweig"}, "Lehndorf", true},
         {&district, {"NI", "Braunschweig"}, "Broitzem", true},
         {&district, {"NI", "Wolfsburg"}, "Lehndorf", true},
