@@ -121,7 +121,11 @@ FormatDefinitionString::FormatDefinitionString(const FormatDatenTabellenEnumerat
         for (const auto* cells : categoryColumns) {
             key.push_back(r < cells->size() ? (*cells)[r] : std::string());
         }
-        kategorien_[key].push_back(std::move(row));
+        std::set<std::string, std::less<>>& listed = kategorieWerte_[key];
+        if (auto cell = row.find(wertSpalte_); cell != row.end()) {
+            listed.insert(cell->second);
+        }
+        kategorien_[std::move(key)].push_back(std::move(row));
         if (erlaubteWerte_.insert(values[r]).second) {
             werte_.push_back(values[r]);
         }
@@ -294,6 +298,12 @@ std::set<std::string> FormatDefinitionString::getEnumerationCategoryValues(
         }
     }
     return result;
+}
+
+bool FormatDefinitionString::isEnumerationCategoryValue(const std::vector<std::string>& key,
+                                                        std::string_view value) const {
+    auto it = kategorieWerte_.find(key);
+    return it != kategorieWerte_.end() && it->second.find(value) != it->second.end();
 }
 
 std::string FormatDefinitionString::getEnumerationColumnValue(const std::string& value,

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -80,6 +81,10 @@ public:
     int32_t getMaxLaenge() const { return maxLaengeParameter_; }
     // The allowed values listed under a category key (table-backed enumerations).
     std::set<std::string> getEnumerationCategoryValues(const std::vector<std::string>& key) const;
+    // Whether the value is among those listed under the category key: the same answer as
+    // getEnumerationCategoryValues(key).count(value) != 0, from sets built with the format, allocating
+    // nothing.
+    bool isEnumerationCategoryValue(const std::vector<std::string>& key, std::string_view value) const;
     // The text in the named column in the row of the value; empty when either is absent.
     std::string getEnumerationColumnValue(const std::string& value, const std::string& column) const;
 
@@ -109,6 +114,8 @@ private:
     std::string sValue_;
     const std::map<std::string, std::vector<std::string>>* tabelle_ = nullptr;
     std::map<std::vector<std::string>, std::vector<Zeile>> kategorien_;
+    // The value column's texts of each category key in kategorien_, built with it.
+    std::map<std::vector<std::string>, std::set<std::string, std::less<>>> kategorieWerte_;
     std::vector<std::string> kategorieSpalten_;
     std::string wertSpalte_;
     std::string anzeigeSpalte_;

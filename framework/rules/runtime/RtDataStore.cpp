@@ -63,21 +63,23 @@ uint64_t hashRun(const int* indices, std::size_t count) {
 }
 }  // namespace
 
-const int32_t* CheckedValueTable::runAt(uint32_t place) const {
-    return pool_[place >> POOL_SHIFT].get() + (place & POOL_MASK);
+const int* CheckedValueTable::wideIndicesOf(const Entry& entry) const {
+    return wideOf(entry).getIndices().data();
 }
 
-uint32_t CheckedValueTable::pool(const int* indices, std::size_t count) {
-    if (!pool_.empty() && count <= lastRunCount_ && std::equal(indices, indices + count, runAt(lastRun_))) {
-        return lastRun_;
-    }
+uint32_t CheckedValueTable::poolStored(const int* indices, std::size_t count) {
     if (runSlots_.empty()) {
         runSlots_.assign(1024, 0);
     }
     const std::size_t mask = runSlots_.size() - 1;
-    std::size_t slot = hashRun(indices, count) & mask;
+    const auto hash = static_cast<uint32_t>(hashRun(indices, count));
+    std::size_t slot = hash & mask;
     for (; runSlots_[slot] != 0; slot = (slot + 1) & mask) {
-        const uint32_t place = runSlots_[slot] - 1;
+        // A slot holds the run's hash: only a run of the same hash is read.
+        if (static_cast<uint32_t>(runSlots_[slot] >> 32) != hash) {
+            continue;
+        }
+        const auto place = static_cast<uint32_t>(runSlots_[slot]) - 1;
         const int32_t* run = runAt(place);
         if (static_cast<std::size_t>(run[-1]) == count && std::equal(indices, indices + count, run)) {
             lastRun_ = place;
@@ -98,15 +100,14 @@ uint32_t CheckedValueTable::pool(const int* indices, std::size_t count) {
     lastRunCount_ = count;
     // A run longer than a chunk fills its chunk alone.
     poolUsed_ = poolSize_ > POOL_CHUNK ? poolSize_ : poolUsed_ + count + 1;
-    runSlots_[slot] = lastRun_ + 1;
+    runSlots_[slot] = (static_cast<uint64_t>(hash) << 32) | (lastRun_ + 1);
     // At most half full: a search mostly ends at its first slot.
     if (++runs_ * 2 > runSlots_.size()) {
-        std::vector<uint32_t> slots(runSlots_.size() * 2, 0);
+        std::vector<uint64_t> slots(runSlots_.size() * 2, 0);
         const std::size_t grown = slots.size() - 1;
-        for (uint32_t entry : runSlots_) {
+        for (uint64_t entry : runSlots_) {
             if (entry != 0) {
-                const int32_t* run = runAt(entry - 1);
-                std::size_t at = hashRun(run, static_cast<std::size_t>(run[-1])) & grown;
+                std::size_t at = (entry >> 32) & grown;
                 while (slots[at] != 0) {
                     at = (at + 1) & grown;
                 }
@@ -148,16 +149,6 @@ CheckedValueTable::Column& CheckedValueTable::makeColumn(FieldId id, std::size_t
 }
 
 namespace {
-// Compares the stored instance (count indices, then lfd) with the one asked: negative, zero or positive.
-int compareKey(const int32_t* stored, int storedLfd, std::size_t count, const int* indices, int lfd) {
-    for (std::size_t i = 0; i < count; ++i) {
-        if (stored[i] != indices[i]) {
-            return stored[i] < indices[i] ? -1 : 1;
-        }
-    }
-    return storedLfd == lfd ? 0 : (storedLfd < lfd ? -1 : 1);
-}
-
 std::vector<int32_t> keyOf(const int* indices, std::size_t count, int lfd) {
     std::vector<int32_t> key(indices, indices + count);
     key.push_back(lfd);
@@ -165,27 +156,20 @@ std::vector<int32_t> keyOf(const int* indices, std::size_t count, int lfd) {
 }
 }  // namespace
 
-inline int CheckedValueTable::compareAt(const Column& column, std::size_t place, const int* indices,
-                                        int lfd) const {
-    const Entry& entry = at(column.positions[place]);
-    return compareKey(indicesOf(entry), entry.lfd, column.count, indices, lfd);
-}
-
-std::size_t CheckedValueTable::lowerBound(const Column& column, const int* indices, int lfd) const {
+inline std::size_t CheckedValueTable::lowerBound(const Column& column, const int* indices, int lfd) const {
     const std::size_t n = column.positions.size();
-    const auto below = [&](std::size_t place) { return compareAt(column, place, indices, lfd) < 0; };
     // Gallops from where the last search ended: a walk in order finds its next instance beside it.
     const std::size_t start = std::min(column.cursor, n);
     std::size_t low = 0;
     std::size_t high = n;
-    if (start < n && below(start)) {
+    if (start < n && compareAt(column, start, indices, lfd) < 0) {
         low = start + 1;
         for (std::size_t step = 1;; step <<= 1) {
             const std::size_t probe = start + step;
             if (probe >= n) {
                 break;
             }
-            if (!below(probe)) {
+            if (compareAt(column, probe, indices, lfd) >= 0) {
                 high = probe;
                 break;
             }
@@ -198,7 +182,7 @@ std::size_t CheckedValueTable::lowerBound(const Column& column, const int* indic
                 break;
             }
             const std::size_t probe = start - step;
-            if (below(probe)) {
+            if (compareAt(column, probe, indices, lfd) < 0) {
                 low = probe + 1;
                 break;
             }
@@ -207,7 +191,7 @@ std::size_t CheckedValueTable::lowerBound(const Column& column, const int* indic
     }
     while (low < high) {
         const std::size_t middle = low + (high - low) / 2;
-        if (below(middle)) {
+        if (compareAt(column, middle, indices, lfd) < 0) {
             low = middle + 1;
         } else {
             high = middle;
@@ -376,7 +360,7 @@ CheckedValueTable::takeAll() {
     poolSize_ = 0;
     lastRun_ = 0;
     lastRunCount_ = 0;
-    std::vector<uint32_t>().swap(runSlots_);
+    std::vector<uint64_t>().swap(runSlots_);
     runs_ = 0;
     internals_.clear();
     wides_.clear();

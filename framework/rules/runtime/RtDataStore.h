@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -88,9 +89,9 @@ public:
     Entry& at(std::size_t i) { return chunks_[i >> SHIFT][i & MASK]; }
     const Entry& at(std::size_t i) const { return chunks_[i >> SHIFT][i & MASK]; }
     // The entry's indices (count of them); they keep their place while the table grows.
-    const int* indicesOf(const Entry& entry) const {
-        if ((entry.shape & Entry::WIDE) != 0) {
-            return wideOf(entry).getIndices().data();
+    [[gnu::always_inline]] const int* indicesOf(const Entry& entry) const {
+        if ((entry.shape & Entry::WIDE) != 0) [[unlikely]] {
+            return wideIndicesOf(entry);
         }
         return runAt(entry.indices);
     }
@@ -144,19 +145,42 @@ private:
     };
     const Column* columnOf(FieldId id, std::size_t count) const;
     Column& makeColumn(FieldId id, std::size_t count);
-    // The instance at the place in the column compared with the one asked: negative, zero or positive.
-    int compareAt(const Column& column, std::size_t place, const int* indices, int lfd) const;
-    // The first place in the column not below the instance.
-    std::size_t lowerBound(const Column& column, const int* indices, int lfd) const;
+    // The instance at the place in the column (count indices, then lfd) compared with the one asked:
+    // negative, zero or positive. The inner step of every search, inlined into them.
+    [[gnu::always_inline]] int compareAt(const Column& column, std::size_t place, const int* indices,
+                                         int lfd) const {
+        const Entry& entry = at(column.positions[place]);
+        const int32_t* stored = indicesOf(entry);
+        for (uint32_t i = 0; i < column.count; ++i) {
+            if (stored[i] != indices[i]) {
+                return stored[i] < indices[i] ? -1 : 1;
+            }
+        }
+        return entry.lfd == lfd ? 0 : (entry.lfd < lfd ? -1 : 1);
+    }
+    // The first place in the column not below the instance; inlined into its two callers.
+    [[gnu::always_inline]] inline std::size_t lowerBound(const Column& column, const int* indices,
+                                                         int lfd) const;
     std::size_t findIn(const Column& column, const int* indices, int lfd) const;
     void mergeLate(Column& column) const;
     // The entry of an instance with a semantic index; npos when absent.
     std::size_t findSemantic(FieldId id, const RtInternalIdentifier& identifier) const;
     const RtInternalIdentifier& wideOf(const Entry& entry) const { return wides_[entry.indices]; }
-    // The place of the indices in the pool: the run found last when they are a prefix of it, an equal run
-    // stored before, otherwise a copy.
-    uint32_t pool(const int* indices, std::size_t count);
-    const int32_t* runAt(uint32_t place) const;
+    const int* wideIndicesOf(const Entry& entry) const;
+    // The place of the indices in the pool: the run found last when they are a prefix of it (inline, the
+    // common case), an equal run stored before, otherwise a copy.
+    uint32_t pool(const int* indices, std::size_t count) {
+        if (!pool_.empty() && count <= lastRunCount_ && std::equal(indices, indices + count, runAt(lastRun_)))
+            [[likely]] {
+            return lastRun_;
+        }
+        return poolStored(indices, count);
+    }
+    // The same for indices that are not a prefix of the run found last.
+    uint32_t poolStored(const int* indices, std::size_t count);
+    const int32_t* runAt(uint32_t place) const {
+        return pool_[place >> POOL_SHIFT].get() + (place & POOL_MASK);
+    }
     bool holds(const Entry& entry, FieldId id, const RtInternalIdentifier& identifier) const;
 
     std::vector<std::unique_ptr<Entry[]>> chunks_;
@@ -166,8 +190,9 @@ private:
     std::size_t poolSize_ = 0;  // of the last pool chunk
     uint32_t lastRun_ = 0;
     std::size_t lastRunCount_ = 0;
-    // The stored runs by their indices: per used slot the run's place + 1; 0 for a free one.
-    std::vector<uint32_t> runSlots_;
+    // The stored runs by their indices: per used slot the run's hash (high half; its low bits pick the slot
+    // in tables of up to 2^32 slots) and place + 1 (low half); 0 for a free one.
+    std::vector<uint64_t> runSlots_;
     std::size_t runs_ = 0;
     std::deque<TextArena::Ref> internals_;
     std::deque<RtInternalIdentifier> wides_;

@@ -437,7 +437,7 @@ ValidationResultType RuntimeController::tableTest(const IterationState& state, c
     // A field without a table-backed format lists nothing.
     if (const auto* format =
             dynamic_cast<const FormatDefinitionString*>(meta_->getFormatDefinition(first.getName()))) {
-        found = format->getEnumerationCategoryValues(keyTexts).count(v.getText()) != 0;
+        found = format->isEnumerationCategoryValue(keyTexts, v.getText());
     }
     return found == listed ? True : False;
 }

@@ -246,6 +246,36 @@ TEST(CheckedValueTableTest, IndicesAndTextsKeepTheirFirstValues) {
     }
 }
 
+// Indices stored before are found again while the index pool's slots grow: instances of a second name with
+// the indices of the first (not the run stored last) share the first's run, a container's indices share the
+// run of the instance before it, and other indices get runs of their own.
+TEST(CheckedValueTableTest, EqualIndicesShareOneRunAcrossGrowth) {
+    CheckedValueTable table;
+    const int rows = 5000;
+    for (int row = 1; row <= rows; ++row) {
+        table.tryEmplace(plain("E1", {2, row, 7}, 1), "a", "a");
+    }
+    table.tryEmplace(plain("/G", {2, rows}, 1), "", "");
+    for (int row = rows; row >= 1; --row) {
+        table.tryEmplace(plain("E2", {2, row, 7}, 1), "b", "b");
+        table.tryEmplace(plain("E3", {2, row, 8}, 1), "c", "c");
+    }
+    ASSERT_EQ(table.size(), static_cast<std::size_t>(3 * rows + 1));
+    const int* last = table.indicesOf(*table.find(plain("E1", {2, rows, 7}, 1)));
+    EXPECT_EQ(table.indicesOf(*table.find(plain("/G", {2, rows}, 1))), last);
+    for (int row = 1; row <= rows; ++row) {
+        const int* first = table.indicesOf(*table.find(plain("E1", {2, row, 7}, 1)));
+        const CheckedValueTable::Entry& second = *table.find(plain("E2", {2, row, 7}, 1));
+        const CheckedValueTable::Entry& other = *table.find(plain("E3", {2, row, 8}, 1));
+        ASSERT_EQ(table.indicesOf(second), first) << row;
+        ASSERT_NE(table.indicesOf(other), first) << row;
+        ASSERT_EQ(std::vector<int>(table.indicesOf(other), table.indicesOf(other) + table.countOf(other)),
+                  (std::vector<int>{2, row, 8}))
+            << row;
+        ASSERT_EQ(std::vector<int>(first, first + 3), (std::vector<int>{2, row, 7})) << row;
+    }
+}
+
 }  // namespace
 }  // namespace NUBO_TU
 }  // namespace quarinrules_54_0
