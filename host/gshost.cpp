@@ -79,10 +79,9 @@ const char* const kUsageHead =
     "  --process             process before writing (write)\n"
     "  --setting KEY=VALUE   a host setting; may be repeated\n"
     "  --print --pdf=NAME    request a print with that PDF file name (check)\n"
-    "  --pdf=NAME            the PDF file name (print; with several blocks the ticket goes into it): a "
-    "file,\n"
-    "                        not a folder nor the document; an existing file must be a regular file (or a\n"
-    "                        link to one, whose target is replaced)\n"
+    "  --pdf=NAME            the PDF file name (print; with several blocks the ticket goes into it):\n"
+    "                        a file, not a folder nor the document; an existing file must be a regular\n"
+    "                        file or a link to one, whose target is replaced\n"
     "  --signed              the case counts as signed (print, write)\n"
     "  --mode client|server  operating mode of the print (print, write; default client)\n"
     "  --print-mode preview|live|debug   print mode (print, write; default preview)\n"
@@ -93,9 +92,8 @@ const char* const kUsageHead =
 
 const char* const kUsageTail =
     "\n"
-    "exit status: 0 result 0, 1 hints only, 2 errors, 3 any other result code, 4 usage or load failure, 5 "
-    "the\n"
-    "output could not be written; for print the print's code when it is not 0\n";
+    "exit status: 0 result 0, 1 hints only, 2 errors, 3 any other result code, 4 usage or load failure,\n"
+    "5 the output could not be written; for print the print's code when it is not 0\n";
 
 // The forms each plug-in registers, declaration first.
 struct PluginForms {

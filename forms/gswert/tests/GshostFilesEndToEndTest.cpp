@@ -245,7 +245,7 @@ TEST(GshostFiles, AFailedWriteIsNoSuccess) {
         EXPECT_EQ(runIn(folder.path, arguments).status, 0) << arguments;
     }
     const HostRun help = runIn(folder.path, "--help");
-    EXPECT_TRUE(contains(help.out, " 5 the\noutput could not be written")) << help.out;
+    EXPECT_TRUE(contains(help.out, "\n5 the output could not be written")) << help.out;
     EXPECT_TRUE(contains(help.out, "A document is read up to 1 GiB")) << help.out;
 }
 
