@@ -4,11 +4,9 @@
 #include "GshostRun.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,36 +48,10 @@ struct Folder : gswert_test::Folder {
 
 std::string readFile(const fs::path& path) { return gswert_test::readFile(path.string()); }
 
-// One gshost run in a folder through the shell: its exit status, stdout (unless redirected by the arguments),
-// stderr and peak resident memory.
-struct HostRun {
-    int status = -1;
-    std::string out, log;
-    long peakKiB = 0;
-};
+using gswert_test::GshostRun;
 
-HostRun runIn(const fs::path& folder, const std::string& arguments, const std::string& stdoutTo = "") {
-    const fs::path out = folder / ".stdout", log = folder / ".stderr";
-    const std::string command = "cd '" + folder.string() + "' && exec " + NUBO_GSHOST + " " + arguments +
-                                " >" + (stdoutTo.empty() ? "'" + out.string() + "'" : stdoutTo) + " 2>'" +
-                                log.string() + "'";
-    HostRun run;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    int status = 0;
-    struct rusage usage {};
-    if (pid > 0 && ::wait4(pid, &status, 0, &usage) == pid) {
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.peakKiB = usage.ru_maxrss;
-    }
-    run.out = readFile(out);
-    run.log = readFile(log);
-    fs::remove(out);
-    fs::remove(log);
-    return run;
+GshostRun runIn(const fs::path& folder, const std::string& arguments, const std::string& stdoutTo = "") {
+    return gswert_test::runGshostIn(folder, arguments, stdoutTo);
 }
 
 bool contains(const std::string& text, const std::string& part) {
@@ -101,7 +73,7 @@ TEST(GshostFiles, ThePdfNeverReplacesTheDocument) {
          {"print gswert doc.xml --pdf=doc.xml", "print gswert doc.xml --pdf=./out/../doc.xml",
           "print gswert link.xml --pdf=hard.xml", "print gswert doc.xml --pdf=link.xml",
           "print gswert - --pdf=doc.xml < doc.xml", "check gswert doc.xml --print --pdf=doc.xml"}) {
-        const HostRun r = runIn(folder.path, arguments);
+        const GshostRun r = runIn(folder.path, arguments);
         EXPECT_EQ(r.status, 4) << arguments << "\n" << r.out << r.log;
         EXPECT_EQ(r.out, "") << arguments;
         EXPECT_TRUE(contains(r.log, "gshost: --pdf names the document being read: ")) << arguments << r.log;
@@ -112,7 +84,7 @@ TEST(GshostFiles, ThePdfNeverReplacesTheDocument) {
     // Two blocks: the first block's name is the document.
     folder.copy("grundsteuerwert-two-blocks.xml", "out/d_GW-0010.pdf");
     const std::string two = readFile(folder.path / "out/d_GW-0010.pdf");
-    const HostRun r = runIn(folder.path, "print gswert out/d_GW-0010.pdf --pdf=out/d.pdf");
+    const GshostRun r = runIn(folder.path, "print gswert out/d_GW-0010.pdf --pdf=out/d.pdf");
     EXPECT_EQ(r.status, 3) << r.out << r.log;
     EXPECT_TRUE(contains(r.out, "print result: 610501004 NUBO_PRINT_UNGUELTIGER_DATEI_PFAD\n")) << r.out;
     EXPECT_TRUE(contains(r.log, "das gelesene Dokument")) << r.log;
@@ -141,7 +113,7 @@ TEST(GshostFiles, OnlyARegularFileIsReplaced) {
     for (const std::string name : {"out/fifo.pdf", "out/fifo-link.pdf", "out/socket.pdf"}) {
         for (const std::string command : {"print gswert doc.xml", "check gswert doc.xml --print"}) {
             const std::string arguments = command + " --pdf=" + name;
-            const HostRun r = runIn(folder.path, arguments);
+            const GshostRun r = runIn(folder.path, arguments);
             EXPECT_EQ(r.status, 3) << arguments << "\n" << r.out << r.log;
             EXPECT_TRUE(contains(r.out, kCannotWrite)) << arguments << "\n" << r.out;
             EXPECT_FALSE(contains(r.out, "print result")) << arguments << "\n" << r.out;
@@ -160,10 +132,10 @@ TEST(GshostFiles, ALinkAtThePdfNameIsFollowed) {
     const Folder folder("link");
     folder.copy("grundsteuerwert-clean.xml", "doc.xml");
     fs::create_directories(folder.path / "archive");
-    std::ofstream(folder.path / "archive/old.pdf") << "old";
+    folder.write("archive/old.pdf", "old");
     fs::create_symlink("../archive/old.pdf", folder.path / "out/d.pdf");
     const std::set<std::string> before = folder.entries();
-    const HostRun r = runIn(folder.path, "print gswert doc.xml --pdf=out/d.pdf");
+    const GshostRun r = runIn(folder.path, "print gswert doc.xml --pdf=out/d.pdf");
     EXPECT_EQ(r.status, 0) << r.out << r.log;
     EXPECT_TRUE(contains(r.out, "print result: 0 NUBO_OK\n")) << r.out;
     EXPECT_EQ(readFile(folder.path / "archive/old.pdf").substr(0, 5), "%PDF-");
@@ -190,7 +162,7 @@ TEST(GshostFiles, ThePdfNameNamesAFile) {
         {"print gswert two.xml", "gshost: print needs --pdf=NAME\n"},
     };
     for (const Case& c : cases) {
-        const HostRun r = runIn(folder.path, c.arguments);
+        const GshostRun r = runIn(folder.path, c.arguments);
         EXPECT_EQ(r.status, 4) << c.arguments << "\n" << r.out << r.log;
         EXPECT_EQ(r.out, "") << c.arguments;
         EXPECT_TRUE(contains(r.log, c.message)) << c.arguments << "\n" << r.log;
@@ -216,7 +188,7 @@ TEST(GshostFiles, CheckWithAPrintRequestLeavesNoFile) {
         {"check gswert doc.xml --print --pdf=out/kept.pdf", 0, "result: 0 NUBO_OK\n"},
     };
     for (const Case& c : cases) {
-        const HostRun r = runIn(folder.path, c.arguments);
+        const GshostRun r = runIn(folder.path, c.arguments);
         EXPECT_EQ(r.status, c.status) << c.arguments << "\n" << r.out << r.log;
         EXPECT_TRUE(contains(r.out, c.result)) << c.arguments << "\n" << r.out;
         EXPECT_EQ(folder.entries(), before) << c.arguments;
@@ -231,7 +203,7 @@ TEST(GshostFiles, AFailedWriteIsNoSuccess) {
     for (const std::string arguments :
          {"write gswert doc.xml", "check gswert doc.xml", "check gswert doc.xml --json", "info gswert",
           "schema gswert", "--help"}) {
-        HostRun r = runIn(folder.path, arguments, "/dev/full");
+        GshostRun r = runIn(folder.path, arguments, "/dev/full");
         EXPECT_EQ(r.status, 5) << arguments << "\n" << r.log;
         EXPECT_TRUE(contains(r.log, "gshost: cannot write the output: No space left on device\n"))
             << arguments << "\n"
@@ -244,7 +216,7 @@ TEST(GshostFiles, AFailedWriteIsNoSuccess) {
         // The same command with somewhere to write succeeds.
         EXPECT_EQ(runIn(folder.path, arguments).status, 0) << arguments;
     }
-    const HostRun help = runIn(folder.path, "--help");
+    const GshostRun help = runIn(folder.path, "--help");
     EXPECT_TRUE(contains(help.out, "\n5 the output could not be written")) << help.out;
     EXPECT_TRUE(contains(help.out, "A document is read up to 1 GiB")) << help.out;
 }
@@ -280,7 +252,7 @@ TEST(GshostFiles, TheDocumentHasABound) {
         {"write gswert ''", "gshost: the document name is empty (- reads standard input)\n", false},
     };
     for (const Case& c : cases) {
-        const HostRun r = runIn(folder.path, c.arguments);
+        const GshostRun r = runIn(folder.path, c.arguments);
         EXPECT_EQ(r.status, 4) << c.arguments << "\n" << r.out << r.log;
         EXPECT_EQ(r.out, "") << c.arguments;
         EXPECT_TRUE(contains(r.log, c.message)) << c.arguments << "\n" << r.log;

@@ -4,6 +4,7 @@
 
 #include "testsupport/GshostRun.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,7 +25,8 @@ namespace gswert_test {
 struct GshostRun {
     int status = -1;
     std::string out;
-    std::string log;  // stderr, when asked for
+    std::string log;   // stderr, when asked for
+    long peakKiB = 0;  // peak resident memory, when run in a folder
 };
 
 inline std::string readFile(const std::string& path) {
@@ -51,17 +53,19 @@ struct Folder {
     }
 };
 
+// The path of a new empty temporary file; empty when none could be made.
+inline std::string temporaryFile() {
+    char name[] = "/tmp/gshost-run-XXXXXX";
+    const int fd = ::mkstemp(name);
+    if (fd < 0)
+        return std::string();
+    ::close(fd);
+    return name;
+}
+
 // gshost with the arguments; stdout is captured, stderr (the host's log lines) too when withLog is set.
 inline GshostRun runGshostProcess(const std::string& arguments, bool withLog) {
-    std::string logPath;
-    if (withLog) {
-        char name[] = "/tmp/gshost-log-XXXXXX";
-        const int fd = ::mkstemp(name);
-        if (fd >= 0) {
-            ::close(fd);
-            logPath = name;
-        }
-    }
+    const std::string logPath = withLog ? temporaryFile() : std::string();
     const std::string command =
         std::string(NUBO_GSHOST) + " " + arguments + " 2>" + (logPath.empty() ? "/dev/null" : logPath);
     GshostRun run;
@@ -80,6 +84,32 @@ inline GshostRun runGshostProcess(const std::string& arguments, bool withLog) {
         run.log = readFile(logPath);
         ::unlink(logPath.c_str());
     }
+    return run;
+}
+
+// gshost with the arguments (redirections allowed), run through the shell in the folder: its exit status,
+// stdout (unless stdoutTo names where it goes, as "/dev/full" or "&-"), stderr and peak resident memory.
+inline GshostRun runGshostIn(const std::filesystem::path& folder, const std::string& arguments,
+                             const std::string& stdoutTo = "") {
+    const std::string out = temporaryFile(), log = temporaryFile();
+    const std::string command = "cd '" + folder.string() + "' && exec " + NUBO_GSHOST + " " + arguments +
+                                " >" + (stdoutTo.empty() ? "'" + out + "'" : stdoutTo) + " 2>'" + log + "'";
+    GshostRun run;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    if (pid > 0 && ::wait4(pid, &status, 0, &usage) == pid) {
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.peakKiB = usage.ru_maxrss;
+    }
+    run.out = readFile(out);
+    run.log = readFile(log);
+    ::unlink(out.c_str());
+    ::unlink(log.c_str());
     return run;
 }
 

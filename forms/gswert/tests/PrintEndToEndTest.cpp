@@ -22,19 +22,7 @@ using gswert_test::Folder;
 
 // A command's stdout and exit status, run in a folder.
 gswert_test::GshostRun runIn(const fs::path& folder, const std::string& arguments) {
-    const std::string command =
-        "cd " + folder.string() + " && " + NUBO_GSHOST + " " + arguments + " 2>/dev/null";
-    gswert_test::GshostRun result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return result;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        result.out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return gswert_test::runGshostIn(folder, arguments);
 }
 
 std::string capture(const std::string& command) {
