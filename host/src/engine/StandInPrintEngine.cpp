@@ -17,6 +17,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace nubo::standin {
 namespace {
@@ -51,20 +53,22 @@ bool writeAll(int fd, const std::vector<unsigned char>& bytes) {
 }
 
 // The file a name leads to: symbolic links at the last component followed (relative ones from their own
-// folder); false for a loop.
+// folder); false (errno set) for a loop or a link that cannot be read.
 bool followLinks(std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path name = path;
+    std::error_code error;
     for (int hops = 0; hops < 40; ++hops) {
-        struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        if (!fs::is_symlink(fs::symlink_status(name, error))) {
+            path = name.string();
             return true;
-        std::string target(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 255) + 1, '\0');
-        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
-        if (n < 0 || static_cast<std::size_t>(n) >= target.size())
+        }
+        const fs::path target = fs::read_symlink(name, error);
+        if (error) {
+            errno = error.value();
             return false;
-        target.resize(static_cast<std::size_t>(n));
-        const std::size_t slash = path.rfind('/');
-        path =
-            target.front() == '/' || slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
+        }
+        name = target.is_absolute() ? target : name.parent_path() / target;
     }
     errno = ELOOP;
     return false;
